@@ -1,0 +1,4 @@
+#pragma once
+namespace rv::app {
+int main(int argc, char** argv);
+}

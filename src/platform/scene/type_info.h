@@ -1,0 +1,171 @@
+#pragma once
+// Per component type: its name, its operations by name and its readable fields by name.
+// A component type fills these in a static `describe(TypeBuilder<T>&)`.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <iterator>
+#include <stdexcept>
+#include <type_traits>
+#include <typeinfo>
+
+#include "platform/core/value.h"
+
+namespace rv {
+
+class Component;
+
+// What a field read gives: plain values, a vector, a list of strings or ints, a count (for
+// lists of anything else) or an object reference.
+struct FieldCount {
+    int n = 0;
+};
+using FieldValue = std::variant<std::monostate, bool, int, float, std::string, glm::vec3,
+                                std::vector<std::string>, std::vector<int>, FieldCount, Ref<Object>>;
+
+struct Operation {
+    enum class Arg { None, Bool, Int, Float, String, Object };
+    Arg arg = Arg::None;
+    std::function<void(Component&, const Value&)> call;
+};
+
+class OperationError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::map<std::string, Operation, std::less<>> operations;
+    std::map<std::string, std::function<FieldValue(const Component&)>, std::less<>> fields;
+    std::vector<std::string> fieldOrder;
+
+    const Operation* findOperation(std::string_view n) const {
+        auto it = operations.find(n);
+        return it == operations.end() ? nullptr : &it->second;
+    }
+};
+
+std::string demangle(const char* mangled);
+
+namespace detail {
+template <class A>
+constexpr Operation::Arg argKind() {
+    if constexpr (std::is_same_v<A, bool>) return Operation::Arg::Bool;
+    else if constexpr (std::is_same_v<A, int>) return Operation::Arg::Int;
+    else if constexpr (std::is_same_v<A, float>) return Operation::Arg::Float;
+    else if constexpr (std::is_same_v<A, std::string>) return Operation::Arg::String;
+    else return Operation::Arg::Object;
+}
+// Converts a call argument to the type an operation takes; throws OperationError when it can't.
+bool toBool(const Value& v);
+int toInt(const Value& v);
+float toFloat(const Value& v);
+std::string toString(const Value& v);
+Ref<Object> toObject(const Value& v);
+
+template <class A>
+std::decay_t<A> convertArg(const Value& v) {
+    using D = std::decay_t<A>;
+    if constexpr (std::is_same_v<D, bool>) return toBool(v);
+    else if constexpr (std::is_same_v<D, int>) return toInt(v);
+    else if constexpr (std::is_same_v<D, float>) return toFloat(v);
+    else if constexpr (std::is_same_v<D, std::string>) return toString(v);
+    else if constexpr (std::is_same_v<D, Ref<Object>>) return toObject(v);
+    else if constexpr (std::is_same_v<D, Object*>) return toObject(v).get();
+    else static_assert(sizeof(D) == 0, "operation argument must be bool, int, float, string or object");
+}
+
+// The object a reference to an object or component stands for (null when gone).
+Ref<Object> objectOfTarget(Trackable* t);
+
+template <class X>
+struct IsVector : std::false_type {};
+template <class X, class A>
+struct IsVector<std::vector<X, A>> : std::true_type {};
+template <class X>
+struct IsRef : std::false_type {};
+template <class X>
+struct IsRef<Ref<X>> : std::true_type {};
+
+template <class F>
+FieldValue readField(const F& v) {
+    if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, int> || std::is_same_v<F, float> ||
+                  std::is_same_v<F, std::string> || std::is_same_v<F, glm::vec3> ||
+                  std::is_same_v<F, std::vector<std::string>> || std::is_same_v<F, std::vector<int>>)
+        return v;
+    else if constexpr (std::is_same_v<F, double>) return static_cast<float>(v);
+    else if constexpr (std::is_enum_v<F>) return static_cast<int>(v);
+    else if constexpr (IsRef<F>::value) return objectOfTarget(v.target());
+    else if constexpr (IsVector<F>::value || std::is_array_v<F>) return FieldCount{static_cast<int>(std::size(v))};
+    else if constexpr (requires { std::size(v); }) return FieldCount{static_cast<int>(std::size(v))};
+    else return std::monostate{};
+}
+}  // namespace detail
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& op(const std::string& name, void (C::*fn)()) {
+        info_.operations[name] = {Operation::Arg::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }};
+        return *this;
+    }
+    template <class C, class A>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& op(const std::string& name, void (C::*fn)(A)) {
+        info_.operations[name] = {detail::argKind<std::decay_t<A>>(), [fn](Component& c, const Value& v) {
+                                      (static_cast<T&>(c).*fn)(detail::convertArg<A>(v));
+                                  }};
+        return *this;
+    }
+    // A member field readable by name (for inspection in scenarios and tests).
+    template <class C, class F>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& field(const std::string& name, F C::*member) {
+        addField(name, [member](const Component& c) { return detail::readField(static_cast<const T&>(c).*member); });
+        return *this;
+    }
+    // A class-wide field.
+    template <class F>
+    TypeBuilder& field(const std::string& name, F* global) {
+        addField(name, [global](const Component&) { return detail::readField(*global); });
+        return *this;
+    }
+    TypeBuilder& field(const std::string& name, std::function<FieldValue(const T&)> getter) {
+        addField(name, [getter](const Component& c) { return getter(static_cast<const T&>(c)); });
+        return *this;
+    }
+
+private:
+    void addField(const std::string& name, std::function<FieldValue(const Component&)> fn) {
+        if (!info_.fields.count(name)) info_.fieldOrder.push_back(name);
+        info_.fields[name] = std::move(fn);
+    }
+    TypeInfo& info_;
+};
+
+template <class T>
+const TypeInfo& typeInfoOf() {
+    static const TypeInfo info = [] {
+        TypeInfo i;
+        i.name = demangle(typeid(T).name());
+        if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
+            TypeBuilder<T> b(i);
+            T::describe(b);
+        }
+        return i;
+    }();
+    return info;
+}
+
+}  // namespace rv

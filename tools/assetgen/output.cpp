@@ -1,0 +1,89 @@
+#include "output.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "synth.h"
+
+namespace fs = std::filesystem;
+
+namespace ag {
+
+std::string Output::prepare(const std::string& file) {
+  fs::path p = fs::path(root_) / file;
+  std::error_code ec;
+  fs::create_directories(p.parent_path(), ec);
+  return p.string();
+}
+
+void Output::record(const std::string& file, bool ok) {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (ok)
+    files_.push_back(file);
+  else
+    errors_.push_back(file);
+}
+
+void Output::png(const std::string& res, const Canvas& c) {
+  std::string file = res + ".png";
+  record(file, c.savePng(prepare(file)));
+}
+
+void Output::wav(const std::string& res, const Sound& s) {
+  std::string file = res + ".wav";
+  record(file, writeWav(prepare(file), s));
+}
+
+void Output::text(const std::string& file, const std::string& content) {
+  std::ofstream o(prepare(file), std::ios::binary);
+  o << content;
+  record(file, bool(o));
+}
+
+void Output::nineSlice(const std::string& res, const Canvas& c, int l, int b, int r, int t) {
+  png(res, c);
+  text(res + ".9.txt", std::to_string(l) + " " + std::to_string(b) + " " + std::to_string(r) + " " +
+                           std::to_string(t) + "\n");
+}
+
+bool Output::failed() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  for (const std::string& e : errors_) std::fprintf(stderr, "assetgen: could not write %s\n", e.c_str());
+  return !errors_.empty();
+}
+
+void Output::finish() {
+  std::lock_guard<std::mutex> lock(mu_);
+  std::sort(files_.begin(), files_.end());
+  std::set<std::string> made(files_.begin(), files_.end());
+  fs::path manifest = fs::path(root_) / "manifest.txt";
+  std::ifstream old(manifest);
+  for (std::string line; std::getline(old, line);) {
+    // Only names a previous run wrote, and never anything outside the folder.
+    if (line.empty() || made.count(line) || line.find("..") != std::string::npos || line[0] == '/') continue;
+    std::error_code ec;
+    fs::remove(fs::path(root_) / line, ec);
+  }
+  old.close();
+  std::ofstream o(manifest, std::ios::binary);
+  for (const std::string& f : files_) o << f << "\n";
+}
+
+void runJobs(const std::vector<Job>& jobs, Output& out) {
+  std::atomic<size_t> next{0};
+  unsigned n = std::max(1u, std::thread::hardware_concurrency());
+  auto worker = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i](out);
+  };
+  std::vector<std::thread> pool;
+  for (unsigned k = 1; k < n; ++k) pool.emplace_back(worker);
+  worker();
+  for (std::thread& t : pool) t.join();
+}
+
+}  // namespace ag
