@@ -85,7 +85,7 @@ void Object::setParent(Object* newParent, bool worldPositionStays) {
     from.erase(it);
     parent_ = newParent;
     siblings().push_back(std::move(self));
-    transform_.dirty_ = false;  // force the bump below to reach the children
+    transform_.dirty_ = false;  // the new parent's pose must reach the children
     transform_.invalidate();
 
     if (worldPositionStays) {

@@ -65,11 +65,22 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+std::uint64_t Transform::worldVersion() const {
+    const Transform* p = parent();
+    return version_ + (p ? p->worldVersion() : 0);
+}
+
 void Transform::invalidate() {
+    ++version_;
+    if (dirty_) return;  // a dirty transform's children are dirty already
+    dirty_ = true;
+    for (int i = 0, n = owner_->childCount(); i < n; ++i) owner_->child(i)->transform().markDirty();
+}
+
+void Transform::markDirty() {
     if (dirty_) return;
     dirty_ = true;
-    ++version_;
-    for (int i = 0, n = owner_->childCount(); i < n; ++i) owner_->child(i)->transform().invalidate();
+    for (int i = 0, n = owner_->childCount(); i < n; ++i) owner_->child(i)->transform().markDirty();
 }
 
 void Transform::setLocalPosition(const glm::vec3& p) {

@@ -67,11 +67,17 @@ public:
     void rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
     void lookAt(const glm::vec3& target, const glm::vec3& up = {0, 1, 0});
 
-    // Bumped whenever this transform's world pose may have changed (also through a parent).
-    std::uint64_t worldVersion() const { return version_; }
+    // Changes whenever this transform's world pose may have changed, also through a parent
+    // (compare for inequality: it is a sum along the parent chain).
+    std::uint64_t worldVersion() const;
 
     // Engine use: the parent changed, so the world pose is stale.
     void invalidate();
+
+private:
+    void markDirty();
+
+public:
 
 private:
     friend class Object;

@@ -1,0 +1,157 @@
+// Timed routines, delayed and repeated calls, and the clock.
+#include <gtest/gtest.h>
+
+#include "platform/scene/engine.h"
+
+namespace rv {
+namespace {
+
+class Worker : public ComponentT<Worker> {
+public:
+    std::vector<std::string> log;
+    int pings = 0;
+    void Ping() { ++pings; }
+    static void describe(TypeBuilder<Worker>& b) { b.op("Ping", &Worker::Ping); }
+
+    Routine waits() {
+        log.push_back("start@" + std::to_string(engine().time().frameCount()));
+        co_await wait::seconds(0.5f);
+        log.push_back("half@" + std::to_string(engine().time().time()));
+        co_await wait::nextFrame();
+        log.push_back("frame@" + std::to_string(engine().time().frameCount()));
+        co_await wait::physicsStep();
+        log.push_back(std::string("fixed:") + (engine().time().inFixedStep() ? "yes" : "no"));
+        co_await wait::endOfFrame();
+        log.push_back("end");
+    }
+    Routine forever() {
+        for (;;) {
+            log.push_back("tick");
+            co_await wait::nextFrame();
+        }
+    }
+    Routine faulty() {
+        co_await wait::nextFrame();
+        throw std::runtime_error("bad step");
+    }
+    Routine real() {
+        co_await wait::realSeconds(1.f);
+        log.push_back("real");
+    }
+};
+
+struct Schedule : ::testing::Test {
+    Engine engine;
+    Worker* w = nullptr;
+    void SetUp() override {
+        engine.log().setEcho(false);
+        w = &engine.createObject("w").addComponent<Worker>();
+        engine.tick(0.f);
+    }
+    void frames(int n, float dt = 0.1f) {
+        for (int i = 0; i < n; ++i) engine.tick(dt);
+    }
+};
+
+TEST_F(Schedule, FirstStepRunsInsideStartAndWaitsFollow) {
+    w->startRoutine(w->waits());
+    ASSERT_EQ(w->log.size(), 1u);  // ran at once
+    EXPECT_EQ(w->log[0], "start@1");
+    frames(4);  // t = 0.4
+    EXPECT_EQ(w->log.size(), 1u);
+    frames(1);  // t = 0.5
+    ASSERT_EQ(w->log.size(), 2u);
+    frames(1);
+    EXPECT_EQ(w->log[2], "frame@7");
+    frames(1);
+    ASSERT_EQ(w->log.size(), 5u);
+    EXPECT_EQ(w->log[3], "fixed:yes");
+    EXPECT_EQ(w->log[4], "end");
+    EXPECT_EQ(engine.liveRoutineCount(), 0);
+}
+
+TEST_F(Schedule, RoutinesStopOnDeactivationDestructionAndStopAll) {
+    w->startRoutine(w->forever());
+    frames(2);
+    EXPECT_EQ(w->log.size(), 3u);
+    w->object().setActive(false);
+    frames(3);
+    EXPECT_EQ(w->log.size(), 3u);
+    EXPECT_EQ(engine.liveRoutineCount(), 0);
+
+    w->object().setActive(true);
+    w->startRoutine(w->forever());
+    w->stopAllRoutines();
+    frames(2);
+    EXPECT_EQ(w->log.size(), 4u);
+
+    auto id = w->startRoutine(w->forever());
+    w->stopRoutine(id);
+    w->startRoutine(w->forever());
+    engine.destroy(w->object());
+    frames(2);
+    EXPECT_EQ(engine.liveRoutineCount(), 0);
+}
+
+TEST_F(Schedule, ErrorInARoutineStepIsLoggedAndEndsIt) {
+    w->startRoutine(w->faulty());
+    frames(3);
+    EXPECT_EQ(engine.log().count("during routine step: bad step"), 1);
+    EXPECT_EQ(engine.liveRoutineCount(), 0);
+}
+
+TEST_F(Schedule, RealSecondsFollowTheWallClock) {
+    w->startRoutine(w->real());
+    engine.tick(0.5f, 0.9f);  // game time is clamped, real time is not
+    EXPECT_TRUE(w->log.empty());
+    engine.tick(0.1f, 0.2f);
+    EXPECT_EQ(w->log, std::vector<std::string>{"real"});
+}
+
+TEST_F(Schedule, DelayedAndRepeatedCallsByNameCancelledByName) {
+    w->invoke("Ping", 0.25f);
+    EXPECT_TRUE(w->isInvoking("Ping"));
+    frames(2);
+    EXPECT_EQ(w->pings, 0);
+    frames(1);
+    EXPECT_EQ(w->pings, 1);
+    EXPECT_FALSE(w->isInvoking("Ping"));
+
+    w->invokeRepeating("Ping", 0.1f, 0.2f);
+    frames(5);  // due at +0.1, +0.3, +0.5
+    EXPECT_EQ(w->pings, 4);
+    w->cancelInvoke("Ping");
+    frames(5);
+    EXPECT_EQ(w->pings, 4);
+
+    w->invoke("Ping", 0.1f);
+    w->invoke("Unknown", 0.1f);
+    w->cancelInvoke();
+    frames(3);
+    EXPECT_EQ(w->pings, 4);
+    w->invoke("Unknown", 0.f);
+    frames(1);
+    EXPECT_EQ(engine.log().count("no operation 'Unknown'"), 1);
+}
+
+TEST(Random, RangesAndSeeds) {
+    Random a(7), b(7);
+    bool sawMin = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = a.range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);  // upper bound excluded
+        sawMin |= v == 0;
+        EXPECT_EQ(v, b.range(0, 3));
+        float f = a.range(1.f, 2.f);
+        b.range(1.f, 2.f);
+        ASSERT_GE(f, 1.f);
+        ASSERT_LE(f, 2.f);
+    }
+    EXPECT_TRUE(sawMin);
+    EXPECT_EQ(a.range(5, 5), 5);
+    EXPECT_EQ(a.range(2.f, 2.f), 2.f);
+}
+
+}  // namespace
+}  // namespace rv
