@@ -18,8 +18,12 @@ template <class C>
 void buildScene(rv::Engine& e, int objects) {
     rv::Object* room = nullptr;
     for (int i = 0; i < objects; ++i) {
-        if (i % 50 == 0) room = &e.createObject("room" + std::to_string(i));
-        rv::Object& o = e.createObject("o" + std::to_string(i), room);
+        // (Names built with += : g++ 12 warns falsely on "literal" + std::string.)
+        std::string roomName = "room", name = "o";
+        roomName += std::to_string(i);
+        name += std::to_string(i);
+        if (i % 50 == 0) room = &e.createObject(roomName);
+        rv::Object& o = e.createObject(name, room);
         o.addComponent<C>();
         o.addComponent<Idle>();
     }

@@ -57,7 +57,10 @@ bool Files::writeBytes(const fs::path& path, std::string_view bytes) const {
 bool Files::writeBytes(const fs::path& path, std::span<const std::uint8_t> bytes) const {
     // The temporary file must sit in the same folder: rename is only atomic within one file system.
     fs::path dir = path.parent_path();
-    std::string tmpl = (dir / ("." + path.filename().string() + ".tmpXXXXXX")).string();
+    std::string hidden = ".";
+    hidden += path.filename().string();
+    hidden += ".tmpXXXXXX";
+    std::string tmpl = (dir / hidden).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         fail("cannot write " + path.string() + ": " + std::strerror(errno));

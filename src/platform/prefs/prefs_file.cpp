@@ -1,0 +1,257 @@
+#include "platform/prefs/prefs_file.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace rv {
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) "
+    "WITHOUT ROWID";
+
+std::string columnBytes(sqlite3_stmt* stmt, int col) {
+    const void* data = sqlite3_column_blob(stmt, col);
+    int size = sqlite3_column_bytes(stmt, col);
+    return data ? std::string(static_cast<const char*>(data), static_cast<size_t>(size)) : std::string();
+}
+
+// Reads one row's value by its type name; false when the row does not fit its type.
+bool readValue(sqlite3_stmt* stmt, std::string_view type, PrefValue& out) {
+    int storage = sqlite3_column_type(stmt, 2);
+    if (type == "int") {
+        if (storage != SQLITE_INTEGER) return false;
+        sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+            return false;
+        out = static_cast<std::int32_t>(v);
+        return true;
+    }
+    if (type == "float") {
+        // SQLite turns a NaN into NULL when it is bound, so NULL reads back as NaN.
+        if (storage == SQLITE_NULL) out = std::numeric_limits<float>::quiet_NaN();
+        else if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
+            out = static_cast<float>(sqlite3_column_double(stmt, 2));
+        else return false;
+        return true;
+    }
+    if (type == "string") {
+        if (storage != SQLITE_TEXT && storage != SQLITE_BLOB) return false;
+        out = columnBytes(stmt, 2);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+PrefsOpenResult PrefsFile::fail(int code, std::string_view what) {
+    PrefsOpenResult r;
+    int primary = code & 0xff;
+    r.status = (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? PrefsOpenStatus::Damaged
+                                                                       : PrefsOpenStatus::Failed;
+    r.reason = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+    close();
+    return r;
+}
+
+PrefsOpenResult PrefsFile::open(const std::string& path, PrefsMap& into) {
+    close();
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "cannot open the file");
+    sqlite3_extended_result_codes(db_, 1);
+    // Another copy of the game may hold the write lock for a moment.
+    sqlite3_busy_timeout(db_, 250);
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        close();
+        return {PrefsOpenStatus::Failed, "the file is read-only", 0};
+    }
+
+    PrefsOpenResult r = check();
+    if (r.status != PrefsOpenStatus::Ok) return r;
+    // Nothing is written before the file has proved to be a store, so a file moved aside
+    // keeps the bytes it had.
+    r = checkSchema();
+    if (r.status != PrefsOpenStatus::Ok) return r;
+    // WAL with synchronous=NORMAL: a commit is atomic and, once made, survives the process
+    // being killed; a power cut can only lose the newest commits, never break the file.
+    // Commits do not wait for fsync, so a save stays cheap.
+    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL"))
+        return fail(sqlite3_errcode(db_), "cannot set the journal mode");
+    if (!exec(kCreateTable)) return fail(sqlite3_errcode(db_), "cannot create the prefs table");
+    if (!prepare()) return fail(sqlite3_errcode(db_), "cannot prepare statements");
+    return load(into);
+}
+
+PrefsOpenResult PrefsFile::check() {
+    sqlite3_stmt* stmt = nullptr;
+    // The first statement is where a file that is not a database shows itself (SQLITE_NOTADB).
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read the file");
+    rc = sqlite3_step(stmt);
+    std::string first = rc == SQLITE_ROW ? columnBytes(stmt, 0) : std::string();
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, "integrity check failed");
+    if (rc == SQLITE_ROW && first != "ok") {
+        std::replace(first.begin(), first.end(), '\n', ' ');  // one log line
+        close();
+        return {PrefsOpenStatus::Damaged, "integrity check failed: " + first, 0};
+    }
+    return {PrefsOpenStatus::Ok, {}, 0};
+}
+
+PrefsOpenResult PrefsFile::checkSchema() {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(
+        db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1,
+        &stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read the schema");
+    bool hasPrefs = false;
+    std::string other;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::string name = columnBytes(stmt, 0);
+        if (name == "prefs") hasPrefs = true;
+        else if (other.empty()) other = name;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return fail(rc, "cannot read the schema");
+
+    if (!hasPrefs) {
+        // An empty database is a new store; one holding something else is not ours to fill.
+        if (!other.empty()) {
+            close();
+            return {PrefsOpenStatus::Damaged, "it holds a table '" + other + "' and no prefs table", 0};
+        }
+        return {PrefsOpenStatus::Ok, {}, 0};
+    }
+
+    rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read the prefs table");
+    std::vector<std::string> columns;
+    bool keyIsPrimary = false;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        columns.push_back(columnBytes(stmt, 1));
+        if (columns.back() == "key" && sqlite3_column_int(stmt, 5) == 1) keyIsPrimary = true;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return fail(rc, "cannot read the prefs table");
+    std::vector<std::string> sorted = columns;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted != std::vector<std::string>{"key", "type", "value"} || !keyIsPrimary) {
+        std::string list;
+        for (const auto& c : columns) list += (list.empty() ? "" : ", ") + c;
+        close();
+        return {PrefsOpenStatus::Damaged,
+                "the prefs table has the columns (" + list + "), not (key, type, value) keyed by key", 0};
+    }
+    return {PrefsOpenStatus::Ok, {}, 0};
+}
+
+PrefsOpenResult PrefsFile::load(PrefsMap& into) {
+    into.clear();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs ORDER BY key", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read the prefs table");
+    PrefsOpenResult r{PrefsOpenStatus::Ok, {}, 0};
+    PrefValue value;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        auto type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        if (!type || !readValue(stmt, type, value)) {
+            ++r.skippedRows;
+            continue;
+        }
+        // Rows come in key order, so each one goes at the end.
+        into.emplace_hint(into.end(), columnBytes(stmt, 0), std::move(value));
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        into.clear();
+        return fail(rc, "cannot read the prefs table");
+    }
+    return r;
+}
+
+bool PrefsFile::prepare() {
+    struct Item {
+        sqlite3_stmt** stmt;
+        const char* sql;
+    };
+    const Item items[] = {
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&upsert_,
+         "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+         "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {&remove_, "DELETE FROM prefs WHERE key = ?1"},
+        {&clear_, "DELETE FROM prefs"},
+    };
+    for (const auto& item : items)
+        if (sqlite3_prepare_v3(db_, item.sql, -1, SQLITE_PREPARE_PERSISTENT, item.stmt, nullptr) != SQLITE_OK)
+            return false;
+    return true;
+}
+
+void PrefsFile::close() {
+    for (sqlite3_stmt** s : {&begin_, &commit_, &upsert_, &remove_, &clear_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool PrefsFile::exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool PrefsFile::setError(std::string_view what) {
+    lastError_ = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "the file is not open");
+    return false;
+}
+
+bool PrefsFile::step(sqlite3_stmt* stmt, std::string_view what) {
+    int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) setError(what);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
+}
+
+bool PrefsFile::begin() {
+    if (!db_) return setError("cannot save");
+    return step(begin_, "cannot begin the save");
+}
+
+bool PrefsFile::clearAll() { return step(clear_, "cannot clear the table"); }
+
+bool PrefsFile::upsert(std::string_view key, const PrefValue& value) {
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(upsert_, 2, prefTypeName(prefTypeOf(value)), -1, SQLITE_STATIC);
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_int(upsert_, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        if (std::isnan(*f)) sqlite3_bind_null(upsert_, 3);
+        else sqlite3_bind_double(upsert_, 3, *f);
+    } else {
+        const auto& s = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    return step(upsert_, "cannot write a key");
+}
+
+bool PrefsFile::remove(std::string_view key) {
+    sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return step(remove_, "cannot delete a key");
+}
+
+bool PrefsFile::commit() { return step(commit_, "cannot commit the save"); }
+
+void PrefsFile::rollback() {
+    if (db_ && !sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+}
+
+}  // namespace rv

@@ -1,0 +1,121 @@
+#include "platform/services/url_opener.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/core/log.h"
+#include "services/temp_dir.h"
+
+namespace {
+
+struct SchemeCase {
+    const char* url;
+    bool allowed;
+};
+
+class UrlSchemes : public ::testing::TestWithParam<SchemeCase> {};
+
+TEST_P(UrlSchemes, OnlyWebMailAndStoreLinksLeave) {
+    EXPECT_EQ(rv::isAllowedUrl(GetParam().url), GetParam().allowed) << GetParam().url;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UrlSchemes,
+                         ::testing::Values(SchemeCase{"https://example.com/a?b=c", true},
+                                           SchemeCase{"http://example.com", true},
+                                           SchemeCase{"HTTPS://EXAMPLE.COM", true},
+                                           SchemeCase{"mailto:hello@example.com", true},
+                                           SchemeCase{"market://details?id=com.x", true},
+                                           SchemeCase{"file:///etc/passwd", false},
+                                           SchemeCase{"javascript:alert(1)", false},
+                                           SchemeCase{"ftp://example.com", false},
+                                           SchemeCase{"httpx://example.com", false},
+                                           SchemeCase{"/usr/bin/xterm", false},
+                                           SchemeCase{"--help", false},
+                                           SchemeCase{"", false}));
+
+struct MarketCase {
+    const char* url;
+    const char* web;  // nullptr: not convertible
+};
+
+class MarketLinks : public ::testing::TestWithParam<MarketCase> {};
+
+TEST_P(MarketLinks, BecomeTheWebStorePage) {
+    auto web = rv::marketToWebStore(GetParam().url);
+    if (GetParam().web) {
+        ASSERT_TRUE(web.has_value()) << GetParam().url;
+        EXPECT_EQ(*web, GetParam().web);
+    } else {
+        EXPECT_FALSE(web.has_value()) << *web;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MarketLinks,
+    ::testing::Values(
+        MarketCase{"market://details?id=com.renovara.house3d",
+                   "https://play.google.com/store/apps/details?id=com.renovara.house3d"},
+        MarketCase{"market://details?id=com.a.b&referrer=x",
+                   "https://play.google.com/store/apps/details?id=com.a.b"},
+        MarketCase{"market://details?hl=en&id=com.a.b",
+                   "https://play.google.com/store/apps/details?id=com.a.b"},
+        MarketCase{"market://details", nullptr}, MarketCase{"market://details?id=", nullptr},
+        MarketCase{"https://example.com/?id=com.a.b", nullptr}));
+
+TEST(UrlOpener, RecordsEveryUrlAndLogsRefusals) {
+    rv::Log log;
+    log.setEcho(false);
+    rv::UrlOpener urls(log, false);
+    EXPECT_EQ(urls.last(), "");
+
+    urls.open("https://example.com");
+    urls.open("file:///etc/passwd");
+    urls.open("market://details?id=com.a.b");
+
+    EXPECT_EQ(urls.count(), 3);
+    EXPECT_EQ(urls.last(), "market://details?id=com.a.b");
+    EXPECT_EQ(log.count("url: refused file:///etc/passwd"), 1);
+    EXPECT_EQ(log.count("url: open https://play.google.com/store/apps/details?id=com.a.b"), 1);
+}
+
+// The opener is a stand-in script that writes down what it was given; a browser never starts.
+TEST(UrlOpener, HandsTheUrlOverAsOneArgumentWithoutAShell) {
+    rvtest::TempDir tmp;
+    auto script = tmp / "fake-open";
+    auto out = tmp / "args.txt";
+    {
+        std::ofstream s(script);
+        s << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << (tmp / "args.part").string() << "'\n"
+          << "mv '" << (tmp / "args.part").string() << "' '" << out.string() << "'\n";
+    }
+    ::chmod(script.c_str(), 0755);
+    rv::Log log;
+    log.setEcho(false);
+    rv::UrlOpener urls(log, true, script.string());
+    const std::string url = "https://example.com/?q=a b;touch x&$(id)'\"";
+
+    urls.open(url);
+
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!std::filesystem::exists(out) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(out);
+    std::string got((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(got, "1|" + url);
+    EXPECT_FALSE(std::filesystem::exists(tmp / "x"));
+}
+
+TEST(UrlOpener, MissingOpenerProgramIsLoggedNotFatal) {
+    rv::Log log;
+    log.setEcho(false);
+    rv::UrlOpener urls(log, true, "/nonexistent/renovara-opener");
+    urls.open("https://example.com");
+    EXPECT_EQ(urls.count(), 1);
+    EXPECT_EQ(log.count("url: cannot start /nonexistent/renovara-opener"), 1);
+}
+
+}  // namespace
