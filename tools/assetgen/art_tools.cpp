@@ -50,43 +50,49 @@ void glove(Canvas& c, const Colourway& cw) {
   sparkle(c, 44, 72, 12, cw.extra);
 }
 
-void mop(Canvas& c, const Colourway& cw, float deg = 24) {
-  auto at = [&](const Shape& s) { return rotate(s, 128, 190, deg); };
-  Shape handle = at(line({128, 14}, {128, 164}, 18));
-  Shape grip = at(line({128, 14}, {128, 42}, 25));
-  Shape band = at(roundRect(94, 150, 68, 28, 9));
+void mop(Canvas& c, const Colourway& cw, float lean = 29) {
+  // Built in its leaning pose: the strands splay on the floor, not along the handle.
+  V2 centre{116, 160};
+  auto at = [&](const Shape& s) { return rotate(s, centre.x, centre.y, lean); };
+  V2 top = rotatedPoint({116, 14}, centre, lean);
+  Shape handle = line(top, centre, 18);
+  Shape grip = line(top, rotatedPoint({116, 42}, centre, lean), 25);
+  Shape band = at(roundRect(82, 146, 68, 28, 9));
   std::vector<Part> strands;
   for (int i = 0; i < 7; ++i) {
-    float x0 = 104 + i * 8.0f, x1 = 64 + i * 21.0f;
+    V2 from = rotatedPoint({90.0f + i * 8.6f, 170}, centre, lean);
+    V2 to{40.0f + i * 24.0f, 234.0f - std::fabs(i - 3.0f) * 3};
+    V2 mid{(from.x + to.x) / 2 - 6, (from.y + to.y) / 2 + 6};
     Color col = (i % 2) ? shade(cw.accent, -0.08f) : cw.accent;
-    strands.push_back(part(at(curve({x0, 172}, {(x0 + x1) / 2 + (i - 3) * 3.0f, 214}, {x1, 240}, 17)), col, 0, 2.5f));
+    strands.push_back(part(curve(from, mid, to, 17), col, 0, 2.5f));
   }
-  groundShadow(c, 140, 246, 80, 8);
+  groundShadow(c, 124, 240, 92, 8);
   std::vector<Part> parts = {part(handle, cw.main, 0), part(grip, shade(cw.main, -0.25f), 0)};
   parts.insert(parts.end(), strands.begin(), strands.end());
   parts.push_back(part(band, cw.extra, -0.2f));
   cartoon(c, parts);
-  c.fill(at(line({123, 48}, {123, 140}, 5)), withAlpha(pal::white, 0.5f));
-  for (auto [x, y, s] : {std::tuple{44.0f, 196.0f, 1.0f}, {218.0f, 212.0f, 0.8f}, {56.0f, 150.0f, 0.6f}}) {
+  c.fill(line(rotatedPoint({111, 50}, centre, lean), rotatedPoint({111, 134}, centre, lean), 5),
+         withAlpha(pal::white, 0.5f));
+  for (auto [x, y, s] : {std::tuple{36.0f, 170.0f, 0.9f}, {226.0f, 196.0f, 0.8f}, {58.0f, 118.0f, 0.6f}}) {
     Shape drop = unite(circle(x, y, 11 * s), polygon({{x - 9.5f * s, y - 5 * s}, {x, y - 26 * s}, {x + 9.5f * s, y - 5 * s}}));
     c.outlined(drop, pal::sky, pal::navy, 4);
     c.fill(circle(x - 3 * s, y - 2 * s, 3.5f * s), withAlpha(pal::white, 0.8f));
   }
 }
 
-void trowel(Canvas& c, const Colourway& cw, float deg = -14) {
-  auto at = [&](const Shape& s) { return rotate(s, 128, 150, deg); };
+void trowel(Canvas& c, const Colourway& cw, float deg = -14, V2 shift = {0, 0}, float scale = 1) {
+  auto at = [&](const Shape& s) { return translate(scaleAbout(rotate(s, 128, 150, deg), 128, 150, scale), shift.x, shift.y); };
   Shape blade = at(roundRect(30, 150, 196, 44, 12));
   Shape post = at(roundRect(118, 110, 20, 44, 6));
   Shape handle = at(line({78, 98}, {178, 98}, 38));
   Shape blob = at(unite({circle(64, 146, 18), circle(88, 140, 14), circle(48, 152, 12), roundRect(40, 140, 64, 14, 6)}));
-  groundShadow(c, 128, 226, 96, 10);
+  if (scale == 1) groundShadow(c, 128, 226, 96, 10);
   Paint steel = linear({0, 150}, hex(0xF4F7FB), {0, 200}, shade(cw.accent, -0.2f));
   cartoon(c, {part(post, pal::greyDeep, -0.2f), {blade, steel, shade(cw.accent, -0.3f), 3.5f},
               part(handle, cw.main, -0.2f), part(blob, cw.extra, -0.12f)});
   c.fill(at(line({52, 162}, {204, 162}, 5)), withAlpha(pal::white, 0.85f));
   c.fill(at(line({96, 90}, {156, 90}, 7)), withAlpha(pal::white, 0.45f));
-  sparkle(c, 210, 60, 18);
+  if (scale == 1) sparkle(c, 210, 60, 18);
 }
 
 void tapRings(Canvas& c, V2 at) {
@@ -123,20 +129,32 @@ void addToolArt(std::vector<Job>& jobs) {
     o.png("Hints/Hands", h);
 
     Canvas m(256, 256);
-    for (int i = 0; i < 3; ++i) {
-      Shape swish = curve({30.0f + i * 8, 120.0f + i * 30}, {10.0f + i * 8, 160.0f + i * 30}, {40.0f + i * 8, 200.0f + i * 24}, 8);
-      m.fill(grow(swish, 4), pal::navy);
-      m.fill(swish, pal::teal);
+    mop(m, kMops[0], 22);
+    // Soap bubbles rising off the strands say "scrubbing".
+    for (auto [x, y, r] : {std::tuple{214.0f, 150.0f, 16.0f}, {236.0f, 112.0f, 10.0f}, {196.0f, 108.0f, 8.0f}, {222.0f, 78.0f, 6.0f}}) {
+      m.fill(grow(circle(x, y, r), 3.5f), pal::navy);
+      m.fill(circle(x, y, r), radial({x - r * 0.3f, y - r * 0.3f}, r * 1.2f, hex(0xFFFFFF), hex(0xBFE7FF)));
+      m.fill(circle(x - r * 0.35f, y - r * 0.35f, r * 0.3f), pal::white);
     }
-    mop(m, kMops[0], 18);
     o.png("Hints/Mop", m);
 
     Canvas t(256, 256);
-    Shape streak = curve({24, 222}, {128, 190}, {236, 214}, 26);
-    t.fill(grow(streak, 5), pal::navy);
-    t.fill(streak, pal::cream);
-    t.fill(curve({40, 214}, {128, 186}, {220, 206}, 6), pal::white);
-    trowel(t, kTrowels[0], -24);
+    // A fresh swathe of plaster left behind the blade, thick at the trowel, thin at the tail.
+    std::vector<V2> lower = bezierPoints({12, 246}, {80, 232}, {168, 186}, 16);
+    std::vector<V2> swathe;
+    for (size_t i = 0; i < lower.size(); ++i) {
+      float k = float(i) / (lower.size() - 1);
+      swathe.push_back({lower[i].x - 10 * k, lower[i].y - 10 - 30 * k - 3 * std::sin(k * 17)});
+    }
+    for (size_t i = lower.size(); i-- > 0;) swathe.push_back(lower[i]);
+    Shape smear = roundPolygon(swathe, 3);
+    t.fill(grow(smear, 5), pal::navy);
+    t.fill(smear, linear({0, 170}, pal::white, {0, 246}, pal::creamDeep));
+    for (int i = 0; i < 3; ++i)
+      t.fill(curve({26.0f + i * 40, 232.0f - i * 16}, {42.0f + i * 40, 224.0f - i * 17}, {58.0f + i * 40, 222.0f - i * 19}, 3),
+             withAlpha(pal::wood, 0.4f));
+    trowel(t, kTrowels[0], -28, {40, -46}, 0.82f);
+    sparkle(t, 226, 190, 16);
     o.png("Hints/Trowel", t);
   });
 }

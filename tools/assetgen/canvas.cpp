@@ -91,29 +91,64 @@ void Mask::blur(float radius) {
   }
 }
 
+namespace {
+// Squared distance transform of one line (Felzenszwalb and Huttenlocher), in place.
+void edt1d(std::vector<double>& f, std::vector<double>& d, std::vector<int>& v, std::vector<double>& z) {
+  int n = int(f.size());
+  d.resize(n);
+  v.resize(n);
+  z.resize(n + 1);
+  int k = 0;
+  v[0] = 0;
+  z[0] = -1e30;
+  z[1] = 1e30;
+  for (int q = 1; q < n; ++q) {
+    double s;
+    while (true) {
+      int p = v[k];
+      s = ((f[q] + double(q) * q) - (f[p] + double(p) * p)) / (2.0 * (q - p));
+      if (s > z[k]) break;
+      --k;
+    }
+    ++k;
+    v[k] = q;
+    z[k] = s;
+    z[k + 1] = 1e30;
+  }
+  k = 0;
+  for (int q = 0; q < n; ++q) {
+    while (z[k + 1] < q) ++k;
+    double dq = q - v[k];
+    d[q] = dq * dq + f[v[k]];
+  }
+  f = d;
+}
+}  // namespace
+
 Mask Mask::dilated(float radius) const {
-  int r = int(std::ceil(radius)) + 1;
+  // Distance from every pixel to the nearest covered one, then a soft edge at `radius`.
+  int r = int(std::ceil(radius)) + 2;
   Mask out(ox_ - r, oy_ - r, w_ + 2 * r, h_ + 2 * r);
-  struct Tap {
-    int dx, dy;
-    float w;
-  };
-  std::vector<Tap> taps;
-  for (int dy = -r; dy <= r; ++dy)
-    for (int dx = -r; dx <= r; ++dx) {
-      float w = clamp01(radius + 0.5f - std::sqrt(float(dx * dx + dy * dy)));
-      if (w > 0) taps.push_back({dx, dy, w});
+  int W = out.w_, H = out.h_;
+  std::vector<double> g(size_t(W) * H);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) g[size_t(y) * W + x] = at(out.ox_ + x, out.oy_ + y) >= 0.5f ? 0.0 : 1e12;
+  std::vector<double> line, d, z;
+  std::vector<int> v;
+  for (int x = 0; x < W; ++x) {
+    line.resize(H);
+    for (int y = 0; y < H; ++y) line[y] = g[size_t(y) * W + x];
+    edt1d(line, d, v, z);
+    for (int y = 0; y < H; ++y) g[size_t(y) * W + x] = line[y];
+  }
+  for (int y = 0; y < H; ++y) {
+    line.assign(g.begin() + size_t(y) * W, g.begin() + size_t(y + 1) * W);
+    edt1d(line, d, v, z);
+    for (int x = 0; x < W; ++x) {
+      float c = clamp01(radius + 0.5f - float(std::sqrt(line[x])));
+      out.v_[size_t(y) * W + x] = std::max(c, at(out.ox_ + x, out.oy_ + y));
     }
-  for (int y = 0; y < out.h_; ++y)
-    for (int x = 0; x < out.w_; ++x) {
-      int px = out.ox_ + x, py = out.oy_ + y;
-      float best = 0;
-      for (const Tap& t : taps) {
-        float v = at(px + t.dx, py + t.dy) * t.w;
-        if (v > best) best = v;
-      }
-      out.v_[size_t(y) * out.w_ + x] = best;
-    }
+  }
   return out;
 }
 
@@ -158,11 +193,22 @@ void Canvas::blend(int x, int y, Color c, float coverage) {
 void Canvas::fill(const Shape& s, const Paint& paint) {
   int x0, y0, x1, y1;
   clipBox(s.bounds, w_, h_, x0, y0, x1, y1);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      float fx = x + 0.5f, fy = y + 0.5f;
-      float c = cover(s(fx, fy));
-      if (c > 0) blend(x, y, paint(fx, fy), c);
+  // One distance at the centre of an 8 x 8 block says whether the whole block is
+  // inside or outside, so big shapes cost a fraction of a lookup per pixel.
+  constexpr int kBlock = 8;
+  constexpr float kSafe = kBlock * 0.7072f * 1.5f + 1.0f;
+  for (int by = y0; by < y1; by += kBlock)
+    for (int bx = x0; bx < x1; bx += kBlock) {
+      int ex = std::min(bx + kBlock, x1), ey = std::min(by + kBlock, y1);
+      float d = s((bx + ex) * 0.5f, (by + ey) * 0.5f);
+      if (d > kSafe) continue;
+      bool inside = d < -kSafe;
+      for (int y = by; y < ey; ++y)
+        for (int x = bx; x < ex; ++x) {
+          float fx = x + 0.5f, fy = y + 0.5f;
+          float c = inside ? 1.0f : cover(s(fx, fy));
+          if (c > 0) blend(x, y, paint(fx, fy), c);
+        }
     }
 }
 
@@ -204,6 +250,13 @@ void Canvas::draw(const Canvas& src, int dx, int dy, float opacity) {
     }
 }
 
+Canvas Canvas::mirrored() const {
+  Canvas out(w_, h_);
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) out.set(w_ - 1 - x, y, get(x, y));
+  return out;
+}
+
 std::vector<unsigned char> Canvas::rgba8() const {
   std::vector<unsigned char> out(size_t(w_) * h_ * 4);
   for (int y = 0; y < h_; ++y)
@@ -220,7 +273,17 @@ std::vector<unsigned char> Canvas::rgba8() const {
 
 bool Canvas::savePng(const std::string& path) const {
   std::vector<unsigned char> data = rgba8();
-  return stbi_write_png(path.c_str(), w_, h_, 4, data.data(), w_ * 4) != 0;
+  bool opaque = true;
+  for (size_t i = 3; i < data.size() && opaque; i += 4) opaque = data[i] == 255;
+  if (!opaque) return stbi_write_png(path.c_str(), w_, h_, 4, data.data(), w_ * 4) != 0;
+  // Opaque pictures (backdrops, most textures) go out as RGB: a quarter less to deflate.
+  std::vector<unsigned char> rgb(size_t(w_) * h_ * 3);
+  for (size_t i = 0, j = 0; i < data.size(); i += 4, j += 3) {
+    rgb[j] = data[i];
+    rgb[j + 1] = data[i + 1];
+    rgb[j + 2] = data[i + 2];
+  }
+  return stbi_write_png(path.c_str(), w_, h_, 3, rgb.data(), w_ * 3) != 0;
 }
 
 }  // namespace ag

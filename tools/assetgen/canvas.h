@@ -61,6 +61,7 @@ class Canvas {
   // A soft darker band on one side inside the shape, the way flat art suggests volume.
   void innerShade(const Shape& s, float dx, float dy, Color c);
   void draw(const Canvas& src, int dx, int dy, float opacity = 1);
+  Canvas mirrored() const;  // left-right
 
   std::vector<unsigned char> rgba8() const;
   bool savePng(const std::string& path) const;

@@ -1,5 +1,8 @@
 #include "noise.h"
 
+#include <algorithm>
+#include <cmath>
+
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb_perlin.h>
 
@@ -18,15 +21,18 @@ float Rng::range(float lo, float hi) { return lo + (hi - lo) * uniform(); }
 
 int Rng::below(int n) { return n <= 0 ? 0 : int(next() % uint64_t(n)); }
 
-float tileFbm(float u, float v, int cells, int octaves, int seed, float gain) {
+float tileFbm(float u, float v, int cellsX, int cellsY, int octaves, int seed, float gain) {
   float sum = 0, amp = 1, norm = 0;
-  int c = cells;
+  int cx = cellsX, cy = cellsY;
+  u -= std::floor(u);
+  v -= std::floor(v);
   for (int k = 0; k < octaves; ++k) {
-    sum += amp * stb_perlin_noise3_wrap_nonpow2(u * c, v * c, seed * 0.37f + k * 1.7f, c, c, 0,
+    sum += amp * stb_perlin_noise3_wrap_nonpow2(u * cx, v * cy, seed * 0.37f + k * 1.7f, cx, cy, 0,
                                                 (unsigned char)(seed * 31 + k * 7));
     norm += amp;
     amp *= gain;
-    c *= 2;
+    cx = std::min(cx * 2, 256);
+    cy = std::min(cy * 2, 256);
   }
   return sum / norm * 1.6f;
 }

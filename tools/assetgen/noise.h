@@ -16,9 +16,13 @@ class Rng {
   uint64_t s_;
 };
 
-// Fractal noise in roughly -1..1 that repeats every `period` units in x and y
-// (u, v in units of the period: 0..1 covers one tile). Octave k has 2^k times the cells.
-float tileFbm(float u, float v, int cells, int octaves, int seed, float gain = 0.5f);
+// Fractal noise in roughly -1..1 that repeats when u or v moves by 1 (one tile).
+// The first octave has cellsX by cellsY cells, octave k 2^k times as many;
+// cells times 2^(octaves-1) must stay within 256.
+float tileFbm(float u, float v, int cellsX, int cellsY, int octaves, int seed, float gain = 0.5f);
+inline float tileFbm(float u, float v, int cells, int octaves, int seed) {
+  return tileFbm(u, v, cells, cells, octaves, seed);
+}
 // Plain (non-repeating) fractal noise for pictures that are not tiled.
 float fbm(float x, float y, int octaves, int seed, float gain = 0.5f);
 // Cheap hash in 0..1 for per-cell variation.

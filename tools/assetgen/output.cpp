@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -67,7 +68,10 @@ void Output::finish() {
     // Only names a previous run wrote, and never anything outside the folder.
     if (line.empty() || made.count(line) || line.find("..") != std::string::npos || line[0] == '/') continue;
     std::error_code ec;
-    fs::remove(fs::path(root_) / line, ec);
+    fs::path stale = fs::path(root_) / line;
+    fs::remove(stale, ec);
+    // Drop the folder too once it is empty (removing a non-empty folder just fails).
+    if (stale.parent_path() != fs::path(root_)) fs::remove(stale.parent_path(), ec);
   }
   old.close();
   std::ofstream o(manifest, std::ios::binary);
@@ -77,6 +81,8 @@ void Output::finish() {
 void runJobs(const std::vector<Job>& jobs, Output& out) {
   std::atomic<size_t> next{0};
   unsigned n = std::max(1u, std::thread::hardware_concurrency());
+  // ASSETGEN_THREADS caps the pool, e.g. to time the run as a small machine would.
+  if (const char* env = std::getenv("ASSETGEN_THREADS")) n = std::max(1, std::atoi(env));
   auto worker = [&] {
     for (size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i](out);
   };

@@ -108,7 +108,32 @@ Shape polygon(const std::vector<V2>& v) {
 }
 
 Shape roundPolygon(const std::vector<V2>& pts, float r) {
-  return grow(grow(polygon(pts), r), -r);
+  // Push every edge inwards by r, then grow back by r: convex corners come out round.
+  size_t n = pts.size();
+  float area = 0;
+  for (size_t i = 0; i < n; ++i) {
+    V2 a = pts[i], b = pts[(i + 1) % n];
+    area += a.x * b.y - b.x * a.y;
+  }
+  float side = area > 0 ? 1.0f : -1.0f;
+  std::vector<V2> inset(n);
+  for (size_t i = 0; i < n; ++i) {
+    V2 p0 = pts[(i + n - 1) % n], p1 = pts[i], p2 = pts[(i + 1) % n];
+    V2 d0 = p1 - p0, d1 = p2 - p1;
+    float l0 = len(d0.x, d0.y), l1 = len(d1.x, d1.y);
+    d0 = d0 * (1 / l0);
+    d1 = d1 * (1 / l1);
+    V2 n0{-d0.y * side, d0.x * side}, n1{-d1.y * side, d1.x * side};
+    V2 a = p0 + n0 * r, b = p1 + n1 * r;
+    float den = d0.x * d1.y - d0.y * d1.x;
+    if (std::fabs(den) < 1e-5f) {
+      inset[i] = p1 + n1 * r;
+      continue;
+    }
+    float t = ((b.x - a.x) * d1.y - (b.y - a.y) * d1.x) / den;
+    inset[i] = a + d0 * t;
+  }
+  return grow(polygon(inset), r);
 }
 
 Shape star(float cx, float cy, float outer, float inner, int points, float rotDeg) {
