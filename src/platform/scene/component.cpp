@@ -31,8 +31,7 @@ bool Component::call(std::string_view operation, const Value& arg) {
         engine().log().error("operation '" + std::string(operation) + "' on " + typeName() + " needs an argument");
         return false;
     }
-    const std::string moment = "operation " + std::string(operation);
-    return engine().guarded(this, moment.c_str(), [&] { op->call(*this, arg); });
+    return engine().guarded(this, "operation", [&] { op->call(*this, arg); }, operation);
 }
 
 void Component::invoke(const std::string& operation, float delay) { engine().addInvoke(*this, operation, delay, -1.f); }

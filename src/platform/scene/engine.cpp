@@ -18,13 +18,31 @@ Engine::~Engine() {
     for (auto& r : newRoutines_)
         if (r.handle) r.handle.destroy();
     roots_.clear();
+    // Adopted systems go last, newest first: objects may still have used them above.
+    while (!owned_.empty()) owned_.pop_back();
 }
 
 void Engine::removeSystem(EngineSystem* s) { systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end()); }
 
-void Engine::reportError(const Component* c, const char* moment, const char* what) {
-    std::string where = c ? c->typeName() + " on '" + (c->owner_ ? c->name() : std::string("?")) + "'" : std::string("engine");
-    log_.error("error in " + where + " during " + moment + ": " + what);
+void Engine::reportError(const Component* c, const char* moment, const char* what, std::string_view detail) {
+    std::string line = "error in ";
+    if (c) {
+        line += c->typeName();
+        line += " on '";
+        line += c->owner_ ? c->name() : std::string("?");
+        line += "'";
+    } else {
+        line += "engine";
+    }
+    line += " during ";
+    line += moment;
+    if (!detail.empty()) {
+        line += " ";
+        line += detail;
+    }
+    line += ": ";
+    line += what;
+    log_.error(line);
 }
 
 // ---- objects ---------------------------------------------------------------------------

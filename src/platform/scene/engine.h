@@ -59,6 +59,13 @@ public:
         throw std::runtime_error("engine facility missing: " + demangle(typeid(T).name()));
     }
     void addSystem(EngineSystem* s) { systems_.push_back(s); }
+    // Keeps a system (or any facility) alive until the engine goes, after every object.
+    template <class T>
+    T& adopt(std::unique_ptr<T> owned) {
+        T& ref = *owned;
+        owned_.push_back(std::shared_ptr<void>(std::move(owned)));
+        return ref;
+    }
     void removeSystem(EngineSystem* s);
 
     // Objects.
@@ -117,19 +124,20 @@ public:
     void tick(float dt) { tick(dt, dt); }
 
     // Runs fn; an error inside is logged with the component and moment, and play goes on.
+    // `detail` (e.g. an operation name) is added to the moment in the logged line.
     template <class F>
-    bool guarded(const Component* c, const char* moment, F&& fn) noexcept {
+    bool guarded(const Component* c, const char* moment, F&& fn, std::string_view detail = {}) noexcept {
         try {
             fn();
             return true;
         } catch (const std::exception& e) {
-            reportError(c, moment, e.what());
+            reportError(c, moment, e.what(), detail);
         } catch (...) {
-            reportError(c, moment, "unknown error");
+            reportError(c, moment, "unknown error", detail);
         }
         return false;
     }
-    void reportError(const Component* c, const char* moment, const char* what);
+    void reportError(const Component* c, const char* moment, const char* what, std::string_view detail = {});
 
     // Scheduling (used through Component).
     RoutineId startRoutine(Component& owner, Routine routine);
@@ -187,6 +195,7 @@ private:
     MainThreadQueue mainThread_;
     std::unordered_map<std::type_index, void*> facilities_;
     std::vector<EngineSystem*> systems_;
+    std::vector<std::shared_ptr<void>> owned_;
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> updaters_;
