@@ -278,6 +278,7 @@ void Engine::performSceneLoad(int index) {
         log_.error("building scene '" + scenes_[static_cast<size_t>(index)].name + "' failed: " + e.what());
     }
     --buildingDepth_;
+    for (auto* s : systems_) s->sceneBuilt(*this);
     // Every object is created before any first-frame moment runs.
     for (size_t i = 0; i < roots_.size(); ++i) {
         Object& r = *roots_[i];

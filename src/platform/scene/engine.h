@@ -28,6 +28,7 @@ public:
     virtual void frameDraw(Engine&) {}
     virtual void frameEnd(Engine&) {}     // after end-of-frame routines, before destruction
     virtual void sceneUnloading(Engine&) {}
+    virtual void sceneBuilt(Engine&) {}   // a scene's objects exist; their moments come next
 };
 
 using SceneBuilder = std::function<void(Engine&)>;

@@ -1,0 +1,43 @@
+#include "platform/ui/text.h"
+
+namespace rv {
+
+TextSettings Text::settings() const {
+    TextSettings s;
+    s.fontSize = static_cast<float>(fontSize);
+    s.bold = bold;
+    s.lineSpacing = lineSpacing;
+    s.wrap = wrap;
+    s.truncate = truncate;
+    s.bestFit = bestFit;
+    s.minSize = minSize;
+    s.maxSize = maxSize;
+    s.alignment = alignment;
+    return s;
+}
+
+namespace {
+bool sameSettings(const TextSettings& a, const TextSettings& b) {
+    return a.fontSize == b.fontSize && a.bold == b.bold && a.lineSpacing == b.lineSpacing && a.wrap == b.wrap &&
+           a.truncate == b.truncate && a.bestFit == b.bestFit && a.minSize == b.minSize && a.maxSize == b.maxSize &&
+           a.alignment == b.alignment;
+}
+}  // namespace
+
+void Text::relayout(glm::vec2 rectSize, const TextMeasurer& m) {
+    const TextSettings s = settings();
+    if (laidMeasurer_ == &m && rectSize == laidRect_ && text == laidText_ && sameSettings(s, laidSettings_)) return;
+    layout_ = layoutText(text, s, rectSize, m);
+    laidText_ = text;
+    laidSettings_ = s;
+    laidRect_ = rectSize;
+    laidMeasurer_ = &m;
+}
+
+void Text::describe(TypeBuilder<Text>& b) {
+    b.field("text", &Text::text);
+    b.field("fontSize", &Text::fontSize);
+    b.field("alpha", std::function<FieldValue(const Text&)>([](const Text& t) { return FieldValue(t.color.a); }));
+}
+
+}  // namespace rv

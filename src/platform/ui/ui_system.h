@@ -1,0 +1,98 @@
+#pragma once
+// The UI's place in the frame, and what the renderer reads.
+//
+// At the start of each frame (frameInput) the UI is laid out, the queued input events are
+// applied to the Input state and the event system runs the pointer steps. Before drawing,
+// prepareDraw() lays out again and lists the graphics to draw; the renderer calls it at the
+// start of its own frameDraw and then draws drawList() in order (the UI system's frameDraw
+// does the same, so the list is current whichever system runs first).
+//
+// Installing: installUi(engine, w, h) makes the Input, the EventSystem and the UiSystem,
+// registers them as facilities (engine.find<Input>(), find<EventSystem>(), find<UiSystem>())
+// and adds the system; keep the returned object as long as the engine runs (or hand it to
+// engine.adopt), and let it go before the engine.
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/input/input.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/layout_pass.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/text_layout.h"
+
+namespace rv {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+
+// One graphic to draw. Screen pixels; clip is the RectMask area when clipped.
+struct UiDrawItem {
+    Graphic* graphic = nullptr;
+    RectTransform* rect = nullptr;
+    Canvas* canvas = nullptr;
+    bool clipped = false;
+    Rect clip;
+};
+
+class UiSystem : public EngineSystem {
+public:
+    UiSystem(Engine& engine, Input& input, EventSystem& events);
+
+    // The window's size in pixels; the app sets it at start and on every resize.
+    void setScreenSize(int width, int height);
+    glm::vec2 screenSize() const { return screen_; }
+
+    // The renderer's glyph metrics; null goes back to the estimate.
+    void setTextMeasurer(const TextMeasurer* m) { measurer_ = m; }
+    const TextMeasurer& textMeasurer() const { return measurer_ ? *measurer_ : EstimateTextMeasurer::instance(); }
+
+    // Lays out every canvas now.
+    void layout();
+    // Lays out and lists what to draw, once per frame; returns the list.
+    const std::vector<UiDrawItem>& prepareDraw();
+    // Back to front: canvases by sort order, then drawing order.
+    const std::vector<UiDrawItem>& drawList() const { return drawList_; }
+
+    void frameInput(Engine&) override;
+    void frameDraw(Engine&) override;
+    void sceneUnloading(Engine&) override;
+    // Lays the new scene out so creation moments read real screen positions.
+    void sceneBuilt(Engine&) override { layout(); }
+
+private:
+    Engine& engine_;
+    Input& input_;
+    EventSystem& events_;
+    glm::vec2 screen_{1280.f, 720.f};
+    const TextMeasurer* measurer_ = nullptr;
+    LayoutPass pass_;
+    std::vector<UiDrawItem> drawList_;
+    long preparedFrame_ = -1;
+};
+
+// Owns the UI facilities of one engine.
+class UiRuntime {
+public:
+    UiRuntime(Engine& engine, int screenWidth, int screenHeight);
+    ~UiRuntime();
+    UiRuntime(const UiRuntime&) = delete;
+    UiRuntime& operator=(const UiRuntime&) = delete;
+
+    Input& input() { return input_; }
+    EventSystem& events() { return events_; }
+    UiSystem& system() { return system_; }
+
+private:
+    Engine& engine_;
+    Input input_;
+    EventSystem events_;
+    UiSystem system_;
+};
+
+std::unique_ptr<UiRuntime> installUi(Engine& engine, int screenWidth = 1280, int screenHeight = 720);
+
+}  // namespace rv

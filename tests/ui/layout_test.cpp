@@ -1,0 +1,134 @@
+// Rect placement by anchors, the canvas scale, moves through the Transform, layout groups.
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/text.h"
+#include "ui_fixture.h"
+
+namespace rv::testing {
+namespace {
+
+struct SizeCase {
+    int width, height;
+    friend void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+};
+
+class AnchorTest : public UiFixture, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(AnchorTest, AnchoredRectsFollowTheWindowScaledByHeight) {
+    const auto [w, h] = GetParam();
+    const float s = static_cast<float>(h) / 1080.f;
+    // A 200 x 100 button 100 units in from the top-right corner, and a bar stretched along the
+    // bottom with 50 units free at each end.
+    RectTransform& corner = ui::createRect(engine, "corner", *canvas, {1, 1}, {1, 1}, {-100, -50}, {200, 100});
+    RectTransform& bar = ui::createRect(engine, "bar", *canvas, {0, 0}, {1, 0}, {0, 40}, {-100, 80});
+    ui->system().setScreenSize(w, h);
+    frame();
+    EXPECT_FLOAT_EQ(canvas->getComponent<Canvas>()->scaleFactor(), s);
+    const glm::vec3 p = corner.transform().position();
+    EXPECT_NEAR(p.x, static_cast<float>(w) - 100.f * s, 1e-3);
+    EXPECT_NEAR(p.y, static_cast<float>(h) - 50.f * s, 1e-3);
+    const Rect r = corner.screenRect();
+    EXPECT_NEAR(r.width(), 200.f * s, 1e-3);
+    EXPECT_NEAR(r.height(), 100.f * s, 1e-3);
+    const Rect b = bar.screenRect();
+    EXPECT_NEAR(b.min.x, 50.f * s, 1e-3);
+    EXPECT_NEAR(b.max().x, static_cast<float>(w) - 50.f * s, 1e-3);
+    EXPECT_NEAR(b.min.y, 0.f, 1e-3);
+    EXPECT_NEAR(b.height(), 80.f * s, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AnchorTest, ::testing::Values(SizeCase{1920, 1080}, SizeCase{1280, 720}),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+
+using LayoutTest = UiFixture;
+
+TEST_F(LayoutTest, MovingTheTransformMovesTheRect) {
+    ui->system().setScreenSize(960, 540);  // scale 0.5
+    RectTransform& panel = ui::createRect(engine, "panel", *canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+    RectTransform& marker = ui::createBox(engine, "marker", panel.object(), {1, 1}, {0, 0}, {10, 10});
+    frame();
+    EXPECT_NEAR(marker.transform().position().x, 480.f + 100.f, 1e-3);
+
+    panel.transform().setPosition({300.f, 200.f, 0.f});  // as a position tween does, in pixels
+    EXPECT_NEAR(panel.anchoredPosition().x, (300.f - 480.f) * 2.f, 1e-3);
+    frame();
+    EXPECT_NEAR(panel.transform().position().x, 300.f, 1e-3);
+    EXPECT_NEAR(panel.transform().position().y, 200.f, 1e-3);
+    EXPECT_NEAR(marker.transform().position().x, 300.f + 100.f, 1e-3);
+
+    ui->system().setScreenSize(1920, 1080);  // the moved panel keeps its place relative to the centre
+    frame();
+    EXPECT_NEAR(panel.transform().position().x, 960.f + (300.f - 480.f) * 2.f, 1e-3);
+}
+
+TEST_F(LayoutTest, VerticalListOfRowsFollowsRowsAddedAndDestroyed) {
+    RectTransform& content = ui::createRect(engine, "content", *canvas, {0, 1}, {1, 1}, {0, 0}, {0, 0});
+    content.setPivot({0.5f, 1.f});
+    auto& list = content.object().addComponent<VerticalLayoutGroup>();
+    list.spacing = 10;
+    list.padding.top = 5;
+    list.childControlHeight = false;
+    list.childForceExpandHeight = false;
+    content.object().addComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+
+    Object& rowTemplate = engine.createObject("row", nullptr, false);
+    rowTemplate.addComponent<RectTransform>().setSizeDelta({300, 50});
+    std::vector<Object*> rows;
+    for (int i = 0; i < 3; ++i) {
+        Object& r = engine.instantiate(rowTemplate, &content.object());
+        r.setActive(true);
+        rows.push_back(&r);
+    }
+    frame();
+    auto top = [](Object* o) { return o->getComponent<RectTransform>()->screenRect().max().y; };
+    EXPECT_NEAR(top(rows[0]), 1080.f - 5.f, 1e-3);
+    EXPECT_NEAR(top(rows[1]), 1080.f - 65.f, 1e-3);
+    EXPECT_NEAR(top(rows[2]), 1080.f - 125.f, 1e-3);
+    EXPECT_NEAR(content.rect().height(), 5.f + 3 * 50.f + 2 * 10.f, 1e-3);
+    EXPECT_NEAR(rows[0]->getComponent<RectTransform>()->rect().width(), 1920.f, 1e-3);  // full width
+
+    engine.destroy(*rows[1]);
+    frame();
+    frame();
+    EXPECT_NEAR(top(rows[2]), 1080.f - 65.f, 1e-3);
+    EXPECT_NEAR(content.rect().height(), 5.f + 2 * 50.f + 10.f, 1e-3);
+}
+
+TEST_F(LayoutTest, GridFillsRowsOfTheColumnCount) {
+    RectTransform& grid = ui::createRect(engine, "grid", *canvas, {0, 1}, {0, 1}, {0, 0}, {1000, 1000});
+    grid.setPivot({0, 1});
+    auto& g = grid.object().addComponent<GridLayoutGroup>();
+    g.cellSize = {100, 80};
+    g.spacing = {10, 20};
+    g.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    g.constraintCount = 2;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(&ui::createRect(engine, "cell" + std::to_string(i), grid.object(), {0, 0}, {0, 0}, {0, 0}, {1, 1}));
+    frame();
+    const glm::vec2 expected[] = {{50, 1040}, {160, 1040}, {50, 940}, {160, 940}, {50, 840}};
+    for (int i = 0; i < 5; ++i) {
+        const glm::vec3 p = cells[static_cast<size_t>(i)]->transform().position();
+        EXPECT_NEAR(p.x, expected[i].x, 1e-3) << i;
+        EXPECT_NEAR(p.y, expected[i].y, 1e-3) << i;
+    }
+    EXPECT_NEAR(cells[0]->rect().width(), 100.f, 1e-3);
+}
+
+TEST_F(LayoutTest, TextWrapsInItsRectAndBestFitShrinksToFit) {
+    RectTransform& rt = ui::createRect(engine, "label", *canvas, {0, 0}, {0, 0}, {200, 200}, {60, 100});
+    Text& t = rt.object().addComponent<Text>();
+    t.text = "aaaa bbbb cccc";
+    t.fontSize = 20;  // 11 units a letter with the estimate: one word to a line
+    frame();
+    EXPECT_EQ(t.computedLayout().lines, (std::vector<std::string>{"aaaa", "bbbb", "cccc"}));
+    t.bestFit = true;
+    t.minSize = 5;
+    t.maxSize = 40;
+    t.text = "aaaa\nbbbb\ncccc\ndddd\neeee";  // five lines must fit in 100 units
+    frame();
+    EXPECT_EQ(t.computedLayout().fontSize, 17.f);  // 5 * 1.15 * 17 = 97.75
+}
+
+}  // namespace
+}  // namespace rv::testing
