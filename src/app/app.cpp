@@ -1,10 +1,55 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <iostream>
+
+#include "app/demo.h"
+#include "app/game_host.h"
+#include "app/options.h"
+#include "app/runtime.h"
+#include "app/scenario/runner.h"
+#include "platform/services/services.h"
+#include "scenes/scenes.h"
 
 namespace rv::app {
-int main(int, char**) {
-    std::puts("Renovara 3D");
-    return 0;
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "renovara: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const Options& o = parsed.options;
+    if (o.help) {
+        std::fputs(helpText().c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("Renovara 3D %s\n", RENOVARA_VERSION);
+        return 0;
+    }
+    std::string error;
+    auto rt = Runtime::create(o, &error);
+    if (!rt) {
+        std::fprintf(stderr, "renovara: %s\n", error.c_str());
+        return 2;
+    }
+    std::string dataError;
+    if (!scenes::registerScenes(rt->engine(), &dataError)) {
+        std::fprintf(stderr, "renovara: %s\n", dataError.c_str());
+        return 2;
+    }
+    rt->engine().loadSceneNow(0);
+
+    if (!o.script.empty() || o.demo) {
+        GameHost host(*rt);
+        RunOutcome out = o.demo ? runDemo(host, std::cout, std::cerr)
+                                : runScenarioFile(o.script, host, std::cout, std::cerr);
+        rt->saveState();
+        return out.status;
+    }
+    return o.headless ? rt->runHeadless() : rt->runInteractive();
 }
+
 }  // namespace rv::app

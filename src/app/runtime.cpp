@@ -1,0 +1,151 @@
+#include "app/runtime.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "platform/audio/audio_system.h"
+#include "platform/input/sdl_input.h"
+#include "platform/physics/physics_world.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/render_system.h"
+#include "platform/render/resources.h"
+#include "platform/services/data_folder.h"
+#include "platform/services/services.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/ui_system.h"
+
+namespace rv::app {
+
+Runtime::Runtime(const Options& options) : options_(options) {}
+
+Runtime::~Runtime() = default;
+
+std::unique_ptr<Runtime> Runtime::create(const Options& options, std::string* error) {
+    std::unique_ptr<Runtime> rt(new Runtime(options));
+    if (!rt->start(error)) return nullptr;
+    return rt;
+}
+
+bool Runtime::windowed() const { return render_ && render_->target() == RenderTarget::Window; }
+
+bool Runtime::start(std::string* error) {
+    Log& log = engine_.log();
+    DataFolderResult folder = resolveDataFolder(options_.dataDir);
+    if (!folder.ok()) {
+        if (error) *error = folder.error;
+        return false;
+    }
+    dataFolder_ = folder.path;
+    screenshotFolder_ = options_.screenshotDir.empty() ? dataFolder_ : options_.screenshotDir;
+    std::error_code ec;
+    std::filesystem::create_directories(screenshotFolder_, ec);
+    if (ec) {
+        if (error) *error = "cannot make the screenshot folder " + screenshotFolder_ + ": " + ec.message();
+        return false;
+    }
+    if (!options_.logFile.empty() && !log.openFile(options_.logFile)) {
+        if (error) *error = "cannot write the log file " + options_.logFile;
+        return false;
+    }
+    engine_.random().seed(options_.seed.value_or(static_cast<unsigned>(
+        std::chrono::steady_clock::now().time_since_epoch().count())));
+
+    services_ = std::make_unique<Services>(log, dataFolder_, engine_.mainThread(), options_.headless);
+    services_->appInfo().setScreenSize(options_.width, options_.height);
+    engine_.provide<Services>(services_.get());
+
+    prefs_ = std::make_unique<PrefsStore>();
+    prefs_->open((std::filesystem::path(dataFolder_) / "prefs.sqlite").string(), log);
+    engine_.provide<PrefsStore>(prefs_.get());
+
+    resources_ = &engine_.adopt(std::make_unique<Resources>(log));
+    engine_.provide<Resources>(resources_);
+
+    // Order of the systems within a frame hook follows the order they join.
+    ui_ = &engine_.adopt(installUi(engine_, options_.width, options_.height));
+    physics_ = &engine_.adopt(PhysicsWorld::install(engine_));
+    tween_ = &engine_.adopt(Tween::install(engine_));
+
+    RenderOptions ro;
+    ro.window.width = options_.width;
+    ro.window.height = options_.height;
+    ro.target = options_.headless ? RenderTarget::Null : RenderTarget::Window;
+    render_ = &engine_.adopt(std::make_unique<RenderSystem>(engine_, ro));
+    std::string renderError;
+    if (!render_->start(&renderError)) {
+        if (options_.headless) {
+            log.warning("drawing is not available: " + renderError);
+        } else {
+            if (error) *error = "cannot open the game window: " + renderError +
+                                " (run under a display, e.g. xvfb-run, or use --headless)";
+            return false;
+        }
+    }
+    render_->setCaptureFolder(screenshotFolder_);
+    if (Window* w = render_->window()) {
+        w->listener().focusChanged = [this](bool focused) {
+            // The store is written whenever the game may be left.
+            if (!focused) saveState();
+            services_->ads().appStateNotifier().raise(focused ? AppState::Foreground : AppState::Background);
+        };
+    }
+
+    auto& sound = engine_.adopt(std::make_unique<AudioSystem>(engine_, AudioSystem::makeBackend(options_.headless, log)));
+    audio_ = &sound.backend();
+    return true;
+}
+
+void Runtime::frame(float dt, float realDt) {
+    if (Window* w = render_->window()) {
+        // The UI and the pointer work in drawable pixels (more than window points on a
+        // high-DPI screen).
+        const glm::ivec2 points = w->size();
+        const glm::vec2 ratio = w->pixelRatio();
+        w->pollEvents([&](const SDL_Event& e) {
+            if (auto ev = translateSdlEvent(e, points.x, points.y)) {
+                ev->position *= ratio;
+                if (ev->hasDelta) ev->delta *= ratio;
+                ui_->input().push(*ev);
+            }
+        });
+        if (w->closeRequested()) services_->quit().request();
+        const glm::ivec2 now = w->drawableSize();
+        if (now != glm::ivec2(services_->appInfo().screenWidth(), services_->appInfo().screenHeight())) {
+            services_->appInfo().setScreenSize(now.x, now.y);
+            ui_->system().setScreenSize(now.x, now.y);
+        }
+    }
+    engine_.tick(dt, realDt);
+}
+
+void Runtime::virtualFrame() {
+    const float dt = 1.f / static_cast<float>(options_.fps);
+    frame(dt, dt);
+}
+
+bool Runtime::quitRequested() const { return services_->quit().requested(); }
+
+void Runtime::saveState() { prefs_->save(); }
+
+int Runtime::runInteractive() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!quitRequested()) {
+        const auto now = Clock::now();
+        const float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        frame(dt, dt);
+    }
+    saveState();
+    return 0;
+}
+
+int Runtime::runHeadless() {
+    while (!quitRequested()) virtualFrame();
+    saveState();
+    return 0;
+}
+
+}  // namespace rv::app

@@ -1,0 +1,76 @@
+#pragma once
+// One running game: the engine with every backend the command line asks for (window or
+// headless), the preferences store and the services, and the frame driver.
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "platform/scene/engine.h"
+
+namespace rv {
+class Services;
+class PrefsStore;
+class PhysicsWorld;
+class UiRuntime;
+class RenderSystem;
+class Resources;
+class Tween;
+class AudioBackend;
+}  // namespace rv
+
+namespace rv::app {
+
+class Runtime {
+public:
+    // Null with the reason (a usage-level error: exit status 2) when the data folder cannot be
+    // made. A missing display or sound device is not fatal: the game falls back and says so.
+    static std::unique_ptr<Runtime> create(const Options& options, std::string* error);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Engine& engine() { return engine_; }
+    const Options& options() const { return options_; }
+    Services& services() { return *services_; }
+    PrefsStore& prefs() { return *prefs_; }
+    PhysicsWorld& physics() { return *physics_; }
+    UiRuntime& ui() { return *ui_; }
+    RenderSystem& render() { return *render_; }
+    Resources& resources() { return *resources_; }
+    AudioBackend& audio() { return *audio_; }
+    const std::string& dataFolder() const { return dataFolder_; }
+    const std::string& screenshotFolder() const { return screenshotFolder_; }
+    bool windowed() const;
+
+    // One frame: the window's events, then the engine's frame. dt is game time before clamping.
+    void frame(float dt, float realDt);
+    // Headless: one frame of exactly 1/fps.
+    void virtualFrame();
+    // The real-time loop of the windowed game, until the player quits or closes the window.
+    int runInteractive();
+    // Headless without a script: frames of the virtual clock until the game quits.
+    int runHeadless();
+    bool quitRequested() const;
+
+    // Writes the preferences store (quit, focus lost).
+    void saveState();
+
+private:
+    explicit Runtime(const Options& options);
+    bool start(std::string* error);
+
+    Options options_;
+    Engine engine_;
+    std::string dataFolder_;
+    std::string screenshotFolder_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<PrefsStore> prefs_;
+    Resources* resources_ = nullptr;
+    PhysicsWorld* physics_ = nullptr;
+    UiRuntime* ui_ = nullptr;
+    RenderSystem* render_ = nullptr;
+    Tween* tween_ = nullptr;
+    AudioBackend* audio_ = nullptr;
+};
+
+}  // namespace rv::app

@@ -1,0 +1,119 @@
+#include "platform/render/effects_pass.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_world.h"
+#include "platform/render/shaders.h"
+#include "platform/scene/engine.h"
+
+namespace rv {
+
+EffectsPass::~EffectsPass() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool EffectsPass::init(std::string& error) {
+    if (!program_.build(shaders::kEffectVertex, shaders::kEffectFragment, error)) return false;
+    viewProjU_ = program_.uniform("uViewProj");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void EffectsPass::quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+                       const glm::vec4& col, bool disc) {
+    // a bottom left, b top left, c top right, d bottom right.
+    auto v = [&](const glm::vec3& p, float u, float w) {
+        vertices_.push_back({p.x, p.y, p.z, disc ? u : 0.5f, disc ? w : 0.5f, col.r, col.g, col.b, col.a});
+    };
+    v(a, 0, 0);
+    v(b, 0, 1);
+    v(c, 1, 1);
+    v(a, 0, 0);
+    v(c, 1, 1);
+    v(d, 1, 0);
+}
+
+int EffectsPass::flush(bool additive) {
+    if (vertices_.empty()) return 0;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const size_t bytes = vertices_.size() * sizeof(Vertex);
+    if (bytes > capacity_) {
+        capacity_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+    return 1;
+}
+
+int EffectsPass::draw(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj) {
+    const auto& systems = world.particleSystems();
+    const auto& lines = world.lineRenderers();
+    if (systems.empty() && lines.empty()) return 0;
+    const Transform& ct = camera.transform();
+    const glm::vec3 right = ct.right(), up = ct.up(), eye = ct.position();
+    const int mask = camera.cullingMask;
+
+    program_.use();
+    glUniformMatrix4fv(viewProjU_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glBindVertexArray(vao_);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    int calls = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool additive = pass == 1;
+        for (size_t i = 0; i < systems.size(); ++i) {
+            const ParticleSystem& ps = *systems[i];
+            if (ps.additive != additive || !((mask >> ps.object().layer()) & 1)) continue;
+            for (const auto& p : ps.particles()) {
+                const float t = p.life > 0 ? p.age / p.life : 1.f;
+                const float half = 0.5f * (ps.startSize + (ps.endSize - ps.startSize) * t);
+                const glm::vec4 col = ps.startColor + (ps.endColor - ps.startColor) * t;
+                const glm::vec3 r = right * half, u = up * half;
+                quad(p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u, col, true);
+            }
+        }
+        if (!additive)
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const LineRenderer& lr = *lines[i];
+                const int n = lr.positionCount();
+                if (n < 2 || !((mask >> lr.object().layer()) & 1)) continue;
+                const int segments = lr.loop ? n : n - 1;
+                for (int s = 0; s < segments; ++s) {
+                    const glm::vec3 a = lr.worldPoint(s), b = lr.worldPoint((s + 1) % n);
+                    glm::vec3 side = glm::cross(b - a, eye - a);
+                    const float len = glm::length(side);
+                    if (len < 1e-8f) continue;
+                    side *= 0.5f * lr.width / len;
+                    quad(a - side, b - side, b + side, a + side, lr.color, false);
+                }
+            }
+        calls += flush(additive);
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    return calls;
+}
+
+}  // namespace rv

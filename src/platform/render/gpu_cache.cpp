@@ -1,0 +1,144 @@
+#include "platform/render/gpu_cache.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+namespace rv {
+
+GpuCache::GpuCache() {
+    const std::uint8_t px[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GpuCache::~GpuCache() {
+    for (auto& [k, e] : textures_) glDeleteTextures(1, &e.id);
+    for (auto& [k, e] : meshes_) {
+        glDeleteVertexArrays(1, &e.gpu.vao);
+        glDeleteBuffers(1, &e.gpu.vbo);
+        glDeleteBuffers(1, &e.gpu.ibo);
+    }
+    glDeleteTextures(1, &white_);
+}
+
+void GpuCache::upload(TexEntry& e, const Texture2D& t) {
+    const bool fresh = e.id == 0;
+    if (fresh) glGenTextures(1, &e.id);
+    glBindTexture(GL_TEXTURE_2D, e.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (fresh || e.width != t.width || e.height != t.height)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
+    // Mip levels keep shrunken pictures calm and make sampling cheaper on the software
+    // rasteriser; unfiltered textures (pixel art, masks) skip them.
+    if (t.filter) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.filter ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);  // bilinear: trilinear costs twice
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.filter ? GL_LINEAR : GL_NEAREST);
+    e.version = t.version;
+    e.width = t.width;
+    e.height = t.height;
+    e.repeat = t.repeat;
+    e.filter = t.filter;
+}
+
+GLuint GpuCache::texture(const std::shared_ptr<Texture2D>& t) {
+    if (!t || t->width <= 0 || t->height <= 0 || t->pixels.size() < static_cast<size_t>(t->width) * t->height * 4)
+        return white_;
+    TexEntry& e = textures_[t.get()];
+    // The same address may belong to a new texture once the old one is gone.
+    if (e.id && e.owner.lock() != t) e.version = 0;
+    e.owner = t;
+    if (e.version != t->version || e.repeat != t->repeat || e.filter != t->filter) upload(e, *t);
+    return e.id;
+}
+
+GLuint GpuCache::texture(const Texture2D* t) {
+    if (!t) return white_;
+    auto it = textures_.find(t);
+    if (it != textures_.end()) {
+        if (auto sp = it->second.owner.lock()) return texture(sp);
+    }
+    return white_;
+}
+
+void GpuCache::upload(GpuMesh& g, const Mesh& m) {
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+    }
+    const size_t n = m.positions.size();
+    std::vector<float> data;
+    data.reserve(n * 8);
+    for (size_t i = 0; i < n; ++i) {
+        const glm::vec3 p = m.positions[i];
+        const glm::vec3 nn = i < m.normals.size() ? m.normals[i] : glm::vec3(0, 1, 0);
+        const glm::vec2 uv = i < m.uvs.size() ? m.uvs[i] : glm::vec2(0.f);
+        data.insert(data.end(), {p.x, p.y, p.z, nn.x, nn.y, nn.z, uv.x, uv.y});
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
+                 m.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    // Per-instance model matrix (3..6) and normal matrix (7..9).
+    for (GLuint a = 3; a <= 9; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+    const Aabb b = m.bounds();
+    g.center = b.center();
+    g.radius = glm::length(b.size()) * 0.5f;
+    g.indexCount = static_cast<int>(m.indices.size());
+    g.version = m.version;
+}
+
+const GpuMesh* GpuCache::mesh(const std::shared_ptr<Mesh>& m) {
+    if (!m || m->indices.empty() || m->positions.empty()) return nullptr;
+    MeshEntry& e = meshes_[m.get()];
+    if (e.gpu.vao && e.owner.lock() != m) e.gpu.version = 0;
+    e.owner = m;
+    if (e.gpu.version != m->version) upload(e.gpu, *m);
+    return &e.gpu;
+}
+
+void GpuCache::collect() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteVertexArrays(1, &it->second.gpu.vao);
+            glDeleteBuffers(1, &it->second.gpu.vbo);
+            glDeleteBuffers(1, &it->second.gpu.ibo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace rv

@@ -1,0 +1,100 @@
+#include "platform/render/image_codec.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_BMP
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace rv {
+namespace {
+
+void flipRows(std::uint8_t* pixels, int width, int height) {
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<std::uint8_t> tmp(row);
+    for (int y = 0; y < height / 2; ++y) {
+        std::uint8_t* a = pixels + static_cast<size_t>(y) * row;
+        std::uint8_t* b = pixels + static_cast<size_t>(height - 1 - y) * row;
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+}
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    auto* p = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), p, p + size);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture2D> decodeImage(std::span<const std::uint8_t> bytes, std::string name) {
+    if (bytes.empty()) return nullptr;
+    int w = 0, h = 0, channels = 0;
+    std::uint8_t* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!data) return nullptr;
+    auto tex = std::make_shared<Texture2D>();
+    tex->name = std::move(name);
+    tex->width = w;
+    tex->height = h;
+    tex->pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(data);
+    flipRows(tex->pixels.data(), w, h);
+    return tex;
+}
+
+std::shared_ptr<Texture2D> loadImageFile(const std::string& path, std::string name) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return decodeImage(bytes, std::move(name));
+}
+
+std::vector<std::uint8_t> encodePng(const Texture2D& t) {
+    std::vector<std::uint8_t> out;
+    if (t.width <= 0 || t.height <= 0 || t.pixels.size() < static_cast<size_t>(t.width) * t.height * 4) return out;
+    // Row 0 is the bottom: hand stb the top row first by starting at the last row with a
+    // negative stride.
+    const int stride = t.width * 4;
+    const std::uint8_t* last = t.pixels.data() + static_cast<size_t>(t.height - 1) * stride;
+    stbi_write_png_to_func(appendBytes, &out, t.width, t.height, 4, last, -stride);
+    return out;
+}
+
+bool writePngFile(const std::string& path, const Texture2D& texture) {
+    const std::vector<std::uint8_t> bytes = encodePng(texture);
+    if (bytes.empty()) return false;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    const fs::path tmp = target.string() + ".part";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return false;
+    }
+    fs::rename(tmp, target, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace rv

@@ -1,0 +1,213 @@
+#include "platform/render/render_system.h"
+
+#include <filesystem>
+
+#include "platform/render/camera.h"
+#include "platform/render/gl.h"
+#include "platform/render/glyph_atlas.h"
+#include "platform/render/gpu_cache.h"
+#include "platform/render/image_codec.h"
+#include "platform/render/ui_pass.h"
+#include "platform/ui/ui_system.h"
+
+namespace rv {
+
+// Everything that needs a GL context; the window (and its context) goes last.
+struct RenderSystem::Gl {
+    std::unique_ptr<Window> window;
+    GpuCache cache;
+    GlyphAtlas glyphs;
+    ScenePass scene;
+    UiPass ui;
+    GLuint fbo = 0, color = 0, depth = 0;
+    glm::ivec2 fboSize{0};
+
+    Gl(std::unique_ptr<Window> w, FontLibrary& fonts)
+        : window(std::move(w)), glyphs(fonts), scene(cache), ui(cache, glyphs) {}
+    ~Gl() {
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (color) glDeleteRenderbuffers(1, &color);
+        if (depth) glDeleteRenderbuffers(1, &depth);
+    }
+    // Off screen, pictures go to a frame buffer of exactly the screen size.
+    bool ensureFramebuffer(glm::ivec2 size) {
+        if (fbo && fboSize == size) return true;
+        if (!fbo) {
+            glGenFramebuffers(1, &fbo);
+            glGenRenderbuffers(1, &color);
+            glGenRenderbuffers(1, &depth);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        fboSize = size;
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+};
+
+RenderSystem::RenderSystem(Engine& engine, RenderOptions options)
+    : engine_(engine), options_(std::move(options)), world_(engine), fonts_(engine.log()) {
+    world_.setScreenSize({options_.window.width, options_.window.height});
+    engine_.provide<RenderSystem>(this);
+    if (auto* ui = engine_.find<UiSystem>()) {
+        ui->setTextMeasurer(&fonts_);
+        ui->setScreenSize(options_.window.width, options_.window.height);
+    }
+}
+
+RenderSystem::~RenderSystem() {
+    if (joined_) engine_.removeSystem(this);
+    if (auto* ui = engine_.find<UiSystem>(); ui && &ui->textMeasurer() == &fonts_) ui->setTextMeasurer(nullptr);
+    if (engine_.find<RenderSystem>() == this) engine_.provide<RenderSystem>(nullptr);
+    gl_.reset();
+}
+
+Window* RenderSystem::window() const { return gl_ ? gl_->window.get() : nullptr; }
+
+bool RenderSystem::openGl(bool offscreen, std::string* error) {
+    WindowOptions wo = options_.window;
+    wo.offscreen = offscreen;
+    const glm::ivec2 size = world_.screenSize();
+    wo.width = size.x;
+    wo.height = size.y;
+    std::unique_ptr<Window> w = Window::open(wo, engine_.log(), error);
+    if (!w) return false;
+    auto gl = std::make_unique<Gl>(std::move(w), fonts_);
+    std::string err;
+    if (!gl->scene.init(err) || !gl->ui.init(err)) {
+        engine_.log().error("cannot build the renderer's shaders: " + err);
+        if (error) *error = err;
+        return false;
+    }
+    gl_ = std::move(gl);
+    syncScreenSize();
+    return true;
+}
+
+bool RenderSystem::start(std::string* error) {
+    if (!joined_) {
+        engine_.addSystem(this);
+        joined_ = true;
+    }
+    if (gl_ || options_.target == RenderTarget::Null) return true;
+    return openGl(options_.target == RenderTarget::Offscreen, error);
+}
+
+void RenderSystem::syncScreenSize() {
+    if (!gl_ || gl_->window->offscreen()) return;
+    const glm::ivec2 d = gl_->window->drawableSize();
+    if (d == world_.screenSize() || d.x <= 0 || d.y <= 0) return;
+    world_.setScreenSize(d);
+    if (auto* ui = engine_.find<UiSystem>()) ui->setScreenSize(d.x, d.y);
+}
+
+void RenderSystem::setScreenSize(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return;
+    world_.setScreenSize(size);
+    if (auto* ui = engine_.find<UiSystem>()) ui->setScreenSize(size.x, size.y);
+    if (gl_ && !gl_->window->offscreen()) gl_->window->setSize(size.x, size.y);
+}
+
+void RenderSystem::bindTarget() {
+    if (gl_->window->offscreen()) {
+        if (!gl_->ensureFramebuffer(world_.screenSize())) engine_.log().error("off-screen frame buffer incomplete");
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+}
+
+void RenderSystem::drawFrame() {
+    if (!gl_) return;
+    syncScreenSize();
+    bindTarget();
+    const glm::ivec2 size = world_.screenSize();
+    stats_ = {};
+    glViewport(0, 0, size.x, size.y);
+    world_.camerasInOrder(cameras_);
+    if (cameras_.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* c : cameras_) {
+        gl_->scene.draw(world_, *c, size);
+        const ScenePassStats& s = gl_->scene.stats();
+        stats_.drawCalls += s.drawCalls;
+        stats_.instances += s.instances;
+        stats_.culled += s.culled;
+    }
+    if (auto* ui = engine_.find<UiSystem>()) stats_.uiDrawCalls = gl_->ui.draw(*ui, size);
+    if (engine_.time().frameCount() % 300 == 0) gl_->cache.collect();
+    drawnThisFrame_ = true;
+}
+
+void RenderSystem::frameDraw(Engine&) {
+    // A Null renderer that had to open a context still draws only when a picture is wanted.
+    if (gl_ && options_.target != RenderTarget::Null) drawFrame();
+}
+
+std::shared_ptr<Texture2D> RenderSystem::readScreen() {
+    const glm::ivec2 s = world_.screenSize();
+    auto tex = Texture2D::make("Screen", s.x, s.y, 0x000000ff);
+    readScreen(*tex, 0, 0, s.x, s.y, 0, 0);
+    tex->apply();
+    return tex;
+}
+
+bool RenderSystem::readScreen(Texture2D& into, int x, int y, int w, int h, int dx, int dy) {
+    if (!gl_ && options_.target == RenderTarget::Null && options_.drawOnDemand && !triedOnDemand_) {
+        triedOnDemand_ = true;
+        openGl(true, nullptr);
+    }
+    if (!gl_) return false;
+    if (!drawnThisFrame_) drawFrame();
+    bindTarget();
+    // Keep to what both the screen and the texture have.
+    const glm::ivec2 s = world_.screenSize();
+    if (x < 0) w += x, dx -= x, x = 0;
+    if (y < 0) h += y, dy -= y, y = 0;
+    if (dx < 0) w += dx, x -= dx, dx = 0;
+    if (dy < 0) h += dy, y -= dy, dy = 0;
+    w = std::min({w, s.x - x, into.width - dx});
+    h = std::min({h, s.y - y, into.height - dy});
+    if (w <= 0 || h <= 0) return false;
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, into.width);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, into.at(dx, dy));
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    return true;
+}
+
+void RenderSystem::requestCapture(const std::string& path) { captures_.push_back(path); }
+
+void RenderSystem::writeCapture(const std::string& path) {
+    std::filesystem::path p(path);
+    if (p.is_relative() && !captureFolder_.empty()) p = std::filesystem::path(captureFolder_) / p;
+    std::shared_ptr<Texture2D> shot = gl_ || options_.drawOnDemand ? readScreen() : nullptr;
+    bool ok = shot && gl_;
+    if (ok) {
+        // The picture is what was shown: fully opaque.
+        for (size_t i = 3; i < shot->pixels.size(); i += 4) shot->pixels[i] = 255;
+        ok = writePngFile(p.string(), *shot);
+    }
+    if (ok)
+        engine_.log().info("screenshot written: " + p.string());
+    else
+        engine_.log().error("cannot write the screenshot " + p.string() + (gl_ ? "" : ": no drawing context"));
+    if (onCapture) onCapture(p.string(), ok);
+}
+
+void RenderSystem::frameEnd(Engine&) {
+    if (!captures_.empty()) {
+        std::vector<std::string> now;
+        now.swap(captures_);
+        for (const auto& path : now) writeCapture(path);
+    }
+    if (gl_ && !gl_->window->offscreen() && drawnThisFrame_) gl_->window->swap();
+    drawnThisFrame_ = false;
+}
+
+}  // namespace rv

@@ -1,0 +1,112 @@
+#pragma once
+// The renderer's place in the frame (an EngineSystem and a facility:
+// engine.find<RenderSystem>()). It owns the render world, the fonts and, when drawing, the
+// window or off-screen context with the GL passes.
+//
+// Three ways to run: Window (a desktop window), Offscreen (SDL's offscreen driver on EGL, into
+// a frame buffer of the screen size; headless screenshots and tests), and Null (no window, no
+// GL: headless runs). A Null renderer asked for a picture (a capture or a screen read) opens an
+// off-screen context then, and draws only for the frames a picture is wanted of, so headless
+// runs pay for drawing only then.
+//
+// Each frame: frameDraw draws every enabled camera (by depth) and then the UI; frameEnd writes
+// the captures asked for during the frame and shows the picture. Drawing works in drawable
+// pixels: on a high-DPI window these are more than the window's points, and pointer positions
+// from SDL need scaling by Window::pixelRatio().
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/assets.h"
+#include "platform/render/font_library.h"
+#include "platform/render/render_world.h"
+#include "platform/render/scene_pass.h"
+#include "platform/render/window.h"
+#include "platform/scene/engine.h"
+
+namespace rv {
+
+class Camera;
+
+enum class RenderTarget { Window, Offscreen, Null };
+
+struct RenderOptions {
+    RenderTarget target = RenderTarget::Window;
+    WindowOptions window;       // title and size (the size is the screen size off screen too)
+    bool drawOnDemand = true;   // Null: open an off-screen context when a picture is asked for
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int instances = 0;
+    int culled = 0;
+    int uiDrawCalls = 0;
+};
+
+class RenderSystem : public EngineSystem {
+public:
+    RenderSystem(Engine& engine, RenderOptions options);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // Opens the window or context the options ask for (nothing for Null) and joins the frame.
+    // False with the reason in error when GL cannot be had.
+    bool start(std::string* error = nullptr);
+
+    bool drawing() const { return gl_ != nullptr; }
+    RenderTarget target() const { return options_.target; }
+    Window* window() const;
+    RenderWorld& world() { return world_; }
+    FontLibrary& fonts() { return fonts_; }
+
+    glm::ivec2 screenSize() const { return world_.screenSize(); }
+    // Off screen and Null: the frame buffer's size; a window is resized to it.
+    void setScreenSize(glm::ivec2 size);
+
+    // Writes a PNG of this frame once it has been drawn (end of frame). Relative paths go to
+    // the capture folder.
+    void requestCapture(const std::string& path);
+    void setCaptureFolder(std::string folder) { captureFolder_ = std::move(folder); }
+    const std::string& captureFolder() const { return captureFolder_; }
+    // Told about every capture written (or failed).
+    std::function<void(const std::string& path, bool ok)> onCapture;
+
+    // The drawn frame's pixels (row 0 at the bottom); valid after drawing, e.g. in an
+    // end-of-frame routine. Draws first when nothing has been drawn this frame.
+    std::shared_ptr<Texture2D> readScreen();
+    // A rect of the screen into a texture at (destX, destY); false when there is no picture.
+    bool readScreen(Texture2D& into, int x, int y, int width, int height, int destX = 0, int destY = 0);
+
+    // Draws the current state now (also outside a frame: tests, benchmarks).
+    void drawFrame();
+    const RenderStats& stats() const { return stats_; }
+
+    void frameDraw(Engine&) override;
+    void frameEnd(Engine&) override;
+
+private:
+    struct Gl;
+    bool openGl(bool offscreen, std::string* error);
+    void bindTarget();
+    void syncScreenSize();
+    void writeCapture(const std::string& path);
+
+    Engine& engine_;
+    RenderOptions options_;
+    RenderWorld world_;
+    FontLibrary fonts_;
+    std::unique_ptr<Gl> gl_;
+    bool joined_ = false;
+    bool drawnThisFrame_ = false;
+    bool triedOnDemand_ = false;
+    std::vector<std::string> captures_;
+    std::vector<Camera*> cameras_;
+    std::string captureFolder_;
+    RenderStats stats_;
+};
+
+}  // namespace rv

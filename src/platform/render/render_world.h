@@ -1,0 +1,150 @@
+#pragma once
+// What there is to draw: the active and enabled cameras, lights, mesh renderers, particle
+// systems and line renderers, plus the frame-wide settings (screen size, ambient light, fog).
+// A facility (engine.find<RenderWorld>()); the drawing components add themselves when they
+// become active and enabled and leave when they stop being so, so a frame never walks the
+// scene to find them. Holds no GL state: headless runs have one too.
+#include <algorithm>
+#include <vector>
+
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace rv {
+
+class Engine;
+class Camera;
+class Light;
+class MeshRenderer;
+class ParticleSystem;
+class LineRenderer;
+
+struct RenderSettings {
+    glm::vec3 ambientColor{0.42f, 0.42f, 0.46f};
+    bool fog = false;
+    glm::vec4 fogColor{0.75f, 0.8f, 0.85f, 1.f};
+    float fogStart = 20.f, fogEnd = 80.f;
+};
+
+class MemberListBase;
+
+// A member's place in a MemberList. Copies of a component start outside any list, and a
+// member that goes away takes itself out.
+struct MemberSlot {
+    int index = -1;
+    MemberListBase* list = nullptr;
+    MemberSlot() = default;
+    MemberSlot(const MemberSlot&) {}
+    MemberSlot& operator=(const MemberSlot&) { return *this; }
+    ~MemberSlot();
+};
+
+// An unordered set with O(1) add and remove. Order is the order of adding until something is
+// removed (the last member takes the freed place).
+class MemberListBase {
+public:
+    MemberListBase() = default;
+    MemberListBase(const MemberListBase&) = delete;
+    MemberListBase& operator=(const MemberListBase&) = delete;
+    ~MemberListBase() {
+        for (MemberSlot* s : slots_) {
+            s->index = -1;
+            s->list = nullptr;
+        }
+    }
+    void remove(MemberSlot& slot) {
+        if (slot.list != this || slot.index < 0) return;
+        const auto i = static_cast<size_t>(slot.index);
+        items_[i] = items_.back();
+        slots_[i] = slots_.back();
+        slots_[i]->index = slot.index;
+        items_.pop_back();
+        slots_.pop_back();
+        slot.index = -1;
+        slot.list = nullptr;
+    }
+    bool empty() const { return items_.empty(); }
+    size_t size() const { return items_.size(); }
+
+protected:
+    void addRaw(void* item, MemberSlot& slot) {
+        if (slot.list) return;
+        slot.index = static_cast<int>(items_.size());
+        slot.list = this;
+        items_.push_back(item);
+        slots_.push_back(&slot);
+    }
+    std::vector<void*> items_;
+    std::vector<MemberSlot*> slots_;
+};
+
+inline MemberSlot::~MemberSlot() {
+    if (list) list->remove(*this);
+}
+
+template <class T>
+class MemberList : public MemberListBase {
+public:
+    void add(T* t, MemberSlot& slot) { addRaw(t, slot); }
+    T* operator[](size_t i) const { return static_cast<T*>(items_[i]); }
+    // A copy, in order.
+    std::vector<T*> items() const {
+        std::vector<T*> out;
+        out.reserve(items_.size());
+        for (void* p : items_) out.push_back(static_cast<T*>(p));
+        return out;
+    }
+};
+
+class RenderWorld {
+public:
+    explicit RenderWorld(Engine& engine);
+    ~RenderWorld();
+    RenderWorld(const RenderWorld&) = delete;
+    RenderWorld& operator=(const RenderWorld&) = delete;
+
+    static RenderWorld* of(const Engine& engine);
+    Engine& engine() const { return engine_; }
+
+    // Drawable size in pixels (what cameras project to and the UI lays out in).
+    glm::ivec2 screenSize() const { return screenSize_; }
+    void setScreenSize(glm::ivec2 s) { screenSize_ = glm::max(s, glm::ivec2(1)); }
+
+    RenderSettings& settings() { return settings_; }
+    const RenderSettings& settings() const { return settings_; }
+
+    // The camera on an object tagged "MainCamera", else the first enabled camera; null when
+    // there is none.
+    Camera* mainCamera() const;
+    // Enabled cameras in drawing order (depth, then the order they came in), into out.
+    void camerasInOrder(std::vector<Camera*>& out) const;
+    // The first enabled light, or null (then a default light from above is used).
+    Light* mainLight() const;
+
+    MemberList<Camera>& cameras() { return cameras_; }
+    MemberList<Light>& lights() { return lights_; }
+    MemberList<MeshRenderer>& meshRenderers() { return meshes_; }
+    MemberList<ParticleSystem>& particleSystems() { return particles_; }
+    MemberList<LineRenderer>& lineRenderers() { return lines_; }
+    const MemberList<Camera>& cameras() const { return cameras_; }
+    const MemberList<MeshRenderer>& meshRenderers() const { return meshes_; }
+    const MemberList<ParticleSystem>& particleSystems() const { return particles_; }
+    const MemberList<LineRenderer>& lineRenderers() const { return lines_; }
+
+private:
+    // Components that became live before this world existed.
+    void adoptExisting();
+
+    Engine& engine_;
+    glm::ivec2 screenSize_{1280, 720};
+    RenderSettings settings_;
+    MemberList<Camera> cameras_;
+    MemberList<Light> lights_;
+    MemberList<MeshRenderer> meshes_;
+    MemberList<ParticleSystem> particles_;
+    MemberList<LineRenderer> lines_;
+};
+
+}  // namespace rv

@@ -1,0 +1,156 @@
+#include "platform/render/shaders.h"
+
+namespace rv::shaders {
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+uniform mat4 uViewProj;
+uniform vec4 uUvTransform;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uLit;
+uniform float uOpaque;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform float uSpecular;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec4 uFog;  // start, end, on
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    vec4 base = uColor * texture(uTexture, vUv);
+#else
+    vec4 base = uColor;
+#endif
+    vec3 n = normalize(vNormal);
+    // Half-Lambert keeps shaded sides readable without shadows.
+    float ndl = dot(n, uLightDir);
+    float diffuse = max(ndl, 0.0) * 0.8 + 0.2 * (ndl * 0.5 + 0.5);
+    vec3 view = normalize(uCameraPos - vWorld);
+    vec3 h = normalize(uLightDir + view);
+    float s = max(dot(n, h), 0.0);
+    s *= s; s *= s; s *= s; s *= s; s *= s;  // to the 32nd power, cheaper than pow on the software rasteriser
+    float spec = ndl > 0.0 ? s * uSpecular : 0.0;
+    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * spec;
+    vec3 rgb = mix(base.rgb, lit, uLit) + uEmission;
+    if (uFog.z > 0.5) {
+        float f = clamp((distance(vWorld, uCameraPos) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+        rgb = mix(rgb, uFogColor, f);
+    }
+    fragColor = vec4(rgb, mix(base.a, 1.0, uOpaque));
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+uniform mat4 uInvViewProj;
+out vec3 vDir;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+    vDir = b.xyz / b.w - a.xyz / a.w;
+    // At the far plane: drawn after the opaque meshes, it only fills what they left.
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec3 vDir;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec4 fragColor;
+void main() {
+    vec3 dir = normalize(vDir);
+    vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, sqrt(dir.y)) : mix(uHorizon, uGround, sqrt(-dir.y));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kEffectVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kEffectFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    // Particles are soft discs (uv over the square); lines have uv at the centre.
+    float d = length(vUv * 2.0 - 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.55, 1.0, d)));
+}
+)";
+
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aMaskUv;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vMaskUv;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vMaskUv = aMaskUv;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vMaskUv;
+uniform sampler2D uTexture;
+uniform sampler2D uMask;
+uniform float uUseMask;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor * texture(uTexture, vUv);
+    // The scratch surface: the erase mask holds 1 where dirt is left, 0 where it is wiped.
+    if (uUseMask > 0.5) c.a *= texture(uMask, vMaskUv).r;
+    fragColor = c;
+}
+)";
+
+}  // namespace rv::shaders

@@ -1,0 +1,47 @@
+#include "scenes/play_scene.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/resources.h"
+#include "platform/scene/engine.h"
+
+namespace rv::scenes {
+namespace {
+
+std::shared_ptr<Material> surfaceMaterial(Engine& e, const house::Surface& s, glm::vec2 tiling) {
+    auto m = Material::make(s.texture.empty() ? "plain" : s.texture, s.colour);
+    if (!s.texture.empty())
+        if (auto* res = e.find<Resources>()) m->setMainTexture(res->texture(s.texture));
+    m->textureScale = tiling;
+    return m;
+}
+
+}  // namespace
+
+void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses) {
+    Object& sun = engine.createObject("Directional Light");
+    sun.transform().setEulerAngles({50, -30, 0});
+    sun.addComponent<Light>();
+
+    const house::HouseData& home = houses.front();
+    Object& root = engine.createObject(home.name);
+    for (const auto& room : home.rooms) {
+        Object& r = engine.createObject(room.displayName + "," + room.sizeLabel, &root);
+        Object& floor = engine.createObject("Floor", &r);
+        floor.setTag("Floor");
+        floor.transform().setPosition({room.floor.x + room.floor.width / 2, -0.05f, room.floor.z + room.floor.depth / 2});
+        floor.transform().setLocalScale({room.floor.width, 0.1f, room.floor.depth});
+        floor.addComponent<MeshRenderer>(Mesh::box(),
+                                         surfaceMaterial(engine, room.floorLook, {room.floor.width / 2, room.floor.depth / 2}));
+    }
+
+    Object& cam = engine.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({home.spawn.position.x, 1.6f, home.spawn.position.y});
+    cam.transform().setEulerAngles({20, home.spawn.yaw, 0});
+    cam.addComponent<Camera>();
+}
+
+}  // namespace rv::scenes

@@ -1,0 +1,42 @@
+// The start scene: the splash picture while the play scene is on its way.
+#include "game/ui/home_scene.h"
+#include "platform/render/camera.h"
+#include "platform/render/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
+#include "scenes/scenes.h"
+
+namespace rv::scenes {
+
+void buildStartScene(Engine& engine) {
+    Resources* res = engine.find<Resources>();
+    Object& cam = engine.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.addComponent<Camera>();
+
+    Object& canvas = ui::createCanvas(engine, "Splash", 0);
+    RectTransform& bg = ui::createRect(engine, "Background", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Image& bgImage = bg.object().addComponent<Image>();
+    if (res) bgImage.sprite = res->sprite("UI/Loading");
+    bgImage.color = {1, 1, 1, 1};
+
+    RectTransform& logo = ui::createBox(engine, "Logo", canvas, {0.5f, 0.5f}, {0, 80}, {900, 450});
+    Image& logoImage = logo.object().addComponent<Image>();
+    if (res) logoImage.sprite = res->sprite("UI/Logo");
+    logoImage.preserveAspect = true;
+
+    RectTransform& caption = ui::createBox(engine, "Caption", canvas, {0.5f, 0.f}, {0, 120}, {900, 80});
+    Text& text = caption.object().addComponent<Text>();
+    text.text = "Loading...";
+    text.fontSize = 44;
+    text.bold = true;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.color = {0.13f, 0.18f, 0.33f, 1.f};
+
+    engine.createObject("HomeScene").addComponent<game::HomeScene>();
+}
+
+}  // namespace rv::scenes
