@@ -1,0 +1,50 @@
+#pragma once
+// Which pairs of colliders touched at the last physics step, and the enter, stay and exit
+// reports made from the difference between two steps. Internal to the physics folder.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/physics/physics_world.h"
+
+namespace rv {
+
+class ContactTracker {
+public:
+    explicit ContactTracker(Engine& engine) : engine_(engine) {}
+
+    // Reads the touching pairs from the simulation that just stepped and reports.
+    void report(PhysicsWorld::Impl& world);
+    // The collider leaves the world: its pairs end now.
+    void colliderRemoved(const Collider& c);
+    // The collider leaves without reports (the world or the program is closing).
+    void clearFor(const Collider& c);
+    // Forgets every pair without reports (scene unloading).
+    void clear();
+    void setQuiet(bool quiet) { quiet_ = quiet; }
+    int pairCount() const { return static_cast<int>(current_.size()); }
+
+private:
+    enum class Phase { Enter, Stay, Exit };
+    struct Pair {
+        std::uint64_t key = 0;
+        Ref<Collider> a, b;  // a has the lower id
+        bool trigger = false;
+        bool alive = true;
+        std::vector<ContactPoint> points;  // as seen from a
+        glm::vec3 impulse{0.f};            // on a
+        glm::vec3 velocityA{0.f}, velocityB{0.f};
+    };
+
+    void deliver(const Pair& p, Phase phase);
+    void deliverSide(Collider& self, Collider& other, const Pair& p, bool sideA, Phase phase);
+    void flushPending();
+
+    Engine& engine_;
+    std::vector<Pair> current_;  // sorted by key
+    std::vector<Pair> pending_;  // exits waiting for the report in progress to end
+    bool dispatching_ = false;
+    bool quiet_ = false;
+};
+
+}  // namespace rv

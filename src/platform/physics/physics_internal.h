@@ -1,0 +1,205 @@
+#pragma once
+// Inside of the physics layer: the Bullet state behind colliders, bodies and the world.
+// Only the physics folder's own sources include this (it pulls in Bullet).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/physics/character_controller.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/ray_index.h"
+#include "platform/physics/rigidbody.h"
+
+namespace rv {
+namespace physics_detail {
+
+inline btVector3 toBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion toBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btTransform toBt(const glm::vec3& p, const glm::quat& q) { return btTransform(toBt(q), toBt(p)); }
+
+enum class EntryKind : std::uint8_t { Collider, Body, Capsule };
+
+// What a Bullet object stands for (its user pointer). Member colliders keep one too, for the
+// contact rules, though Bullet only sees their body's.
+struct Entry {
+    EntryKind kind = EntryKind::Collider;
+    Collider* collider = nullptr;  // Collider and Capsule entries
+    Rigidbody* body = nullptr;     // Body entries: the body; others: the attached body or null
+    Object* object = nullptr;      // the collider's or the body's object
+    int layer = 0;
+    bool trigger = false;
+    bool moving = false;   // has a body or is a capsule, so it may report trigger contacts
+    bool dynamic = false;  // belongs to a non-kinematic body, so it may report solid contacts
+    std::uint32_t queryLayers = 0;  // layers a query must include to look closer
+    RayIndex::Leaf leaf;            // static objects: their place in the ray index
+    int moverSlot = -1;             // everything else: index in the world's movers
+};
+
+inline Entry* entryOf(const btCollisionObject* o) { return static_cast<Entry*>(o->getUserPointer()); }
+
+struct ColliderState {
+    PhysicsWorld::Impl* world = nullptr;  // null while not registered
+    std::uint32_t id = 0;                 // order key, kept for the component's life
+    int slot = -1;                        // index in the world's collider list
+    bool dirty = true;                    // role or shape needs rebuilding
+    bool capsule = false;
+    Rigidbody* attached = nullptr;        // live body in its object or a parent
+    Rigidbody* member = nullptr;          // body whose compound shape holds ours
+    int childIndex = -1;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::vector<btScalar> meshPoints;
+    std::vector<int> meshIndices;
+    std::unique_ptr<btCollisionObject> object;  // standalone: static, trigger volume or capsule
+    bool inWorld = false;
+    Entry entry;
+    std::uint64_t seenVersion = 0;
+    std::uint64_t seenRelative = 0;  // member: versions between it and its body's object
+    int seenLayer = -1;
+    glm::vec3 seenScale{0.f};
+};
+
+struct BodyState {
+    PhysicsWorld::Impl* world = nullptr;
+    int slot = -1;
+    bool dirty = true;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> rb;
+    bool inWorld = false;
+    bool simKinematic = false;  // follows its transform
+    Entry entry;
+    std::vector<Collider*> members;
+    glm::vec3 com{0.f};  // centre of mass from the object's origin, in the object's turned frame
+    std::uint64_t seenVersion = 0;
+    int seenLayer = -1;
+    bool seenStatic = false;
+    bool moveToPosition = false, moveToRotation = false;
+    glm::vec3 movePosition{0.f};
+    glm::quat moveRotation{1, 0, 0, 0};
+    glm::vec3 preVelocity{0.f};
+    btTransform preStep;
+};
+
+struct CapsuleSweepHit {
+    bool hit = false;
+    float fraction = 1.f;
+    glm::vec3 normal{0.f};
+    glm::vec3 point{0.f};
+    Collider* collider = nullptr;
+    const btCollisionObject* object = nullptr;
+};
+
+struct Penetration {
+    glm::vec3 normal{0.f};  // out of the obstacle, towards the capsule
+    float depth = 0.f;      // positive
+    const btCollisionObject* object = nullptr;
+};
+
+struct CapsuleMove {
+    glm::vec3 center{0.f};
+    CollisionFlags flags = CollisionFlags::None;
+    std::vector<ControllerHit> hits;
+};
+
+// Sweep-and-slide of the character capsule from its centre by a displacement (capsule_mover.cpp).
+CapsuleMove moveCapsule(PhysicsWorld::Impl& world, CharacterController& cc, const glm::vec3& center,
+                        const glm::vec3& displacement);
+
+// Shape building (shape_builder.cpp). Leaves state.shape null for an empty mesh.
+void buildShape(ColliderState& state, const ShapeDesc& desc, const glm::vec3& scale, bool convexOnly);
+// World pose of a collider's shape: the centre placed by the transform, and its rotation
+// (the capsule of a character stays upright).
+btTransform shapePose(const Collider& c);
+float shapeVolume(const btCollisionShape& s);
+
+}  // namespace physics_detail
+
+struct PhysicsWorld::Impl {
+    Impl(PhysicsWorld& owner, Engine& engine);
+    ~Impl();
+
+    PhysicsWorld& owner;
+    Engine& engine;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+    glm::vec3 gravity{0.f, -9.81f, 0.f};
+    std::array<std::uint32_t, 32> matrix;  // bit b of row a: layers a and b collide
+    std::vector<Collider*> colliders;
+    // Beside each collider, what the per-sync check reads (so it touches little memory).
+    struct Watch {
+        const Transform* transform;
+        const physics_detail::ColliderState* state;
+    };
+    std::vector<Watch> watches;
+    std::vector<Rigidbody*> bodies;
+    std::uint32_t nextId = 1;
+    bool dirty = true;     // something changed through a physics call
+    bool refilter = false; // the layer matrix changed: re-add everything
+    struct Stamp {
+        long frame = -1;
+        std::uint64_t steps = 0;
+        bool inFixed = false;
+        bool operator==(const Stamp&) const = default;
+    } synced;
+    std::uint64_t steps = 0;
+    ContactTracker contacts;
+    physics_detail::RayIndex rayIndex;        // static objects, for rays
+    std::vector<btCollisionObject*> movers;   // the rest of what is in the Bullet world
+    int addsSinceOptimize = 0;
+
+    bool collide(int a, int b) const { return (matrix[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u; }
+
+    // Registration (world_registry.cpp).
+    void addCollider(Collider& c);
+    void removeCollider(Collider& c, bool reportExits);
+    void addBody(Rigidbody& b);
+    void removeBody(Rigidbody& b);
+    void detachAll();
+    Rigidbody* findAttached(const Collider& c) const;
+
+    // Reading transforms back and rebuilding (world_sync.cpp).
+    void ensureSynced();
+    void syncAll();
+    void pollCollider(Collider& c);
+    void rebuildCollider(Collider& c);
+    void rebuildBody(Rigidbody& b);
+    void pollBody(Rigidbody& b);
+    void applyBodySettings(Rigidbody& b);
+    void placeStandalone(Collider& c);
+    btTransform bodyPoseFromObject(const Rigidbody& b) const;
+    void removeFromWorld(btCollisionObject* o, bool& inWorld);
+    // Sleeping bodies near a static collider that appeared, moved or went wake up.
+    void wakeAround(const btCollisionObject* o);
+    void addToWorld(btCollisionObject* o, bool& inWorld, int layer);
+
+    // The step (physics_world.cpp).
+    void step();
+    void applyMoves();
+    void writeBack();
+
+    // Lookups shared by queries and contacts.
+    Collider* colliderOf(const btCollisionObject* o, int childIndex) const;
+
+    // The character capsule (capsule_queries.cpp).
+    bool capsuleMayHit(const CharacterController& cc, const btCollisionObject* o) const;
+    physics_detail::CapsuleSweepHit sweepCapsule(const CharacterController& cc, const glm::vec3& from,
+                                                 const glm::vec3& to);
+    std::vector<physics_detail::Penetration> capsulePenetrations(CharacterController& cc, const glm::vec3& center);
+    bool faceNormal(const btCollisionObject* o, const glm::vec3& from, const glm::vec3& to, glm::vec3& normal) const;
+    void placeCapsule(CharacterController& cc, const glm::vec3& center);
+};
+
+}  // namespace rv
