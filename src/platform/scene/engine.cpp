@@ -132,14 +132,6 @@ void Engine::destroy(Component& c) {
 
 void Engine::dontDestroyOnLoad(Object& o) { o.root().persistent_ = true; }
 
-void Engine::visit(const std::function<bool(Object&)>& visitor) const {
-    std::function<void(Object&)> walk = [&](Object& o) {
-        if (!visitor(o)) return;
-        for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
-    };
-    for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
-}
-
 Object* Engine::findObject(std::string_view name) const {
     Object* found = nullptr;
     visit([&](Object& o) {

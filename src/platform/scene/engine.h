@@ -108,7 +108,10 @@ public:
         return out;
     }
     // Depth-first walk over every object; the visitor returns false to skip an object's children.
-    void visit(const std::function<bool(Object&)>& visitor) const;
+    template <class F>
+    void visit(F&& visitor) const {
+        for (size_t i = 0; i < roots_.size(); ++i) visitTree(*roots_[i], visitor);
+    }
 
     // Scenes: builders registered in build order; loads happen at the end of the frame.
     int registerScene(std::string name, SceneBuilder builder);
@@ -177,6 +180,11 @@ private:
         float due;
     };
 
+    template <class F>
+    static void visitTree(Object& o, F& visitor) {
+        if (!visitor(o)) return;
+        for (int i = 0; i < o.childCount(); ++i) visitTree(*o.child(i), visitor);
+    }
     void resumeRoutines(WaitKind kind);
     bool stepRoutine(RoutineEntry& e);  // false when the routine is over
     void stopHandle(RoutineEntry& e);
