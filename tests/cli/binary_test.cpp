@@ -1,0 +1,60 @@
+// The game binary's command line and exit statuses, run as a player or CI would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+};
+
+Outcome run(const std::string& args) {
+    const std::string data = (std::filesystem::temp_directory_path() / "renovara-binary-test").string();
+    std::filesystem::remove_all(data);
+    const std::string cmd = std::string(RENOVARA_BIN) + " --headless --data-dir " + data + " " + args + " 2>&1";
+    Outcome r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+TEST(Binary, FailingExpectGivesStatusOneAndTheLine) {
+    const std::string file = std::string(RENOVARA_SRC_DIR) + "/tests/cli/data/failing.scn";
+    Outcome r = run("--script " + file);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find(file + ":3: expected 1 + 1 == 3, got 2"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("still running"), std::string::npos) << r.out;
+}
+
+TEST(Binary, UsageErrorsGiveStatusTwo) {
+    for (const char* args : {"--size big", "--bogus", "--script /nonexistent/file.scn"}) {
+        Outcome r = run(args);
+        EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
+    }
+}
+
+TEST(Binary, HelpAndVersion) {
+    Outcome h = run("--help");
+    EXPECT_EQ(h.status, 0);
+    EXPECT_NE(h.out.find("--screenshot-dir"), std::string::npos);
+    Outcome v = run("--version");
+    EXPECT_EQ(v.status, 0);
+    EXPECT_NE(v.out.find("Renovara 3D"), std::string::npos);
+}
+
+TEST(Binary, DataFolderThatCannotBeMadeIsAUsageError) {
+    Outcome r = run("--data-dir /proc/renovara-cannot-be-here");
+    EXPECT_EQ(r.status, 2) << r.out;
+}
+
+}  // namespace
