@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/demo.h"
@@ -28,6 +29,12 @@ int main(int argc, char** argv) {
     if (o.version) {
         std::printf("Renovara 3D %s\n", RENOVARA_VERSION);
         return 0;
+    }
+    const bool wantsWindow = !o.headless;
+    if (wantsWindow && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "renovara: no display found; run it under a display server (e.g. xvfb-run renovara) "
+                             "or without a window (renovara --headless --demo)\n");
+        return 2;
     }
     std::string error;
     auto rt = Runtime::create(o, &error);
