@@ -1,0 +1,24 @@
+#pragma once
+// Glue on the player body: every frame hands the joystick's axes and the look field's drag to
+// the walker. Its first frame switches the walker to the touch look for good.
+#include "platform/input/joystick.h"
+#include "platform/scene/component.h"
+
+namespace rv::game {
+
+class FixedTouchField;
+class FirstPersonController;
+
+class joystickMovement : public ComponentT<joystickMovement> {
+public:
+    Ref<Joystick> joyStick;               // set in the scene
+    Ref<FixedTouchField> fixedTouchField;  // set in the scene
+    Ref<FirstPersonController> control;   // the walker on this object
+
+    void start() override;
+    void update() override;
+
+    static void describe(TypeBuilder<joystickMovement>& b);
+};
+
+}  // namespace rv::game
