@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 struct Outcome {
@@ -14,7 +16,11 @@ struct Outcome {
 };
 
 Outcome run(const std::string& args) {
-    const std::string data = (std::filesystem::temp_directory_path() / "renovara-binary-test").string();
+    // A folder of its own per run: CTest runs these tests in parallel processes.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string data = (std::filesystem::temp_directory_path() /
+                              ("renovara-binary-" + std::string(test->name()) + "-" + std::to_string(getpid())))
+                                 .string();
     std::filesystem::remove_all(data);
     const std::string cmd = std::string(RENOVARA_BIN) + " --headless --data-dir " + data + " " + args + " 2>&1";
     Outcome r;

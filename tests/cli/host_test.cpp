@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/game_host.h"
 #include "app/runtime.h"
 #include "app/scenario/parser.h"
@@ -39,7 +41,10 @@ struct HostFixture : ::testing::Test {
     void SetUp() override {
         Options o;
         o.headless = true;
-        o.dataDir = (std::filesystem::temp_directory_path() / "renovara-host-test").string();
+        o.dataDir = (std::filesystem::temp_directory_path() /
+                     ("renovara-host-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                      "-" + std::to_string(getpid())))
+                        .string();
         std::filesystem::remove_all(o.dataDir);
         std::string error;
         rt = Runtime::create(o, &error);
