@@ -6,6 +6,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
+#include "scenes/play_hud.h"
 
 namespace rv::scenes {
 namespace {
@@ -37,11 +38,11 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
                                          surfaceMaterial(engine, room.floorLook, {room.floor.width / 2, room.floor.depth / 2}));
     }
 
-    Object& cam = engine.createObject("Main Camera");
-    cam.setTag("MainCamera");
-    cam.transform().setPosition({home.spawn.position.x, 1.6f, home.spawn.position.y});
-    cam.transform().setEulerAngles({20, home.spawn.yaw, 0});
-    cam.addComponent<Camera>();
+    game::PlayerRigSettings settings;
+    settings.feet = {home.spawn.position.x, 0.f, home.spawn.position.y};
+    settings.yaw = home.spawn.yaw;
+    game::PlayerRig rig = game::buildPlayerRig(engine, settings);
+    buildWalkControls(engine, rig);
 }
 
 }  // namespace rv::scenes

@@ -1,0 +1,49 @@
+#include "scenes/play_hud.h"
+
+#include "game/player/fixed_touch_field.h"
+#include "game/player/joystick_movement.h"
+#include "platform/input/joystick.h"
+#include "platform/render/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_build.h"
+
+namespace rv::scenes {
+
+PlayHud buildWalkControls(Engine& engine, const game::PlayerRig& rig) {
+    Resources* res = engine.find<Resources>();
+    PlayHud hud;
+    Object& canvas = ui::createCanvas(engine, "PlayCanvas", 0);
+    hud.canvas = &canvas;
+
+    // The look field: invisible, but it takes every press the other controls leave.
+    RectTransform& field = ui::createRect(engine, "touchFieldPanel", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Image& fieldImage = field.object().addComponent<Image>();
+    fieldImage.color = {1, 1, 1, 0};
+    auto& touch = field.object().addComponent<game::FixedTouchField>();
+    hud.touchFieldPanel = &field.object();
+
+    RectTransform& panel = ui::createRect(engine, "joyStickPanel", canvas, {0, 0}, {0, 0}, {0, 0}, {0, 0});
+    hud.joyStickPanel = &panel.object();
+    RectTransform& bg = ui::createBox(engine, "Joystick", panel.object(), {0, 0}, {260, 260}, {300, 300});
+    Image& bgImage = bg.object().addComponent<Image>();
+    if (res) bgImage.sprite = res->sprite("UI/JoystickBg");
+    bgImage.color = {1, 1, 1, 0.85f};
+    RectTransform& handle = ui::createBox(engine, "Handle", bg.object(), {0.5f, 0.5f}, {0, 0}, {130, 130});
+    Image& handleImage = handle.object().addComponent<Image>();
+    if (res) handleImage.sprite = res->sprite("UI/JoystickHandle");
+    handleImage.raycastTarget = false;
+    Joystick& stick = bg.object().addComponent<Joystick>();
+    stick.background = &bg;
+    stick.handle = &handle;
+    stick.handleRange = 0.5f;
+
+    if (rig.movement) {
+        rig.movement->joyStick = &stick;
+        rig.movement->fixedTouchField = &touch;
+    }
+    return hud;
+}
+
+}  // namespace rv::scenes
