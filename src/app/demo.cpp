@@ -8,14 +8,25 @@ std::string_view demoScenario() {
     return R"(# The game plays its own house by itself.
 frames 2
 screenshot "demo-1-start.png"
-until time > 0.4
-frames 30
-screenshot "demo-2-house.png"
-joystick 0 1 90
+until count.name("Splash") == 0 2
+frames 10
+screenshot "demo-2-room.png"
+look 0 (player.yaw + 180)
+frames 2
+joystick 0 1 40
 screenshot "demo-3-walked.png"
-look 10 90
-frames 20
-screenshot "demo-4-looked.png"
+approach tag:"TRASH BAG" 1.6
+frames 3
+screenshot "demo-4-trash.png"
+approach tag:"mould" 1.6
+frames 3
+screenshot "demo-5-patch.png"
+approach tag:"DryWall" 2
+frames 3
+screenshot "demo-6-wall.png"
+approach tag:"Door" 2
+frames 3
+screenshot "demo-7-door.png"
 )";
 }
 
