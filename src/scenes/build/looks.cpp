@@ -36,6 +36,9 @@ constexpr glm::vec4 kLampRim = rgb(0xF4F1EC);
 constexpr glm::vec4 kGlow = rgb(0xFFF6DE);
 constexpr glm::vec4 kGlass = rgb(0xCFE6F5, 0.28f);
 constexpr glm::vec4 kTie = rgb(0xE9B23B);
+constexpr glm::vec4 kGrass = rgb(0x8CBF5F);
+// The sun never reaches a ceiling; this stands in for the light the room throws up at it.
+constexpr float kCeilingGlow = 0.34f;
 
 bool nearlyWhite(glm::vec4 c) { return c.r > 0.985f && c.g > 0.985f && c.b > 0.985f; }
 glm::vec4 lighter(glm::vec4 c, float k) { return {glm::mix(glm::vec3(c), glm::vec3(1.f), k), c.a}; }
@@ -60,7 +63,7 @@ float textureTile(const std::string& texture) {
     static constexpr Size kSizes[] = {
         {"Textures/FloorWood", 1.6f}, {"Textures/FloorTiles", 1.2f}, {"Textures/FloorCarpet", 1.5f},
         {"Textures/WallPaint", 1.5f}, {"Textures/WallPaint2", 1.6f}, {"Textures/Tiles", 1.2f},
-        {"Textures/Ceiling", 2.0f},   {"Textures/Wood", 1.0f},       {"Textures/Fabric", 0.6f},
+        {"Textures/Ceiling", 2.0f},   {"Textures/Wood", 0.7f},       {"Textures/Fabric", 0.6f},
         {"Textures/Plaster", 2.0f},   {"Textures/Grass", 3.0f},      {"Textures/WallDamaged", 1.0f},
     };
     for (const Size& s : kSizes)
@@ -89,8 +92,11 @@ std::shared_ptr<Texture2D> Looks::pattern(const std::string& path) {
             sum += lum[i];
         }
         const float mean = std::max(static_cast<float>(sum / static_cast<double>(n)), 1.f);
+        // Furniture wood is seen close up on big flat doors: a softer grain reads as paint on wood.
+        const float contrast = path == "Textures/Wood" ? 0.45f : 1.f;
         for (size_t i = 0; i < n; ++i) {
-            const auto v = static_cast<std::uint8_t>(std::clamp(lum[i] / mean * kPatternMean * 255.f, 0.f, 255.f));
+            const float k = 1.f + (lum[i] / mean - 1.f) * contrast;
+            const auto v = static_cast<std::uint8_t>(std::clamp(k * kPatternMean * 255.f, 0.f, 255.f));
             std::uint8_t* q = &out->pixels[i * 4];
             q[0] = q[1] = q[2] = v;
             q[3] = src->pixels[i * 4 + 3];
@@ -100,17 +106,20 @@ std::shared_ptr<Texture2D> Looks::pattern(const std::string& path) {
     return out;
 }
 
-std::shared_ptr<Material> Looks::cached(const std::string& key, const std::function<std::shared_ptr<Material>()>& make) {
+std::shared_ptr<Material> Looks::cached(const std::string& key,
+                                        const std::function<std::shared_ptr<Material>()>& make) {
     auto it = materials_.find(key);
     if (it != materials_.end()) return it->second;
     return materials_.emplace(key, make()).first->second;
 }
 
-std::shared_ptr<Material> Looks::surface(const house::Surface& s, float tile) {
+std::shared_ptr<Material> Looks::surface(const house::Surface& s, float tile, float glow) {
     if (tile <= 0) tile = textureTile(s.texture);
-    const std::string key = "surface|" + s.texture + "|" + colourKey(s.colour) + "|" + std::to_string(tile);
+    const std::string key =
+        "surface|" + s.texture + "|" + colourKey(s.colour) + "|" + std::to_string(tile) + "|" + std::to_string(glow);
     return cached(key, [&] {
         auto m = Material::make(s.texture.empty() ? "Plain" : s.texture, s.colour);
+        m->emission = glm::vec3(s.colour) * glow;
         if (s.texture.empty()) return m;
         if (nearlyWhite(s.colour)) {
             m->setMainTexture(texture(s.texture));
@@ -144,12 +153,12 @@ std::shared_ptr<Material> Looks::slot(Slot s, const LookContext& ctx) {
     case Slot::Exterior: return surface({"Textures/Plaster", kExterior});
     case Slot::WallTop: return plain(kWallTop);
     case Slot::Trim: return plain(scheme.trim);
-    case Slot::Cornice: return plain(lighter(scheme.ceiling.colour, 0.3f));
-    case Slot::Ceiling: return surface(scheme.ceiling);
+    case Slot::Cornice: return surface({"", lighter(scheme.ceiling.colour, 0.3f)}, 0.f, kCeilingGlow);
+    case Slot::Ceiling: return surface(scheme.ceiling, 0.f, kCeilingGlow);
     case Slot::Door: return surface(scheme.door);
     case Slot::DoorPanel: return surface({scheme.door.texture, lighter(scheme.door.colour, 0.1f)});
     case Slot::ExteriorTrim: return plain(kExteriorTrim);
-    case Slot::Grass: return surface({"Textures/Grass", glm::vec4(1.f)});
+    case Slot::Grass: return surface({"Textures/Grass", kGrass});
     case Slot::LampRim: return plain(kLampRim);
     case Slot::Glass:
         return cached("glass", [&] {

@@ -42,8 +42,9 @@ class Looks {
 public:
     Looks(Engine& engine, const house::HouseData& house);
 
-    // A surface tiled in metres; tile 0 takes the texture's own size.
-    std::shared_ptr<Material> surface(const house::Surface& s, float tile = 0.f);
+    // A surface tiled in metres; tile 0 takes the texture's own size. glow adds light of its
+    // own, for faces the sun never reaches (a ceiling is lit by the room in truth).
+    std::shared_ptr<Material> surface(const house::Surface& s, float tile = 0.f, float glow = 0.f);
     std::shared_ptr<Material> plain(glm::vec4 colour);
     // A picture laid once over its part (texture coordinates 0..1), opaque or blended.
     std::shared_ptr<Material> decal(const std::string& texture, RenderMode mode);

@@ -15,9 +15,9 @@ struct FaceAxes {
 
 // The same face layout as the engine's unit box, so shading and winding agree.
 constexpr FaceAxes kFaces[] = {
-    {NegZ, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {PosZ, {0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
-    {PosX, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {NegX, {-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-    {PosY, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}},   {NegY, {0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+    {NegZ, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {PosZ, {0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+    {PosX, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {NegX, {-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+    {PosY, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {NegY, {0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
 };
 
 }  // namespace
@@ -78,7 +78,9 @@ void Parts::turnedBox(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 eul
     }
 }
 
-void Parts::shape(Slot slot, const Mesh& m, const glm::mat4& local) { builder_.add(m, frame_ * local, submeshOf(slot)); }
+void Parts::shape(Slot slot, const Mesh& m, const glm::mat4& local) {
+    builder_.add(m, frame_ * local, submeshOf(slot));
+}
 
 void Parts::cylinder(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler) {
     shape(slot, *prims_.cylinder, trs(centre, euler, size));

@@ -1,0 +1,68 @@
+#include "scenes/build/house_builder.h"
+
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_world.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/layers.h"
+#include "scenes/build/build_context.h"
+
+namespace rv::scenes {
+namespace {
+
+constexpr float kGroundSize = 240.f;
+constexpr float kGroundLevel = -0.03f;  // just under the floors, which sit on it
+
+void buildGround(build::BuildContext& ctx, Object& root) {
+    Object& ground = ctx.object(kGroundName, root, Layers::Default);
+    ground.setStatic(true);
+    build::Parts p = ctx.parts();
+    const float h = kGroundSize * 0.5f;
+    p.quad(build::Slot::Grass, {-h, kGroundLevel, -h}, {kGroundSize, 0, 0}, {0, 0, kGroundSize});
+    ctx.draw(ground, p.build("Ground"), {});
+}
+
+}  // namespace
+
+Object& buildHouseTemplate(Engine& engine, const house::HouseData& house, const HouseBuildHooks& hooks) {
+    build::BuildContext ctx(engine, house, hooks);
+    Object& root = engine.createObject(house.name, nullptr, false);
+
+    Object& spawn = ctx.object(kSpawnPointName, root, Layers::Default);
+    spawn.transform().setLocalPosition({house.spawn.position.x, 0, house.spawn.position.y});
+    spawn.transform().setLocalEulerAngles({0, house.spawn.yaw, 0});
+
+    for (size_t r = 0; r < house.rooms.size(); ++r) {
+        const house::Room& room = house.rooms[r];
+        const int index = static_cast<int>(r);
+        Object& roomObject = ctx.object(room.objectName(), root, Layers::Default);
+        build::buildRoomShell(ctx, index, roomObject);
+        build::buildWindows(ctx, index, roomObject);
+        build::buildDoors(ctx, index, roomObject);
+        build::buildFurniture(ctx, index, roomObject);
+        build::buildItems(ctx, index, roomObject);
+        Object* volume = roomObject.findChild(kRoomVolumeName);
+        ctx.hook("room hook", [&] {
+            if (hooks.onRoom && volume) hooks.onRoom(roomObject, *volume, room);
+        });
+    }
+    buildGround(ctx, root);
+    return root;
+}
+
+void configureHouseCollisions(PhysicsWorld& physics) {
+    for (int layer = 0; layer < Layers::Count; ++layer)
+        physics.setLayerCollision(Layers::IgnoreRaycast, layer,
+                                  layer == Layers::Player || layer == Layers::IgnoreRaycast);
+}
+
+void applyHouseLighting(RenderWorld& world, Light* sun) {
+    world.settings().ambientColor = {0.63f, 0.62f, 0.6f};
+    if (!sun) return;
+    sun->transform().setEulerAngles({62.f, -35.f, 0.f});
+    sun->color = {1.f, 0.97f, 0.9f};
+    sun->intensity = 0.55f;
+    sun->specular = 0.12f;
+}
+
+}  // namespace rv::scenes
