@@ -286,7 +286,7 @@ Result<void> GameHost::approach(ObjectHandle h, float distance) {
             const glm::vec3 eye = feet + glm::vec3(0, eyeAbove, 0);
             const glm::vec3 d = centre - eye;
             auto hit = physics.raycast(eye, glm::normalize(d), glm::length(d) + 0.5f, ~0, false);
-            if (hit && hit->object != target && !hit->object->isChildOf(*target) && hit->distance < glm::length(d) - 0.3f)
+            if (hit && hit->object != target && !hit->object->isChildOf(*target) && hit->distance < glm::length(d) - 0.01f)
                 continue;
             const float score = std::abs(extra) * 10.f + glm::distance(feet, from) * 0.1f;
             if (!best || score < best->score) best = Spot{feet, score};

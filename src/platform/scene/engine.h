@@ -151,6 +151,9 @@ public:
     void cancelInvokes(const Component& owner, const std::string* op);
     bool isInvoking(const Component& owner, const std::string& op) const;
 
+    // A new stamp for a transform that changed (see Transform::worldVersion).
+    std::uint64_t nextTransformStamp() { return ++transformStamp_; }
+
     // Counts for tests and benchmarks.
     int updateListSize() const { return static_cast<int>(updaters_.size()); }
     int liveRoutineCount() const;
@@ -205,6 +208,7 @@ private:
     std::unordered_map<std::type_index, void*> facilities_;
     std::vector<EngineSystem*> systems_;
     std::vector<std::shared_ptr<void>> owned_;
+    std::uint64_t transformStamp_ = 0;
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> updaters_;

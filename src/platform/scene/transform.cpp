@@ -1,10 +1,12 @@
 #include "platform/scene/transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
 namespace rv {
@@ -65,13 +67,15 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+Transform::Transform(Object& owner) : owner_(&owner), version_(owner.engine().nextTransformStamp()) {}
+
 std::uint64_t Transform::worldVersion() const {
     const Transform* p = parent();
-    return version_ + (p ? p->worldVersion() : 0);
+    return p ? std::max(version_, p->worldVersion()) : version_;
 }
 
 void Transform::invalidate() {
-    ++version_;
+    version_ = owner_->engine().nextTransformStamp();
     if (dirty_) return;  // a dirty transform's children are dirty already
     dirty_ = true;
     for (int i = 0, n = owner_->childCount(); i < n; ++i) owner_->child(i)->transform().markDirty();
@@ -171,7 +175,7 @@ void Transform::copyLocalFrom(const Transform& o) {
     localRotation_ = o.localRotation_;
     localScale_ = o.localScale_;
     dirty_ = true;
-    ++version_;
+    version_ = owner_->engine().nextTransformStamp();
 }
 
 }  // namespace rv

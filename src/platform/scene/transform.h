@@ -23,7 +23,7 @@ glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0}
 
 class Transform {
 public:
-    explicit Transform(Object& owner) : owner_(&owner) {}
+    explicit Transform(Object& owner);
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -67,8 +67,9 @@ public:
     void rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
     void lookAt(const glm::vec3& target, const glm::vec3& up = {0, 1, 0});
 
-    // Changes whenever this transform's world pose may have changed, also through a parent
-    // (compare for inequality: it is a sum along the parent chain).
+    // Changes whenever this transform's world pose may have changed, also through a parent or
+    // a new parent: every change takes a new engine-wide stamp and this is the newest stamp
+    // along the parent chain, so a copied transform never matches its template's.
     std::uint64_t worldVersion() const;
 
     // Engine use: the parent changed, so the world pose is stale.
@@ -90,7 +91,7 @@ private:
     glm::vec3 localScale_{1.f};
     mutable glm::mat4 world_{1.f};
     mutable bool dirty_ = true;
-    std::uint64_t version_ = 1;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace rv
