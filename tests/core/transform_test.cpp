@@ -74,3 +74,26 @@ TEST(Transform, WorldAndLocalThroughParents) {
 
 }  // namespace
 }  // namespace rv
+
+namespace rv {
+namespace {
+
+// A cache keyed on worldVersion must never take a copy or a moved child for its old self.
+TEST(Transform, WorldVersionChangesForCopiesAndNewParents) {
+    Engine e;
+    Object& tmpl = e.createObject("tmpl", nullptr, false);
+    Object& kid = e.createObject("kid", &tmpl);
+    const auto before = kid.transform().worldVersion();
+    Object& copy = e.instantiate(tmpl);
+    EXPECT_NE(copy.child(0)->transform().worldVersion(), before);
+    Object& other = e.createObject("other");
+    const auto v = kid.transform().worldVersion();
+    kid.setParent(&other, false);
+    EXPECT_NE(kid.transform().worldVersion(), v);
+    const auto w = kid.transform().worldVersion();
+    other.transform().setPosition({1, 0, 0});
+    EXPECT_NE(kid.transform().worldVersion(), w);
+}
+
+}  // namespace
+}  // namespace rv
