@@ -46,9 +46,8 @@ glm::vec3 worldNormal(const btCollisionObject* o, const btVector3& n, bool inWor
     return len > 0.f ? toGlm(w / len) : glm::vec3(0.f);
 }
 
-// Ray against a box or a sphere in closed form; Bullet's general convex cast is far slower
-// and these are most of a house. Fractions are along the whole ray; a ray starting inside
-// the shape misses it, as Bullet's own test does.
+// Ray against a box or a sphere in closed form. Fractions are along the whole ray; a ray
+// starting inside the shape misses it, as Bullet's own test does.
 bool rayBox(const btBoxShape& box, const btTransform& pose, const btVector3& from, const btVector3& to, float& t,
             btVector3& normal) {
     const btVector3 o = pose.invXform(from);
@@ -104,29 +103,34 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
     bool triggers, all;
     btVector3 from, to;
     float length;
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastHit> hits;  // every hit, when all of them are wanted
+    Collider* nearest = nullptr;   // otherwise the nearest, at m_closestHitFraction
+    btVector3 nearestNormal;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    // Whether Bullet has to test the object; boxes and spheres are answered here, in closed
+    // form (Bullet's general convex cast is far slower and these are most of a house).
+    bool consider(const btCollisionObject* o) {
         const Entry* e = entryOf(o);
         if (!e || !entryPasses(*e, mask, triggers)) return false;
         if (e->kind == EntryKind::Body) return true;
-        // Boxes and spheres are answered here; Bullet tests the rest.
         const btCollisionShape* shape = o->getCollisionShape();
         float t;
         btVector3 n;
         switch (shape->getShapeType()) {
             case BOX_SHAPE_PROXYTYPE:
                 if (rayBox(*static_cast<const btBoxShape*>(shape), o->getWorldTransform(), from, to, t, n))
-                    const_cast<RayQuery*>(this)->take(e->collider, t, n);
+                    take(e->collider, t, n);
                 return false;
             case SPHERE_SHAPE_PROXYTYPE:
                 if (raySphere(static_cast<const btSphereShape*>(shape)->getRadius(), o->getWorldTransform().getOrigin(),
                               from, to, t, n))
-                    const_cast<RayQuery*>(this)->take(e->collider, t, n);
+                    take(e->collider, t, n);
                 return false;
             default: return true;
         }
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return const_cast<RayQuery*>(this)->consider(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         Collider* c = w.colliderOf(r.m_collisionObject, childOf(r.m_collisionObject, r.m_localShapeInfo));
@@ -136,20 +140,24 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
         take(c, r.m_hitFraction, n);
         return m_closestHitFraction;
     }
+    // Equally near hits go to the earlier collider, as in raycastAll's order, so the answer
+    // does not hang on the order the index hands out candidates.
     void take(Collider* c, float fraction, const btVector3& normal) {
-        if (!all && fraction >= m_closestHitFraction && !hits.empty()) return;
-        const float len = normal.length();
-        const RaycastHit h = makeHit(c, toGlm(from.lerp(to, fraction)), len > 0.f ? toGlm(normal / len) : glm::vec3(0.f),
-                                     fraction * length);
         if (all) {
-            hits.push_back(h);
+            hits.push_back(hitAt(c, fraction, normal));
             return;
         }
-        if (hits.empty())
-            hits.push_back(h);
-        else
-            hits[0] = h;
+        if (nearest && (fraction > m_closestHitFraction ||
+                        (fraction == m_closestHitFraction && c->physicsState()->id >= nearest->physicsState()->id)))
+            return;
+        nearest = c;
+        nearestNormal = normal;
         m_closestHitFraction = fraction;
+    }
+    RaycastHit hitAt(Collider* c, float fraction, const btVector3& normal) const {
+        const float len = normal.length();
+        return makeHit(c, toGlm(from.lerp(to, fraction)), len > 0.f ? toGlm(normal / len) : glm::vec3(0.f),
+                       fraction * length);
     }
 };
 
@@ -206,21 +214,20 @@ struct SweepQuery : btCollisionWorld::ConvexResultCallback {
 void runRay(const PhysicsWorld::Impl& w, RayQuery& q) {
     const btTransform fromT(btQuaternion::getIdentity(), q.from), toT(btQuaternion::getIdentity(), q.to);
     auto test = [&](const btCollisionObject* o) {
-        if (q.needsCollision(const_cast<btCollisionObject*>(o)->getBroadphaseHandle()))
+        if (q.consider(o))
             btCollisionWorld::rayTestSingle(fromT, toT, const_cast<btCollisionObject*>(o), o->getCollisionShape(),
                                             o->getWorldTransform(), q);
     };
     auto limit = [&] { return q.all ? 1.f : q.m_closestHitFraction; };
-    w.rayIndex.raycast(q.from, q.to, static_cast<std::uint32_t>(q.mask), 1.f, [&](const btCollisionObject* o) {
+    const RaySegment ray(q.from, q.to);
+    w.rayIndex.raycast(ray, static_cast<std::uint32_t>(q.mask), 1.f, [&](const btCollisionObject* o) {
         test(o);
         return limit();
     });
-    const btVector3 d = q.to - q.from;
-    const btVector3 inv(1.f / d.x(), 1.f / d.y(), 1.f / d.z());
     for (const btCollisionObject* o : w.movers) {
         const btBroadphaseProxy* p = o->getBroadphaseHandle();
         float enter;
-        if (segmentEntersBox(q.from, inv, p->m_aabbMin, p->m_aabbMax, limit(), enter)) test(o);
+        if (segmentEntersBox(ray, p->m_aabbMin, p->m_aabbMax, limit(), enter)) test(o);
     }
 }
 
@@ -244,8 +251,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     impl_->ensureSynced();
     RayQuery q(*impl_, layerMask, hitTriggers, false, from, to, length);
     runRay(*impl_, q);
-    if (q.hits.empty()) return std::nullopt;
-    return q.hits[0];
+    if (!q.nearest) return std::nullopt;
+    return q.hitAt(q.nearest, q.m_closestHitFraction, q.nearestNormal);
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction,

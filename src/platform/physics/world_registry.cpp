@@ -158,7 +158,7 @@ void PhysicsWorld::Impl::addToWorld(btCollisionObject* o, bool& inWorld, int lay
     ++addsSinceOptimize;
     Entry& e = *entryOf(o);
     if (o->isStaticObject()) {
-        rayIndex.insert(e.leaf, o, layer);
+        rayIndex.insert(e.leaf, o, e.queryLayers);
     } else {
         e.moverSlot = static_cast<int>(movers.size());
         movers.push_back(o);

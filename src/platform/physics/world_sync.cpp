@@ -67,11 +67,11 @@ void PhysicsWorld::Impl::syncAll() {
         if (c->physicsState()->dirty) rebuildCollider(*c);
     for (Rigidbody* b : bodies) pollBody(*b);
     if (addsSinceOptimize > 64) {
-        // A house just went in: rebalance the trees once rather than live with insertion order.
+        // A house just went in: rebalance the broadphase once rather than live with insertion order.
         addsSinceOptimize = 0;
         broadphase.optimize();
-        rayIndex.tidy();
     }
+    rayIndex.tidy();  // rebuilds its tree only when enough has changed
 }
 
 void PhysicsWorld::Impl::pollCollider(Collider& c) {
