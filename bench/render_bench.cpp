@@ -96,9 +96,7 @@ void BM_RenderHouseFrame(benchmark::State& state) {
     rv::Engine engine;
     engine.log().setEcho(false);
     auto ui = rv::installUi(engine, 1280, 720);
-    rv::RenderOptions o;
-    o.target = rv::RenderTarget::Offscreen;
-    rv::RenderSystem renderer(engine, o);
+    rv::RenderSystem renderer(engine, rv::RenderOptions::offscreen(1280, 720));
     std::string error;
     if (!renderer.start(&error)) {
         state.SkipWithError(("no GL context: " + error).c_str());

@@ -21,11 +21,7 @@ struct HousePictures : HouseTemplate {
 
     void SetUp() override {
         HouseTemplate::SetUp();
-        RenderOptions o;
-        o.target = RenderTarget::Offscreen;
-        o.window.width = kW;
-        o.window.height = kH;
-        renderer = std::make_unique<RenderSystem>(engine, o);
+        renderer = std::make_unique<RenderSystem>(engine, RenderOptions::offscreen(kW, kH));
         std::string error;
         if (!renderer->start(&error)) GTEST_SKIP() << "no GL context can be made here: " << error;
         Object& sun = engine.createObject("Sun");

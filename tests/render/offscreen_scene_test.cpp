@@ -36,11 +36,7 @@ struct OffscreenScene : ::testing::Test {
     void SetUp() override {
         engine.log().setEcho(false);
         ui = installUi(engine, kW, kH);
-        RenderOptions o;
-        o.target = RenderTarget::Offscreen;
-        o.window.width = kW;
-        o.window.height = kH;
-        renderer = std::make_unique<RenderSystem>(engine, o);
+        renderer = std::make_unique<RenderSystem>(engine, RenderOptions::offscreen(kW, kH));
         std::string error;
         if (!renderer->start(&error)) GTEST_SKIP() << "no GL context can be made here: " << error;
 

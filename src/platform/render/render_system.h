@@ -37,6 +37,15 @@ struct RenderOptions {
     RenderTarget target = RenderTarget::Window;
     WindowOptions window;       // title and size (the size is the screen size off screen too)
     bool drawOnDemand = true;   // Null: open an off-screen context when a picture is asked for
+
+    // Drawing into an off-screen frame buffer of that size (tests, benchmarks, screenshots).
+    static RenderOptions offscreen(int width, int height) {
+        RenderOptions o;
+        o.target = RenderTarget::Offscreen;
+        o.window.width = width;
+        o.window.height = height;
+        return o;
+    }
 };
 
 struct RenderStats {
