@@ -1,11 +1,13 @@
 #include "scenes/play_scene.h"
 
+#include "game/core/ray_cast_sript.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
 #include "scenes/build/house_builder.h"
-#include "scenes/play_hud.h"
+#include "scenes/hooks/house_hooks.h"
+#include "scenes/ui/play_ui.h"
 
 namespace rv::scenes {
 
@@ -16,23 +18,30 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     if (auto* render = engine.find<RenderSystem>()) applyHouseLighting(render->world(), &light);
     if (auto* physics = engine.find<PhysicsWorld>()) configureHouseCollisions(*physics);
 
-    // The house templates stay inactive; the one being played is a copy.
+    // The house templates stay inactive; the controller's loading routine plays a copy.
     Object& templates = engine.createObject("Houses");
+    HouseBuildHooks hooks = makeHouseHooks(engine);
     std::vector<Object*> built;
     for (const auto& h : houses) {
-        Object& t = buildHouseTemplate(engine, h);
+        Object& t = buildHouseTemplate(engine, h, hooks);
         t.setParent(&templates, false);
         built.push_back(&t);
     }
-    Object& home = engine.instantiate(*built.front());
-    home.setActive(true);
 
-    const Object* spawn = home.child(0);
+    // The player waits at the own house's spawn point behind the main menu.
+    const Object* spawn = built.empty() ? nullptr : built.front()->child(0);
     game::PlayerRigSettings settings;
     settings.feet = spawn ? spawn->transform().position() : glm::vec3(0.f);
     settings.yaw = spawn ? spawn->transform().eulerAngles().y : 0.f;
     game::PlayerRig rig = game::buildPlayerRig(engine, settings);
-    buildWalkControls(engine, rig);
+    attachPlayerSensors(engine, rig);
+
+    auto& controller = rig.controllerSlot->addComponent<game::rayCastSript>();
+    for (Object* t : built) controller.houses.push_back(t);
+    buildToolModels(engine, rig, controller);
+    buildBucketTemplate(engine, controller);
+    buildPlayHud(engine, rig, controller);
+    buildPlayMenus(engine, rig, controller);
 }
 
 }  // namespace rv::scenes

@@ -1,4 +1,6 @@
-#include "scenes/play_hud.h"
+#include "scenes/ui/play_hud_walk.h"
+#include "scenes/ui/play_ui.h"
+#include "game/core/ray_cast_sript.h"
 
 #include "game/player/fixed_touch_field.h"
 #include "game/player/joystick_movement.h"
@@ -44,6 +46,17 @@ PlayHud buildWalkControls(Engine& engine, const game::PlayerRig& rig) {
         rig.movement->fixedTouchField = &touch;
     }
     return hud;
+}
+
+}  // namespace rv::scenes
+
+namespace rv::scenes {
+
+void buildPlayHud(Engine& engine, const game::PlayerRig& rig, game::rayCastSript& controller) {
+    PlayHud hud = buildWalkControls(engine, rig);
+    controller.touchFieldPanel = hud.touchFieldPanel;
+    controller.joyStickPanel = hud.joyStickPanel;
+    controller.canvas = hud.canvas;
 }
 
 }  // namespace rv::scenes

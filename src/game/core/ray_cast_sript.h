@@ -1,0 +1,346 @@
+#pragma once
+// The play controller: the one hub of the play scene. It holds the references to every panel,
+// tool, text, audio source and house template, owns the task lists and the inbox, and carries
+// nearly every gameplay, panel and shop operation. It sits on the main camera's first child;
+// its children 0, 1 and 2 are the held hands, mop and trowel.
+//
+// The operations are defined next to the feature they belong to:
+//   core/       start-up, house loading and frame loop; look ray and prompts; tools
+//   tasks/      task store, task list, progress and completion
+//   activities/ trash, mopping, windows, plastering, furniture turning, doors
+//   economy/    coins and rewards; shop
+//   mail/       e-mails and house change
+//   ui/         panels, pause, settings, tutorial, rate prompt
+//   ads/        ad requests
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "game/core/ads_calling.h"
+#include "game/mail/email.h"
+#include "game/player/play_controller_link.h"
+#include "platform/core/assets.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/time/routine.h"
+
+namespace rv {
+class Text;
+class AudioSource;
+class MeshRenderer;
+}  // namespace rv
+
+namespace rv::game {
+
+class rayCastSript : public ComponentT<rayCastSript, AdsCalling>, public LookFieldListener {
+public:
+    // ---- settings ------------------------------------------------------------------------
+    bool actionIndicator = false;
+    bool Sound = false;
+    bool Music = false;
+    bool Vibrate = false;
+
+    // ---- house and play state ------------------------------------------------------------
+    std::vector<Ref<Object>> houses;  // templates; [0] is the own house
+    std::string HouseName;
+    int OpenedEmail = -1;
+    Ref<Object> currHouse;
+    bool emailGenerated = false;
+    std::vector<Email> emails;
+    glm::vec3 OrgPosChar{0.f};
+    glm::vec3 fps_Rot{0.f};
+    glm::vec3 FPS_Pos{0.f};
+
+    // ---- look ray and prompts ------------------------------------------------------------
+    static inline bool is_Casting = false;
+    int layerMask = 0;
+    float RayCastingDistance = 3.f;
+    bool click = false;
+    Ref<Object> prevDetecet;
+    bool IsCleaning = false;
+    Ref<Text> text;
+    Ref<Object> actionCall_textPanel;
+    Ref<Object> ImgForHint;  // children: 0 hands, 1 mop, 2 trowel
+
+    // ---- tools ---------------------------------------------------------------------------
+    Ref<Object> hands, mop, p_trowler;
+    Ref<Object> hand_btn, mop_btn, trowler_btn;
+    Ref<Object> Bucket_btn;
+    bool _p1 = false;
+    glm::vec3 MopPos{0.f};
+    glm::vec3 PlstPos{0.f};
+    glm::vec3 PlstRot{0.f};
+    bool p_trowler_OnTool = false;
+    Ref<Object> plaster_onTrowler;
+    Ref<Object> toolsPanel;
+
+    // ---- tasks ---------------------------------------------------------------------------
+    std::vector<std::string> trashBagScript_parents, dirt_parents, dirt_window_parents, plaster_parents;
+    std::vector<int> trashBagScript_task, dirt_task, dirt_window_task, plaster_task;
+    std::vector<int> trashBagScript_tasksDone, dirt_tasksDone, dirt_window_tasksDone, plaster_tasksDone;
+    std::vector<Ref<Object>> tasks;  // task rows in building order
+    std::vector<std::string> parentid;  // row keys parallel to tasks
+    int taskDone = 0;
+    int totalTasks = 0;
+    Ref<Object> content;
+    Ref<Object> prefabText;
+    std::shared_ptr<Sprite> OnTasksComplete;
+    Ref<Object> scrollView;
+    Ref<Object> TaskCompleteNotify;
+    Ref<Object> greetings;
+    std::vector<std::shared_ptr<Sprite>> greetingSprites;
+    bool canShowGreetings = false;
+
+    // ---- loading screen ------------------------------------------------------------------
+    Ref<Object> LoadingScreen;  // child 1 is the loading bar
+    Ref<Object> loader;
+    Ref<Text> loaderTxtInChildren;
+    float loaderFill = 0.f;
+
+    // ---- interstitial timer --------------------------------------------------------------
+    float ads_timer = 90.f;
+
+    // ---- panels and screens --------------------------------------------------------------
+    Ref<Object> MainMenu, BackgroundOverlay, touchFieldPanel, joyStickPanel, pauseScreenPanel;
+    Ref<Object> settingsPanel;  // children 0..3 carry the four settings toggles
+    Ref<Object> tabScreeenPanel, tabButton, exitButton, ExitConfoPanel, instructionPanel;
+    Ref<Object> TaskViewPort, RestartPnl;
+    std::vector<Ref<Object>> topPanel;
+    Ref<Object> roomName;  // child 0 room name, child 1 its size
+    Ref<Object> ratePanel, tutorialPanel, skip_Tutorial, taskPointer;
+    bool isEmailcame = false;
+    Ref<Object> prevScreen;
+    Ref<Object> active_Object;
+    bool isFirstTutorialShown = false;
+    bool isJoystickTutorialDone = false;
+    bool isTutorialCompleted = false;
+    bool isTutorialLoaded = false;
+    bool isPointerShown = false;
+
+    // ---- e-mails -------------------------------------------------------------------------
+    Ref<Object> openedEmailPanel, emailpanel, emailScreen, emailPrefab;
+    std::vector<std::shared_ptr<Sprite>> senderSprites;
+    std::vector<std::string> senderNames, subjects, body;
+
+    // ---- coins, shop and bucket ----------------------------------------------------------
+    Ref<Text> Cash, coinCash;
+    Ref<Object> dailyReward, watchAdShop, purchasingPanel;
+    std::vector<std::shared_ptr<Sprite>> purchasingCategorySprites;  // 4 tab images
+    std::vector<std::shared_ptr<Sprite>> toolsSelection;             // 0 selected, 1 not
+    int bucketPrice = 30;
+    Ref<Object> BucketPurchaseConfirmation;
+    Ref<Object> plasterBucket;
+    Ref<Object> paintCoinsPopup;
+    int selectedPurchasingCategory = 0;
+
+    // ---- activities ----------------------------------------------------------------------
+    Ref<Object> canvas;  // the play screen's canvas object
+    float ScratchCard_percent = 0.f;
+    bool stop = false;
+    Ref<Object> dirt_Cleaning_PS;  // first child carries the cleaning particles
+    Ref<MeshRenderer> targetRenderer;
+    float right_Rot = 0.f;
+    bool isRotating = false;
+    bool isRotRight = false;
+
+    // ---- audio ---------------------------------------------------------------------------
+    Ref<AudioSource> MusicAudio, TrashAudio, OpenDoorAudio, CloseDoorAudio;
+
+    // ==== start-up, loading and frame loop (core/ray_cast_sript.cpp) =====================
+    void awake() override;
+    void start() override;
+    void update() override;
+    Routine Init(Ref<Object> House);
+    void loadingTxtUpdate(float value);
+    const std::string& CurrentHouse() const { return HouseName; }
+
+    // ==== look ray and prompts (core/look_ray.cpp) =======================================
+    void OnOffHintImg(bool active, int index);
+    void RaycasterPoint();
+    void ActionIndicator_Toggle();
+    bool actionIndication() const { return actionIndicator; }
+    bool clicked() const { return click; }
+    void setClicked(bool on) { click = on; }
+    Text* indicatorText() const;
+    void setIndicatorText(const Text& from);
+    void ToggleName(Ref<Object> door);
+
+    // ==== tools (core/tools.cpp) =========================================================
+    void setHandActive();
+    void setMopActive();
+    void setTrowlerActive();
+    bool isHandActive() const;
+    bool isMopActive() const;
+    bool isTrowlerActive() const;
+
+    // ==== walking (core/look_ray.cpp) ====================================================
+    void ResetPlayerPosition();
+
+    // LookFieldListener
+    void setClick(bool on) override { click = on; }
+    void FirstTutorialCompleted() override;  // ui/tutorial.cpp
+
+    // ==== tasks (tasks/) =================================================================
+    void SaveTrashTasks();
+    void SaveDirtTasks();
+    void SaveWindowDirtTasks();
+    void SavePlasterTasks();
+    void LoadTarshTasks();
+    void LoadDirtTasks();
+    void LoadWindowDirtTasks();
+    void LoadPlasterTasks();
+    void SaveAllTasks();
+    void LoadAllTasks();
+    void ClearTasks();
+    void Init_Tasks();
+    void InitText_trashBagTasks();
+    void InitText_dirtTasks();
+    void InitText_WindowDirtTasks();
+    void InitText_wallPlastingTasks();
+    void IncTasks();
+    void IsAllTaskCompleted(std::string ParentName);
+    void GreetingOnTaskCompletion();
+    void PlayGreetingVFX();
+    void StopGreetings();
+
+    // ==== activities (activities/) =======================================================
+    void ThrowTrash(Ref<Object> bag);
+    void DestroyTrash(Ref<Object> TrashObject);
+    void CleanDirt(Ref<Object> patch);
+    Routine Fade(Ref<Object> patch);
+    void CleanWindowDirt(Ref<Object> window);
+    Routine CleanWindowOnMove(Ref<Object> window);
+    void Func_getPlaster(Ref<Object> _detected);
+    void Func_applyPlaster(Ref<Object> wall);
+    void MoveBack();
+    void MoveDown();
+    void MoveToOrg();
+    void MoveUp(Ref<Object> wall);
+    void Plasted(Ref<Object> wall);
+    void getBucket();
+    void BuyBucket();
+    void HidePaintCoinsPopup();
+    void RemoveTexture();
+    void RotateRight(bool isRotateRight);
+    void Rotation();
+    void RotateCompleted();
+    void RevertObject();
+    void OpenDoor(Ref<Object> door);
+    bool CheckDoor(const std::string& name) const;
+
+    // ==== e-mails and houses (mail/) =====================================================
+    void GenrateEmail();
+    void CreateEmailUI(const Email& email);
+    std::string NewLineReplace(std::string InText, const std::string& subToReplace, const std::string& replaceWith);
+    void LoadEmails();
+    void openEmails();
+    void openEmail();
+    void ChangeHouse(Ref<Object> _houseObj);
+    void MyHouse();
+
+    // ==== coins and rewards (economy/coins.cpp) ==========================================
+    int AppAmount() const;          // the stored balance
+    void AppAmount(int add);        // assigning ADDS to the balance
+    void AddReward();
+    void GetReward();
+    void CoinsAnimation();
+    void DeavtiveRewardBox();
+    void rewardedAdsReward();
+    void AdsReward(bool a);
+    void CoinsAnimationOnWatchAd();
+
+    // ==== shop (economy/shop.cpp) ========================================================
+    void ActivateProducts();
+    void Shop();
+    void SelectedCatagory(int catagory);
+    Routine ScrollerNormalisation();
+    void SelectedPurchaseable();
+    void UnlockItem(int index);
+
+    // ==== panels, pause and settings (ui/panels.cpp) =====================================
+    void openPanel(Ref<Object> _panel, bool canAnimate);
+    void closePanel(Ref<Object> _panel, const std::vector<Ref<Object>>& objects);
+    void pauseResumeButton();
+    void settingsBtn();
+    void tabBtn();
+    void btn_taskList();
+    void Exit();
+    void YesButton();
+    void NoButton();
+    void mainMenuButton();
+    void ContinueButton();
+    void Reset();
+    void Restart();
+    void RestrtPnlDelay();
+    void EscapeResponse();
+    void Toggle_Sound();
+    void Toggle_Music();
+    void Toggle_Heptic();
+    void ClickSound();
+    void Heptic();
+    void showToast(const std::string& text, float time);
+    void HideToast();
+    Routine PopUpMsg(Ref<Text> textObj);
+    // The nine objects of the play HUD that panels hide and resume shows again.
+    std::vector<Ref<Object>> playHud() const;
+
+    // ==== tutorial (ui/tutorial.cpp) =====================================================
+    void Tutorial();
+    void play();
+    void TutorialSkipped();
+    void SecondTutorialCompleted();
+    void TaskViewTutorial();
+    void Tutorials();
+    void DontShowAgain();
+    Routine Tutorial_BG();
+
+    // ==== rate prompt (ui/rate_prompt.cpp) ===============================================
+    void OpanRatePanel();
+    void Stars();
+    void HideRatePanel();
+    void HideStars();
+    void YesGoingForRate();
+
+    // ==== ads (ads/) =====================================================================
+    void ads_Interstational();
+
+    static void describe(TypeBuilder<rayCastSript>& b);
+    // Each feature registers its own extra fields and operations.
+    static void describe_core(TypeBuilder<rayCastSript>& b);
+    static void describe_panels(TypeBuilder<rayCastSript>& b);
+    static void describe_tutorial(TypeBuilder<rayCastSript>& b);
+    static void describe_tasks(TypeBuilder<rayCastSript>& b);
+    static void describe_activities_a(TypeBuilder<rayCastSript>& b);
+    static void describe_activities_b(TypeBuilder<rayCastSript>& b);
+
+    // Extra state a feature keeps beyond the fields above (public for inspection).
+    // ---- extra state: core (only the core work edits this block) ----
+    // ---- end core ----
+    // ---- extra state: panels (only the panels work edits this block) ----
+    // ---- end panels ----
+    // ---- extra state: tutorial (only the tutorial work edits this block) ----
+    // ---- end tutorial ----
+    // ---- extra state: tasks (only the tasks work edits this block) ----
+    // ---- end tasks ----
+    // ---- extra state: activities_a (only the activities_a work edits this block) ----
+    // ---- end activities_a ----
+    // ---- extra state: activities_b (only the activities_b work edits this block) ----
+    // ---- end activities_b ----
+
+private:
+    // core/ray_cast_sript.cpp
+    void LoadSettings();
+    void ApplySettings();
+    // core/look_ray.cpp
+    void DetectObjects();
+    // core/tools.cpp
+    void set_itTrue(Ref<Object> obj, Ref<Object> _btn);
+    void deactivateOthers(Ref<Object> _btn);
+};
+
+// The one controller of the scene, or null.
+rayCastSript* findController(Engine& engine);
+
+}  // namespace rv::game

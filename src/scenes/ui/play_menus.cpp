@@ -1,0 +1,7 @@
+#include "scenes/ui/play_ui.h"
+
+namespace rv::scenes {
+
+void buildPlayMenus(Engine&, const game::PlayerRig&, game::rayCastSript&) {}
+
+}  // namespace rv::scenes
