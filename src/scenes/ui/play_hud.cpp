@@ -4,7 +4,7 @@
 
 #include "game/player/fixed_touch_field.h"
 #include "game/player/joystick_movement.h"
-#include "platform/input/joystick.h"
+#include "game/ui/tutorial_joystick.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -36,7 +36,7 @@ PlayHud buildWalkControls(Engine& engine, const game::PlayerRig& rig) {
     Image& handleImage = handle.object().addComponent<Image>();
     if (res) handleImage.sprite = res->sprite("UI/JoystickHandle");
     handleImage.raycastTarget = false;
-    Joystick& stick = bg.object().addComponent<Joystick>();
+    Joystick& stick = bg.object().addComponent<game::TutorialJoystick>();
     stick.background = &bg;
     stick.handle = &handle;
     stick.handleRange = 0.5f;
