@@ -316,6 +316,13 @@ public:
     static void describe_activities_b(TypeBuilder<rayCastSript>& b);
 
     // Extra state a feature keeps beyond the fields above (public for inspection).
+    // ---- extra state: mail (only the mail work edits this block) ----
+    // The e-mail being read in the tablet. Reading one does not change the house visit
+    // (OpenedEmail): the visit changes only when the player moves house.
+    int readEmail = -1;
+    // The house the e-mail being read leads to (null when none is being read).
+    Ref<Object> readEmailHouse() const;
+    // ---- end mail ----
     // ---- extra state: core (only the core work edits this block) ----
     // ---- end core ----
     // ---- extra state: panels (only the panels work edits this block) ----
