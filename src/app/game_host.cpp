@@ -265,14 +265,18 @@ Result<void> GameHost::approach(ObjectHandle h, float distance) {
         float score;
     };
     std::optional<Spot> best;
+    const int floorMask = Layers::mask({"Floor"});
     for (float extra : {0.f, 0.4f, -0.3f, 0.8f}) {
         const float dist = std::max(0.6f, distance + extra) + horizontalReach * 0.5f;
         for (int i = 0; i < 24; ++i) {
             const float a = glm::radians(15.f * static_cast<float>(i));
             const glm::vec3 p = centre + glm::vec3(std::sin(a), 0, std::cos(a)) * dist;
             // The floor under the spot: a downward ray from above head height.
-            const glm::vec3 top{p.x, centre.y + 1.5f, p.z};
-            auto floor = physics.raycast(top, {0, -1, 0}, 6.f, ~0, false);
+            // Cast from the target's height (inside its room, under the ceiling), looking for
+            // the floor itself where a house has one, so a table is never taken for floor.
+            const glm::vec3 top{p.x, centre.y + 0.3f, p.z};
+            auto floor = physics.raycast(top, {0, -1, 0}, 6.f, floorMask, false);
+            if (!floor) floor = physics.raycast(top, {0, -1, 0}, 6.f, ~0, false);
             if (!floor || floor->normal.y < 0.7f) continue;
             const glm::vec3 feet = floor->point;
             if (feet.y > centre.y + 0.5f) continue;  // on top of something
@@ -286,7 +290,15 @@ Result<void> GameHost::approach(ObjectHandle h, float distance) {
             const glm::vec3 eye = feet + glm::vec3(0, eyeAbove, 0);
             const glm::vec3 d = centre - eye;
             auto hit = physics.raycast(eye, glm::normalize(d), glm::length(d) + 0.5f, ~0, false);
-            if (hit && hit->object != target && !hit->object->isChildOf(*target) && hit->distance < glm::length(d) - 0.01f)
+            // A hit on what stands flush with the target (a window pane behind a dirty window's
+            // grime) still sees it.
+            auto nearTarget = [&](const glm::vec3& q) {
+                if (!b) return false;
+                const glm::vec3 lo = b->center - b->extents - glm::vec3(0.1f), hi = b->center + b->extents + glm::vec3(0.1f);
+                return q.x >= lo.x && q.y >= lo.y && q.z >= lo.z && q.x <= hi.x && q.y <= hi.y && q.z <= hi.z;
+            };
+            if (hit && hit->object != target && !hit->object->isChildOf(*target) && hit->distance < glm::length(d) - 0.01f &&
+                !nearTarget(hit->point))
                 continue;
             const float score = std::abs(extra) * 10.f + glm::distance(feet, from) * 0.1f;
             if (!best || score < best->score) best = Spot{feet, score};

@@ -70,6 +70,8 @@ PlayerRig buildPlayerRig(Engine& engine, const PlayerRigSettings& s) {
     camera.fieldOfView = s.fieldOfView;
     rig.camera = &cam;
     rig.cameraComponent = &camera;
+    // Clicks and picks play from the camera.
+    rig.cameraAudio = &cam.addComponent<AudioSource>();
     rig.controllerSlot = &engine.createObject(s.slotName, &cam);
     return rig;
 }

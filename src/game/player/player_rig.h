@@ -75,7 +75,8 @@ struct PlayerRig {
     joystickMovement* movement = nullptr;
     CharacterController* capsule = nullptr;
     Camera* cameraComponent = nullptr;
-    AudioSource* audio = nullptr;
+    AudioSource* audio = nullptr;        // on the body
+    AudioSource* cameraAudio = nullptr;  // on the camera: clicks and picks
 };
 
 PlayerRig buildPlayerRig(Engine& engine, const PlayerRigSettings& settings = {});
