@@ -1,8 +1,51 @@
-#include "game/core/ray_cast_sript.h"
+// Mopping dirt and mould: a tap with the mop starts the scrubbing and fades the patch out step
+// by step; a faint enough patch vanishes with a puff and counts in its room's dirt row.
+// Looking away breaks the fade off (the look ray stops the controller's routines), which
+// leaves the patch at the alpha it reached.
+#include "game/activities/activity_steps.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/engine.h"
 
 namespace rv::game {
 
-void rayCastSript::CleanDirt([[maybe_unused]] Ref<Object> patch) {}
-Routine rayCastSript::Fade([[maybe_unused]] Ref<Object> patch) { co_return; }
+namespace {
+constexpr float kCleanAlpha = 0.3f;   // a patch this faint is gone
+constexpr float kFadeStep = 0.015f;   // alpha taken off per step
+constexpr float kStepWait = 0.025f;   // real seconds between steps
+}  // namespace
+
+void rayCastSript::CleanDirt(Ref<Object> patch) {
+    if (!activity::held(mop)) {
+        activity::setPrompt(*this, "Choose MOP to clean the surfaces");
+        OnOffHintImg(true, 1);
+        return;
+    }
+    activity::setPrompt(*this, "Click to clean the surface");
+    OnOffHintImg(false, 0);
+    if (!click || IsCleaning || activity::uiHasSelection(engine())) return;
+    canShowGreetings = true;
+    IsCleaning = true;
+    click = false;
+    activity::setMopScrubbing(*this, true);
+    startRoutine(Fade(patch));
+}
+
+Routine rayCastSript::Fade(Ref<Object> patch) {
+    // The renderer's own material: fading one patch leaves the others that share its look.
+    std::shared_ptr<Material> material = patch->getComponent<MeshRenderer>()->material();
+    float a = material->color.a;
+    while (a >= kCleanAlpha) {
+        material->color.a = a;
+        co_await wait::realSeconds(kStepWait);
+        a -= kFadeStep;
+    }
+
+    IsCleaning = false;
+    activity::setMopScrubbing(*this, false);
+    activity::cleaningPuff(*this, patch->transform().position());
+    activity::playWinSound(*this);
+    activity::moveMopBack(*this);
+    completeTask(TaskKind::Dirt, patch);
+}
 
 }  // namespace rv::game

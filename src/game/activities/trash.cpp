@@ -1,9 +1,38 @@
-#include "game/core/ray_cast_sript.h"
+// Throwing trash bags: a tap with the hands makes the bag hop, fly down and away, and vanish;
+// its room's trash row counts it and it stays gone on later loads.
+#include "game/activities/activity_steps.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/colliders.h"
+#include "platform/scene/engine.h"
+#include "platform/tween/tween.h"
 
 namespace rv::game {
 
-void rayCastSript::ThrowTrash([[maybe_unused]] Ref<Object> bag) {}
-void rayCastSript::DestroyTrash([[maybe_unused]] Ref<Object> TrashObject) {}
+void rayCastSript::ThrowTrash(Ref<Object> bag) {
+    if (!activity::held(hands)) {
+        OnOffHintImg(true, 0);
+        activity::setPrompt(*this, "Choose HANDS to throw away");
+        return;
+    }
+    activity::setPrompt(*this, "Click to throw away");
+    OnOffHintImg(false, 0);
+    if (!click || activity::uiHasSelection(engine())) return;
+    canShowGreetings = true;
+    click = false;
+
+    // Without its collider the look ray no longer finds the bag, so it cannot be thrown twice.
+    if (auto* box = bag->getComponent<BoxCollider>()) box->setEnabled(false);
+    const glm::vec3 at = bag->transform().position();
+    tween::moveTo(*bag, tween::args("y", at.y + 0.5f, "easetype", "linear", "time", 0.25f));
+    tween::moveTo(*bag, tween::args("y", at.y - 2.f, "z", transform().position().z + 2.f, "easetype", "linear",
+                                    "time", 0.5f, "delay", 0.5f, "oncomplete", "DestroyTrash", "oncompleteparams", bag,
+                                    "oncompletetarget", object()));
+}
+
+void rayCastSript::DestroyTrash(Ref<Object> TrashObject) {
+    if (Sound && TrashAudio) TrashAudio->play();
+    completeTask(TaskKind::Trash, TrashObject);
+}
 
 void rayCastSript::describe_activities_a([[maybe_unused]] TypeBuilder<rayCastSript>& b) {}
 

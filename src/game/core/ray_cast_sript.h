@@ -324,12 +324,45 @@ public:
     Ref<Object> readEmailHouse() const;
     // ---- end mail ----
     // ---- extra state: core (only the core work edits this block) ----
+    // The player body: the controller's grandparent (null outside the rig).
+    Object* playerBody() const;
+    // Where the body's origin goes for the player to stand on a floor point (spawn points lie
+    // on the floor; the body's origin is the middle of its capsule).
+    glm::vec3 bodyPositionOnFloor(const glm::vec3& feet) const;
+    // One tool button: pick sound and vibration by the stored settings, the picker step, and
+    // the waiting tap dropped.
+    void toolButton(Ref<Object> tool, Ref<Object> button);
     // ---- end core ----
     // ---- extra state: panels (only the panels work edits this block) ----
+    // Writes the balance into Cash and coinCash (after every change of it).
+    void showBalance();
     // ---- end panels ----
     // ---- extra state: tutorial (only the tutorial work edits this block) ----
     // ---- end tutorial ----
     // ---- extra state: tasks (only the tasks work edits this block) ----
+    // The four kinds of work item; the key letter of each is "t", "d", "w", "p".
+    enum class TaskKind { Trash, Dirt, Window, Plaster };
+    // The bookkeeping every activity runs once a work item is finished (tasks/task_completion.cpp):
+    //   counts the item in its room (the item's parent) and updates that room's row, greeting
+    //   when the row is now full; Trash/Dirt/Window: deactivates the item and stores 0 under its
+    //   object key; Plaster: stores "isPlasted" + object key = 1 first (the wall's tag and
+    //   renderer stay the activity's business); then IncTasks, the kind's Save*Tasks (Plaster
+    //   also flushes the store to disk) and IsAllTaskCompleted(room). Sounds, particles and
+    //   tool tweens stay with the activity. Callers:
+    //     DestroyTrash -> completeTask(TaskKind::Trash, bag)
+    //     Fade         -> completeTask(TaskKind::Dirt, patch)
+    //     CleanWindowOnMove -> completeTask(TaskKind::Window, window)
+    //     Plasted      -> completeTask(TaskKind::Plaster, wall)
+    void completeTask(TaskKind kind, Ref<Object> item);
+    // The object key of a task object: its name, its parent's, its grandparent's, HouseName,
+    // OpenedEmail in decimal, joined without separators. Empty for a null item.
+    std::string taskObjectKey(const Object* item) const;
+    // The progress bar's fill and the finished marker from taskDone / totalTasks (a house
+    // without tasks shows full and finished).
+    void refreshTaskProgress();
+    // Items already put through completeTask in this visit (a second call for one is ignored,
+    // so a bag can never be counted twice); emptied by ClearTasks.
+    std::vector<Ref<Object>> finishedItems_;
     // ---- end tasks ----
     // ---- extra state: activities_a (only the activities_a work edits this block) ----
     // ---- end activities_a ----

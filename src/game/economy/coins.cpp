@@ -1,15 +1,111 @@
+// The coin wallet: one balance in the store under "Amount", changed only by adding to it,
+// and the two ways reward coins are launched (the reward box and a watched rewarded ad).
+#include <climits>
+#include <cstdint>
+#include <string>
+
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/coins_animation.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/engine.h"
+#include "platform/services/services.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/text.h"
 
 namespace rv::game {
 
-int rayCastSript::AppAmount() const { return 0; }
-void rayCastSript::AppAmount([[maybe_unused]] int add) {}
-void rayCastSript::AddReward() {}
-void rayCastSript::GetReward() {}
-void rayCastSript::CoinsAnimation() {}
-void rayCastSript::DeavtiveRewardBox() {}
-void rayCastSript::rewardedAdsReward() {}
-void rayCastSript::AdsReward([[maybe_unused]] bool a) {}
-void rayCastSript::CoinsAnimationOnWatchAd() {}
+namespace {
+
+// The icon on the coin counter the reward coins fly to: the first child of coinCash's parent.
+Object* coinTarget(const rayCastSript& c) {
+    Object* holder = c.coinCash ? c.coinCash->object().parent() : nullptr;
+    return holder ? holder->child(0) : nullptr;
+}
+
+// Launches every coin under `group`, in child order, towards the coin target. A coin that has
+// already landed is inactive and would only park a tween that never runs, so it is left out.
+void launchCoins(rayCastSript& c, Object* group) {
+    Object* target = coinTarget(c);
+    if (!group || !target) return;
+    const glm::vec3 dest = target->transform().position();
+    for (int i = 0; i < group->childCount(); ++i) {
+        Object* coin = group->child(i);
+        if (!coin->activeSelf()) continue;
+        if (auto* anim = coin->getComponent<game::CoinsAnimation>()) anim->PopUpCoins(dest);
+    }
+}
+
+}  // namespace
+
+int rayCastSript::AppAmount() const { return engine().get<PrefsStore>().getInt("Amount", 0); }
+
+void rayCastSript::AppAmount(int add) {
+    PrefsStore& prefs = engine().get<PrefsStore>();
+    // Adding, never assigning. The sum is held at the int limits instead of wrapping round
+    // into a balance of the opposite sign.
+    const std::int64_t sum = static_cast<std::int64_t>(prefs.getInt("Amount", 0)) + add;
+    prefs.setInt("Amount", static_cast<int>(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : sum));
+}
+
+void rayCastSript::showBalance() {
+    const std::string balance = std::to_string(AppAmount());
+    if (Cash) Cash->text = balance;
+    if (coinCash) coinCash->text = balance;
+}
+
+void rayCastSript::AddReward() {
+    AppAmount(1);
+    showBalance();
+}
+
+void rayCastSript::GetReward() {
+    Object* box = dailyReward ? dailyReward->child(0) : nullptr;
+    Object* lid = box && box->child(1) ? box->child(1)->child(0) : nullptr;
+    Object* mark = box && box->child(1) ? box->child(1)->child(1) : nullptr;
+    if (!lid || !mark) {
+        engine().log().warning("reward box: no opening part or no mark to open it to");
+        return;
+    }
+    tween::moveTo(*lid, tween::args("position", mark->transform().position(), "time", 0.5f, "easetype", "spring",
+                                    "oncomplete", "CoinsAnimation", "oncompletetarget", object()));
+}
+
+void rayCastSript::CoinsAnimation() {
+    Object* box = dailyReward ? dailyReward->child(0) : nullptr;
+    launchCoins(*this, box ? box->child(2) : nullptr);
+    invoke("DeavtiveRewardBox", 1.6f);
+}
+
+void rayCastSript::DeavtiveRewardBox() {
+    if (Object* box = dailyReward ? dailyReward->child(0) : nullptr) box->setActive(false);
+}
+
+void rayCastSript::rewardedAdsReward() {
+    Ads& ads = engine().get<Services>().ads();
+    // The answer may come after this scene is gone (a restart); a weak reference skips it then.
+    Ref<rayCastSript> self(this);
+    auto done = [self](bool earned) {
+        if (self) self->AdsReward(earned);
+    };
+    if (ads.isRewardedInterstitialReady()) {
+        engine().log().info("rewarded interstitial ready: showing it");
+        ads.showRewardedInterstitial(done);
+    } else if (ads.isRewardedVideoReady()) {
+        engine().log().info("rewarded video ready: showing it");
+        ads.showRewardedVideo(done);
+    } else {
+        engine().log().info("no rewarded ad ready");
+        showToast("Ad no Available", 1.f);
+    }
+}
+
+void rayCastSript::AdsReward(bool a) {
+    if (!a) return;
+    CoinsAnimationOnWatchAd();
+    AppAmount(50);
+    showBalance();
+}
+
+void rayCastSript::CoinsAnimationOnWatchAd() { launchCoins(*this, watchAdShop ? watchAdShop->child(0) : nullptr); }
 
 }  // namespace rv::game

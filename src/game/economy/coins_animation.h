@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/scene/component.h"
+#include "platform/services/notifier.h"
 
 namespace rv::game {
 
@@ -20,9 +21,18 @@ public:
 // Glue of the daily-reward package: adds a claimed day's prize to "MY_REWARD_KEY".
 class IntegrationDailyRewards : public ComponentT<IntegrationDailyRewards> {
 public:
+    IntegrationDailyRewards() = default;
+    // A copy has no subscription of its own until it becomes active.
+    IntegrationDailyRewards(const IntegrationDailyRewards& o) : ComponentT(o) {}
+
+    void onEnable() override;
+    void onDisable() override;
     void OnClaimPrizeDailyRewards(int day);
 
     static void describe(TypeBuilder<IntegrationDailyRewards>& b);
+
+private:
+    SubscriptionHandle subscription_ = 0;
 };
 
 }  // namespace rv::game

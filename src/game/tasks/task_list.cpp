@@ -1,16 +1,144 @@
+// The task list: one row per room and kind, the house's progress bar and finished marker,
+// the coin pay per finished item, the room banner and the greeting.
+#include <algorithm>
+
 #include "game/core/ray_cast_sript.h"
+#include "game/tasks/task_kinds.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace rv::game {
+namespace {
 
-void rayCastSript::Init_Tasks() {}
-void rayCastSript::InitText_trashBagTasks() {}
-void rayCastSript::InitText_dirtTasks() {}
-void rayCastSript::InitText_WindowDirtTasks() {}
-void rayCastSript::InitText_wallPlastingTasks() {}
-void rayCastSript::IncTasks() {}
-void rayCastSript::IsAllTaskCompleted([[maybe_unused]] std::string ParentName) {}
-void rayCastSript::GreetingOnTaskCompletion() {}
-void rayCastSript::PlayGreetingVFX() {}
-void rayCastSript::StopGreetings() {}
+Text* textIn(Object* o) { return o ? o->getComponentInChildren<Text>(true) : nullptr; }
+
+// scrollView's first child holds the bar (its first child, a filled image) and the finished
+// marker (its fourth child).
+Object* progressHolder(const rayCastSript& c) { return c.scrollView ? c.scrollView->child(0) : nullptr; }
+
+Object* finishedMarker(const rayCastSript& c) {
+    Object* holder = progressHolder(c);
+    return holder ? holder->child(3) : nullptr;
+}
+
+void setProgressFill(const rayCastSript& c) {
+    Object* holder = progressHolder(c);
+    Object* bar = holder ? holder->child(0) : nullptr;
+    Image* fill = bar ? bar->getComponent<Image>() : nullptr;
+    if (!fill) return;
+    // A house without tasks has nothing left to do: it shows full rather than 0/0.
+    fill->setFillAmount(c.totalTasks > 0 ? 1.f / static_cast<float>(c.totalTasks) * static_cast<float>(c.taskDone)
+                                         : 1.f);
+}
+
+void buildRows(rayCastSript& c, TaskKind kind) {
+    const TaskLists l = taskLists(c, kind);
+    if (!c.prefabText || !c.content) {
+        if (!l.parents.empty()) c.engine().log().warning("task list: no row template or row holder; rows not built");
+        return;
+    }
+    for (size_t n = 0; n < l.parents.size(); ++n) {
+        Object& row = c.engine().instantiate(*c.prefabText, c.content.get());
+        const int done = n < l.done.size() ? l.done[n] : 0;
+        const int total = n < l.tasks.size() ? l.tasks[n] : 0;
+        if (row.childCount() == 2) {
+            if (Text* label = textIn(row.child(0))) label->text = displayName(l.parents[n]) + l.label;
+            if (Text* count = textIn(row.child(1))) count->text = std::to_string(done) + " / " + std::to_string(total);
+        }
+        row.setActive(true);
+        if (done == total) {
+            if (auto* image = row.getComponent<Image>()) image->sprite = c.OnTasksComplete;
+            c.GreetingOnTaskCompletion();
+        }
+        c.parentid.push_back(l.letter + std::to_string(n));
+        c.tasks.push_back(&row);
+    }
+}
+
+}  // namespace
+
+void rayCastSript::Init_Tasks() {
+    engine().log().info("InIT all tasks");
+    InitText_trashBagTasks();
+    InitText_dirtTasks();
+    InitText_WindowDirtTasks();
+    InitText_wallPlastingTasks();
+}
+
+void rayCastSript::InitText_trashBagTasks() { buildRows(*this, TaskKind::Trash); }
+void rayCastSript::InitText_dirtTasks() { buildRows(*this, TaskKind::Dirt); }
+void rayCastSript::InitText_WindowDirtTasks() { buildRows(*this, TaskKind::Window); }
+void rayCastSript::InitText_wallPlastingTasks() { buildRows(*this, TaskKind::Plaster); }
+
+void rayCastSript::refreshTaskProgress() {
+    if (Object* marker = finishedMarker(*this)) marker->setActive(taskDone == totalTasks);
+    setProgressFill(*this);
+}
+
+void rayCastSript::IncTasks() {
+    taskDone += 1;
+    if (taskDone == totalTasks) {
+        if (Object* marker = finishedMarker(*this)) marker->setActive(true);
+        engine().get<PrefsStore>().setInt("email_Generate", 1);
+    }
+    setProgressFill(*this);
+    AppAmount(10);
+    const std::string balance = std::to_string(AppAmount());
+    if (Cash) Cash->text = balance;
+    if (coinCash) coinCash->text = balance;
+}
+
+void rayCastSript::IsAllTaskCompleted(std::string ParentName) {
+    for (TaskKind kind : {TaskKind::Trash, TaskKind::Plaster, TaskKind::Dirt, TaskKind::Window}) {
+        const TaskLists l = taskLists(*this, kind);
+        const int i = roomIndex(l, ParentName);
+        if (i < 0) continue;
+        const size_t at = static_cast<size_t>(i);
+        if (at >= l.tasks.size() || at >= l.done.size() || l.done[at] != l.tasks[at]) return;
+    }
+    engine().log().error("Task Completed...!!!");
+    if (!TaskCompleteNotify) return;
+    Object& banner = *TaskCompleteNotify;
+    banner.setActive(true);
+    if (Text* t = textIn(&banner)) t->text = "Tasks in " + displayName(ParentName) + " are Completed";
+    const float showY = MainMenu ? MainMenu->transform().position().y / 2.f : 0.f;
+    tween::moveTo(banner, tween::args("y", showY, "time", 1.0f, "easetype", "linear"));
+    tween::scaleTo(banner, tween::args("scale", glm::vec3(0.f), "time", 1.0f, "easetype", "linear", "delay", 2.0f));
+    tween::moveTo(banner, tween::args("y", -150.f, "time", 0.1f, "easetype", "linear", "delay", 3.0f));
+    tween::scaleTo(banner, tween::args("scale", glm::vec3(1.f), "time", 0.1f, "easetype", "linear", "delay", 3.1f));
+}
+
+void rayCastSript::GreetingOnTaskCompletion() {
+    if (!canShowGreetings) return;
+    engine().log().info("GreetingTask Done!");
+    if (greetingSprites.empty())
+        if (auto* res = engine().find<Resources>()) greetingSprites = res->sprites("Greetings");
+    if (!greetings) return;
+    // The first five pictures serve; a shorter list serves what it has.
+    const int pick = engine().random().range(0, std::min<int>(5, static_cast<int>(greetingSprites.size())));
+    if (pick < static_cast<int>(greetingSprites.size())) {
+        const auto& sprite = greetingSprites[static_cast<size_t>(pick)];
+        if (auto* image = greetings->getComponent<Image>()) image->sprite = sprite;
+        engine().log().info("GreetingTask Done!    " + (sprite ? sprite->name : std::string()));
+    }
+    tween::scaleTo(*greetings, tween::args("scale", glm::vec3(1.f), "time", 0.25f, "easetype", "spring"));
+    invoke("PlayGreetingVFX", 0.1f);
+    invoke("StopGreetings", 0.7f);
+}
+
+void rayCastSript::PlayGreetingVFX() {
+    Object* camera = object().parent();
+    Object* effect = camera ? camera->child(1) : nullptr;
+    if (auto* ps = effect ? effect->getComponentInChildren<ParticleSystem>(true) : nullptr) ps->play();
+}
+
+void rayCastSript::StopGreetings() {
+    if (greetings) tween::scaleTo(*greetings, tween::args("scale", glm::vec3(0.f), "time", 0.25f, "easetype", "linear"));
+}
 
 }  // namespace rv::game

@@ -1,19 +1,173 @@
+// The task lists in the store: three strings per kind under the house visit, and the visit's
+// counters and e-mail flag beside them.
+#include <algorithm>
+
 #include "game/core/ray_cast_sript.h"
+#include "game/tasks/task_kinds.h"
+#include "game/tasks/task_objects.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/engine.h"
 
 namespace rv::game {
+namespace {
 
-void rayCastSript::SaveTrashTasks() {}
-void rayCastSript::SaveDirtTasks() {}
-void rayCastSript::SaveWindowDirtTasks() {}
-void rayCastSript::SavePlasterTasks() {}
-void rayCastSript::LoadTarshTasks() {}
-void rayCastSript::LoadDirtTasks() {}
-void rayCastSript::LoadWindowDirtTasks() {}
-void rayCastSript::LoadPlasterTasks() {}
-void rayCastSript::SaveAllTasks() {}
-void rayCastSript::LoadAllTasks() {}
-void rayCastSript::ClearTasks() {}
+PrefsStore& prefsOf(const rayCastSript& c) { return c.engine().get<PrefsStore>(); }
 
-void rayCastSript::describe_tasks([[maybe_unused]] TypeBuilder<rayCastSript>& b) {}
+std::string visit(const rayCastSript& c) { return c.HouseName + std::to_string(c.OpenedEmail); }
+
+struct ListKeys {
+    std::string rooms, tasks, done;
+};
+
+ListKeys listKeys(const rayCastSript& c, const TaskLists& l) {
+    const std::string e = std::to_string(c.OpenedEmail);
+    const std::string h = c.HouseName + l.letter;
+    return {h + "_parents" + e, h + "_tasks" + e, h + "_TD" + e};
+}
+
+void saveCounters(rayCastSript& c) {
+    PrefsStore& prefs = prefsOf(c);
+    prefs.setInt("TotalTaskDone" + visit(c), c.taskDone);
+    prefs.setInt("TotalTasks" + visit(c), c.totalTasks);
+    prefs.setInt("email" + visit(c), c.emailGenerated ? 1 : 0);
+}
+
+void saveKind(rayCastSript& c, TaskKind kind) {
+    const TaskLists l = taskLists(c, kind);
+    const ListKeys k = listKeys(c, l);
+    PrefsStore& prefs = prefsOf(c);
+    prefs.setString(k.rooms, encodeList(l.parents));
+    prefs.setString(k.tasks, encodeList(l.tasks));
+    prefs.setString(k.done, encodeList(l.done));
+    saveCounters(c);
+}
+
+// Work items of the kind still waiting in a room of the live house: in the job (key 1) and,
+// for walls, not plastered yet.
+template <class T>
+int pendingOf(const rayCastSript& c, const Object& room, bool walls) {
+    const PrefsStore& prefs = prefsOf(c);
+    int n = 0;
+    for (int i = 0; i < room.childCount(); ++i) {
+        const Object* item = room.child(i);
+        if (!item->getComponent<T>()) continue;
+        const std::string key = c.taskObjectKey(item);
+        if (prefs.getInt(key) == 1 && !(walls && prefs.getInt("isPlasted" + key) == 1)) ++n;
+    }
+    return n;
+}
+
+int pendingInRoom(const rayCastSript& c, TaskKind kind, const std::string& roomName) {
+    const Object* house = c.currHouse.get();
+    const Object* room = house ? house->findChild(roomName) : nullptr;
+    if (!room) return 0;
+    switch (kind) {
+    case TaskKind::Trash: return pendingOf<trashBagScript>(c, *room, false);
+    case TaskKind::Dirt: return pendingOf<mouldScript>(c, *room, false);
+    case TaskKind::Window: return pendingOf<windowCleanScript>(c, *room, false);
+    case TaskKind::Plaster: return pendingOf<plastingScript>(c, *room, true);
+    }
+    return 0;
+}
+
+// Appends the stored lists of one kind. The program writes whole numbers only; a count that
+// is not one (an edited or damaged store) is rebuilt for its room from the work items still
+// waiting there, keeping whichever of the room's two counts is sound, so the lists stay equal
+// in length, every done count stays within its task count, and the rest of the room can still
+// be finished. A room already listed (registered by a new item just now) takes the stored
+// counts into its entry instead of being listed twice.
+void loadKind(rayCastSript& c, TaskKind kind) {
+    const TaskLists l = taskLists(c, kind);
+    const ListKeys k = listKeys(c, l);
+    PrefsStore& prefs = prefsOf(c);
+    if (!prefs.hasKey(k.rooms)) return;
+    const std::vector<std::string> rooms = splitList(prefs.getString(k.rooms));
+    const std::vector<std::string> tasks = splitList(prefs.getString(k.tasks));
+    const std::vector<std::string> done = splitList(prefs.getString(k.done));
+    auto at = [](const std::vector<std::string>& v, size_t i) {
+        return i < v.size() ? parseCount(v[i]) : std::nullopt;
+    };
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        std::optional<int> t = at(tasks, i), d = at(done, i);
+        if (!t || !d || *d > *t) {
+            const int pending = pendingInRoom(c, kind, rooms[i]);
+            if (t) d = std::max(0, *t - pending);
+            else if (d) t = *d + pending;
+            else {
+                t = pending;
+                d = 0;
+            }
+            c.engine().log().warning("stored " + std::string(l.letter) + " task counts of room " + rooms[i] +
+                                     " in " + visit(c) + " were not sound whole numbers; rebuilt as " +
+                                     std::to_string(*d) + " / " + std::to_string(*t));
+        }
+        const int at_ = roomIndex(l, rooms[i]);
+        if (at_ < 0) {
+            l.parents.push_back(rooms[i]);
+            l.tasks.push_back(*t);
+            l.done.push_back(*d);
+        } else {
+            l.tasks[static_cast<size_t>(at_)] += *t;
+            l.done[static_cast<size_t>(at_)] += *d;
+        }
+    }
+}
+
+}  // namespace
+
+void rayCastSript::SaveTrashTasks() { saveKind(*this, TaskKind::Trash); }
+void rayCastSript::SaveDirtTasks() { saveKind(*this, TaskKind::Dirt); }
+void rayCastSript::SaveWindowDirtTasks() { saveKind(*this, TaskKind::Window); }
+void rayCastSript::SavePlasterTasks() { saveKind(*this, TaskKind::Plaster); }
+void rayCastSript::LoadTarshTasks() { loadKind(*this, TaskKind::Trash); }
+void rayCastSript::LoadDirtTasks() { loadKind(*this, TaskKind::Dirt); }
+void rayCastSript::LoadWindowDirtTasks() { loadKind(*this, TaskKind::Window); }
+void rayCastSript::LoadPlasterTasks() { loadKind(*this, TaskKind::Plaster); }
+
+void rayCastSript::SaveAllTasks() {
+    engine().log().info("Save all tasks");
+    saveCounters(*this);
+    SaveTrashTasks();
+    SaveDirtTasks();
+    SaveWindowDirtTasks();
+    SavePlasterTasks();
+    prefsOf(*this).save();
+}
+
+void rayCastSript::LoadAllTasks() {
+    engine().log().info("Load all tasks");
+    PrefsStore& prefs = prefsOf(*this);
+    emailGenerated = prefs.getInt("email" + visit(*this)) == 1;
+    if (prefs.hasKey("TotalTaskDone" + visit(*this))) taskDone = prefs.getInt("TotalTaskDone" + visit(*this));
+    if (prefs.hasKey("TotalTasks" + visit(*this))) totalTasks = prefs.getInt("TotalTasks" + visit(*this));
+    LoadTarshTasks();
+    LoadDirtTasks();
+    LoadWindowDirtTasks();
+    LoadPlasterTasks();
+    refreshTaskProgress();
+}
+
+void rayCastSript::ClearTasks() {
+    for (TaskKind kind : kTaskKinds) {
+        const TaskLists l = taskLists(*this, kind);
+        l.parents.clear();
+        l.tasks.clear();
+        l.done.clear();
+    }
+    parentid.clear();
+    tasks.clear();
+    finishedItems_.clear();
+    taskDone = 0;
+    totalTasks = 0;
+    // The row template may live under content too; it must survive for the next house.
+    if (Object* rows = content.get())
+        for (int i = 0; i < rows->childCount(); ++i)
+            if (Object* row = rows->child(i); row != prefabText.get()) engine().destroy(*row);
+}
+
+void rayCastSript::describe_tasks(TypeBuilder<rayCastSript>& b) {
+    b.op("refreshTaskProgress", &rayCastSript::refreshTaskProgress);
+    b.field("finishedItems_", &rayCastSript::finishedItems_);
+}
 
 }  // namespace rv::game

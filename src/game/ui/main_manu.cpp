@@ -55,6 +55,7 @@ bool MainManu::checkPackageAppIsPresent(const std::string& package) {
 void MainManu::describe(TypeBuilder<MainManu>& b) {
     b.op("TitleAnimation", &MainManu::TitleAnimation).op("PlayBtn", &MainManu::PlayBtn).op("LikeUs", &MainManu::LikeUs);
     b.field("fb", &MainManu::fb).field("facebook", &MainManu::facebook).field("title", &MainManu::title);
+    b.field("lowerBar", &MainManu::lowerBar).field("dailyReward", &MainManu::dailyReward);
 }
 
 }  // namespace rv::game

@@ -1,32 +1,257 @@
+// In-game panels: opening one hides the play HUD behind an overlay and stops the look ray;
+// closing shows what the caller asks for again. Pause, settings, the tablet, the exit
+// question and the way back to the main menu are built on these two.
+#include <string>
+#include <vector>
+
+#include "game/core/global_values.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/player/first_person_controller.h"
+#include "platform/audio/audio_source.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/engine.h"
+#include "platform/services/services.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
 
 namespace rv::game {
 
-void rayCastSript::openPanel([[maybe_unused]] Ref<Object> _panel, [[maybe_unused]] bool canAnimate) {}
-void rayCastSript::closePanel([[maybe_unused]] Ref<Object> _panel, [[maybe_unused]] const std::vector<Ref<Object>>& objects) {}
-void rayCastSript::pauseResumeButton() {}
-void rayCastSript::settingsBtn() {}
-void rayCastSript::tabBtn() {}
-void rayCastSript::btn_taskList() {}
-void rayCastSript::Exit() {}
-void rayCastSript::YesButton() {}
-void rayCastSript::NoButton() {}
-void rayCastSript::mainMenuButton() {}
-void rayCastSript::ContinueButton() {}
-void rayCastSript::Reset() {}
-void rayCastSript::Restart() {}
-void rayCastSript::RestrtPnlDelay() {}
-void rayCastSript::EscapeResponse() {}
-void rayCastSript::Toggle_Sound() {}
-void rayCastSript::Toggle_Music() {}
-void rayCastSript::Toggle_Heptic() {}
-void rayCastSript::ClickSound() {}
-void rayCastSript::Heptic() {}
-void rayCastSript::showToast([[maybe_unused]] const std::string& text, [[maybe_unused]] float time) {}
-void rayCastSript::HideToast() {}
-Routine rayCastSript::PopUpMsg([[maybe_unused]] Ref<Text> textObj) { co_return; }
-std::vector<Ref<Object>> rayCastSript::playHud() const { return {}; }
+namespace {
 
-void rayCastSript::describe_panels([[maybe_unused]] TypeBuilder<rayCastSript>& b) {}
+void show(const Ref<Object>& o, bool on) {
+    if (o) o->setActive(on);
+}
+
+bool isActive(const Ref<Object>& o) { return o && o->activeSelf(); }
+
+// The main menu's children from index 1 on come and go with the panels; child 0 stays.
+void showMenuChildren(const Ref<Object>& menu, bool on) {
+    if (!isActive(menu)) return;
+    for (int i = 1; i < menu->childCount(); ++i) menu->child(i)->setActive(on);
+}
+
+Object* parentOf(const Ref<Text>& t) { return t ? t->object().parent() : nullptr; }
+
+}  // namespace
+
+std::vector<Ref<Object>> rayCastSript::playHud() const {
+    return {exitButton,    joyStickPanel, scrollView, toolsPanel, touchFieldPanel, actionCall_textPanel,
+            tabButton,     parentOf(Cash), roomName};
+}
+
+void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
+    ClickSound();
+    for (const Ref<Object>& o : {joyStickPanel, toolsPanel, Ref<Object>(parentOf(Cash)), scrollView,
+                                 actionCall_textPanel, exitButton, touchFieldPanel, settingsPanel, pauseScreenPanel,
+                                 tabScreeenPanel, tabButton, roomName, emailpanel})
+        show(o, false);
+    is_Casting = false;
+    showMenuChildren(MainMenu, false);
+    show(_panel, true);
+    show(BackgroundOverlay, true);
+    // Without a tween facility the panel would stay at scale 0, so it then just appears.
+    if (canAnimate && _panel && engine().find<Tween>()) {
+        _panel->transform().setLocalScale(glm::vec3(0.f));
+        tween::scaleTo(*_panel, tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring"));
+    }
+}
+
+void rayCastSript::closePanel(Ref<Object> _panel, const std::vector<Ref<Object>>& objects) {
+    ClickSound();
+    show(_panel, false);
+    for (const Ref<Object>& o : objects) show(o, true);
+    show(actionCall_textPanel, actionIndicator);
+    show(BackgroundOverlay, false);
+    showMenuChildren(MainMenu, true);
+    if (isActive(toolsPanel)) is_Casting = true;
+}
+
+void rayCastSript::pauseResumeButton() {
+    ClickSound();
+    if (!isActive(pauseScreenPanel)) {
+        openPanel(pauseScreenPanel, true);
+        return;
+    }
+    ads_timer = 90.f;
+    engine().get<Services>().ads().showInterstitial();
+    closePanel(pauseScreenPanel, playHud());
+}
+
+void rayCastSript::settingsBtn() {
+    ClickSound();
+    if (isActive(settingsPanel)) {
+        closePanel(settingsPanel, {prevScreen});
+        return;
+    }
+    if (isActive(MainMenu)) prevScreen = MainMenu;
+    else if (isActive(pauseScreenPanel)) prevScreen = pauseScreenPanel;
+    openPanel(settingsPanel, true);
+}
+
+void rayCastSript::tabBtn() {
+    ClickSound();
+    if (isActive(tabScreeenPanel)) {
+        std::vector<Ref<Object>> back = playHud();
+        back.push_back(active_Object);
+        closePanel(tabScreeenPanel, back);
+        return;
+    }
+    if (isEmailcame) {
+        if (Object* icon = tabScreeenPanel ? tabScreeenPanel->child(1) : nullptr)
+            tween::scaleTo(*icon, tween::args("scale", glm::vec3(1.1f), "time", 1.f, "easetype", "linear", "looptype",
+                                              "pingPong"));
+        isEmailcame = false;
+    }
+    // The new-mail marker of the button that was pressed; with nothing selected (a call by
+    // name) that is the tablet button's own.
+    auto* events = engine().find<EventSystem>();
+    Object* pressed = events && events->selectedObject() ? events->selectedObject() : tabButton.get();
+    if (Object* marker = pressed ? pressed->child(1) : nullptr) marker->setActive(false);
+    openPanel(tabScreeenPanel, true);
+    // The tool in hand would show through the tablet.
+    active_Object = nullptr;
+    for (int i = 0; i < object().childCount(); ++i)
+        if (object().child(i)->activeSelf()) active_Object = object().child(i);
+    show(active_Object, false);
+}
+
+void rayCastSript::btn_taskList() {
+    show(TaskViewPort, !isActive(TaskViewPort));
+    if (!isTutorialCompleted) {
+        TutorialSkipped();
+        isTutorialCompleted = true;
+    }
+    Heptic();
+}
+
+void rayCastSript::Exit() { openPanel(ExitConfoPanel, true); }
+
+void rayCastSript::YesButton() {
+    engine().get<PrefsStore>().save();
+    engine().get<Services>().quit().request();
+}
+
+void rayCastSript::NoButton() {
+    // Over the main menu the menu comes back by itself. Asked from the play screen (the HUD's
+    // exit button), the HUD must come back too, or the player is left with no controls and no
+    // way to reach them.
+    if (isActive(MainMenu)) closePanel(ExitConfoPanel, {});
+    else closePanel(ExitConfoPanel, playHud());
+}
+
+void rayCastSript::mainMenuButton() {
+    Reset();
+    openPanel(MainMenu, false);
+    canShowGreetings = false;
+    show(instructionPanel, false);
+    show(actionCall_textPanel, false);
+    if (scrollView && scrollView->child(1)) scrollView->child(1)->setActive(false);
+    is_Casting = false;
+    ads_timer = 90.f;
+    engine().get<Services>().ads().showInterstitial();
+}
+
+void rayCastSript::ContinueButton() {
+    ClickSound();
+    // The e-mail being read decides the next house (e-mail k leads to house k + 1).
+    Ref<Object> next = readEmailHouse();
+    if (!next) {
+        engine().log().warning("continue pressed with no e-mail open that leads to a house");
+        return;
+    }
+    ChangeHouse(next);
+    TutorialSkipped();
+    show(instructionPanel, false);
+    if (scrollView && scrollView->child(1)) scrollView->child(1)->setActive(false);
+}
+
+void rayCastSript::Reset() {
+    ClickSound();
+    Object* body = object().parent() ? object().parent()->parent() : nullptr;
+    if (body) {
+        if (auto* walker = body->getComponent<FirstPersonController>()) walker->setEnabled(false);
+        body->transform().setPosition(OrgPosChar);
+        body->transform().setEulerAngles(fps_Rot);
+    }
+    ClearTasks();
+    if (emailScreen)
+        for (int i = 0; i < emailScreen->childCount(); ++i) engine().destroy(*emailScreen->child(i));
+    emails.clear();
+    readEmail = -1;  // the inbox is gone, so no e-mail is being read
+    if (currHouse) engine().destroy(*currHouse);
+    is_Casting = true;
+    emailGenerated = true;
+}
+
+void rayCastSript::RestrtPnlDelay() { show(RestartPnl, true); }
+
+void rayCastSript::EscapeResponse() {
+    if (isActive(BucketPurchaseConfirmation)) getBucket();
+    else if (isActive(pauseScreenPanel)) pauseResumeButton();
+    else if (isActive(settingsPanel)) settingsBtn();
+    else if (isActive(tabScreeenPanel)) tabBtn();
+    else if (isActive(openedEmailPanel)) openEmail();
+    else if (isActive(emailpanel)) openEmails();
+    else if (isActive(ExitConfoPanel)) NoButton();
+    // The shop opened over the main menu leaves the menu active under it; back closes the shop
+    // before it would ask about quitting.
+    else if (isActive(purchasingPanel)) Shop();
+    else if (isActive(MainMenu)) openPanel(ExitConfoPanel, true);
+    else if (isActive(toolsPanel)) pauseResumeButton();
+}
+
+void rayCastSript::Toggle_Sound() {
+    Sound = !Sound;
+    PrefsStore& prefs = engine().get<PrefsStore>();
+    prefs.setInt("Sound", Sound ? 1 : 0);
+    prefs.save();
+    if (Object* body = object().parent() ? object().parent()->parent() : nullptr)
+        if (auto* source = body->getComponent<AudioSource>()) source->setEnabled(Sound);
+    ClickSound();
+}
+
+void rayCastSript::Toggle_Music() {
+    Music = !Music;
+    PrefsStore& prefs = engine().get<PrefsStore>();
+    prefs.setInt("Music", Music ? 1 : 0);
+    prefs.save();
+    if (MusicAudio) MusicAudio->setEnabled(Music);
+    ClickSound();
+}
+
+void rayCastSript::Toggle_Heptic() {
+    Vibrate = !Vibrate;
+    PrefsStore& prefs = engine().get<PrefsStore>();
+    prefs.setInt("Vibrate", Vibrate ? 1 : 0);
+    prefs.save();
+    ClickSound();
+}
+
+void rayCastSript::Restart() {
+    PrefsStore& prefs = engine().get<PrefsStore>();
+    // Only what was stored comes back: a setting never written keeps the scene's default
+    // after the restart instead of turning into a stored "off".
+    struct Kept {
+        const char* key;
+        bool had;
+        int value;
+    };
+    Kept kept[] = {{"Sound", false, 0}, {"Music", false, 0}, {"Amount", false, 0}};
+    for (Kept& k : kept) {
+        k.had = prefs.hasKey(k.key);
+        k.value = prefs.getInt(k.key, 0);
+    }
+    prefs.deleteAll();
+    GlobalValues::isGameRestart = true;
+    prefs.setInt("Tutorial", 2);
+    for (const Kept& k : kept)
+        if (k.had) prefs.setInt(k.key, k.value);
+    engine().loadScene("SampleScene");
+    if (text) {
+        text->object().setActive(true);
+        text->text.clear();
+    }
+}
 
 }  // namespace rv::game

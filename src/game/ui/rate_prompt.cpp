@@ -1,11 +1,61 @@
+// The rate prompt: a panel that pops in with its five stars when the own house has loaded,
+// and opens the store page. It is never deactivated, only scaled between nothing and full.
 #include "game/core/ray_cast_sript.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/engine.h"
+#include "platform/services/services.h"
+#include "platform/tween/tween.h"
 
 namespace rv::game {
+namespace {
 
-void rayCastSript::OpanRatePanel() {}
-void rayCastSript::Stars() {}
-void rayCastSript::HideRatePanel() {}
-void rayCastSript::HideStars() {}
-void rayCastSript::YesGoingForRate() {}
+constexpr int kStarCount = 5;
+
+// The stars are children 0 to 4 of the panel's first grandchild.
+Object& starRow(Object& panel) {
+    Object* frame = panel.child(0);
+    Object* row = frame ? frame->child(0) : nullptr;
+    if (!row) throw NullReferenceError("the rate panel has no star row");
+    return *row;
+}
+
+}  // namespace
+
+void rayCastSript::OpanRatePanel() {
+    // A player who has rated is not asked again.
+    if (engine().get<PrefsStore>().getInt("Rated") == 1) return;
+    tween::scaleTo(*ratePanel, tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring", "oncomplete",
+                                           "Stars", "oncompletetarget", object()));
+}
+
+void rayCastSript::Stars() {
+    Object& row = starRow(*ratePanel);
+    for (int i = 0; i < kStarCount; ++i)
+        if (Object* star = row.child(i))
+            tween::scaleTo(*star, tween::args("scale", glm::vec3(1.f), "time", 0.3f, "easetype", "spring", "delay",
+                                              0.125f * static_cast<float>(i)));
+}
+
+void rayCastSript::HideRatePanel() {
+    ClickSound();
+    tween::scaleTo(*ratePanel, tween::args("scale", glm::vec3(0.f), "time", 0.3f, "easetype", "linear", "oncomplete",
+                                           "HideStars", "oncompletetarget", object()));
+}
+
+// Shrunk again, so they pop in anew next time.
+void rayCastSript::HideStars() {
+    Object& row = starRow(*ratePanel);
+    for (int i = 0; i < kStarCount; ++i)
+        if (Object* star = row.child(i))
+            tween::scaleTo(*star, tween::args("scale", glm::vec3(0.f), "time", 0.1f, "easetype", "linear"));
+}
+
+void rayCastSript::YesGoingForRate() {
+    engine().get<PrefsStore>().setInt("Rated", 1);
+    Services& s = engine().get<Services>();
+    s.analytics().designEvent(s.appInfo().productName() + ":" + s.appInfo().version() + ":Social:Rate");
+    s.urls().open("https://play.google.com/store/apps/details?id=" + s.appInfo().packageId());
+    HideRatePanel();
+}
 
 }  // namespace rv::game

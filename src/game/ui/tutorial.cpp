@@ -1,16 +1,206 @@
+// The first-play tutorial: the intro panel, starting the own house, the three steps (look,
+// walk, task list) and the end of the tutorial, which shows the whole HUD.
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "game/core/ray_cast_sript.h"
+#include "game/player/first_person_controller.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/engine.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace rv::game {
+namespace {
 
-void rayCastSript::FirstTutorialCompleted() {}
-void rayCastSript::Tutorial() {}
-void rayCastSript::play() {}
-void rayCastSript::TutorialSkipped() {}
-void rayCastSript::SecondTutorialCompleted() {}
-void rayCastSript::TaskViewTutorial() {}
-void rayCastSript::Tutorials() {}
-void rayCastSript::DontShowAgain() {}
-Routine rayCastSript::Tutorial_BG() { co_return; }
+// The HUD and the menus are built in pieces; a missing piece must not stop the tutorial's
+// bookkeeping half way, so showing and hiding skip what is not there.
+void show(const Ref<Object>& o, bool on) {
+    if (Object* p = o.get()) p->setActive(on);
+}
+void showChild(const Ref<Object>& o, int index, bool on) {
+    if (Object* p = o.get())
+        if (Object* c = p->child(index)) c->setActive(on);
+}
+
+void setChildText(Object& label, int index, std::string_view text) {
+    if (Object* c = label.child(index))
+        if (Text* t = c->getComponentInChildren<Text>(true)) t->text = std::string(text);
+}
+
+// The room the player starts in, for each house of the series.
+struct StartRoom {
+    std::string_view house, room, size;
+};
+constexpr std::array<StartRoom, 4> kStartRooms{{
+    {"House 1", "Jrs Bedroom", "20m"},
+    {"House 2", "Living Area", "20m"},
+    {"House 3", "Drawing Room", "23m"},
+    {"House 4", "Hall", "30m"},
+}};
+
+// A child the panel's layout promises; a missing one is an error the engine logs.
+Object& childAt(Object& parent, int index) {
+    Object* c = parent.child(index);
+    if (!c) throw NullReferenceError(parent.name() + " has no child " + std::to_string(index));
+    return *c;
+}
+
+}  // namespace
+
+void rayCastSript::Tutorial() {
+    if (isTutorialLoaded || engine().get<PrefsStore>().getInt("Tutorial") != 0) {
+        play();
+        TutorialSkipped();
+    } else {
+        isTutorialLoaded = true;
+        // The intro animates a visible panel; the menu's start button need not open it first.
+        show(tutorialPanel, true);
+        startRoutine(Tutorial_BG());
+    }
+    ClickSound();
+}
+
+Routine rayCastSript::Tutorial_BG() {
+    Ref<Object> backdrop = childAt(*tutorialPanel, 0);
+    Ref<Image> image = backdrop->getComponent<Image>();
+    // The backdrop keeps touches from reaching the menu behind it.
+    image->raycastTarget = true;
+    float alpha = 0.f;
+    while (alpha <= 1.f) {
+        image->color = {1.f, 1.f, 1.f, alpha};
+        alpha += engine().time().deltaTime();
+        co_await wait::endOfFrame();
+    }
+    image->color = glm::vec4(1.f);  // the steps stop just short of opaque
+    co_await wait::endOfFrame();
+
+    Object& bg = *backdrop;
+    tween::moveTo(childAt(bg, 1), tween::args("position", childAt(bg, 0).transform().position(), "time", 0.6f,
+                                              "easetype", "linear"));
+    Ref<Object> card = childAt(bg, 3);
+    tween::moveTo(*card, tween::args("position", childAt(bg, 2).transform().position(), "time", 0.6f, "easetype",
+                                     "spring", "delay", 0.4f));
+    co_await wait::seconds(1.f);
+
+    Ref<Text> caption = childAt(*card, 0).getComponent<Text>();
+    alpha = 0.f;
+    while (alpha <= 1.f) {
+        caption->color = {1.f, 1.f, 1.f, alpha};
+        alpha += engine().time().deltaTime();
+        co_await wait::endOfFrame();
+    }
+    caption->color = glm::vec4(1.f);
+    co_await wait::endOfFrame();
+
+    tween::scaleTo(childAt(*card, 2), tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring"));
+}
+
+void rayCastSript::play() {
+    Object& own = *houses.at(0);
+    if (auto* walker = object().getComponentInParent<FirstPersonController>()) {
+        walker->setEnabled(false);
+        walker->transform().setPosition(OrgPosChar);
+        walker->transform().setEulerAngles(fps_Rot);
+    }
+    show(MainMenu, false);
+    show(tutorialPanel, false);
+
+    // The house's task objects build their keys from HouseName while Init copies the house.
+    HouseName = own.name();
+    show(LoadingScreen, true);
+    startRoutine(Init(Ref<Object>(own)));
+    show(dailyReward, false);
+}
+
+void rayCastSript::FirstTutorialCompleted() {
+    if (isFirstTutorialShown) return;
+    showChild(skip_Tutorial, 1, false);
+    showChild(skip_Tutorial, 2, true);
+    show(joyStickPanel, true);
+    isFirstTutorialShown = true;
+}
+
+void rayCastSript::SecondTutorialCompleted() {
+    if (isJoystickTutorialDone) return;
+    // No walking until the task list ends the tutorial.
+    show(joyStickPanel, false);
+    showChild(skip_Tutorial, 2, false);
+    show(scrollView, true);
+    show(taskPointer, true);
+    if (Object* pointer = taskPointer.get())
+        tween::moveTo(*pointer, tween::args("y", pointer->transform().position().y - 50.f, "time", 0.5f, "easetype",
+                                            "linear", "looptype", "pingPong"));
+    isJoystickTutorialDone = true;
+}
+
+void rayCastSript::TutorialSkipped() {
+    engine().get<PrefsStore>().setInt("Tutorial", 1);
+
+    show(joyStickPanel, true);
+    show(toolsPanel, true);
+    if (Text* cash = Cash.get())
+        if (Object* counter = cash->object().parent()) counter->setActive(true);
+    show(touchFieldPanel, true);
+    show(tabButton, true);
+    show(scrollView, true);
+    show(exitButton, true);
+    show(actionCall_textPanel, actionIndicator);
+    is_Casting = true;
+
+    show(skip_Tutorial, false);
+    isFirstTutorialShown = true;
+    if (Object* pointer = taskPointer.get()) {
+        pointer->setActive(false);
+        if (auto* image = pointer->getComponent<Image>()) image->setEnabled(false);
+    }
+    isTutorialCompleted = true;
+    isJoystickTutorialDone = true;
+
+    // Hands in hand, the picker folded to the hands button.
+    for (int i = 0; i < 3; ++i)
+        if (Object* tool = object().child(i)) tool->setActive(i == 0);
+    if (Object* bar = toolsPanel.get()) {
+        for (int i = 0; i < bar->childCount(); ++i) bar->child(i)->setActive(false);
+        if (Object* handButton = bar->child(1)) handButton->setActive(true);
+    }
+    _p1 = false;
+
+    show(BucketPurchaseConfirmation, false);
+
+    if (Object* label = roomName.get()) {
+        // A restart ends the tutorial before the first frame has named the house; the game
+        // then starts in the own house.
+        std::string house = HouseName;
+        if (house.empty() && !houses.empty() && houses.front()) house = houses.front()->name();
+        for (const StartRoom& r : kStartRooms)
+            if (house == r.house) {
+                setChildText(*label, 0, r.room);
+                setChildText(*label, 1, r.size);
+            }
+        label->setActive(true);
+    }
+}
+
+void rayCastSript::DontShowAgain() {
+    EventSystem* events = engine().find<EventSystem>();
+    Object* pressed = events ? events->selectedObject() : nullptr;
+    Object* box = pressed ? pressed->child(1) : nullptr;
+    Object* tick = box ? box->child(0) : nullptr;
+    if (!tick) {
+        engine().log().warning("DontShowAgain: no tick box was pressed");
+        return;
+    }
+    tick->setActive(!tick->activeSelf());
+    engine().get<PrefsStore>().setInt("Tutorial", tick->activeSelf() ? 1 : 0);
+}
+
+void rayCastSript::Tutorials() { show(skip_Tutorial, true); }
+
+void rayCastSript::TaskViewTutorial() { showChild(skip_Tutorial, 3, false); }
 
 void rayCastSript::describe_tutorial([[maybe_unused]] TypeBuilder<rayCastSript>& b) {}
 

@@ -1,7 +1,43 @@
 #include "game/ui/tutorial_joystick.h"
 
-namespace rv::game {
+#include <glm/geometric.hpp>
 
-void TutorialJoystick::describe(TypeBuilder<TutorialJoystick>& b) { b.field("distance", &TutorialJoystick::distance); }
+#include "game/core/ray_cast_sript.h"
+#include "game/player/play_controller_link.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+
+namespace rv::game {
+namespace {
+
+// The controller on the main camera's first child, else the scene's one.
+rayCastSript* playController(const Engine& engine) {
+    if (Camera* cam = findMainCamera(engine))
+        if (Object* slot = cam->object().child(0))
+            if (auto* c = slot->getComponent<rayCastSript>(); c && c->isActiveAndEnabled()) return c;
+    return engine.findObjectOfType<rayCastSript>();
+}
+
+}  // namespace
+
+// A press runs the drag step too, so the distance is recorded from the first touch on.
+void TutorialJoystick::onDrag(const PointerEvent& e) {
+    Joystick::onDrag(e);
+    if (held() && e.pointerId == heldBy()) distance = glm::distance(e.position, screenCenter());
+}
+
+void TutorialJoystick::onPointerUp(const PointerEvent& e) {
+    if (held() && e.pointerId != heldBy()) return;  // another finger let go
+    Joystick::onPointerUp(e);
+    if (distance > kWalkDistance)
+        if (rayCastSript* c = playController(engine())) c->SecondTutorialCompleted();
+}
+
+void TutorialJoystick::describe(TypeBuilder<TutorialJoystick>& b) {
+    using J = TutorialJoystick;
+    b.field("Horizontal", std::function<FieldValue(const J&)>([](const J& j) { return FieldValue(j.horizontal()); }));
+    b.field("Vertical", std::function<FieldValue(const J&)>([](const J& j) { return FieldValue(j.vertical()); }));
+    b.field("distance", &TutorialJoystick::distance);
+}
 
 }  // namespace rv::game

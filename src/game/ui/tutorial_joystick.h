@@ -8,7 +8,13 @@ namespace rv::game {
 
 class TutorialJoystick : public ComponentT<TutorialJoystick, Joystick> {
 public:
+    // A release further out than this from the centre counts as a walk (screen pixels).
+    static constexpr float kWalkDistance = 60.f;
+
     float distance = 0.f;  // screen pixels from the pointer to the background's centre
+
+    void onDrag(const PointerEvent& e) override;
+    void onPointerUp(const PointerEvent& e) override;
 
     static void describe(TypeBuilder<TutorialJoystick>& b);
 };

@@ -10,13 +10,15 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_build.h"
+#include "scenes/ui/hud_parts.h"
+#include "scenes/ui/ui_style.h"
 
 namespace rv::scenes {
 
 PlayHud buildWalkControls(Engine& engine, const game::PlayerRig& rig) {
     Resources* res = engine.find<Resources>();
     PlayHud hud;
-    Object& canvas = ui::createCanvas(engine, "PlayCanvas", 0);
+    Object& canvas = ui::createCanvas(engine, "PlayCanvas", style::layer::hud);
     hud.canvas = &canvas;
 
     // The look field: invisible, but it takes every press the other controls leave.
@@ -57,6 +59,23 @@ void buildPlayHud(Engine& engine, const game::PlayerRig& rig, game::rayCastSript
     controller.touchFieldPanel = hud.touchFieldPanel;
     controller.joyStickPanel = hud.joyStickPanel;
     controller.canvas = hud.canvas;
+    // The look and walk controls wait behind the main menu; loading and the tutorial show them.
+    hud.touchFieldPanel->setActive(false);
+    hud.joyStickPanel->setActive(false);
+
+    // The HUD over the 3D view, in drawing order.
+    hud::buildPlayScreen(engine, *hud.canvas, controller);
+    hud::buildTopBar(engine, *hud.canvas, controller);
+    hud::buildToolBar(engine, *hud.canvas, controller);
+
+    // Panels and the loading screen lie over the HUD and the main menu. The second balance
+    // display (coinCash), where reward coins land, belongs to the main menu, which has them.
+    Object& panels = ui::createCanvas(engine, "PanelCanvas", style::layer::panels);
+    hud::buildPanels(engine, panels, controller);
+    hud::buildTablet(engine, panels, controller);
+    hud::buildLoadingScreen(engine, panels, controller);
+
+    hud::fillSceneData(engine, controller);
 }
 
 }  // namespace rv::scenes

@@ -1,0 +1,57 @@
+#include "game/activities/activity_steps.h"
+
+#include "game/core/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
+
+namespace rv::game::activity {
+
+void setPrompt(rayCastSript& c, const std::string& prompt) {
+    if (!c.text) return;
+    if (Object* panel = c.text->object().parent()) panel->setActive(c.actionIndicator);
+    c.text->text = prompt;
+}
+
+bool held(const Ref<Object>& tool) { return tool && tool->activeInHierarchy(); }
+
+bool uiHasSelection(Engine& engine) {
+    const EventSystem* events = engine.find<EventSystem>();
+    return events && events->selectedObject();
+}
+
+void cleaningPuff(rayCastSript& c, glm::vec3 at) {
+    if (!c.dirt_Cleaning_PS) return;
+    c.dirt_Cleaning_PS->transform().setPosition(at);
+    if (Object* fx = c.dirt_Cleaning_PS->child(0))
+        if (auto* ps = fx->getComponent<ParticleSystem>()) ps->play();
+}
+
+void playWinSound(rayCastSript& c) {
+    PrefsStore* prefs = c.engine().find<PrefsStore>();
+    if (!prefs || prefs->getInt("Sound", 0) != 1) return;
+    Object* camera = c.object().parent();
+    AudioSource* source = camera ? camera->getComponent<AudioSource>() : nullptr;
+    Resources* res = c.engine().find<Resources>();
+    if (!source || !res) return;
+    source->clip = res->audioClip("Sounds/Win Sound");
+    source->play();
+}
+
+void setMopScrubbing(rayCastSript& c, bool on) {
+    if (!c.mop) return;
+    if (auto* scrub = c.mop->getComponent<Animator>()) scrub->setEnabled(on);
+}
+
+void moveMopBack(rayCastSript& c) {
+    if (!c.mop) return;
+    tween::moveTo(*c.mop,
+                  tween::args("position", c.MopPos, "time", 0.25f, "easetype", "linear", "axis", "", "islocal", true));
+}
+
+}  // namespace rv::game::activity

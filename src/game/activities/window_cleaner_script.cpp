@@ -1,0 +1,39 @@
+#include "game/activities/window_cleaner_script.h"
+
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/engine.h"
+
+namespace rv::game {
+
+void WindowCleanerScript::start() {
+    PrefsStore* prefs = engine().find<PrefsStore>();
+    if (!prefs || prefs->hasKey(kHintKey) || !object().activeInHierarchy()) return;
+    if (Object* hint = object().child(0)) hint->setActive(true);
+    prefs->setInt(kHintKey, 0);
+}
+
+void WindowCleanerScript::drag() {
+    if (PrefsStore* prefs = engine().find<PrefsStore>(); prefs && prefs->getInt(kHintKey, 0) == 0) {
+        if (Object* hint = object().child(0)) hint->setActive(false);
+        prefs->setInt(kHintKey, prefs->getInt(kHintKey, 0) + 1);
+    }
+    card->setInputEnabled(true);
+    card->isCleaner = true;
+    engine().log().info("down work drag");
+}
+
+void WindowCleanerScript::drop() { engine().log().info("down work drop"); }
+
+void WindowCleanerScript::onPointerDown(const PointerEvent& e) {
+    drag();
+    card->cleanerPointer = e.pointerId;
+}
+
+void WindowCleanerScript::onPointerUp(const PointerEvent&) { drop(); }
+
+void WindowCleanerScript::describe(TypeBuilder<WindowCleanerScript>& b) {
+    b.op("drag", &WindowCleanerScript::drag).op("drop", &WindowCleanerScript::drop);
+    b.field("card", &WindowCleanerScript::card);
+}
+
+}  // namespace rv::game

@@ -1,0 +1,35 @@
+#include "game/activities/window_scratch_card.h"
+
+#include "platform/scene/object.h"
+
+namespace rv::game {
+
+void WindowScratchCard::describe(TypeBuilder<WindowScratchCard>& b) {
+    b.field("isCleaner", &WindowScratchCard::isCleaner);
+    b.field("cleaner", &WindowScratchCard::cleaner);
+    b.field("progress", std::function<FieldValue(const WindowScratchCard&)>(
+                            [](const WindowScratchCard& s) { return FieldValue(s.progress()); }));
+    b.field("inputEnabled", std::function<FieldValue(const WindowScratchCard&)>(
+                                [](const WindowScratchCard& s) { return FieldValue(s.inputEnabled()); }));
+}
+
+void WindowScratchCard::onScratchBegin(int pointerId, glm::vec2 p) {
+    if (isCleanerPointer(pointerId) && cleaner) cleanerHome_ = cleaner->transform().position();
+    if (isCleanerPointer(pointerId)) ScratchCard::onScratchBegin(pointerId, p);
+}
+
+void WindowScratchCard::onScratchMove(int pointerId, glm::vec2 p) {
+    if (!isCleanerPointer(pointerId)) return;
+    if (isCleaner && cleaner) cleaner->transform().setPosition({p.x, p.y, cleaner->transform().position().z});
+    ScratchCard::onScratchMove(pointerId, p);
+}
+
+void WindowScratchCard::onScratchEnd(int pointerId, glm::vec2 p) {
+    if (!isCleanerPointer(pointerId)) return;
+    ScratchCard::onScratchEnd(pointerId, p);
+    if (cleaner) cleaner->transform().setPosition({cleanerHome_.x, cleanerHome_.y, 0.f});
+    isCleaner = false;
+    cleanerPointer = kAnyPointer;
+}
+
+}  // namespace rv::game

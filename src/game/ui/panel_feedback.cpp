@@ -1,0 +1,84 @@
+// What the player hears, feels and reads when pressing things: the click with its vibration,
+// the shop's toast and the one-line message that flashes and fades.
+#include <algorithm>
+#include <string>
+
+#include "game/core/ray_cast_sript.h"
+#include "game/player/play_controller_link.h"
+#include "platform/audio/audio_source.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/camera.h"
+#include "platform/render/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/services/services.h"
+#include "platform/ui/text.h"
+
+namespace rv::game {
+
+namespace {
+
+// The shop's toast: child 4 of the shop panel.
+Object* toastOf(const rayCastSript& c) { return c.purchasingPanel ? c.purchasingPanel->child(4) : nullptr; }
+
+}  // namespace
+
+void rayCastSript::ClickSound() {
+    if (engine().get<PrefsStore>().getInt("Sound", 0) == 1) {
+        Object* cam = nullptr;
+        if (Camera* main = findMainCamera(engine())) cam = &main->object();
+        if (!cam) cam = object().parent();
+        Resources* res = engine().find<Resources>();
+        std::shared_ptr<AudioClip> clip = res ? res->audioClip("Sounds/Click") : nullptr;
+        if (cam && clip) {
+            // The camera carries the source for clicks and picks; a rig built without one gets it here.
+            AudioSource* source = cam->getComponent<AudioSource>();
+            if (!source) source = &cam->addComponent<AudioSource>();
+            source->clip = clip;
+            source->play();
+        }
+    }
+    Heptic();
+}
+
+void rayCastSript::Heptic() {
+    if (engine().get<PrefsStore>().getInt("Vibrate", 0) == 1) engine().get<Services>().haptics().vibrate();
+}
+
+void rayCastSript::showToast(const std::string& text, float time) {
+    Object* toast = toastOf(*this);
+    if (!toast) {
+        engine().log().warning("toast \"" + text + "\" has no toast to show in");
+        return;
+    }
+    if (Object* label = toast->child(0))
+        if (Text* t = label->getComponentInChildren<Text>(true)) t->text = text;
+    toast->setActive(true);
+    // A newer toast gets its whole time; the hide still due from an earlier one would cut it short.
+    cancelInvoke("HideToast");
+    invoke("HideToast", time);
+}
+
+void rayCastSript::HideToast() {
+    if (Object* toast = toastOf(*this)) toast->setActive(false);
+}
+
+Routine rayCastSript::PopUpMsg(Ref<Text> textObj) {
+    if (!textObj) co_return;
+    textObj->color = {1.f, 1.f, 1.f, 1.f};
+    co_await wait::seconds(0.5f);
+    float a = 1.f;
+    textObj->color = {1.f, 1.f, 1.f, a};
+    co_await wait::endOfFrame();
+    for (;;) {
+        a -= engine().time().deltaTime();
+        if (a <= -0.1f || !textObj) co_return;
+        // The last steps run a little past zero; the colour itself stays a real alpha.
+        textObj->color = {1.f, 1.f, 1.f, std::max(a, 0.f)};
+        co_await wait::endOfFrame();
+    }
+}
+
+// Every panel operation a button or a call by name reaches is in the controller's own table.
+void rayCastSript::describe_panels(TypeBuilder<rayCastSript>&) {}
+
+}  // namespace rv::game

@@ -1,0 +1,29 @@
+#pragma once
+// The pieces of the play scene's UI, each built by one file and each setting the controller's
+// references to what it builds. buildPlayHud (play_hud.cpp) calls them in drawing order.
+#include "platform/scene/engine.h"
+
+namespace rv::game {
+class rayCastSript;
+}
+
+namespace rv::scenes::hud {
+
+// The play screen, on the HUD canvas: crosshair, prompt, room banner, greeting.
+void buildPlayScreen(Engine& engine, Object& canvas, game::rayCastSript& c);
+// The top of the HUD: task list with its progress bar and pause button, room label, coin
+// counter, tablet and exit buttons, the new-mail pointer (topPanel).
+void buildTopBar(Engine& engine, Object& canvas, game::rayCastSript& c);
+// The bottom right of the HUD: the tool picker, the bucket button, the hint images, the bucket question and
+// the not-enough-coins popup, the furniture instruction panel.
+void buildToolBar(Engine& engine, Object& canvas, game::rayCastSript& c);
+// The panel canvas: overlay, pause, settings, exit and restart panels.
+void buildPanels(Engine& engine, Object& canvas, game::rayCastSript& c);
+// The tablet, its inbox with the row template, the opened e-mail.
+void buildTablet(Engine& engine, Object& canvas, game::rayCastSript& c);
+// The loading screen, the top of the panel canvas.
+void buildLoadingScreen(Engine& engine, Object& canvas, game::rayCastSript& c);
+// The letters of the job e-mails, their sender pictures and the scene's audio sources.
+void fillSceneData(Engine& engine, game::rayCastSript& c);
+
+}  // namespace rv::scenes::hud

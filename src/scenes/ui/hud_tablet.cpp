@@ -1,0 +1,154 @@
+// The in-game tablet: a home screen with the mail and own-house apps, the inbox listing the
+// job e-mails (rows made from a template) and the opened e-mail with its continue button.
+#include "game/core/ray_cast_sript.h"
+#include "platform/scene/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
+#include "scenes/ui/hud_parts.h"
+#include "scenes/ui/ui_style.h"
+
+namespace rv::scenes::hud {
+
+using namespace style;
+
+namespace {
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kTopLeft{0.f, 1.f};
+constexpr glm::vec2 kDevice{1440, 860};
+constexpr float kRowWidth = 1240.f;
+
+// An app on the home screen: a round icon button with its name under it.
+Button& app(Engine& engine, Object& parent, const char* name, glm::vec2 pos, const char* icon, const char* title,
+            game::rayCastSript& c, const char* operation) {
+    Button& b = roundButton(engine, name, parent, kCentre, pos, {210, 210}, icon, &c, operation);
+    label(engine, "Name", b.object(), {0.5f, 0.f}, {0, -44}, {320, 60}, title, font::body, color::textOnDark,
+          TextAnchor::MiddleCenter, true);
+    return b;
+}
+
+// tabScreeenPanel: [0] the screen, [1] the mail app (its child 0 the badge), [2] the own-house
+// app, [3] the message the own-house app flashes when the player is home already, [4] close.
+void buildHome(Engine& engine, Object& canvas, game::rayCastSript& c) {
+    Image& device = card(engine, "tabScreeenPanel", canvas, kCentre, {0, -20}, kDevice, CardKind::Dark);
+    Image& screen = image(engine, "Screen", device.object(), kCentre, {0, 0}, kDevice - glm::vec2(90, 90),
+                          "UI/Loading", glm::vec4(1.f), true);
+    screen.raycastTarget = true;
+    Image& bar = image(engine, "StatusBar", screen.object(), {0.5f, 1.f}, {0, -50}, {kDevice.x - 90, 100}, "",
+                       {0.10f, 0.14f, 0.24f, 0.7f}, true);
+    label(engine, "Title", bar.object(), kCentre, {0, 0}, {900, 80}, "My Tablet", font::heading, color::textOnDark,
+          TextAnchor::MiddleCenter, true);
+    // A dim dock under the apps keeps their names and the message readable on the picture.
+    card(engine, "Dock", screen.object(), kCentre, {0, -30}, {860, 440}, CardKind::Dark).color = {1, 1, 1, 0.82f};
+
+    Button& mail = app(engine, device.object(), "EmailApp", {-180, 60}, "UI/Email", "Jobs", c, "openEmails");
+    mail.object().setSiblingIndex(1);
+    Image& badge = image(engine, "Badge", mail.object(), {1.f, 1.f}, {-22, -22}, {72, 72}, "UI/Badge");
+    badge.object().setSiblingIndex(0);  // the badge is the icon's first child
+    badge.object().setActive(false);
+    app(engine, device.object(), "MyHouseApp", {180, 60}, "UI/Back", "Go Home", c, "MyHouse");
+
+    Text& note = label(engine, "AtHomeMessage", device.object(), {0.5f, 0.f}, {0, 235}, {800, 64},
+                       "You are already at home!", font::body, {1, 1, 1, 0}, TextAnchor::MiddleCenter, true);
+    (void)note;
+    cornerButton(engine, "CloseButton", device.object(), "UI/Close", &c, "tabBtn");
+    c.tabScreeenPanel = &device.object();
+    device.object().setActive(false);
+}
+
+// One inbox row: [0] the picture frame (its child 0 the sender), [1] sender, [2] subject,
+// [3] a one-line preview, [4] the open button (its child 0 the label).
+Object& buildRowTemplate(Engine& engine, Object& parent) {
+    RectTransform& rt = panel(engine, "emailPrefab", parent, kTopLeft, {0, 0}, {kRowWidth, 200});
+    Image& plate = rt.object().addComponent<Image>();
+    plate.sprite = style::sprite(engine, "UI/Row");
+    if (plate.sprite && plate.sprite->sliced()) plate.type = Image::Type::Sliced;
+    plate.raycastTarget = false;
+    auto& el = rt.object().addComponent<LayoutElement>();
+    el.preferredHeight = el.minHeight = 200;
+    RectTransform& frame = panel(engine, "PictureFrame", rt.object(), {0.f, 0.5f}, {110, 4}, {156, 156});
+    image(engine, "Sender", frame.object(), kCentre, {0, 0}, {156, 156}, "Senders/Sender0");
+    const float textX = 210 + 350;
+    label(engine, "SenderText", rt.object(), {0.f, 0.5f}, {textX, 52}, {700, 50}, "Sender:  ", font::caption,
+          color::textMuted, TextAnchor::MiddleLeft, true);
+    label(engine, "SubjectText", rt.object(), {0.f, 0.5f}, {textX, 4}, {700, 54}, "Subject:  ", font::body,
+          color::text, TextAnchor::MiddleLeft, true);
+    // One line of the letter: broken at the width, the rest dropped.
+    Text& preview = label(engine, "BodyText", rt.object(), {0.f, 0.5f}, {textX, -48}, {700, 44}, "",
+                          font::caption, color::textMuted, TextAnchor::UpperLeft, false);
+    preview.truncate = true;
+    preview.bestFit = false;
+    button(engine, "OpenButton", rt.object(), {1.f, 0.5f}, {-40 - 130, 4}, {260, metric::buttonHeight}, "OPEN",
+           nullptr, "", {}, ButtonKind::Primary);
+    rt.object().setActive(false);
+    return rt.object();
+}
+
+void buildInbox(Engine& engine, Object& canvas, game::rayCastSript& c) {
+    Image& box = card(engine, "emailpanel", canvas, kCentre, {0, -20}, kDevice);
+    RectTransform& port = panel(engine, "Viewport", box.object(), kCentre, {0, -40}, {kRowWidth + 40, 640});
+    port.object().addComponent<RectMask>();
+    Image& hit = port.object().addComponent<Image>();  // takes the drags that scroll the list
+    hit.color = color::clear;
+    // Under the list, where the first row will cover it.
+    label(engine, "NoMail", port.object(), {0.5f, 1.f}, {0, -110}, {1000, 180},
+          "No job offers yet.\nFinish every task here and clients will write to you!", font::body, color::textMuted,
+          TextAnchor::MiddleCenter, false);
+    RectTransform& list = ui::createRect(engine, "emailScreen", port.object(), {0, 1}, {1, 1}, {0, 0}, {0, 0});
+    list.setPivot({0.5f, 1.f});
+    list.setAnchoredPosition({0, 0});
+    auto& v = list.object().addComponent<VerticalLayoutGroup>();
+    v.padding = {20, 20, 10, 10};
+    v.spacing = 18;
+    v.childControlHeight = true;
+    v.childForceExpandHeight = false;
+    list.object().addComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    auto& scroll = port.object().addComponent<ScrollRect>();
+    scroll.content = &list;
+    scroll.horizontal = false;
+    Object& row = buildRowTemplate(engine, box.object());
+    cardTitle(engine, box.object(), "JOB OFFERS", 560);
+    cornerButton(engine, "BackButton", box.object(), "UI/Back", &c, "openEmails");
+    c.emailpanel = &box.object();
+    c.emailScreen = &list.object();
+    c.emailPrefab = &row;
+    box.object().setActive(false);
+}
+
+// openedEmailPanel: [0] sender picture, [1] sender, [2] subject, [3] body; then the continue
+// button and the back button.
+void buildOpenedEmail(Engine& engine, Object& canvas, game::rayCastSript& c) {
+    Image& box = card(engine, "openedEmailPanel", canvas, kCentre, {0, -20}, kDevice);
+    image(engine, "SenderPicture", box.object(), kTopLeft, {70 + 100, -70 - 100}, {200, 200}, "Senders/Sender0");
+    label(engine, "SenderText", box.object(), kTopLeft, {310 + 450, -110}, {900, 60}, "Sender:  ", font::body,
+          color::textMuted, TextAnchor::MiddleLeft, true);
+    label(engine, "SubjectText", box.object(), kTopLeft, {310 + 450, -190}, {900, 70}, "Subject:  ", font::heading,
+          color::text, TextAnchor::MiddleLeft, true);
+    // Child 3 is the letter: a paper plate with the body text inside.
+    Image& paper = image(engine, "Letter", box.object(), kCentre, {0, -40}, {kDevice.x - 140, 390}, "UI/Row",
+                         glm::vec4(1.f), true);
+    if (paper.sprite && paper.sprite->sliced()) paper.type = Image::Type::Sliced;
+    label(engine, "BodyText", paper.object(), kCentre, {0, 0}, {kDevice.x - 220, 330}, "", font::body, color::text,
+          TextAnchor::UpperLeft, false);
+    button(engine, "ContinueButton", box.object(), {0.5f, 0.f}, {0, 100}, {620, metric::buttonHeight}, "TAKE THE JOB",
+           &c, "ContinueButton", {}, ButtonKind::Accent);
+    cornerButton(engine, "BackButton", box.object(), "UI/Back", &c, "openEmail");
+    c.openedEmailPanel = &box.object();
+    box.object().setActive(false);
+}
+
+}  // namespace
+
+void buildTablet(Engine& engine, Object& canvas, game::rayCastSript& c) {
+    buildHome(engine, canvas, c);
+    buildInbox(engine, canvas, c);
+    buildOpenedEmail(engine, canvas, c);
+}
+
+}  // namespace rv::scenes::hud

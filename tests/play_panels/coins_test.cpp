@@ -1,0 +1,156 @@
+// The coin wallet: adding to the balance, the reward box, the watched-ad reward and the
+// daily-reward glue, on the real play scene.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "game/economy/coins_animation.h"
+#include "panel_fixture.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/services/services.h"
+#include "support/play_session.h"
+
+namespace rv {
+namespace {
+
+using game::rayCastSript;
+
+TEST(Coins, AppAmountAddsToTheStoredBalance) {
+    struct Case {
+        bool stored;
+        int before, add, after;
+    };
+    const Case cases[] = {
+        {false, 0, 7, 7},                // absent reads as 0
+        {true, 20, 10, 30},              // a finished task
+        {true, 30, -30, 0},              // spending it all
+        {true, 5, -8, -3},               // no clamping at zero
+        {true, INT_MAX - 1, 5, INT_MAX}, // held at the limit instead of wrapping negative
+        {true, INT_MIN + 1, -5, INT_MIN},
+    };
+    testing::PlaySession s;
+    rayCastSript& c = *s.controller();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.before) + " + " + std::to_string(k.add));
+        if (k.stored) s.prefs().setInt("Amount", k.before);
+        else s.prefs().deleteKey("Amount");
+        EXPECT_EQ(c.AppAmount(), k.before);
+        c.AppAmount(k.add);
+        EXPECT_EQ(s.prefs().getInt("Amount"), k.after);
+        EXPECT_EQ(c.AppAmount(), k.after);
+    }
+}
+
+// Runs frames until the balance stops changing for a while, noting every change on the way.
+std::vector<int> balanceSteps(testing::PlaySession& s, rayCastSript& c, float seconds) {
+    std::vector<int> seen{c.AppAmount()};
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        s.frames(1);
+        if (c.AppAmount() != seen.back()) seen.push_back(c.AppAmount());
+        EXPECT_EQ(c.Cash->text, std::to_string(c.AppAmount()));
+        EXPECT_EQ(c.coinCash->text, std::to_string(c.AppAmount()));
+    }
+    return seen;
+}
+
+TEST(Coins, RewardBoxPaysEachCoinAsItLandsThenHides) {
+    testing::PlaySession s;
+    rayCastSript& c = *s.controller();
+    testing::PanelFixture f(s.engine(), c);
+    f.addCoins(f.boxCoins, 3);
+    s.prefs().setInt("Amount", 100);
+    c.showBalance();
+    Object* box = c.dailyReward->child(0);
+
+    c.GetReward();
+    s.seconds(0.45f);  // the lid is still opening: nothing launched yet
+    EXPECT_EQ(c.AppAmount(), 100);
+    const std::vector<int> steps = balanceSteps(s, c, 1.0f);
+    EXPECT_EQ(steps, (std::vector<int>{100, 101, 102, 103})) << "one coin at a time";
+    for (int i = 0; i < 3; ++i) {
+        Object* coin = f.boxCoins->child(i);
+        EXPECT_FALSE(coin->activeSelf());
+        EXPECT_EQ(coin->getComponent<game::CoinsAnimation>()->DestPoint, f.coinIcon->transform().position());
+    }
+    EXPECT_TRUE(box->activeSelf());
+    s.seconds(0.7f);  // 1.6 s after the lid opened
+    EXPECT_FALSE(box->activeSelf());
+    EXPECT_EQ(c.AppAmount(), 103);
+}
+
+TEST(Coins, EmptyRewardBoxPaysNothingAndStillHides) {
+    testing::PlaySession s;
+    rayCastSript& c = *s.controller();
+    testing::PanelFixture f(s.engine(), c);
+    s.prefs().setInt("Amount", 40);
+
+    c.GetReward();
+    s.seconds(2.f);  // 0.5 s opening, then 1.6 s
+    EXPECT_TRUE(c.dailyReward->child(0)->activeSelf());
+    s.seconds(0.2f);
+    EXPECT_FALSE(c.dailyReward->child(0)->activeSelf());
+    EXPECT_EQ(c.AppAmount(), 40);
+}
+
+TEST(Coins, WatchedAdPaysFiftyAtOnceThenOnePerCoin) {
+    testing::PlaySession s;
+    rayCastSript& c = *s.controller();
+    testing::PanelFixture f(s.engine(), c);
+    f.addCoins(c.watchAdShop->child(0), 3);
+    s.prefs().setInt("Amount", 10);
+
+    c.AdsReward(false);  // closed early
+    s.seconds(1.f);
+    EXPECT_EQ(c.AppAmount(), 10);
+    EXPECT_TRUE(c.watchAdShop->child(0)->child(0)->activeSelf());
+
+    c.AdsReward(true);
+    EXPECT_EQ(c.AppAmount(), 60);
+    EXPECT_EQ(c.Cash->text, "60");
+    EXPECT_EQ(balanceSteps(s, c, 1.f), (std::vector<int>{60, 61, 62, 63}));
+
+    c.AdsReward(true);  // the coins have landed and do not pay twice
+    s.seconds(1.f);
+    EXPECT_EQ(c.AppAmount(), 113);
+}
+
+TEST(Coins, NoRewardedAdMeansAToastAndNoPay) {
+    testing::PlaySession s;
+    rayCastSript& c = *s.controller();
+    testing::PanelFixture f(s.engine(), c);
+    f.addCoins(c.watchAdShop->child(0), 2);
+    s.prefs().setInt("Amount", 10);
+
+    c.rewardedAdsReward();
+    s.seconds(0.9f);
+    EXPECT_TRUE(c.purchasingPanel->child(4)->activeSelf());
+    s.seconds(0.2f);
+    EXPECT_FALSE(c.purchasingPanel->child(4)->activeSelf());
+    EXPECT_EQ(c.AppAmount(), 10);
+    EXPECT_EQ(s.engine().get<Services>().ads().requestCount(AdKind::Rewarded), 0);
+}
+
+TEST(Coins, DailyPrizeGoesToItsOwnKeyNotTheWallet) {
+    testing::PlaySession s;
+    rayCastSript& c = *s.controller();
+    testing::PanelFixture f(s.engine(), c);
+    s.prefs().setInt("Amount", 25);
+    s.prefs().setInt("MY_REWARD_KEY", 5);
+    Object& glue = s.engine().createObject("DailyRewards");
+    glue.addComponent<game::IntegrationDailyRewards>();
+    DailyReward& daily = s.engine().get<Services>().dailyReward();
+    const int prize = daily.rewardOf(3).amount;
+    ASSERT_GT(prize, 0);
+
+    daily.claim(3);
+    EXPECT_EQ(s.prefs().getInt("MY_REWARD_KEY"), 5 + prize);
+    EXPECT_EQ(c.AppAmount(), 25);
+    EXPECT_FALSE(s.prefs().hasUnsavedChanges());
+
+    glue.setActive(false);  // unsubscribed while inactive
+    daily.claim(3);
+    EXPECT_EQ(s.prefs().getInt("MY_REWARD_KEY"), 5 + prize);
+}
+
+}  // namespace
+}  // namespace rv
