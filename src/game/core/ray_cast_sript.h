@@ -322,6 +322,7 @@ public:
     int readEmail = -1;
     // The house the e-mail being read leads to (null when none is being read).
     Ref<Object> readEmailHouse() const;
+    static void describe_mail(TypeBuilder<rayCastSript>& b);
     // ---- end mail ----
     // ---- extra state: core (only the core work edits this block) ----
     // The player body: the controller's grandparent (null outside the rig).

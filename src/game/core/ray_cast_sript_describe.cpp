@@ -236,6 +236,7 @@ void rayCastSript::describe(TypeBuilder<rayCastSript>& b) {
     b.op("deactivateOthers", &rayCastSript::deactivateOthers);
     b.op("setClick", &rayCastSript::setClick);
     b.op("FirstTutorialCompleted", &rayCastSript::FirstTutorialCompleted);
+    describe_mail(b);
     describe_core(b);
     describe_panels(b);
     describe_tutorial(b);

@@ -199,6 +199,8 @@ Ref<Object> rayCastSript::readEmailHouse() const {
     return houses[static_cast<size_t>(readEmail) + 1];
 }
 
+void rayCastSript::describe_mail(TypeBuilder<rayCastSript>& b) { b.field("readEmail", &rayCastSript::readEmail); }
+
 void rayCastSript::ChangeHouse(Ref<Object> _houseObj) {
     if (!_houseObj) return;
     if (openedEmailPanel) openedEmailPanel->setActive(false);
