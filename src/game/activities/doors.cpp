@@ -1,8 +1,47 @@
-#include "game/core/ray_cast_sript.h"
+// Doors open and close on a tap with any tool: the handle goes down, the door swings to 90
+// degrees (or back to 0) and the handle comes up as the swing ends.
+#include "game/activities/activity_steps.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/colliders.h"
+#include "platform/scene/engine.h"
+#include "platform/tween/tween.h"
 
 namespace rv::game {
+namespace {
 
-void rayCastSript::OpenDoor([[maybe_unused]] Ref<Object> door) {}
-bool rayCastSript::CheckDoor([[maybe_unused]] const std::string& name) const { return false; }
+constexpr float kHandleTime = 0.1f;
+constexpr float kHandleDown = 45.f;
+constexpr float kOpenAngle = 90.f;
+constexpr float kOpenTime = 0.5f;
+constexpr float kCloseTime = 0.25f;
+
+}  // namespace
+
+void rayCastSript::OpenDoor(Ref<Object> door) {
+    Object& d = *door;
+    const bool closed = CheckDoor(d.name());
+    activity::setPrompt(*this, closed ? "Click to Open the Door" : "Click to Close the Door");
+    OnOffHintImg(false, 0);
+    if (!click || activity::uiHasSelection(engine())) return;
+    click = false;
+
+    // The handle is the door's first child.
+    Object* handle = d.child(0);
+    const float hx = handle ? handle->transform().localEulerAngles().x : 0.f;
+    const float swing = closed ? kOpenTime : kCloseTime;
+    if (AudioSource* a = (closed ? OpenDoorAudio : CloseDoorAudio).get(); a && Sound) a->play();
+    // The player may pass while the door swings; ToggleName makes it solid again.
+    if (auto* box = d.getComponent<BoxCollider>()) box->setTrigger(true);
+    if (handle)
+        tween::rotateTo(*handle, tween::args("rotation", glm::vec3(hx, 0.f, kHandleDown), "time", kHandleTime,
+                                             "islocal", true, "easetype", "linear"));
+    tween::rotateTo(d, tween::args("y", closed ? kOpenAngle : 0.f, "time", swing, "islocal", true, "easetype", "linear",
+                                   "oncomplete", "ToggleName", "oncompletetarget", object(), "oncompleteparams", door));
+    if (handle)
+        tween::rotateTo(*handle, tween::args("rotation", glm::vec3(hx, 0.f, 0.f), "time", kHandleTime, "islocal", true,
+                                             "easetype", "linear", "delay", swing));
+}
+
+bool rayCastSript::CheckDoor(const std::string& name) const { return !name.empty() && name.back() == '0'; }
 
 }  // namespace rv::game

@@ -1,10 +1,55 @@
+// The turn and revert buttons of a furniture move.
+#include "game/activities/moveable_script.h"
+#include "game/core/global_values.h"
 #include "game/core/ray_cast_sript.h"
+#include "platform/scene/engine.h"
 
 namespace rv::game {
+namespace {
 
-void rayCastSript::RotateRight([[maybe_unused]] bool isRotateRight) {}
-void rayCastSript::Rotation() {}
-void rayCastSript::RotateCompleted() {}
-void rayCastSript::RevertObject() {}
+constexpr float kTurnStep = 0.01f;  // seconds between turning steps
+constexpr float kTurnRate = 4.f;    // degrees a step per second of frame time
+
+void setActive(const Ref<Object>& o, bool on) {
+    if (Object* p = o.get()) p->setActive(on);
+}
+
+}  // namespace
+
+void rayCastSript::RotateRight(bool isRotateRight) {
+    isRotRight = isRotateRight;
+    isRotating = true;
+    invokeRepeating("Rotation", kTurnStep, kTurnStep);
+}
+
+void rayCastSript::Rotation() {
+    right_Rot = engine().time().deltaTime() * (isRotRight ? kTurnRate : -kTurnRate);
+    Object* copy = GlobalValues::cloneobject.get();
+    if (!copy) return;
+    glm::vec3 e = copy->transform().eulerAngles();
+    e.y += right_Rot;
+    copy->transform().setEulerAngles(e);
+}
+
+void rayCastSript::RotateCompleted() {
+    cancelInvoke("Rotation");
+    isRotating = false;
+    right_Rot = 0.f;
+}
+
+void rayCastSript::RevertObject() {
+    Object* piece = GlobalValues::originalObject.get();
+    Object* copy = GlobalValues::cloneobject.get();
+    // Only a move under way (its copy still out) has anything to put back; after a placing
+    // the piece stays where it was put and the player where they stand.
+    if (!copy) return;
+    ResetPlayerPosition();
+    is_Casting = true;
+    if (piece) piece->setActive(true);
+    if (copy) engine().destroy(*copy);
+    setActive(toolsPanel, true);
+    setActive(instructionPanel, false);
+    if (piece) moveableScript::ToggleTrigger(*piece, true);
+}
 
 }  // namespace rv::game

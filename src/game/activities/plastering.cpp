@@ -1,18 +1,182 @@
-#include "game/core/ray_cast_sript.h"
+// Plastering damaged walls: the trowel is loaded at a bucket (it flies there, dips and comes
+// back with a blob on it), then applied to a wall (a swing in front of the view, a stroke up
+// and down, back to rest) and the damage is gone. Buckets are bought for coins.
+#include <algorithm>
+
+#include "game/activities/activity_steps.h"
+#include "platform/audio/audio_source.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/services/services.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/text.h"
 
 namespace rv::game {
+namespace {
 
-void rayCastSript::Func_getPlaster([[maybe_unused]] Ref<Object> _detected) {}
-void rayCastSript::Func_applyPlaster([[maybe_unused]] Ref<Object> wall) {}
-void rayCastSript::MoveBack() {}
-void rayCastSript::MoveDown() {}
-void rayCastSript::MoveToOrg() {}
-void rayCastSript::MoveUp([[maybe_unused]] Ref<Object> wall) {}
-void rayCastSript::Plasted([[maybe_unused]] Ref<Object> wall) {}
-void rayCastSript::getBucket() {}
-void rayCastSript::BuyBucket() {}
-void rayCastSript::HidePaintCoinsPopup() {}
-void rayCastSript::RemoveTexture() {}
+constexpr float kFlightTime = 1.f;      // to the bucket, and back
+constexpr float kBucketDip = 0.05f;     // above the bucket's origin
+constexpr float kSwingTime = 0.25f;     // in front of the view, and back to rest
+constexpr float kSwingReach = 0.1f;     // in front of the controller
+constexpr float kStrokeTime = 0.5f;     // each way
+constexpr float kStrokeUp = 0.25f;      // about the trowel's own height
+constexpr float kStrokeDown = 0.5f;
+constexpr float kBucketAhead = 0.3f;    // a new bucket appears this far in front of the eyes
+constexpr float kPopupTime = 1.f;
+
+void setActive(const Ref<Object>& o, bool on) {
+    if (Object* p = o.get()) p->setActive(on);
+}
+
+// The pick sound on the camera's audio source, when sound is on in the store.
+void playPick(rayCastSript& c) {
+    PrefsStore* prefs = c.engine().find<PrefsStore>();
+    if (!prefs || prefs->getInt("Sound", 0) != 1) return;
+    Object* camera = c.object().parent();
+    AudioSource* source = camera ? camera->getComponent<AudioSource>() : nullptr;
+    Resources* res = c.engine().find<Resources>();
+    if (!source || !res) return;
+    source->clip = res->audioClip("Sounds/Pick");
+    source->play();
+}
+
+}  // namespace
+
+void rayCastSript::Func_getPlaster(Ref<Object> _detected) {
+    const bool trowel = activity::held(p_trowler);
+    if (p_trowler_OnTool || !trowel) {
+        if (trowel) {
+            activity::setPrompt(*this, "Cannot get more Plaster");
+            return;
+        }
+        OnOffHintImg(true, 2);
+        activity::setPrompt(*this, "Choose Plaster Trowler to get Paint");
+        return;
+    }
+    OnOffHintImg(false, 0);
+    activity::setPrompt(*this, "Click to get Plaster on Prowler");
+    if (!click || activity::uiHasSelection(engine())) return;
+    click = false;
+
+    Object& t = *p_trowler;
+    const glm::vec3 dip = _detected->transform().position() + glm::vec3(0.f, kBucketDip, 0.f);
+    tween::moveTo(t, tween::args("position", dip, "easetype", "linear", "time", kFlightTime, "oncomplete", "MoveBack",
+                                 "oncompletetarget", object()));
+    tween::rotateTo(t, tween::args("x", 90.f, "easeType", "linear", "time", kFlightTime));
+    // Loaded from the tap on; the blob shows once the trowel is at the bucket.
+    p_trowler_OnTool = true;
+}
+
+void rayCastSript::MoveBack() {
+    setActive(plaster_onTrowler, true);
+    Object& t = *p_trowler;
+    tween::moveTo(t, tween::args("position", PlstPos, "islocal", true, "easetype", "linear", "time", kFlightTime));
+    tween::rotateTo(t, tween::args("rotation", PlstRot, "islocal", true, "easeType", "linear", "time", kFlightTime));
+}
+
+void rayCastSript::Func_applyPlaster(Ref<Object> wall) {
+    if (!activity::held(p_trowler)) {
+        OnOffHintImg(true, 2);
+        activity::setPrompt(*this, "Choose PLASTERING TROWEL to plaster the Wall");
+        return;
+    }
+    OnOffHintImg(false, 0);
+    activity::setPrompt(*this, p_trowler_OnTool ? "Click to apply the Plaster" : "Get some Plaster to repair the wall");
+    // A selected UI element does not hold this one back.
+    if (!click || !p_trowler_OnTool) return;
+    click = false;
+    canShowGreetings = true;
+
+    Object& t = *p_trowler;
+    const glm::vec3 front = transform().position() + kSwingReach * transform().forward();
+    tween::moveTo(t, tween::args("position", front, "time", kSwingTime, "easetype", "linear"));
+    tween::rotateTo(t, tween::args("x", 0.f, "y", 0.f, "z", 90.f, "islocal", true, "easeType", "linear", "time",
+                                   kSwingTime, "oncomplete", "MoveUp", "oncompleteparams", wall, "oncompletetarget",
+                                   object()));
+}
+
+// The stroke runs about the trowel's own height in the controller's space: the trowel hangs
+// under the camera, so a world height would throw it far out of view.
+void rayCastSript::MoveUp(Ref<Object> wall) {
+    Object& t = *p_trowler;
+    tween::moveTo(t, tween::args("y", t.transform().localPosition().y + kStrokeUp, "islocal", true, "time",
+                                 kStrokeTime, "easetype", "linear", "oncomplete", "MoveDown", "oncompletetarget",
+                                 object()));
+    Plasted(wall);
+}
+
+void rayCastSript::MoveDown() {
+    Object& t = *p_trowler;
+    tween::moveTo(t, tween::args("y", t.transform().localPosition().y - kStrokeDown, "time", kStrokeTime, "islocal",
+                                 true, "easetype", "linear", "oncomplete", "MoveToOrg", "oncompletetarget", object()));
+}
+
+void rayCastSript::MoveToOrg() {
+    p_trowler_OnTool = false;
+    setActive(plaster_onTrowler, false);
+    Object& t = *p_trowler;
+    tween::moveTo(t, tween::args("position", PlstPos, "islocal", true, "easetype", "linear", "time", kSwingTime));
+    tween::rotateTo(t, tween::args("rotation", PlstRot, "islocal", true, "easeType", "linear", "time", kSwingTime));
+}
+
+void rayCastSript::Plasted(Ref<Object> wall) {
+    Object& w = *wall;
+    w.setTag("Untagged");
+    // The intact wall behind shows through; the object stays, collider and all.
+    if (auto* r = w.getComponent<MeshRenderer>()) r->setEnabled(false);
+    completeTask(TaskKind::Plaster, wall);
+}
+
+void rayCastSript::getBucket() {
+    playPick(*this);
+    Heptic();
+    click = false;
+    if (Object* q = BucketPurchaseConfirmation.get()) q->setActive(!q->activeSelf());
+}
+
+void rayCastSript::BuyBucket() {
+    if (AppAmount() < bucketPrice) {
+        setActive(BucketPurchaseConfirmation, false);
+        setActive(paintCoinsPopup, true);
+        invoke("HidePaintCoinsPopup", kPopupTime);
+    } else if (Object* bucket = plasterBucket.get()) {
+        if (Services* s = engine().find<Services>())
+            s->analytics().designEvent(s->appInfo().productName() + ":" + s->appInfo().version() +
+                                       ":Purchassing:BuyBuckets");
+        Object& copy = engine().instantiate(*bucket);
+        AppAmount(-bucketPrice);
+        const std::string balance = std::to_string(AppAmount());
+        if (Text* t = Cash.get()) t->text = balance;
+        if (Text* t = coinCash.get()) t->text = balance;
+
+        copy.setActive(true);
+        Object* camera = object().parent();
+        const glm::vec3 eyes = camera ? camera->transform().position() : transform().position();
+        copy.transform().setPosition(eyes + kBucketAhead * transform().forward());
+        if (Object* house = currHouse.get()) copy.setParent(house, true);
+        setActive(BucketPurchaseConfirmation, false);
+        if (Text* t = text.get()) t->text.clear();
+    } else {
+        engine().log().warning("BuyBucket: no bucket template");
+    }
+    playPick(*this);
+    Heptic();
+}
+
+void rayCastSript::HidePaintCoinsPopup() { setActive(paintCoinsPopup, false); }
+
+void rayCastSript::RemoveTexture() {
+    MeshRenderer* r = targetRenderer.get();
+    if (!r) return;
+    const auto m = r->material();
+    Texture2D* tex = m ? m->mainTexture().get() : nullptr;
+    if (!tex) return;
+    std::fill(tex->pixels.begin(), tex->pixels.end(), std::uint8_t{0});
+    tex->apply();
+}
 
 void rayCastSript::describe_activities_b([[maybe_unused]] TypeBuilder<rayCastSript>& b) {}
 

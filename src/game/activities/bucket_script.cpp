@@ -1,0 +1,60 @@
+#include "game/activities/bucket_script.h"
+
+#include "game/activities/carry_motion.h"
+#include "game/core/ray_cast_sript.h"
+#include "platform/physics/physics_types.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/engine.h"
+
+namespace rv::game {
+namespace {
+
+constexpr float kSlideSpeed = 2.5f;
+
+void setActive(const Ref<Object>& o, bool on) {
+    if (Object* p = o.get()) p->setActive(on);
+}
+
+}  // namespace
+
+void BucketScript::start() {
+    rayCaster = findController(engine());
+    camTransform = mainCameraObject(engine());
+}
+
+void BucketScript::onEnable() {
+    if (auto* rb = object().getComponent<Rigidbody>()) {
+        rb->setConstraints(RigidbodyConstraints::FreezeRotation);
+        rb->setUseGravity(true);
+    }
+}
+
+void BucketScript::onCollisionEnter(const Collision& c) {
+    if (c.object && c.object->compareTag("Floor")) Detected = true;
+}
+
+void BucketScript::update() {
+    if (!Detected) return;
+    rayCastSript* c = rayCaster.get();
+    if (!c) return;
+    setActive(c->toolsPanel, false);
+    rayCastSript::is_Casting = false;
+    Move();
+    if (c->click) {
+        rayCastSript::is_Casting = true;
+        Detected = false;
+        c->click = false;
+        setActive(c->toolsPanel, true);
+        setActive(c->instructionPanel, false);
+    }
+}
+
+void BucketScript::Move() {
+    Object* cam = camTransform.get();
+    auto* rb = object().getComponent<Rigidbody>();
+    if (cam && rb) rb->setVelocity(dragVelocity(cam->transform(), kSlideSpeed));
+}
+
+void BucketScript::describe(TypeBuilder<BucketScript>& b) { b.field("Detected", &BucketScript::Detected); }
+
+}  // namespace rv::game

@@ -1,0 +1,61 @@
+#include "game/activities/door_script.h"
+
+#include <algorithm>
+
+#include "game/activities/moveable_script.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/object.h"
+#include "platform/tween/tween.h"
+
+namespace rv::game {
+namespace {
+
+constexpr float kCloseDelay = 2.f;
+constexpr float kCloseTime = 0.25f;
+
+void markCopy(const Collider& other, const glm::vec4& colour) {
+    if (other.object().compareTag("moveableObj") && moveableScript::copyBehind(other))
+        moveableScript::tint(other.object(), colour);
+}
+
+}  // namespace
+
+std::string DoorScript::toggledName(const std::string& name) {
+    if (name.empty()) return name;
+    std::string out = name;
+    if (name.back() == '0') std::replace(out.begin(), out.end(), '0', '1');
+    else if (name.back() == '1') std::replace(out.begin(), out.end(), '1', '0');
+    return out;
+}
+
+void DoorScript::onTriggerEnter(Collider& other) {
+    CloseFlag = false;
+    markCopy(other, moveableScript::kOccupied);
+}
+
+void DoorScript::onTriggerStay(Collider& other) { markCopy(other, moveableScript::kOccupied); }
+
+void DoorScript::onTriggerExit(Collider& other) {
+    CloseFlag = true;
+    invoke("CloseDoor", kCloseDelay);
+    markCopy(other, moveableScript::kFree);
+}
+
+void DoorScript::CloseDoor() {
+    Object* door = object().child(0);
+    if (!door || door->name().find('1') == std::string::npos || !CloseFlag) return;
+    tween::rotateTo(*door, tween::args("y", 0.f, "islocal", true, "time", kCloseTime, "easetype", "linear", "oncomplete",
+                                       "ToggleName", "oncompletetarget", object(), "oncompleteparams", door));
+}
+
+void DoorScript::ToggleName(Ref<Object> door) {
+    if (Object* d = door.get()) d->setName(toggledName(d->name()));
+}
+
+void DoorScript::describe(TypeBuilder<DoorScript>& b) {
+    b.op("CloseDoor", &DoorScript::CloseDoor);
+    b.op("ToggleName", &DoorScript::ToggleName);
+    b.field("CloseFlag", &DoorScript::CloseFlag);
+}
+
+}  // namespace rv::game
