@@ -238,6 +238,7 @@ Result<void> GameHost::aim(ObjectHandle h) {
     Object* body = playerBody();
     if (!body) return fail("there is no player in this scene");
     auto b = worldBounds(*o);
+    body->sendMessage("PlayTestMoved");  // aim from the view at rest
     return pointAt(*body, playerCamera(), b ? b->center : o->transform().position());
 }
 
@@ -309,6 +310,7 @@ Result<void> GameHost::approach(ObjectHandle h, float distance) {
     const glm::vec3 bodyPos = best->feet + glm::vec3(0, height / 2 - offset.y + 0.02f, 0);
     body->transform().setPosition(bodyPos);
     physics.syncTransforms();
+    body->sendMessage("PlayTestMoved");  // the view at rest before aiming from it
     return pointAt(*body, cam, centre);
 }
 

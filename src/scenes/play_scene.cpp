@@ -1,6 +1,7 @@
 #include "scenes/play_scene.h"
 
 #include "game/core/ray_cast_sript.h"
+#include "game/player/first_person_controller.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
@@ -34,6 +35,8 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     settings.feet = spawn ? spawn->transform().position() : glm::vec3(0.f);
     settings.yaw = spawn ? spawn->transform().eulerAngles().y : 0.f;
     game::PlayerRig rig = game::buildPlayerRig(engine, settings);
+    // No house stands under the player until a game starts; the loading routine enables it.
+    rig.controller->setEnabled(false);
     attachPlayerSensors(engine, rig);
 
     auto& controller = rig.controllerSlot->addComponent<game::rayCastSript>();

@@ -1,14 +1,76 @@
 #include "game/core/ray_cast_sript.h"
 
+#include "platform/audio/audio_source.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/resources.h"
+#include "platform/scene/engine.h"
+
 namespace rv::game {
 
-void rayCastSript::setHandActive() {}
-void rayCastSript::setMopActive() {}
-void rayCastSript::setTrowlerActive() {}
-bool rayCastSript::isHandActive() const { return false; }
-bool rayCastSript::isMopActive() const { return false; }
-bool rayCastSript::isTrowlerActive() const { return false; }
-void rayCastSript::set_itTrue([[maybe_unused]] Ref<Object> obj, [[maybe_unused]] Ref<Object> _btn) {}
-void rayCastSript::deactivateOthers([[maybe_unused]] Ref<Object> _btn) {}
+namespace {
+
+void setActive(const Ref<Object>& o, bool on) {
+    if (Object* p = o.get()) p->setActive(on);
+}
+
+bool held(const Ref<Object>& tool) {
+    const Object* t = tool.get();
+    return t && t->activeInHierarchy();
+}
+
+}  // namespace
+
+void rayCastSript::toolButton(Ref<Object> tool, Ref<Object> button) {
+    // The pick sound follows the stored setting, not the field.
+    const PrefsStore* prefs = engine().find<PrefsStore>();
+    if (prefs && prefs->getInt("Sound", 0) == 1) {
+        Resources* res = engine().find<Resources>();
+        Object* cam = object().parent();
+        AudioSource* source = cam ? cam->getComponent<AudioSource>() : nullptr;
+        if (res && source) {
+            source->clip = res->audioClip("Sounds/Pick");
+            source->play();
+        }
+    }
+    Heptic();
+    set_itTrue(tool, button);
+    // A tap that waited for the old tool is not carried over to the new one.
+    click = false;
+}
+
+void rayCastSript::setHandActive() { toolButton(hands, hand_btn); }
+void rayCastSript::setMopActive() { toolButton(mop, mop_btn); }
+void rayCastSript::setTrowlerActive() { toolButton(p_trowler, trowler_btn); }
+
+bool rayCastSript::isHandActive() const { return held(hands); }
+bool rayCastSript::isMopActive() const { return held(mop); }
+bool rayCastSript::isTrowlerActive() const { return held(p_trowler); }
+
+void rayCastSript::set_itTrue(Ref<Object> obj, Ref<Object> _btn) {
+    if (_p1) {
+        // Second tap: take the tool and fold the picker to its button.
+        setActive(hands, false);
+        setActive(mop, false);
+        setActive(p_trowler, false);
+        setActive(obj, true);
+        deactivateOthers(_btn);
+    } else {
+        // First tap: unfold. The trowel is put away meanwhile; hands or mop stay in view.
+        setActive(hand_btn, true);
+        setActive(mop_btn, true);
+        setActive(trowler_btn, true);
+        setActive(p_trowler, false);
+        setActive(BucketPurchaseConfirmation, false);
+    }
+    _p1 = !_p1;
+    setActive(Bucket_btn, isTrowlerActive());
+}
+
+void rayCastSript::deactivateOthers(Ref<Object> _btn) {
+    setActive(hand_btn, false);
+    setActive(mop_btn, false);
+    setActive(trowler_btn, false);
+    setActive(_btn, true);
+}
 
 }  // namespace rv::game

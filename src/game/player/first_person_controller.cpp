@@ -36,6 +36,7 @@ void FirstPersonController::start() {
     m_NextStep = 0.f;
     m_Jumping = false;
     if (cam) m_MouseLook.Init(transform(), cam->transform());
+    m_Started = true;
 }
 
 void FirstPersonController::update() {
@@ -144,7 +145,17 @@ void FirstPersonController::onControllerColliderHit(const ControllerHit& hit) {
 
 void FirstPersonController::PlayTestMoved() {
     if (!m_Camera) m_Camera = findMainCamera(engine());
-    if (Camera* cam = m_Camera.get()) m_MouseLook.Init(transform(), cam->transform());
+    Camera* cam = m_Camera.get();
+    if (!cam) return;
+    // A play-test jump lands the view at rest: no bob offset left over from walking, and no
+    // landing dip for a body that was just put on the floor.
+    if (m_Started) {
+        stopAllRoutines();
+        cam->transform().setLocalPosition(m_OriginalCameraPosition);
+        m_PreviouslyGrounded = true;
+        m_MoveDir = glm::vec3(0.f);
+    }
+    m_MouseLook.Init(transform(), cam->transform());
 }
 
 void FirstPersonController::describe(TypeBuilder<FirstPersonController>& b) {

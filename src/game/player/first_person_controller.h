@@ -65,6 +65,7 @@ public:
     CollisionFlags m_CollisionFlags = CollisionFlags::None;
     bool m_PreviouslyGrounded = false;
     glm::vec3 m_OriginalCameraPosition{0.f};
+    bool m_Started = false;  // the first frame has run (the rest pose is known)
     float m_StepCycle = 0.f;
     float m_NextStep = 0.f;
     bool m_Jumping = false;

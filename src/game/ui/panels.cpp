@@ -49,7 +49,8 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
     is_Casting = false;
     showMenuChildren(MainMenu, false);
     show(_panel, true);
-    show(BackgroundOverlay, true);
+    // The menu is a full screen of its own; a dimming layer over it would also take its taps.
+    show(BackgroundOverlay, _panel != MainMenu);
     // Without a tween facility the panel would stay at scale 0, so it then just appears.
     if (canAnimate && _panel && engine().find<Tween>()) {
         _panel->transform().setLocalScale(glm::vec3(0.f));

@@ -1,0 +1,136 @@
+#include "game/core/ray_cast_sript.h"
+#include "game/ui/main_manu.h"
+#include "platform/ui/button.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "scenes/ui/menu_build.h"
+#include "scenes/ui/ui_style.h"
+
+namespace rv::scenes::menus {
+
+namespace {
+
+using namespace style;
+
+constexpr glm::vec2 kTop{0.5f, 1.f}, kBottom{0.5f, 0.f}, kMiddle{0.5f, 0.5f};
+
+// One round button of the lower bar with its caption under it.
+void barButton(Engine& engine, Object& bar, const char* name, float x, const char* icon, const char* caption,
+               Component* target, const char* operation) {
+    roundButton(engine, name, bar, kMiddle, {x, 22}, {132, 132}, icon, target, operation);
+    label(engine, std::string(name) + "Caption", bar, kMiddle, {x, -78}, {180, 44}, caption, font::caption,
+          color::textOnDark, TextAnchor::MiddleCenter, true);
+}
+
+// A square card button of the right-hand column.
+Image& sideCard(Engine& engine, Object& parent, const char* name, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
+    Image& cardImage = card(engine, name, parent, anchor, pos, size);
+    pressable(cardImage);
+    return cardImage;
+}
+
+// The title: the logo slides down from above the screen.
+Object& buildTitle(Engine& engine, Object& menu, game::MainManu& mm) {
+    RectTransform& area = fill(engine, "TitleArea", menu);
+    const glm::vec2 place{0, -240};
+    Image& logo = image(engine, "Title", area.object(), kTop, place, {820, 410}, "UI/Logo");
+    Object& on = marker(engine, "TitleOnScreen", area.object(), kTop, place);
+    Object& off = marker(engine, "TitleOffScreen", area.object(), kTop, {0, 320});
+    mm.title = {&logo.object(), &on, &off};
+    return area.object();
+}
+
+// The lower bar: Shop, Settings, Play, Like us, Exit on a dark plate that rises from below.
+Object& buildLowerBar(Engine& engine, Object& menu, game::rayCastSript& c, game::MainManu& mm) {
+    RectTransform& area = fill(engine, "LowerBarArea", menu);
+    const glm::vec2 place{0, 40 + 115};
+    Image& bar = card(engine, "LowerBar", area.object(), kBottom, place, {1400, 230}, CardKind::Dark);
+    bar.color = {1, 1, 1, 0.94f};
+
+    barButton(engine, bar.object(), "MenuShopButton", -560, "UI/Shop", "Shop", &c, "Shop");
+    barButton(engine, bar.object(), "MenuSettingsButton", -370, "UI/Settings", "Settings", &c, "settingsBtn");
+    barButton(engine, bar.object(), "MenuLikeUsButton", 370, "UI/Star", "Like us", &mm, "LikeUs");
+    barButton(engine, bar.object(), "MenuExitButton", 560, "UI/Back", "Exit", &c, "Exit");
+
+    Button& playButton = button(engine, "PlayButton", bar.object(), kMiddle, {0, 8}, {460, 170}, "PLAY", &c,
+                                "Tutorial", {}, ButtonKind::Accent);
+    if (Text* t = playButton.object().getComponentInChildren<Text>(true)) {
+        t->fontSize = t->maxSize = 76;
+        t->minSize = 40;
+    }
+
+    Object& on = marker(engine, "LowerBarOnScreen", area.object(), kBottom, place);
+    Object& off = marker(engine, "LowerBarOffScreen", area.object(), kBottom, {0, -260});
+    mm.lowerBar = {&bar.object(), &on, &off};
+    return area.object();
+}
+
+// The reward box: a gift that jumps open and throws its coins to the balance.
+// Layout: box panel (child 0) with its caption (0), the jumping gift and its target (1) and
+// the coins (2).
+Object& buildRewardBox(Engine& engine, Object& column, game::rayCastSript& c) {
+    RectTransform& group = fill(engine, "RewardBox", column);
+    Image& box = sideCard(engine, group.object(), "RewardBoxPanel", kTop, {0, -125}, {250, 250});
+    box.object().getComponent<Button>()->onClick().addListener(&c, "GetReward");
+    label(engine, "Caption", box.object(), kBottom, {0, 42}, {220, 48}, "Daily gift", font::caption, color::text,
+          TextAnchor::MiddleCenter, true);
+    RectTransform& lid = fill(engine, "Gift", box.object());
+    image(engine, "GiftPicture", lid.object(), kMiddle, {0, 26}, {150, 150}, "UI/Gift");
+    marker(engine, "GiftOpenPlace", lid.object(), kMiddle, {0, 96});
+    RectTransform& coins = fill(engine, "Coins", box.object());
+    rewardCoins(engine, coins.object(), 10, 40.f, 46.f);
+    image(engine, "NewBadge", box.object(), {1.f, 1.f}, {-12, -12}, {60, 60}, "UI/Badge");
+    c.dailyReward = &group.object();
+    return group.object();
+}
+
+// The watch-ad button; its child 0 holds the coins that fly after a watched video.
+Object& buildWatchAd(Engine& engine, Object& column, game::rayCastSript& c) {
+    Image& cardImage = sideCard(engine, column, "WatchAd", kBottom, {0, 125}, {250, 250});
+    cardImage.object().getComponent<Button>()->onClick().addListener(&c, "rewardedAdsReward");
+    RectTransform& coins = fill(engine, "Coins", cardImage.object());
+    rewardCoins(engine, coins.object(), 8, 40.f, 60.f);
+    image(engine, "VideoPicture", cardImage.object(), kMiddle, {0, 40}, {120, 120}, "UI/Video");
+    label(engine, "Reward", cardImage.object(), kMiddle, {0, -38}, {220, 52}, "+50", font::body, color::primaryDark,
+          TextAnchor::MiddleCenter, true);
+    label(engine, "Caption", cardImage.object(), kBottom, {0, 38}, {220, 44}, "Free coins", font::caption,
+          color::text, TextAnchor::MiddleCenter, true);
+    c.watchAdShop = &cardImage.object();
+    return cardImage.object();
+}
+
+}  // namespace
+
+void buildMainMenu(Engine& engine, Object& canvas, game::rayCastSript& c) {
+    RectTransform& menu = fill(engine, "MainMenu", canvas);
+    auto& mm = menu.object().addComponent<game::MainManu>();
+
+    // Child 0 stays while a panel is open over the menu; the rest hides with the panels.
+    Image& backdrop = image(engine, "Backdrop", menu.object(), kMiddle, {0, 0}, {0, 0}, "UI/MenuBg", glm::vec4(1.f), true);
+    backdrop.rectTransform()->stretchToParent();
+    backdrop.raycastTarget = true;  // nothing under the menu reacts to presses
+    // A light veil keeps the busy room behind the title and the buttons.
+    Image& veil = image(engine, "Veil", backdrop.object(), kMiddle, {0, 0}, {0, 0}, "", {0.07f, 0.10f, 0.17f, 0.16f});
+    veil.rectTransform()->stretchToParent();
+
+    buildTitle(engine, menu.object(), mm);
+    buildLowerBar(engine, menu.object(), c, mm);
+
+    // Child 3, the balance, is pinned every frame to child 4, its place in the corner. Reward
+    // coins fly to its coin (the first child of coinCash's parent).
+    const glm::vec2 corner{metric::margin + 150, -metric::margin - 52};
+    Text& amount = coinPill(engine, "CoinDisplay", menu.object(), {0.f, 1.f}, corner, {300, 104});
+    marker(engine, "CoinDisplayPlace", menu.object(), {0.f, 1.f}, corner);
+    c.coinCash = &amount;
+
+    RectTransform& column =
+        panel(engine, "SideColumn", menu.object(), {1.f, 0.5f}, {-metric::margin - 135, 40}, {270, 560});
+    buildRewardBox(engine, column.object(), c);
+    buildWatchAd(engine, column.object(), c);
+    c.MainMenu = &menu.object();
+}
+
+}  // namespace rv::scenes::menus

@@ -1,0 +1,47 @@
+#include "game/core/ray_cast_sript.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "scenes/ui/menu_build.h"
+#include "scenes/ui/ui_style.h"
+
+namespace rv::scenes::menus {
+
+using namespace style;
+
+// The rate prompt: the dim layer holds the card (child 0), whose child 0 holds the five stars.
+// The panel is never hidden, only shrunk to nothing, and so are the stars until they pop in.
+void buildRatePanel(Engine& engine, Object& canvas, game::rayCastSript& c) {
+    Image& dim = overlay(engine, "ratePanel", canvas);
+    Object& panel = dim.object();
+    panel.transform().setLocalScale(glm::vec3(0.f));
+
+    Image& cardImage = card(engine, "Card", panel, {0.5f, 0.5f}, {0, 0}, {980, 660});
+    Object& cardObj = cardImage.object();
+
+    RectTransform& stars = style::panel(engine, "Stars", cardObj, {0.5f, 1.f}, {0, -170}, {760, 150});
+    for (int i = 0; i < 5; ++i) {
+        const float lift = (i == 2) ? 16.f : (i == 1 || i == 3) ? 6.f : 0.f;  // a gentle arc
+        Image& star = image(engine, "Star" + std::to_string(i), stars.object(), {0.5f, 0.5f},
+                            {(static_cast<float>(i) - 2.f) * 150.f, lift}, {140, 140}, "UI/Star");
+        star.object().transform().setLocalScale(glm::vec3(0.f));
+    }
+
+    label(engine, "Title", cardObj, {0.5f, 1.f}, {0, -305}, {880, 80}, "Enjoying Renovara 3D?", font::heading,
+          color::text, TextAnchor::MiddleCenter, true);
+    label(engine, "Line", cardObj, {0.5f, 1.f}, {0, -390}, {820, 90},
+          "A quick rating helps us make more houses to fix up.", font::caption, color::textMuted);
+    button(engine, "RateButton", cardObj, {0.5f, 0.f}, {-200, 110}, {360, 130}, "Rate now", &c, "YesGoingForRate", {},
+           ButtonKind::Accent);
+    button(engine, "LaterButton", cardObj, {0.5f, 0.f}, {200, 110}, {360, 130}, "Not now", &c, "HideRatePanel", {},
+           ButtonKind::Neutral);
+    cardTitle(engine, cardObj, "RATE US");
+    cornerButton(engine, "RateClose", cardObj, "UI/Close", &c, "HideRatePanel");
+
+    c.ratePanel = &panel;
+}
+
+}  // namespace rv::scenes::menus

@@ -1,0 +1,161 @@
+#include "game/core/ray_cast_sript.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
+#include "scenes/ui/menu_build.h"
+#include "scenes/ui/menu_lock_shade.h"
+#include "scenes/ui/menu_text_mirror.h"
+#include "scenes/ui/ui_style.h"
+
+namespace rv::scenes::menus {
+
+namespace {
+
+using namespace style;
+
+constexpr glm::vec2 kMiddle{0.5f, 0.5f}, kTop{0.5f, 1.f}, kBottom{0.5f, 0.f};
+constexpr glm::vec2 kPanelSize{1600, 960};
+constexpr glm::vec2 kPageSize{1520, 640};
+constexpr float kPageY = -280.f - kPageSize.y / 2.f;  // page centre from the panel's top
+constexpr glm::vec2 kCell{280, 304};
+
+// The looks of the three tools, four each; the first of each is free.
+constexpr const char* kToolPictures[3] = {"Tools/Hands", "Tools/Mop", "Tools/Trowel"};
+constexpr const char* kToolNames[3] = {"Hands", "Mop", "Trowel"};
+constexpr int kPrices[4] = {0, 100, 200, 300};
+
+// Header: the title ribbon, the balance and the close button, on the panel's card.
+void buildHeader(Engine& engine, Object& shop, game::rayCastSript& c) {
+    Image& bg = card(engine, "Background", shop, kMiddle, {0, 0}, {0, 0});
+    bg.rectTransform()->stretchToParent();
+    Object& b = bg.object();
+    cardTitle(engine, b, "SHOP");
+    Text& balance = coinPill(engine, "Balance", b, {0.f, 1.f}, {60 + 150, -100}, {300, 100});
+    if (c.coinCash) balance.object().addComponent<MenuTextMirror>().source = c.coinCash;
+    cornerButton(engine, "ShopClose", b, "UI/Close", &c, "Shop");
+}
+
+// Tab bar: children 0 and 1 are the tab images, each a button choosing its page.
+void buildTabs(Engine& engine, Object& shop, game::rayCastSript& c) {
+    RectTransform& bar = panel(engine, "Tabs", shop, kTop, {0, -215}, {kPageSize.x, 100});
+    const char* names[2] = {"Free coins", "Tool looks"};
+    for (int i = 0; i < 2; ++i) {
+        Image& tab = image(engine, std::string("Tab") + std::to_string(i), bar.object(), kMiddle,
+                           {(i == 0 ? -1.f : 1.f) * 200.f, 0}, {390, 96}, i == 0 ? "UI/TabSelected" : "UI/Tab",
+                           glm::vec4(1.f), true);
+        tab.raycastTarget = true;
+        pressable(tab).onClick().addListener(&c, "SelectedCatagory", i);
+        label(engine, "Text", tab.object(), kMiddle, {0, 0}, {340, 70}, names[i], font::button, color::text,
+              TextAnchor::MiddleCenter, true);
+    }
+}
+
+// A card of the coins page: picture, heading, a line, and an optional button.
+Object& offerCard(Engine& engine, Object& page, float x, const char* picture, const char* heading, const char* line) {
+    Image& cardImage = card(engine, std::string(heading), page, kMiddle, {x, 0}, {460, 600}, CardKind::Dark);
+    Object& o = cardImage.object();
+    image(engine, "Picture", o, kTop, {0, -140}, {190, 190}, picture);
+    label(engine, "Heading", o, kTop, {0, -290}, {400, 70}, heading, font::heading, color::accent,
+          TextAnchor::MiddleCenter, true);
+    Text& t = label(engine, "Line", o, kTop, {0, -400}, {380, 140}, line, font::caption, color::textOnDark,
+                    TextAnchor::UpperCenter);
+    t.bestFit = false;
+    return o;
+}
+
+// Page 0: the ways to earn coins, with the watch-a-video offer.
+void buildCoinsPage(Engine& engine, Object& shop, game::rayCastSript& c) {
+    RectTransform& page = panel(engine, "Page0", shop, kTop, {0, kPageY}, kPageSize);
+    Object& video = offerCard(engine, page.object(), -500, "UI/Video", "+50 coins", "Watch a short video");
+    button(engine, "WatchButton", video, kBottom, {0, 90}, {360, 120}, "Watch", &c, "rewardedAdsReward", {},
+           ButtonKind::Accent);
+    offerCard(engine, page.object(), 0, "UI/Gift", "Daily gift", "Open the gift on the main menu for free coins");
+    offerCard(engine, page.object(), 500, "UI/Coin", "+10 coins", "for every job you finish in a house");
+}
+
+// One item: child 0 the lock cover with the price (its child 0), child 1 the picture,
+// child 2 the selection marker.
+void buildItem(Engine& engine, Object& grid, game::rayCastSript& c, int item) {
+    const int tool = item / 4, look = item % 4;
+    Image& cardImage = image(engine, "Item" + std::to_string(item), grid, kMiddle, {0, 0}, kCell, "UI/Panel",
+                             glm::vec4(1.f), true);
+    cardImage.raycastTarget = true;
+    Object& o = cardImage.object();
+    pressable(cardImage).onClick().addListener(&c, "SelectedPurchaseable");
+
+    const bool free = kPrices[look] == 0;
+    Image& cover = image(engine, "Lock", o, kBottom, {0, 56}, {230, 80}, "UI/ButtonYellow", glm::vec4(1.f), true);
+    label(engine, "Price", cover.object(), kMiddle, {10, 4}, {120, 60}, std::to_string(kPrices[look]), font::body,
+          color::text, TextAnchor::MiddleCenter, true);
+    image(engine, "LockIcon", cover.object(), {0.f, 0.5f}, {36, 4}, {58, 58}, "UI/Lock");
+    image(engine, "CoinIcon", cover.object(), {1.f, 0.5f}, {-34, 4}, {52, 52}, "UI/Coin");
+    cover.object().setActive(!free);
+
+    Image& picture = image(engine, "Picture", o, kMiddle, {0, 16}, {178, 178},
+                           std::string(kToolPictures[tool]) + std::to_string(look));
+    picture.object().addComponent<MenuLockShade>().cover = &cover.object();
+
+    Image& mark = image(engine, "Marker", o, {1.f, 1.f}, {-40, -40}, {64, 64}, free ? "UI/Check" : "UI/ToggleBg");
+    mark.object().setActive(free);
+
+    label(engine, "Name", o, {0.f, 1.f}, {24 + 80, -38}, {160, 44}, kToolNames[tool], font::caption,
+          color::textMuted, TextAnchor::MiddleLeft, true);
+}
+
+// Page 1: the twelve looks in a horizontal scroll view (child 0 the grid), two rows, each
+// tool's four looks in two columns side by side.
+void buildLooksPage(Engine& engine, Object& shop, game::rayCastSript& c) {
+    RectTransform& page = panel(engine, "Page1", shop, kTop, {0, kPageY}, kPageSize, false);
+    Image& hit = page.object().addComponent<Image>();
+    hit.color = color::clear;  // drags anywhere on the page scroll it
+    page.object().addComponent<RectMask>();
+
+    RectTransform& grid = ui::createRect(engine, "Grid", page.object(), {0, 0}, {0, 1}, {0, 0}, {0, 0});
+    grid.setPivot({0.f, 0.5f});
+    auto& layout = grid.object().addComponent<GridLayoutGroup>();
+    layout.cellSize = kCell;
+    layout.spacing = {24, 24};
+    layout.padding = {12, 12, 4, 4};
+    layout.startAxis = GridLayoutGroup::Axis::Vertical;
+    layout.constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    layout.constraintCount = 2;
+    layout.childAlignment = TextAnchor::MiddleLeft;
+    grid.object().addComponent<ContentSizeFitter>().horizontalFit = ContentSizeFitter::Fit::PreferredSize;
+    for (int i = 0; i < 12; ++i) buildItem(engine, grid.object(), c, i);
+
+    auto& scroll = page.object().addComponent<ScrollRect>();
+    scroll.content = &grid;
+    scroll.vertical = false;
+}
+
+// The toast over the pages, coral like every warning; child 0 its text.
+void buildToast(Engine& engine, Object& shop) {
+    Image& toast = image(engine, "Toast", shop, kBottom, {0, 84}, {820, 112}, buttonSprite(ButtonKind::Danger),
+                         glm::vec4(1.f), true);
+    toast.object().setActive(false);
+    label(engine, "Text", toast.object(), kMiddle, {0, 2}, {760, 80}, "Not enough coins!", font::body,
+          color::textOnDark, TextAnchor::MiddleCenter, true);
+}
+
+}  // namespace
+
+void buildShop(Engine& engine, Object& canvas, game::rayCastSript& c) {
+    RectTransform& shop = panel(engine, "purchasingPanel", canvas, kMiddle, {0, 0}, kPanelSize, false);
+    buildHeader(engine, shop.object(), c);
+    buildTabs(engine, shop.object(), c);
+    buildCoinsPage(engine, shop.object(), c);
+    buildLooksPage(engine, shop.object(), c);
+    buildToast(engine, shop.object());
+
+    c.purchasingPanel = &shop.object();
+    c.purchasingCategorySprites = {sprite(engine, "UI/TabSelected"), sprite(engine, "UI/Tab"),
+                                   sprite(engine, "UI/TabSelected"), sprite(engine, "UI/Tab")};
+    c.toolsSelection = {sprite(engine, "UI/Check"), sprite(engine, "UI/ToggleBg")};
+}
+
+}  // namespace rv::scenes::menus

@@ -1,0 +1,182 @@
+#include "game/core/ray_cast_sript.h"
+#include "game/ui/tutorial_anim.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "scenes/ui/menu_build.h"
+#include "scenes/ui/ui_style.h"
+
+namespace rv::scenes::menus {
+
+namespace {
+
+using namespace style;
+
+constexpr glm::vec2 kMiddle{0.5f, 0.5f}, kBottom{0.5f, 0.f}, kTop{0.5f, 1.f};
+
+// The mascot: a round teal helper with blinking eyes, a smile and a mop.
+Object& buildMascot(Engine& engine, Object& parent) {
+    RectTransform& mascot = panel(engine, "Mascot", parent, {0.f, 0.5f}, {-420, -10}, {520, 600});
+    image(engine, "Body", mascot.object(), kMiddle, {-20, -40}, {420, 420}, "UI/Round");
+    image(engine, "Mop", mascot.object(), kMiddle, {150, -150}, {300, 300}, "Tools/Mop0");
+
+    // EyeBlinking: child 0 the open eyes, child 1 the closed ones.
+    RectTransform& face = panel(engine, "Face", mascot.object(), kMiddle, {-20, 0}, {300, 160});
+    face.object().addComponent<game::EyeBlinking>();
+    RectTransform& open = fill(engine, "EyesOpen", face.object());
+    RectTransform& closed = fill(engine, "EyesClosed", face.object(), false);
+    for (float x : {-72.f, 72.f}) {
+        image(engine, "Eye", open.object(), kMiddle, {x, 0}, {150, 150}, "UI/EyeOpen");
+        image(engine, "Eye", closed.object(), kMiddle, {x, 0}, {150, 150}, "UI/EyeClosed");
+    }
+    label(engine, "Smile", mascot.object(), kMiddle, {-20, -130}, {200, 120}, "\u25E1", 120, color::outline);
+    return mascot.object();
+}
+
+// The do-not-show-again tick: a Button whose child 1 is the box holding the tick (child 0).
+void buildTick(Engine& engine, Object& parent, game::rayCastSript& c) {
+    RectTransform& row = panel(engine, "DontShowAgain", parent, kMiddle, {0, -130}, {560, 84});
+    Image& hit = row.object().addComponent<Image>();
+    hit.color = color::clear;  // the whole row is the tap target
+    Button& b = row.object().addComponent<Button>();
+    b.transition = Selectable::Transition::None;
+    b.onClick().addListener(&c, "DontShowAgain");
+    label(engine, "Label", row.object(), {0.f, 0.5f}, {100 + 220, 0}, {440, 64}, "Don't show this again",
+          font::caption, color::textOnDark, TextAnchor::MiddleLeft);
+    Image& box = image(engine, "Box", row.object(), {0.f, 0.5f}, {44, 0}, {72, 72}, "UI/ToggleBg");
+    Image& tick = image(engine, "Tick", box.object(), kMiddle, {4, 6}, {70, 70}, "UI/Check");
+    tick.object().setActive(false);
+}
+
+// The intro panel. Child 0 is the backdrop that fades in; under it child 1 (the mascot)
+// slides to marker 0 and child 3 (the message card) to marker 2; the card's text (its child
+// 0) fades in and its choices (child 2) pop up. Until then everything is see-through and
+// off screen, so the panel can stay up over the menu.
+Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
+    RectTransform& panelRect = fill(engine, "tutorialPanel", canvas);
+    Image& backdrop = image(engine, "Backdrop", panelRect.object(), kMiddle, {0, 0}, {0, 0}, "UI/MenuBg",
+                            {1, 1, 1, 0}, true);
+    backdrop.rectTransform()->stretchToParent();
+    backdrop.raycastTarget = false;
+    Object& bd = backdrop.object();
+
+    marker(engine, "MascotPlace", bd, kMiddle, {-560, -30});
+    buildMascot(engine, bd);
+    marker(engine, "MessagePlace", bd, kMiddle, {250, 0});
+
+    Image& cardImage = card(engine, "Message", bd, {1.f, 0.5f}, {720, 0}, {1120, 700}, CardKind::Dark);
+    Object& msg = cardImage.object();
+    Text& body = label(engine, "Text", msg, kTop, {0, -290}, {980, 250},
+                       "This old house needs a lot of love. Throw out the trash, mop the floors, wipe the windows "
+                       "and fix the walls. A quick tour shows you how.",
+                       font::body, {1, 1, 1, 0});
+    body.alignment = TextAnchor::UpperCenter;
+    label(engine, "Heading", msg, kTop, {0, -95}, {980, 90}, "Welcome, new cleaner!", font::heading, color::accent,
+          TextAnchor::MiddleCenter, true);
+
+    RectTransform& choices = panel(engine, "Choices", msg, kBottom, {0, 190}, {1000, 320});
+    choices.object().transform().setLocalScale(glm::vec3(0.f));
+    button(engine, "StartTutorial", choices.object(), kMiddle, {-245, 60}, {460, 130}, "Show me how", &c, "play", {},
+           ButtonKind::Accent);
+    // Skipping starts the game straight away, with the whole HUD.
+    Button& skip = button(engine, "SkipTutorial", choices.object(), kMiddle, {245, 60}, {460, 130}, "Skip", &c,
+                          "play", {}, ButtonKind::Neutral);
+    skip.onClick().addListener(&c, "TutorialSkipped");
+    buildTick(engine, choices.object(), c);
+
+    c.tutorialPanel = &panelRect.object();
+    return panelRect.object();
+}
+
+// A hint plate: a dark, see-through pill with one line; touches go through to the look field.
+Text& hintPlate(Engine& engine, Object& parent, const char* name, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+                const char* line) {
+    Image& plate = card(engine, name, parent, anchor, pos, size, CardKind::Dark);
+    plate.color = {1, 1, 1, 0.92f};
+    plate.raycastTarget = false;
+    return label(engine, "Text", plate.object(), kMiddle, {0, 2}, size - glm::vec2(60, 24), line, font::body,
+                 color::textOnDark, TextAnchor::MiddleCenter, true);
+}
+
+// The overlay during the tutorial: 0 the skip button, 1 the look hint, 2 the joystick hint,
+// 3 the task-view hint. The hints keep clear of the HUD and of the crosshair: the step's line
+// sits at the bottom middle under the prompt, the skip button under the tablet and exit
+// buttons, the task card under it.
+Object& buildOverlay(Engine& engine, Object& canvas, game::rayCastSript& c) {
+    RectTransform& overlayRect = fill(engine, "skip_Tutorial", canvas, false);
+    Object& o = overlayRect.object();
+    const glm::vec2 topRight{1.f, 1.f}, bottomLeft{0.f, 0.f};
+    const glm::vec2 stepLine{0, 200}, stepLineSize{900, 110};
+
+    button(engine, "SkipButton", o, topRight, {-226, -241}, {380, 110}, "Skip tutorial", &c, "TutorialSkipped", {},
+           ButtonKind::Neutral);
+
+    RectTransform& look = fill(engine, "LookHint", o);
+    Image& gesture = image(engine, "Gesture", look.object(), kMiddle, {-500, 90}, {220, 220}, "Tutorial/Swipe");
+    auto& anim = gesture.object().addComponent<game::TutorialAnim>();
+    for (const char* s : {"Tutorial/Swipe", "Tutorial/Drag"})
+        if (auto sp = sprite(engine, s)) anim.gestureSprites.push_back(sp);
+    hintPlate(engine, look.object(), "LookText", kBottom, stepLine, stepLineSize, "Drag on the screen to look around");
+
+    RectTransform& walk = fill(engine, "JoystickHint", o, false);
+    image(engine, "Gesture", walk.object(), bottomLeft, {260, 560}, {220, 220}, "Tutorial/Joystick");
+    hintPlate(engine, walk.object(), "WalkText", kBottom, stepLine, stepLineSize, "Use the joystick to walk");
+
+    Image& task = card(engine, "TaskHint", o, topRight, {-metric::margin - 430, -410}, {860, 180}, CardKind::Light);
+    label(engine, "Text", task.object(), {0.f, 0.5f}, {30 + 290, 0}, {580, 140},
+          "Your jobs are in the task list. Finish them all to earn coins!", font::caption, color::text,
+          TextAnchor::MiddleLeft, true);
+    button(engine, "GotIt", task.object(), {1.f, 0.5f}, {-140, 0}, {220, 110}, "Got it", &c, "TaskViewTutorial");
+
+    c.skip_Tutorial = &o;
+    return o;
+}
+
+// Where a rect sits, as an anchor fraction of its canvas and an offset from that anchor
+// point, when it and its parents up to the canvas are placed by point anchors.
+bool placeOnCanvas(const Object* o, glm::vec2& anchor, glm::vec2& offset) {
+    auto* rt = o ? o->getComponent<RectTransform>() : nullptr;
+    if (!rt || rt->anchorMin() != rt->anchorMax()) return false;
+    const glm::vec2 own = rt->anchoredPosition() + (glm::vec2(0.5f) - rt->pivot()) * rt->sizeDelta();
+    const Object* parent = o->parent();
+    if (!parent) return false;
+    if (auto* cv = parent->getComponent<Canvas>(); cv && cv->isRootCanvas()) {
+        anchor = rt->anchorMin();
+        offset = own;
+        return true;
+    }
+    auto* prt = parent->getComponent<RectTransform>();
+    if (!prt || !placeOnCanvas(parent, anchor, offset)) return false;
+    offset += (rt->anchorMin() - glm::vec2(0.5f)) * prt->sizeDelta() + own;
+    return true;
+}
+
+// The pointer bobs under the task list's bar (the scroll view's first child), pointing up.
+Object& buildTaskPointer(Engine& engine, Object& canvas, game::rayCastSript& c) {
+    glm::vec2 anchor{0.f, 1.f}, at{450, -96};
+    float barHalf = 48.f;
+    const Object* bar = c.scrollView ? c.scrollView->child(0) : nullptr;
+    if (placeOnCanvas(bar, anchor, at)) barHalf = bar->getComponent<RectTransform>()->sizeDelta().y / 2.f;
+    Image& pointer = image(engine, "taskPointer", canvas, anchor, at - glm::vec2(0, barHalf + 80), {120, 120},
+                           "UI/PointerArrow");
+    pointer.object().transform().setLocalEulerAngles({0, 0, 180});
+    // Its line bobs along under it; turned back upright inside the turned arrow.
+    Text& line = hintPlate(engine, pointer.object(), "TapText", kMiddle, {0, 140}, {480, 100}, "Tap the task list");
+    line.object().parent()->transform().setLocalEulerAngles({0, 0, 180});
+    pointer.object().setActive(false);
+    c.taskPointer = &pointer.object();
+    return pointer.object();
+}
+
+}  // namespace
+
+void buildTutorial(Engine& engine, Object& canvas, game::rayCastSript& c) {
+    buildOverlay(engine, canvas, c);
+    buildTaskPointer(engine, canvas, c);
+    buildIntro(engine, canvas, c);
+}
+
+}  // namespace rv::scenes::menus

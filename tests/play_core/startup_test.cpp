@@ -1,0 +1,146 @@
+// The controller's creation and first frame: starting coins, first-run keys, the four settings
+// restored from the store, and the state every game starts from.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core_session.h"
+#include "platform/scene/layers.h"
+#include "platform/services/services.h"
+
+namespace rv {
+namespace {
+
+using testing::CoreSession;
+
+Toggle& setting(game::rayCastSript& c, int i) { return *c.settingsPanel->child(i)->getComponent<Toggle>(); }
+
+TEST(Startup, FirstInstallPaysCoinsOnceAndLeavesTheTogglesAsBuilt) {
+    CoreSession cs;
+    PrefsStore& prefs = cs.s.prefs();
+    // The grant is paid on creation, before the first frame.
+    EXPECT_EQ(prefs.getInt("Amount"), 20);
+    EXPECT_EQ(prefs.getInt("setAmount"), 1);
+    cs.standIns();
+    bool built[4];
+    for (int i = 0; i < 4; ++i) built[i] = setting(cs.ctl(), i).isOn();
+    cs.firstFrame();
+
+    EXPECT_EQ(prefs.getInt("Amount"), 20);
+    EXPECT_EQ(prefs.getInt("Sound"), 1);
+    EXPECT_EQ(prefs.getInt("isMusicOn"), 1);
+    game::rayCastSript& c = cs.ctl();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(setting(c, i).isOn(), built[i]) << "toggle " << i;
+    EXPECT_EQ(c.actionIndicator, built[0]);
+    EXPECT_EQ(c.Sound, built[1]);
+    EXPECT_EQ(c.Music, built[2]);
+    EXPECT_EQ(c.Vibrate, built[3]);
+}
+
+TEST(Startup, MarkersAlreadySetLeaveCoinsAndSoundAlone) {
+    CoreSession cs([](PrefsStore& p) {
+        p.setInt("setAmount", 1);
+        p.setInt("Amount", 7);
+        p.setInt("isMusicOn", 1);
+        p.setInt("Sound", 0);
+    });
+    cs.standIns();
+    cs.firstFrame();
+    EXPECT_EQ(cs.s.prefs().getInt("Amount"), 7);
+    EXPECT_EQ(cs.s.prefs().getInt("Sound"), 0);
+    EXPECT_FALSE(cs.ctl().Sound);
+}
+
+TEST(Startup, StoredSettingsSwitchTheirTogglesWithoutRunningHandlers) {
+    // Stored 0 and any int but 1 mean off; a missing key leaves the built state.
+    CoreSession cs([](PrefsStore& p) {
+        p.setInt("ActionIndicator", 0);
+        p.setInt("Sound", 1);
+        p.setInt("Vibrate", 7);
+    });
+    cs.standIns();
+    game::rayCastSript& c = cs.ctl();
+    const bool musicBuilt = setting(c, 2).isOn();
+    setting(c, 0).setIsOnWithoutNotify(true);
+    setting(c, 1).setIsOnWithoutNotify(false);
+    setting(c, 3).setIsOnWithoutNotify(true);
+    int changes = 0;
+    for (int i = 0; i < 4; ++i) setting(c, i).onValueChanged().addCallback([&](const Value&) { ++changes; });
+    cs.firstFrame();
+
+    const bool expected[4] = {false, true, musicBuilt, false};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(setting(c, i).isOn(), expected[i]) << "toggle " << i;
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(c.actionIndicator);
+    EXPECT_TRUE(c.Sound);
+    EXPECT_EQ(c.Music, musicBuilt);
+    EXPECT_FALSE(c.Vibrate);
+}
+
+TEST(Startup, FirstFrameSetsTheStartingState) {
+    CoreSession cs;
+    cs.standIns();
+    game::rayCastSript& c = cs.ctl();
+    c.IsCleaning = true;
+    c._p1 = true;
+    c.OpenedEmail = 3;
+    c.text->text = "left over";
+    c.text->object().setActive(false);
+    c.mop->transform().setLocalPosition({0.3f, -0.1f, 0.4f});
+    cs.firstFrame();
+
+    EXPECT_EQ(c.layerMask, (1 << Layers::Objects) | (1 << Layers::Bucket));
+    EXPECT_TRUE(game::rayCastSript::is_Casting);
+    EXPECT_FALSE(c.IsCleaning);
+    EXPECT_FALSE(c._p1);
+    EXPECT_FALSE(c.p_trowler_OnTool);
+    EXPECT_TRUE(c.emailGenerated);
+    EXPECT_EQ(c.OpenedEmail, -1);
+    EXPECT_EQ(c.CurrentHouse(), "House 1");
+    EXPECT_FALSE(c.currHouse);
+    EXPECT_EQ(c.OrgPosChar, c.playerBody()->transform().position());
+    EXPECT_EQ(c.MopPos, glm::vec3(0.3f, -0.1f, 0.4f));
+    EXPECT_EQ(c.PlstPos, c.p_trowler->transform().localPosition());
+    EXPECT_TRUE(c.text->object().activeSelf());
+    EXPECT_EQ(c.text->text, "");
+    EXPECT_EQ(c.BucketPurchaseConfirmation->getComponentInChildren<Text>(true)->text,
+              "Do you want to buy plaster bucket?\nCost: " + std::to_string(c.bucketPrice));
+}
+
+TEST(Startup, InterstitialIsAskedForOnTheNextFrameThenEveryNinetySeconds) {
+    CoreSession cs;
+    cs.standIns();
+    cs.firstFrame();
+    game::rayCastSript& c = cs.ctl();
+    Ads& ads = cs.engine().get<Services>().ads();
+    const int before = ads.requestCount(AdKind::Interstitial);
+    c.ads_timer = 0.f;
+    cs.s.frames(1);
+    EXPECT_EQ(ads.requestCount(AdKind::Interstitial), before + 1);
+    EXPECT_FLOAT_EQ(c.ads_timer, 90.f);
+    cs.s.seconds(89.5f);
+    EXPECT_EQ(ads.requestCount(AdKind::Interstitial), before + 1);
+    cs.s.seconds(1.f);
+    EXPECT_EQ(ads.requestCount(AdKind::Interstitial), before + 2);
+}
+
+TEST(Startup, FinishedHouseMakesItsEmailOnce) {
+    struct Case {
+        int done, total;
+        bool generated;
+    };
+    for (Case k : {Case{3, 3, true}, Case{2, 3, false}}) {
+        CoreSession cs;
+        cs.standIns();
+        cs.firstFrame();
+        game::rayCastSript& c = cs.ctl();
+        c.taskDone = k.done;
+        c.totalTasks = k.total;
+        c.emailGenerated = false;
+        cs.s.frames(1);
+        EXPECT_EQ(c.emailGenerated, k.generated) << k.done << " of " << k.total;
+    }
+}
+
+}  // namespace
+}  // namespace rv

@@ -1,0 +1,72 @@
+// The main menu at phone sizes: once its entrance has settled, every control lies on the
+// screen and no two of them overlap.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/runtime.h"
+#include "game/ui/main_manu.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+#include "support/play_session.h"
+
+namespace rv {
+namespace {
+
+struct Control {
+    std::string name;
+    Rect rect;
+};
+
+// The buttons, the captions under them, the title and the balance.
+std::vector<Control> menuControls(game::rayCastSript& c) {
+    std::vector<Control> out;
+    auto add = [&](const Object& o) {
+        if (auto* rt = o.getComponent<RectTransform>(); rt && o.activeInHierarchy()) out.push_back({o.name(), rt->screenRect()});
+    };
+    for (Button* b : c.MainMenu->getComponentsInChildren<Button>()) add(b->object());
+    for (Text* t : c.MainMenu->getComponentsInChildren<Text>())
+        if (t->object().name().find("Caption") != std::string::npos && !t->object().parent()->getComponent<Button>())
+            add(t->object());
+    auto* mm = c.MainMenu->getComponent<game::MainManu>();
+    add(*mm->title.at(0));
+    add(*c.coinCash->object().parent());
+    return out;
+}
+
+class MenuAtSize : public ::testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(MenuAtSize, ControlsLieOnScreenApart) {
+    const glm::ivec2 size = GetParam();
+    testing::PlaySession s;
+    game::rayCastSript& c = *s.controller();
+    s.runtime().ui().system().setScreenSize(size.x, size.y);
+    // Replay the entrance at this size and let the springs settle.
+    c.MainMenu->setActive(false);
+    c.MainMenu->setActive(true);
+    s.seconds(2.f);
+
+    const std::vector<Control> controls = menuControls(c);
+    ASSERT_GE(controls.size(), 10u);
+    const Rect screen{{0, 0}, glm::vec2(size)};
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Rect& r = controls[i].rect;
+        EXPECT_EQ(r.intersect(screen), r) << controls[i].name << " leaves the screen";
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const Rect both = r.intersect(controls[j].rect);
+            EXPECT_TRUE(both.width() <= 0.5f || both.height() <= 0.5f)
+                << controls[i].name << " overlaps " << controls[j].name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, MenuAtSize, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(1920, 1080)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}  // namespace
+}  // namespace rv
