@@ -223,6 +223,15 @@ struct ScenarioRunner::Exec {
     }
 };
 
+namespace {
+bool changesState(const CommandBody& b) {
+    return !(std::holds_alternative<cmd::Frames>(b) || std::holds_alternative<cmd::Wait>(b) ||
+             std::holds_alternative<cmd::Until>(b) || std::holds_alternative<cmd::Expect>(b) ||
+             std::holds_alternative<cmd::Print>(b) || std::holds_alternative<cmd::Let>(b) ||
+             std::holds_alternative<cmd::Dump>(b) || std::holds_alternative<cmd::Screenshot>(b));
+}
+}  // namespace
+
 RunOutcome ScenarioRunner::run(const Scenario& scenario) {
     fileName_ = scenario.fileName;
     failedExpects_ = 0;
@@ -231,6 +240,9 @@ RunOutcome ScenarioRunner::run(const Scenario& scenario) {
     for (const Command& c : scenario.commands) {
         line_ = c.line;
         try {
+            // A picture shows the state at its command: one that changes the game first lets
+            // the asked-for frame be drawn.
+            if (screenshotPending_ && changesState(c.body)) frames(1);
             std::visit(Exec{*this, host_}, c.body);
         } catch (const ScenarioError& e) {
             out.status = 2;
