@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include "platform/input/joystick.h"
@@ -267,12 +268,13 @@ Result<void> GameHost::approach(ObjectHandle h, float distance) {
     };
     std::optional<Spot> best;
     const int floorMask = Layers::mask({"Floor"});
-    for (float extra : {0.f, 0.4f, -0.3f, 0.8f}) {
+    // What the game's look ray sees: a movable piece in front of the object takes the look.
+    const int lookMask = Layers::mask({"Objects", "Bucket"});
+    for (float extra : {0.f, 0.4f, -0.3f, 0.8f, -0.6f, -0.45f}) {
         const float dist = std::max(0.6f, distance + extra) + horizontalReach * 0.5f;
-        for (int i = 0; i < 24; ++i) {
-            const float a = glm::radians(15.f * static_cast<float>(i));
+        for (int i = 0; i < 36; ++i) {
+            const float a = glm::radians(10.f * static_cast<float>(i));
             const glm::vec3 p = centre + glm::vec3(std::sin(a), 0, std::cos(a)) * dist;
-            // The floor under the spot: a downward ray from above head height.
             // Cast from the target's height (inside its room, under the ceiling), looking for
             // the floor itself where a house has one, so a table is never taken for floor.
             const glm::vec3 top{p.x, centre.y + 0.3f, p.z};
@@ -284,23 +286,29 @@ Result<void> GameHost::approach(ObjectHandle h, float distance) {
             // Room for the capsule (a little above the floor so the floor itself is not hit).
             const glm::vec3 mid = feet + glm::vec3(0, height / 2 + 0.05f, 0);
             bool blocked = false;
-            for (Collider* c : physics.overlapBox(mid, {radius, height / 2 - 0.02f, radius}, glm::quat(1, 0, 0, 0), ~0, false))
-                if (&c->object() != body && !c->object().isChildOf(*body)) blocked = true;
+            // Movable pieces rest as triggers but turn solid when the player touches them, so
+            // they count; other triggers (room and door volumes) do not.
+            for (Collider* c : physics.overlapBox(mid, {radius, height / 2 - 0.02f, radius}, glm::quat(1, 0, 0, 0), ~0, true)) {
+                if (&c->object() == body || c->object().isChildOf(*body)) continue;
+                if (c->isTrigger() && !((1 << c->object().layer()) & lookMask)) continue;
+                blocked = true;
+            }
             if (blocked) continue;
-            // Nothing solid between the eye and the object.
+            // Nothing solid, and nothing the look ray would stop at, between the eye and where the
+            // sight line first meets the object (the player's own colliders are not in the way).
             const glm::vec3 eye = feet + glm::vec3(0, eyeAbove, 0);
             const glm::vec3 d = centre - eye;
-            auto hit = physics.raycast(eye, glm::normalize(d), glm::length(d) + 0.5f, ~0, false);
-            // A hit on what stands flush with the target (a window pane behind a dirty window's
-            // grime) still sees it.
-            auto nearTarget = [&](const glm::vec3& q) {
-                if (!b) return false;
-                const glm::vec3 lo = b->center - b->extents - glm::vec3(0.1f), hi = b->center + b->extents + glm::vec3(0.1f);
-                return q.x >= lo.x && q.y >= lo.y && q.z >= lo.z && q.x <= hi.x && q.y <= hi.y && q.z <= hi.z;
-            };
-            if (hit && hit->object != target && !hit->object->isChildOf(*target) && hit->distance < glm::length(d) - 0.01f &&
-                !nearTarget(hit->point))
-                continue;
+            std::optional<float> meets;
+            float firstSolid = std::numeric_limits<float>::max();
+            for (const RaycastHit& h : physics.raycastAll(eye, glm::normalize(d), glm::length(d) + 0.5f, ~0, true)) {
+                if (!h.object || h.object == body || h.object->isChildOf(*body)) continue;
+                if (h.object == target || h.object->isChildOf(*target)) {
+                    if (!meets) meets = h.distance;
+                } else if ((h.collider && !h.collider->isTrigger()) || ((1 << h.object->layer()) & lookMask)) {
+                    firstSolid = std::min(firstSolid, h.distance);
+                }
+            }
+            if (!meets || firstSolid < *meets - 0.01f) continue;
             const float score = std::abs(extra) * 10.f + glm::distance(feet, from) * 0.1f;
             if (!best || score < best->score) best = Spot{feet, score};
         }

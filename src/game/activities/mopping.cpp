@@ -25,6 +25,9 @@ void rayCastSript::CleanDirt(Ref<Object> patch) {
     if (!click || IsCleaning || activity::uiHasSelection(engine())) return;
     canShowGreetings = true;
     IsCleaning = true;
+    // The patch being mopped is what the view must stay on; an object seen before it without
+    // a miss in between would otherwise break the new cleaning off at once.
+    prevDetecet = patch;
     click = false;
     activity::setMopScrubbing(*this, true);
     startRoutine(Fade(patch));

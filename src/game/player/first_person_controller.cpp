@@ -1,5 +1,7 @@
 #include "game/player/first_person_controller.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "game/player/play_controller_link.h"
@@ -14,6 +16,9 @@
 
 namespace rv::game {
 namespace {
+
+// Below this ground speed (m/s) the player is standing, not walking.
+constexpr float kBobMinSpeed = 0.05f;
 
 glm::vec3 normalizedOrZero(const glm::vec3& v) {
     const float len = glm::length(v);
@@ -115,7 +120,11 @@ void FirstPersonController::UpdateCameraPosition(float speed) {
     Transform& camT = cam->transform();
     glm::vec3 newPos;
     const float velocity = glm::length(cc->velocity());
-    if (velocity > 0.f && cc->isGrounded()) {
+    // Standing still, the capsule pressed to the floor moves by rounding noise only; that
+    // must not sway the view (and the look ray with it).
+    const glm::vec3 v = cc->velocity();
+    const float across = std::sqrt(v.x * v.x + v.z * v.z);
+    if (across > kBobMinSpeed && cc->isGrounded()) {
         const float cycleSpeed = velocity + speed * (m_IsWalking ? 1.f : m_RunstepLenghten);
         newPos = m_HeadBob.DoHeadBob(cycleSpeed, engine().time().fixedDeltaTime());
         newPos.y -= m_JumpBob.Offset();

@@ -49,9 +49,10 @@ struct PlayerRigSettings {
     bool useFovKick = true;
     bool useHeadBob = true;
     float stepInterval = 5.f;
-    // The bob record's own sway; a scene wanting a softer walk lowers these.
-    float headBobHorizontal = 0.33f;
-    float headBobVertical = 0.33f;
+    // Metres the view sways while walking: enough to feel the steps, not enough to lose the
+    // crosshair's target.
+    float headBobHorizontal = 0.05f;
+    float headBobVertical = 0.06f;
     float headBobRatio = 1.f;
     float landBobAmount = 0.1f;  // metres the view dips on landing
     float landBobDuration = 0.2f;  // seconds down, and as long back up

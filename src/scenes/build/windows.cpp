@@ -40,7 +40,8 @@ void buildWindows(BuildContext& ctx, int r, Object& roomObject) {
         const Model& m = ctx.model("window " + std::to_string(w) + " " + std::to_string(h),
                                    [&] { return windowModel(ctx.prims, w, h); });
         ctx.draw(window, m, {&room, nullptr});
-        window.addComponent<BoxCollider>(glm::vec3(w, h, 0.06f));
+        // Thin enough to stay behind a dirty window's grime on the room side of the glass.
+        window.addComponent<BoxCollider>(glm::vec3(w, h, 0.03f));
     }
 }
 
