@@ -18,7 +18,23 @@ namespace rv::game {
 namespace {
 
 // The shop's toast: child 4 of the shop panel.
-Object* toastOf(const rayCastSript& c) { return c.purchasingPanel ? c.purchasingPanel->child(4) : nullptr; }
+Object* shopToast(const rayCastSript& c) { return c.purchasingPanel ? c.purchasingPanel->child(4) : nullptr; }
+
+// The screen's own toast beside the shop, for messages while the shop is closed.
+Object* screenToast(const rayCastSript& c) {
+    Object* canvas = c.purchasingPanel ? c.purchasingPanel->parent() : nullptr;
+    if (!canvas) return nullptr;
+    for (int i = 0; i < canvas->childCount(); ++i)
+        if (canvas->child(i)->name() == "ScreenToast") return canvas->child(i);
+    return nullptr;
+}
+
+// The toast the player can see now: the shop's while it is open.
+Object* toastOf(const rayCastSript& c) {
+    if (c.purchasingPanel && c.purchasingPanel->activeInHierarchy()) return shopToast(c);
+    Object* own = screenToast(c);
+    return own ? own : shopToast(c);
+}
 
 }  // namespace
 
@@ -59,7 +75,8 @@ void rayCastSript::showToast(const std::string& text, float time) {
 }
 
 void rayCastSript::HideToast() {
-    if (Object* toast = toastOf(*this)) toast->setActive(false);
+    for (Object* toast : {shopToast(*this), screenToast(*this)})
+        if (toast) toast->setActive(false);
 }
 
 Routine rayCastSript::PopUpMsg(Ref<Text> textObj) {

@@ -134,8 +134,8 @@ void buildLooksPage(Engine& engine, Object& shop, game::rayCastSript& c) {
 }
 
 // The toast over the pages, coral like every warning; child 0 its text.
-void buildToast(Engine& engine, Object& shop) {
-    Image& toast = image(engine, "Toast", shop, kBottom, {0, 84}, {820, 112}, buttonSprite(ButtonKind::Danger),
+void buildToast(Engine& engine, Object& parent, const char* name = "Toast", float up = 84.f) {
+    Image& toast = image(engine, name, parent, kBottom, {0, up}, {820, 112}, buttonSprite(ButtonKind::Danger),
                          glm::vec4(1.f), true);
     toast.object().setActive(false);
     label(engine, "Text", toast.object(), kMiddle, {0, 2}, {760, 80}, "Not enough coins!", font::body,
@@ -151,6 +151,9 @@ void buildShop(Engine& engine, Object& canvas, game::rayCastSript& c) {
     buildCoinsPage(engine, shop.object(), c);
     buildLooksPage(engine, shop.object(), c);
     buildToast(engine, shop.object());
+    // The same toast for a message while the shop is closed (a reward video asked for from the
+    // main menu), at the bottom of the screen.
+    buildToast(engine, canvas, "ScreenToast", 330.f);  // above the menu's lower bar
 
     c.purchasingPanel = &shop.object();
     c.purchasingCategorySprites = {sprite(engine, "UI/TabSelected"), sprite(engine, "UI/Tab"),
