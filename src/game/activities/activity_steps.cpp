@@ -32,16 +32,18 @@ void cleaningPuff(rayCastSript& c, glm::vec3 at) {
         if (auto* ps = fx->getComponent<ParticleSystem>()) ps->play();
 }
 
-void playWinSound(rayCastSript& c) {
+void playCameraSound(rayCastSript& c, const std::string& clip) {
     PrefsStore* prefs = c.engine().find<PrefsStore>();
     if (!prefs || prefs->getInt("Sound", 0) != 1) return;
     Object* camera = c.object().parent();
     AudioSource* source = camera ? camera->getComponent<AudioSource>() : nullptr;
     Resources* res = c.engine().find<Resources>();
     if (!source || !res) return;
-    source->clip = res->audioClip("Sounds/Win Sound");
+    source->clip = res->audioClip(clip);
     source->play();
 }
+
+void playWinSound(rayCastSript& c) { playCameraSound(c, "Sounds/Win Sound"); }
 
 void setMopScrubbing(rayCastSript& c, bool on) {
     if (!c.mop) return;

@@ -32,17 +32,7 @@ void setActive(const Ref<Object>& o, bool on) {
 }
 
 // The pick sound on the camera's audio source, when sound is on in the store.
-void playPick(rayCastSript& c) {
-    PrefsStore* prefs = c.engine().find<PrefsStore>();
-    if (!prefs || prefs->getInt("Sound", 0) != 1) return;
-    Object* camera = c.object().parent();
-    AudioSource* source = camera ? camera->getComponent<AudioSource>() : nullptr;
-    Resources* res = c.engine().find<Resources>();
-    if (!source || !res) return;
-    source->clip = res->audioClip("Sounds/Pick");
-    source->play();
-}
-
+void playPick(rayCastSript& c) { activity::playCameraSound(c, "Sounds/Pick"); }
 }  // namespace
 
 void rayCastSript::Func_getPlaster(Ref<Object> _detected) {
