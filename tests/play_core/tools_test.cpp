@@ -16,6 +16,14 @@ namespace {
 
 using testing::CoreSession;
 
+// The three tool buttons and the tools they hold, as plain functions for case tables.
+void handTap(game::rayCastSript& c) { c.setHandActive(); }
+void mopTap(game::rayCastSript& c) { c.setMopActive(); }
+void trowelTap(game::rayCastSript& c) { c.setTrowlerActive(); }
+Ref<Object>& handTool(game::rayCastSript& c) { return c.hands; }
+Ref<Object>& mopTool(game::rayCastSript& c) { return c.mop; }
+Ref<Object>& trowelTool(game::rayCastSript& c) { return c.p_trowler; }
+
 struct ToolFixture : ::testing::Test {
     CoreSession cs;
     game::rayCastSript* c = nullptr;
@@ -39,20 +47,19 @@ TEST_F(ToolFixture, TheSceneStartsWithTheHandsHeldAndThePickerFolded) {
 
 TEST_F(ToolFixture, FirstTapUnfoldsKeepingHandsOrMopAndPuttingTheTrowelAway) {
     struct Case {
-        void (game::rayCastSript::*tap)();
-        Ref<Object> game::rayCastSript::*tool;
+        void (*tap)(game::rayCastSript&);
+        Ref<Object>& (*tool)(game::rayCastSript&);
         std::tuple<bool, bool, bool> heldAfter;
     };
-    for (Case k : {Case{&game::rayCastSript::setMopActive, &game::rayCastSript::mop, {false, true, false}},
-                   Case{&game::rayCastSript::setTrowlerActive, &game::rayCastSript::p_trowler, {false, false, false}},
-                   Case{&game::rayCastSript::setHandActive, &game::rayCastSript::hands, {true, false, false}}}) {
+    for (Case k : {Case{mopTap, mopTool, {false, true, false}}, Case{trowelTap, trowelTool, {false, false, false}},
+                   Case{handTap, handTool, {true, false, false}}}) {
         // Folded, holding the tool, only its button showing.
         c->hands->setActive(false);
-        (c->*k.tool)->setActive(true);
+        k.tool(*c)->setActive(true);
         c->_p1 = false;
         c->Bucket_btn->setActive(c->isTrowlerActive());
         c->BucketPurchaseConfirmation->setActive(true);
-        (c->*k.tap)();
+        k.tap(*c);
         EXPECT_TRUE(c->_p1);
         EXPECT_EQ(buttons(), std::make_tuple(true, true, true));
         EXPECT_EQ(held(), k.heldAfter);
@@ -64,16 +71,15 @@ TEST_F(ToolFixture, FirstTapUnfoldsKeepingHandsOrMopAndPuttingTheTrowelAway) {
 
 TEST_F(ToolFixture, SecondTapTakesTheToolAndFoldsToItsButton) {
     struct Case {
-        void (game::rayCastSript::*tap)();
+        void (*tap)(game::rayCastSript&);
         std::tuple<bool, bool, bool> only;
         bool bucket;
     };
-    for (Case k : {Case{&game::rayCastSript::setTrowlerActive, {false, false, true}, true},
-                   Case{&game::rayCastSript::setHandActive, {true, false, false}, false},
-                   Case{&game::rayCastSript::setMopActive, {false, true, false}, false}}) {
+    for (Case k : {Case{trowelTap, {false, false, true}, true}, Case{handTap, {true, false, false}, false},
+                   Case{mopTap, {false, true, false}, false}}) {
         c->setHandActive();  // unfold
         ASSERT_TRUE(c->_p1);
-        (c->*k.tap)();
+        k.tap(*c);
         EXPECT_FALSE(c->_p1);
         EXPECT_EQ(held(), k.only);
         EXPECT_EQ(buttons(), k.only);
@@ -83,10 +89,9 @@ TEST_F(ToolFixture, SecondTapTakesTheToolAndFoldsToItsButton) {
 
 TEST_F(ToolFixture, AnyToolButtonDropsTheWaitingTapAndKeepsThePlaster) {
     c->p_trowler_OnTool = true;
-    for (auto tap : {&game::rayCastSript::setHandActive, &game::rayCastSript::setMopActive,
-                     &game::rayCastSript::setTrowlerActive}) {
+    for (auto tap : {handTap, mopTap, trowelTap}) {
         c->click = true;
-        (c->*tap)();
+        tap(*c);
         EXPECT_FALSE(c->click);
     }
     EXPECT_TRUE(c->p_trowler_OnTool);
