@@ -15,13 +15,14 @@ struct Outcome {
     std::string out;
 };
 
-Outcome run(const std::string& args) {
-    // A folder of its own per run: CTest runs these tests in parallel processes.
+// fresh: start from an empty data folder (else keep what an earlier run of the test left).
+Outcome run(const std::string& args, bool fresh = true) {
+    // A folder of its own per test: CTest runs these tests in parallel processes.
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string data = (std::filesystem::temp_directory_path() /
                               ("renovara-binary-" + std::string(test->name()) + "-" + std::to_string(getpid())))
                                  .string();
-    std::filesystem::remove_all(data);
+    if (fresh) std::filesystem::remove_all(data);
     const std::string cmd = std::string(RENOVARA_BIN) + " --headless --data-dir " + data + " " + args + " 2>&1";
     Outcome r;
     FILE* p = popen(cmd.c_str(), "r");
@@ -40,6 +41,19 @@ TEST(Binary, FailingExpectGivesStatusOneAndTheLine) {
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find(file + ":3: expected 1 + 1 == 3, got 2"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("still running"), std::string::npos) << r.out;
+}
+
+TEST(Binary, ProgressSurvivesQuittingAndStartingAgain) {
+    const std::string dir = std::string(RENOVARA_SRC_DIR) + "/tests/cli/data/";
+    Outcome first = run("--seed 1 --script " + dir + "progress_first_run.scn");
+    ASSERT_EQ(first.status, 0) << first.out;
+    // Another seed: the job's items come from the store, not from a new roll.
+    Outcome second = run("--seed 7 --script " + dir + "progress_second_run.scn", false);
+    EXPECT_EQ(second.status, 0) << second.out;
+    for (const char* done : {"1/0/\n", "1/0/0/\n"}) {
+        EXPECT_NE(first.out.find(done), std::string::npos) << first.out;
+        EXPECT_NE(second.out.find(done), std::string::npos) << second.out;
+    }
 }
 
 TEST(Binary, UsageErrorsGiveStatusTwo) {
