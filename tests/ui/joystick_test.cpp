@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/input/joystick.h"
+#include "platform/ui/canvas.h"
 #include "ui_fixture.h"
 
 namespace rv::testing {
@@ -95,6 +96,22 @@ TEST_F(JoystickTest, KeysDriveItUnlessAPointerHoldsIt) {
     input().push(InputEvent::keyUp(Key::RightArrow));
     frame();
     EXPECT_EQ(stick->direction(), glm::vec2(0.f));
+}
+
+// A panel hides the stick, or the screen's canvas is switched off (a full-screen view over the
+// play screen): the keys stand for a thumb on the stick and so do nothing then.
+TEST_F(JoystickTest, KeysDoNothingWhileTheStickIsOffScreen) {
+    makeStick();
+    input().push(InputEvent::keyDown(Key::W));
+    frame();
+    ASSERT_EQ(stick->direction(), glm::vec2(0, 1));
+    stick->object().setActive(false);
+    EXPECT_EQ(stick->direction(), glm::vec2(0.f));
+    stick->object().setActive(true);
+    canvas->getComponent<Canvas>()->setEnabled(false);
+    EXPECT_EQ(stick->direction(), glm::vec2(0.f));
+    canvas->getComponent<Canvas>()->setEnabled(true);
+    EXPECT_EQ(stick->direction(), glm::vec2(0, 1));
 }
 
 TEST_F(JoystickTest, AGameExtensionAddsToTheHooks) {

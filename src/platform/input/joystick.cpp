@@ -4,6 +4,7 @@
 
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/canvas.h"
 
 namespace rv {
 
@@ -50,6 +51,11 @@ glm::vec2 Joystick::shape(glm::vec2 in) const {
 
 glm::vec2 Joystick::keyInput() const {
     if (held_ || !keyboardControl) return glm::vec2(0.f);
+    // The keys stand in for a thumb on the stick, so they work only while the stick is on
+    // screen: not while a panel has hidden it or its canvas is switched off.
+    if (!isActiveAndEnabled()) return glm::vec2(0.f);
+    for (const Canvas* c = object().getComponentInParent<Canvas>(); c; c = c->parentCanvas())
+        if (!c->enabled()) return glm::vec2(0.f);
     const Input* in = engine().find<Input>();
     if (!in) return glm::vec2(0.f);
     return shape({in->axis("Horizontal"), in->axis("Vertical")});
