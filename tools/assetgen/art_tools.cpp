@@ -95,6 +95,19 @@ void trowel(Canvas& c, const Colourway& cw, float deg = -14, V2 shift = {0, 0}, 
   if (scale == 1) sparkle(c, 210, 60, 18);
 }
 
+// The window sponge: a yellow foam block with its pores and a green scouring pad on top.
+void sponge(Canvas& c) {
+  Shape foam = roundRect(16, 70, 224, 112, 30);
+  Shape pad = roundRect(22, 44, 212, 40, 16);
+  cartoon(c, {part(foam, pal::yellow, -0.16f), part(pad, pal::green, -0.2f)});
+  for (auto [x, y, r] : {std::tuple{54.0f, 120.0f, 9.0f}, {92.0f, 148.0f, 7.0f}, {130.0f, 112.0f, 10.0f},
+                         {172.0f, 144.0f, 8.0f}, {206.0f, 116.0f, 7.0f}, {72.0f, 162.0f, 5.0f}, {150.0f, 162.0f, 5.0f},
+                         {112.0f, 132.0f, 4.0f}, {190.0f, 160.0f, 4.0f}})
+    c.fill(circle(x, y, r), withAlpha(shade(pal::yellow, -0.3f), 0.85f));
+  c.fill(line({40, 96}, {214, 96}, 6), withAlpha(pal::white, 0.5f));
+  c.fill(line({36, 58}, {218, 58}, 5), withAlpha(pal::white, 0.35f));
+}
+
 void tapRings(Canvas& c, V2 at) {
   for (auto [r, a] : {std::pair{30.0f, 1.0f}, {52.0f, 0.7f}}) {
     Shape arcs = subtract(ring(circle(at.x, at.y, r), 8), polygon({{at.x, at.y}, {at.x - 90, at.y + 120}, {at.x + 90, at.y + 120}}));
@@ -122,6 +135,11 @@ void addToolArt(std::vector<Job>& jobs) {
       }
     });
   }
+  jobs.push_back([](Output& o) {
+    Canvas s(256, 200);
+    sponge(s);
+    o.png("Tools/Sponge", s);
+  });
   jobs.push_back([](Output& o) {
     Canvas h(256, 256);
     tapRings(h, {112, 58});

@@ -27,7 +27,7 @@ namespace {
 constexpr int kWipeViewOrder = 15;
 constexpr glm::vec2 kPaneRoom{1500.f, 820.f};  // the largest pane on the reference layout
 constexpr float kFrame = 34.f;
-constexpr glm::vec2 kSponge{190.f, 124.f};
+constexpr glm::vec2 kSponge{190.f, 148.f};
 constexpr int kMaskCells = 256;                // along the pane's longer side
 constexpr glm::vec4 kTrim{0.96f, 0.95f, 0.92f, 1.f};
 constexpr glm::vec4 kWall{0.83f, 0.79f, 0.71f, 1.f};
@@ -95,17 +95,11 @@ game::WindowScratchCard& dirtLayer(Engine& engine, Object& pane, glm::vec2 onScr
 Object& sponge(Engine& engine, Object& canvas) {
     RectTransform& rt = ui::createBox(engine, "Sponge", canvas, {0.5f, 0.5f}, {0, 0}, kSponge);
     Image& body = rt.object().addComponent<Image>();
-    body.sprite = style::sprite(engine, "UI/ButtonYellow");
-    if (body.sprite && body.sprite->sliced()) body.type = Image::Type::Sliced;
+    body.sprite = style::sprite(engine, "Tools/Sponge");
+    body.preserveAspect = true;
     if (!body.sprite) body.color = style::color::accent;
     // The drag hint must be the first child.
     style::image(engine, "DragHint", rt.object(), {0.5f, 0.5f}, {70, -120}, {260, 260}, "Tutorial/Drag").object().setActive(false);
-    RectTransform& pad = ui::createRect(engine, "Scourer", rt.object(), {0, 1}, {1, 1}, {0, -22}, {-10, 40});
-    Image& padImage = pad.object().addComponent<Image>();
-    padImage.sprite = style::sprite(engine, "UI/ButtonGreen");
-    if (padImage.sprite && padImage.sprite->sliced()) padImage.type = Image::Type::Sliced;
-    if (!padImage.sprite) padImage.color = style::color::success;
-    padImage.raycastTarget = false;
     return rt.object();
 }
 
