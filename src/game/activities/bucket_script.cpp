@@ -2,6 +2,7 @@
 
 #include "game/activities/carry_motion.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/core/scene_refs.h"
 #include "platform/physics/physics_types.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
@@ -10,10 +11,6 @@ namespace rv::game {
 namespace {
 
 constexpr float kSlideSpeed = 2.5f;
-
-void setActive(const Ref<Object>& o, bool on) {
-    if (Object* p = o.get()) p->setActive(on);
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "game/activities/moveable_script.h"
 #include "game/core/global_values.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/core/scene_refs.h"
 #include "platform/scene/engine.h"
 
 namespace rv::game {
@@ -9,10 +10,6 @@ namespace {
 
 constexpr float kTurnStep = 0.01f;  // seconds between turning steps
 constexpr float kTurnRate = 4.f;    // degrees a step per second of frame time
-
-void setActive(const Ref<Object>& o, bool on) {
-    if (Object* p = o.get()) p->setActive(on);
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "game/activities/carry_motion.h"
 #include "game/core/global_values.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/core/scene_refs.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
@@ -23,10 +24,6 @@ constexpr float kSlideSpeed = 2.f;
 constexpr float kOccupiedNotice = 0.5f;
 // The layer MyCollisions looks at (mask value 256: "Objects").
 constexpr int kObjectsMask = 256;
-
-void setActive(const Ref<Object>& o, bool on) {
-    if (Object* p = o.get()) p->setActive(on);
-}
 
 void hidePrompt(rayCastSript& c) {
     if (Text* t = c.text.get()) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/activities/activity_steps.h"
+#include "game/core/scene_refs.h"
 #include "platform/audio/audio_source.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/material.h"
@@ -26,10 +27,6 @@ constexpr float kStrokeUp = 0.25f;      // about the trowel's own height
 constexpr float kStrokeDown = 0.5f;
 constexpr float kBucketAhead = 0.3f;    // a new bucket appears this far in front of the eyes
 constexpr float kPopupTime = 1.f;
-
-void setActive(const Ref<Object>& o, bool on) {
-    if (Object* p = o.get()) p->setActive(on);
-}
 
 // The pick sound on the camera's audio source, when sound is on in the store.
 void playPick(rayCastSript& c) { activity::playCameraSound(c, "Sounds/Pick"); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/global_values.h"
+#include "game/core/scene_refs.h"
 #include "game/player/first_person_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
@@ -29,10 +30,6 @@ constexpr const char* kSettingKeys[4] = {"ActionIndicator", "Sound", "Music", "V
 constexpr float kInterstitialPause = 90.f;
 // The loading screen closes a little before its one-second bar would be full.
 constexpr float kLoadingHold = 0.95f;
-
-void setActive(const Ref<Object>& o, bool on) {
-    if (Object* p = o.get()) p->setActive(on);
-}
 
 Toggle* settingToggle(const Ref<Object>& panel, int i) {
     Object* p = panel.get();

@@ -1,4 +1,5 @@
 #include "game/core/ray_cast_sript.h"
+#include "game/core/scene_refs.h"
 
 #include "platform/audio/audio_source.h"
 #include "platform/prefs/prefs_store.h"
@@ -8,10 +9,6 @@
 namespace rv::game {
 
 namespace {
-
-void setActive(const Ref<Object>& o, bool on) {
-    if (Object* p = o.get()) p->setActive(on);
-}
 
 bool held(const Ref<Object>& tool) {
     const Object* t = tool.get();

@@ -6,6 +6,7 @@
 
 #include "game/core/global_values.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/core/scene_refs.h"
 #include "game/player/first_person_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/prefs/prefs_store.h"
@@ -18,12 +19,6 @@
 namespace rv::game {
 
 namespace {
-
-void show(const Ref<Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
-bool isActive(const Ref<Object>& o) { return o && o->activeSelf(); }
 
 // The main menu's children from index 1 on come and go with the panels; child 0 stays.
 void showMenuChildren(const Ref<Object>& menu, bool on) {
@@ -45,12 +40,12 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
     for (const Ref<Object>& o : {joyStickPanel, toolsPanel, Ref<Object>(parentOf(Cash)), scrollView,
                                  actionCall_textPanel, exitButton, touchFieldPanel, settingsPanel, pauseScreenPanel,
                                  tabScreeenPanel, tabButton, roomName, emailpanel})
-        show(o, false);
+        setActive(o, false);
     is_Casting = false;
     showMenuChildren(MainMenu, false);
-    show(_panel, true);
+    setActive(_panel, true);
     // The menu is a full screen of its own; a dimming layer over it would also take its taps.
-    show(BackgroundOverlay, _panel != MainMenu);
+    setActive(BackgroundOverlay, _panel != MainMenu);
     // Without a tween facility the panel would stay at scale 0, so it then just appears.
     if (canAnimate && _panel && engine().find<Tween>()) {
         _panel->transform().setLocalScale(glm::vec3(0.f));
@@ -60,10 +55,10 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
 
 void rayCastSript::closePanel(Ref<Object> _panel, const std::vector<Ref<Object>>& objects) {
     ClickSound();
-    show(_panel, false);
-    for (const Ref<Object>& o : objects) show(o, true);
-    show(actionCall_textPanel, actionIndicator);
-    show(BackgroundOverlay, false);
+    setActive(_panel, false);
+    for (const Ref<Object>& o : objects) setActive(o, true);
+    setActive(actionCall_textPanel, actionIndicator);
+    setActive(BackgroundOverlay, false);
     showMenuChildren(MainMenu, true);
     if (isActive(toolsPanel)) is_Casting = true;
 }
@@ -114,11 +109,11 @@ void rayCastSript::tabBtn() {
     active_Object = nullptr;
     for (int i = 0; i < object().childCount(); ++i)
         if (object().child(i)->activeSelf()) active_Object = object().child(i);
-    show(active_Object, false);
+    setActive(active_Object, false);
 }
 
 void rayCastSript::btn_taskList() {
-    show(TaskViewPort, !isActive(TaskViewPort));
+    setActive(TaskViewPort, !isActive(TaskViewPort));
     if (!isTutorialCompleted) {
         TutorialSkipped();
         isTutorialCompleted = true;
@@ -145,8 +140,8 @@ void rayCastSript::mainMenuButton() {
     Reset();
     openPanel(MainMenu, false);
     canShowGreetings = false;
-    show(instructionPanel, false);
-    show(actionCall_textPanel, false);
+    setActive(instructionPanel, false);
+    setActive(actionCall_textPanel, false);
     if (scrollView && scrollView->child(1)) scrollView->child(1)->setActive(false);
     is_Casting = false;
     ads_timer = 90.f;
@@ -163,7 +158,7 @@ void rayCastSript::ContinueButton() {
     }
     ChangeHouse(next);
     TutorialSkipped();
-    show(instructionPanel, false);
+    setActive(instructionPanel, false);
     if (scrollView && scrollView->child(1)) scrollView->child(1)->setActive(false);
 }
 
@@ -185,7 +180,7 @@ void rayCastSript::Reset() {
     emailGenerated = true;
 }
 
-void rayCastSript::RestrtPnlDelay() { show(RestartPnl, true); }
+void rayCastSript::RestrtPnlDelay() { setActive(RestartPnl, true); }
 
 void rayCastSript::EscapeResponse() {
     if (isActive(BucketPurchaseConfirmation)) getBucket();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/core/scene_refs.h"
 #include "game/player/first_person_controller.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -18,13 +19,6 @@ namespace {
 
 // The HUD and the menus are built in pieces; a missing piece must not stop the tutorial's
 // bookkeeping half way, so showing and hiding skip what is not there.
-void show(const Ref<Object>& o, bool on) {
-    if (Object* p = o.get()) p->setActive(on);
-}
-void showChild(const Ref<Object>& o, int index, bool on) {
-    if (Object* p = o.get())
-        if (Object* c = p->child(index)) c->setActive(on);
-}
 
 void setChildText(Object& label, int index, std::string_view text) {
     if (Object* c = label.child(index))
@@ -58,7 +52,7 @@ void rayCastSript::Tutorial() {
     } else {
         isTutorialLoaded = true;
         // The intro animates a visible panel; the menu's start button need not open it first.
-        show(tutorialPanel, true);
+        setActive(tutorialPanel, true);
         startRoutine(Tutorial_BG());
     }
     ClickSound();
@@ -106,31 +100,31 @@ void rayCastSript::play() {
         walker->transform().setPosition(OrgPosChar);
         walker->transform().setEulerAngles(fps_Rot);
     }
-    show(MainMenu, false);
-    show(tutorialPanel, false);
+    setActive(MainMenu, false);
+    setActive(tutorialPanel, false);
 
     // The house's task objects build their keys from HouseName while Init copies the house.
     HouseName = own.name();
-    show(LoadingScreen, true);
+    setActive(LoadingScreen, true);
     startRoutine(Init(Ref<Object>(own)));
-    show(dailyReward, false);
+    setActive(dailyReward, false);
 }
 
 void rayCastSript::FirstTutorialCompleted() {
     if (isFirstTutorialShown) return;
-    showChild(skip_Tutorial, 1, false);
-    showChild(skip_Tutorial, 2, true);
-    show(joyStickPanel, true);
+    setChildActive(skip_Tutorial, 1, false);
+    setChildActive(skip_Tutorial, 2, true);
+    setActive(joyStickPanel, true);
     isFirstTutorialShown = true;
 }
 
 void rayCastSript::SecondTutorialCompleted() {
     if (isJoystickTutorialDone) return;
     // No walking until the task list ends the tutorial.
-    show(joyStickPanel, false);
-    showChild(skip_Tutorial, 2, false);
-    show(scrollView, true);
-    show(taskPointer, true);
+    setActive(joyStickPanel, false);
+    setChildActive(skip_Tutorial, 2, false);
+    setActive(scrollView, true);
+    setActive(taskPointer, true);
     if (Object* pointer = taskPointer.get())
         tween::moveTo(*pointer, tween::args("y", pointer->transform().position().y - 50.f, "time", 0.5f, "easetype",
                                             "linear", "looptype", "pingPong"));
@@ -140,18 +134,18 @@ void rayCastSript::SecondTutorialCompleted() {
 void rayCastSript::TutorialSkipped() {
     engine().get<PrefsStore>().setInt("Tutorial", 1);
 
-    show(joyStickPanel, true);
-    show(toolsPanel, true);
+    setActive(joyStickPanel, true);
+    setActive(toolsPanel, true);
     if (Text* cash = Cash.get())
         if (Object* counter = cash->object().parent()) counter->setActive(true);
-    show(touchFieldPanel, true);
-    show(tabButton, true);
-    show(scrollView, true);
-    show(exitButton, true);
-    show(actionCall_textPanel, actionIndicator);
+    setActive(touchFieldPanel, true);
+    setActive(tabButton, true);
+    setActive(scrollView, true);
+    setActive(exitButton, true);
+    setActive(actionCall_textPanel, actionIndicator);
     is_Casting = true;
 
-    show(skip_Tutorial, false);
+    setActive(skip_Tutorial, false);
     isFirstTutorialShown = true;
     if (Object* pointer = taskPointer.get()) {
         pointer->setActive(false);
@@ -169,7 +163,7 @@ void rayCastSript::TutorialSkipped() {
     }
     _p1 = false;
 
-    show(BucketPurchaseConfirmation, false);
+    setActive(BucketPurchaseConfirmation, false);
 
     if (Object* label = roomName.get()) {
         // A restart ends the tutorial before the first frame has named the house; the game
@@ -198,9 +192,9 @@ void rayCastSript::DontShowAgain() {
     engine().get<PrefsStore>().setInt("Tutorial", tick->activeSelf() ? 1 : 0);
 }
 
-void rayCastSript::Tutorials() { show(skip_Tutorial, true); }
+void rayCastSript::Tutorials() { setActive(skip_Tutorial, true); }
 
-void rayCastSript::TaskViewTutorial() { showChild(skip_Tutorial, 3, false); }
+void rayCastSript::TaskViewTutorial() { setChildActive(skip_Tutorial, 3, false); }
 
 void rayCastSript::describe_tutorial([[maybe_unused]] TypeBuilder<rayCastSript>& b) {}
 
