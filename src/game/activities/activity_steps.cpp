@@ -1,10 +1,8 @@
 #include "game/activities/activity_steps.h"
 
 #include "game/core/animator.h"
-#include "platform/audio/audio_source.h"
-#include "platform/prefs/prefs_store.h"
+#include "game/core/camera_sound.h"
 #include "platform/render/particle_system.h"
-#include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/event_system.h"
@@ -32,18 +30,7 @@ void cleaningPuff(rayCastSript& c, glm::vec3 at) {
         if (auto* ps = fx->getComponent<ParticleSystem>()) ps->play();
 }
 
-void playCameraSound(rayCastSript& c, const std::string& clip) {
-    PrefsStore* prefs = c.engine().find<PrefsStore>();
-    if (!prefs || prefs->getInt("Sound", 0) != 1) return;
-    Object* camera = c.object().parent();
-    AudioSource* source = camera ? camera->getComponent<AudioSource>() : nullptr;
-    Resources* res = c.engine().find<Resources>();
-    if (!source || !res) return;
-    source->clip = res->audioClip(clip);
-    source->play();
-}
-
-void playWinSound(rayCastSript& c) { playCameraSound(c, "Sounds/Win Sound"); }
+void playWinSound(rayCastSript& c) { game::playCameraSound(c, "Sounds/Win Sound"); }
 
 void setMopScrubbing(rayCastSript& c, bool on) {
     if (!c.mop) return;

@@ -19,8 +19,6 @@ bool uiHasSelection(Engine& engine);
 void cleaningPuff(rayCastSript& c, glm::vec3 at);
 // "Sounds/Win Sound" on the camera's audio source, when the stored "Sound" is 1.
 void playWinSound(rayCastSript& c);
-// A clip by resource path from the camera's audio source, when sound is on in the store.
-void playCameraSound(rayCastSript& c, const std::string& clip);
 // The mop's scrubbing animation on or off.
 void setMopScrubbing(rayCastSript& c, bool on);
 // The mop slides back to its rest place in 0.25 seconds.

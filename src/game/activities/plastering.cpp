@@ -4,12 +4,10 @@
 #include <algorithm>
 
 #include "game/activities/activity_steps.h"
+#include "game/core/camera_sound.h"
 #include "game/core/scene_refs.h"
-#include "platform/audio/audio_source.h"
-#include "platform/prefs/prefs_store.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
 #include "platform/tween/tween.h"
@@ -29,7 +27,7 @@ constexpr float kBucketAhead = 0.3f;    // a new bucket appears this far in fron
 constexpr float kPopupTime = 1.f;
 
 // The pick sound on the camera's audio source, when sound is on in the store.
-void playPick(rayCastSript& c) { activity::playCameraSound(c, "Sounds/Pick"); }
+void playPick(rayCastSript& c) { playCameraSound(c, "Sounds/Pick"); }
 }  // namespace
 
 void rayCastSript::Func_getPlaster(Ref<Object> _detected) {

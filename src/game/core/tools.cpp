@@ -1,9 +1,8 @@
 #include "game/core/ray_cast_sript.h"
+
+#include "game/core/camera_sound.h"
 #include "game/core/scene_refs.h"
 
-#include "platform/audio/audio_source.h"
-#include "platform/prefs/prefs_store.h"
-#include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 
 namespace rv::game {
@@ -19,16 +18,7 @@ bool held(const Ref<Object>& tool) {
 
 void rayCastSript::toolButton(Ref<Object> tool, Ref<Object> button) {
     // The pick sound follows the stored setting, not the field.
-    const PrefsStore* prefs = engine().find<PrefsStore>();
-    if (prefs && prefs->getInt("Sound", 0) == 1) {
-        Resources* res = engine().find<Resources>();
-        Object* cam = object().parent();
-        AudioSource* source = cam ? cam->getComponent<AudioSource>() : nullptr;
-        if (res && source) {
-            source->clip = res->audioClip("Sounds/Pick");
-            source->play();
-        }
-    }
+    playCameraSound(*this, "Sounds/Pick");
     Heptic();
     set_itTrue(tool, button);
     // A tap that waited for the old tool is not carried over to the new one.
