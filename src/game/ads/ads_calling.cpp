@@ -13,8 +13,9 @@ void AdsCalling::GoogleVideoAd() {
 }
 
 void rayCastSript::ads_Interstational() {
+    // Every interstitial the game asks for restarts the 90-second pause before the next.
     ads_timer = 90.f;
-    engine().get<Services>().ads().showInterstitial();
+    if (Services* s = engine().find<Services>()) s->ads().showInterstitial();
 }
 
 }  // namespace rv::game

@@ -12,7 +12,6 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/layers.h"
-#include "platform/services/services.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
@@ -27,7 +26,6 @@ namespace {
 // The four settings in toggle order under the settings panel.
 constexpr const char* kSettingKeys[4] = {"ActionIndicator", "Sound", "Music", "Vibrate"};
 
-constexpr float kInterstitialPause = 90.f;
 // The loading screen closes a little before its one-second bar would be full.
 constexpr float kLoadingHold = 0.95f;
 
@@ -142,8 +140,7 @@ void rayCastSript::update() {
     if (ads_timer > 0.f) {
         ads_timer -= engine().time().deltaTime();
     } else {
-        ads_timer = kInterstitialPause;
-        if (Services* s = engine().find<Services>()) s->ads().showInterstitial();
+        ads_Interstational();
     }
 
     if (const Input* in = engine().find<Input>(); in && in->keyUp(Key::Escape)) EscapeResponse();

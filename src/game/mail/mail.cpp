@@ -53,9 +53,8 @@ int indexOf(const std::vector<Ref<Object>>& v, const Object* o) {
 }  // namespace
 
 void rayCastSript::GenrateEmail() {
-    ads_timer = 90.f;
+    ads_Interstational();
     Services& services = engine().get<Services>();
-    services.ads().showInterstitial();
     services.analytics().designEvent(services.appInfo().productName() + ":" + services.appInfo().version() +
                                      ":Emailsgenerated:GenerateEmail");
     emailGenerated = true;

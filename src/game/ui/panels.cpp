@@ -69,8 +69,7 @@ void rayCastSript::pauseResumeButton() {
         openPanel(pauseScreenPanel, true);
         return;
     }
-    ads_timer = 90.f;
-    engine().get<Services>().ads().showInterstitial();
+    ads_Interstational();
     closePanel(pauseScreenPanel, playHud());
 }
 
@@ -144,8 +143,7 @@ void rayCastSript::mainMenuButton() {
     setActive(actionCall_textPanel, false);
     if (scrollView && scrollView->child(1)) scrollView->child(1)->setActive(false);
     is_Casting = false;
-    ads_timer = 90.f;
-    engine().get<Services>().ads().showInterstitial();
+    ads_Interstational();
 }
 
 void rayCastSript::ContinueButton() {
