@@ -133,9 +133,7 @@ void rayCastSript::BuyBucket() {
                                        ":Purchassing:BuyBuckets");
         Object& copy = engine().instantiate(*bucket);
         AppAmount(-bucketPrice);
-        const std::string balance = std::to_string(AppAmount());
-        if (Text* t = Cash.get()) t->text = balance;
-        if (Text* t = coinCash.get()) t->text = balance;
+        showBalance();
 
         copy.setActive(true);
         Object* camera = object().parent();

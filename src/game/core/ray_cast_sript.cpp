@@ -95,9 +95,7 @@ void rayCastSript::start() {
 
     LoadSettings();
 
-    const std::string coins = std::to_string(AppAmount());
-    if (Text* t = Cash.get()) t->text = coins;
-    if (Text* t = coinCash.get()) t->text = coins;
+    showBalance();
     if (Object* q = BucketPurchaseConfirmation.get())
         if (Text* t = q->getComponentInChildren<Text>(true))
             t->text = "Do you want to buy plaster bucket?\nCost: " + std::to_string(bucketPrice);

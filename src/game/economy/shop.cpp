@@ -172,9 +172,7 @@ void rayCastSript::SelectedPurchaseable() {
         if (item->child(2)) item->child(2)->setActive(true);
         UnlockItem(i);
         AppAmount(-price);
-        const std::string balance = std::to_string(AppAmount());
-        if (Cash) Cash->text = balance;
-        if (coinCash) coinCash->text = balance;
+        showBalance();
         return;
     }
     const int c = i / 4;

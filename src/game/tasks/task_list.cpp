@@ -88,9 +88,7 @@ void rayCastSript::IncTasks() {
     }
     setProgressFill(*this);
     AppAmount(10);
-    const std::string balance = std::to_string(AppAmount());
-    if (Cash) Cash->text = balance;
-    if (coinCash) coinCash->text = balance;
+    showBalance();
 }
 
 void rayCastSript::IsAllTaskCompleted(std::string ParentName) {
