@@ -6,6 +6,7 @@
 #include "game/activities/activity_steps.h"
 #include "game/core/camera_sound.h"
 #include "game/core/scene_refs.h"
+#include "game/share/design_events.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
@@ -128,9 +129,7 @@ void rayCastSript::BuyBucket() {
         setActive(paintCoinsPopup, true);
         invoke("HidePaintCoinsPopup", kPopupTime);
     } else if (Object* bucket = plasterBucket.get()) {
-        if (Services* s = engine().find<Services>())
-            s->analytics().designEvent(s->appInfo().productName() + ":" + s->appInfo().version() +
-                                       ":Purchassing:BuyBuckets");
+        sendDesignEvent(engine(), ":Purchassing:BuyBuckets");
         Object& copy = engine().instantiate(*bucket);
         AppAmount(-bucketPrice);
         showBalance();

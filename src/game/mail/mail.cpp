@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/share/design_events.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
-#include "platform/services/services.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -54,9 +54,7 @@ int indexOf(const std::vector<Ref<Object>>& v, const Object* o) {
 
 void rayCastSript::GenrateEmail() {
     ads_Interstational();
-    Services& services = engine().get<Services>();
-    services.analytics().designEvent(services.appInfo().productName() + ":" + services.appInfo().version() +
-                                     ":Emailsgenerated:GenerateEmail");
+    sendDesignEvent(engine(), ":Emailsgenerated:GenerateEmail");
     emailGenerated = true;
     PrefsStore& prefs = engine().get<PrefsStore>();
     prefs.setInt("email" + HouseName + std::to_string(OpenedEmail), 1);

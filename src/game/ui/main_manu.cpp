@@ -1,5 +1,6 @@
 #include "game/ui/main_manu.h"
 
+#include "game/share/design_events.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
@@ -35,9 +36,8 @@ void MainManu::PlayBtn() {
 }
 
 void MainManu::LikeUs() {
-    Services& s = engine().get<Services>();
-    s.analytics().designEvent(s.appInfo().productName() + ":" + s.appInfo().version() + ":Social:LikeUs");
-    s.urls().open(GetLink());
+    sendDesignEvent(engine(), ":Social:LikeUs");
+    engine().get<Services>().urls().open(GetLink());
 }
 
 std::string MainManu::GetLink() { return checkPackageAppIsPresent("com.facebook.katana") ? fb : facebook; }

@@ -1,6 +1,7 @@
 // The rate prompt: a panel that pops in with its five stars when the own house has loaded,
 // and opens the store page. It is never deactivated, only scaled between nothing and full.
 #include "game/core/ray_cast_sript.h"
+#include "game/share/design_events.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
@@ -52,8 +53,8 @@ void rayCastSript::HideStars() {
 
 void rayCastSript::YesGoingForRate() {
     engine().get<PrefsStore>().setInt("Rated", 1);
+    sendDesignEvent(engine(), ":Social:Rate");
     Services& s = engine().get<Services>();
-    s.analytics().designEvent(s.appInfo().productName() + ":" + s.appInfo().version() + ":Social:Rate");
     s.urls().open("https://play.google.com/store/apps/details?id=" + s.appInfo().packageId());
     HideRatePanel();
 }
