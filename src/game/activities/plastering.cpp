@@ -10,7 +10,6 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
-#include "platform/services/services.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
 
