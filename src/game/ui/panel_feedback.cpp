@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
-#include "game/player/play_controller_link.h"
-#include "platform/audio/audio_source.h"
 #include "platform/prefs/prefs_store.h"
-#include "platform/render/camera.h"
-#include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
 #include "platform/ui/text.h"
@@ -39,20 +36,7 @@ Object* toastOf(const rayCastSript& c) {
 }  // namespace
 
 void rayCastSript::ClickSound() {
-    if (engine().get<PrefsStore>().getInt("Sound", 0) == 1) {
-        Object* cam = nullptr;
-        if (Camera* main = findMainCamera(engine())) cam = &main->object();
-        if (!cam) cam = object().parent();
-        Resources* res = engine().find<Resources>();
-        std::shared_ptr<AudioClip> clip = res ? res->audioClip("Sounds/Click") : nullptr;
-        if (cam && clip) {
-            // The camera carries the source for clicks and picks; a rig built without one gets it here.
-            AudioSource* source = cam->getComponent<AudioSource>();
-            if (!source) source = &cam->addComponent<AudioSource>();
-            source->clip = clip;
-            source->play();
-        }
-    }
+    playCameraSound(*this, "Sounds/Click");
     Heptic();
 }
 
