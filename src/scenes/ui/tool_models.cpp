@@ -12,7 +12,6 @@
 #include "game/core/animator.h"
 #include "game/core/follow_pose.h"
 #include "game/core/ray_cast_sript.h"
-#include "platform/audio/audio_source.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -184,8 +183,6 @@ void buildToolModels(Engine& engine, const game::PlayerRig& rig, game::rayCastSr
     blob.setActive(false);
 
     Object* camera = rig.camera;
-    if (camera && !camera->getComponent<AudioSource>()) camera->addComponent<AudioSource>();  // clicks and picks
-
     // The greeting confetti is the camera's second child.
     Object* cleaningParent = camera ? camera : &slot;
     if (camera) {
