@@ -89,14 +89,38 @@ TEST_F(RatePrompt, TheCloseButtonHidesAndThePanelPopsInAgainNextTime) {
     EXPECT_FLOAT_EQ(starScale(4), 1.f);
 }
 
-// The loading routine asks for the prompt when the own house has loaded.
-TEST_F(RatePrompt, LoadingTheOwnHouseShowsThePanel) {
-    c.play();
+// The loading routine asks a player who knows the game: the tutorial over, not yet asked in
+// this run, never rated, "Not now" pressed fewer than twice.
+struct AskCase {
+    const char* name;
+    int tutorial, rated, notNow;
+    bool shown;
+};
+
+class RateAsk : public ::testing::TestWithParam<AskCase> {};
+
+TEST_P(RateAsk, LoadingTheOwnHouseAsksOnlyWhenItShould) {
+    const AskCase k = GetParam();
+    testing::PlaySession s(1, [&](PrefsStore& p) {
+        p.setInt("Tutorial", k.tutorial);
+        if (k.rated) p.setInt("Rated", k.rated);
+        if (k.notNow) p.setInt("RateNotNow", k.notNow);
+    });
+    rayCastSript& c = *s.controller();
+    c.Tutorial();
+    if (k.tutorial == 0) c.play();  // the intro's "start tutorial"
     s.seconds(2.5f);
     EXPECT_EQ(c.currHouse->name(), "House 1(Clone)");
-    EXPECT_FLOAT_EQ(panelScale(), 1.f);
-    EXPECT_FLOAT_EQ(starScale(4), 1.f);
+    EXPECT_EQ(c.ratePanel->transform().localScale().x, k.shown ? 1.f : 0.f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RateAsk,
+                         ::testing::Values(AskCase{"DuringTheTutorial", 0, 0, 0, false},
+                                           AskCase{"TutorialDone", 1, 0, 0, true},
+                                           AskCase{"NotNowOnce", 1, 0, 1, true},
+                                           AskCase{"NotNowTwice", 1, 0, 2, false},
+                                           AskCase{"Rated", 1, 1, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rv

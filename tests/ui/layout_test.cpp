@@ -9,35 +9,44 @@ namespace {
 
 struct SizeCase {
     int width, height;
-    friend void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+    float scale;   // screen pixels per canvas unit
+    float bottom;  // where the canvas starts on screen (the letterbox band of a portrait window)
+    float top;
 };
 
 class AnchorTest : public UiFixture, public ::testing::WithParamInterface<SizeCase> {};
 
-TEST_P(AnchorTest, AnchoredRectsFollowTheWindowScaledByHeight) {
-    const auto [w, h] = GetParam();
-    const float s = static_cast<float>(h) / 1080.f;
+// Corners and bars of the 1920 x 1080 layout keep their distances from the canvas edges at
+// every shape: wide screens scale by height, narrow ones by width, portrait letterboxes.
+TEST_P(AnchorTest, AnchoredRectsFollowTheWindow) {
+    const SizeCase k = GetParam();
+    const float s = k.scale;
     // A 200 x 100 button 100 units in from the top-right corner, and a bar stretched along the
     // bottom with 50 units free at each end.
     RectTransform& corner = ui::createRect(engine, "corner", *canvas, {1, 1}, {1, 1}, {-100, -50}, {200, 100});
     RectTransform& bar = ui::createRect(engine, "bar", *canvas, {0, 0}, {1, 0}, {0, 40}, {-100, 80});
-    ui->system().setScreenSize(w, h);
+    ui->system().setScreenSize(k.width, k.height);
     frame();
-    EXPECT_FLOAT_EQ(canvas->getComponent<Canvas>()->scaleFactor(), s);
+    EXPECT_NEAR(canvas->getComponent<Canvas>()->scaleFactor(), s, 1e-5);
     const glm::vec3 p = corner.transform().position();
-    EXPECT_NEAR(p.x, static_cast<float>(w) - 100.f * s, 1e-3);
-    EXPECT_NEAR(p.y, static_cast<float>(h) - 50.f * s, 1e-3);
+    EXPECT_NEAR(p.x, static_cast<float>(k.width) - 100.f * s, 1e-2);
+    EXPECT_NEAR(p.y, k.top - 50.f * s, 1e-2);
     const Rect r = corner.screenRect();
     EXPECT_NEAR(r.width(), 200.f * s, 1e-3);
     EXPECT_NEAR(r.height(), 100.f * s, 1e-3);
     const Rect b = bar.screenRect();
     EXPECT_NEAR(b.min.x, 50.f * s, 1e-3);
-    EXPECT_NEAR(b.max().x, static_cast<float>(w) - 50.f * s, 1e-3);
-    EXPECT_NEAR(b.min.y, 0.f, 1e-3);
+    EXPECT_NEAR(b.max().x, static_cast<float>(k.width) - 50.f * s, 1e-2);
+    EXPECT_NEAR(b.min.y, k.bottom, 1e-2);
     EXPECT_NEAR(b.height(), 80.f * s, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AnchorTest, ::testing::Values(SizeCase{1920, 1080}, SizeCase{1280, 720}),
+INSTANTIATE_TEST_SUITE_P(Shapes, AnchorTest,
+                         ::testing::Values(SizeCase{1920, 1080, 1.f, 0, 1080}, SizeCase{1280, 720, 720 / 1080.f, 0, 720},
+                                           SizeCase{1024, 768, 1024 / 1920.f, 0, 768},
+                                           SizeCase{2560, 1080, 1.f, 0, 1080},
+                                           // 720 wide, a 540-high band in the middle of 1280
+                                           SizeCase{720, 1280, 720 / 1920.f, 370, 910}),
                          [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
 using LayoutTest = UiFixture;

@@ -198,7 +198,10 @@ Routine rayCastSript::Init(Ref<Object> House) {
 
     const bool ownHouse = currHouse && currHouse->name() == "House 1(Clone)";
     engine().log().info((currHouse ? currHouse->name() : std::string("null")) + " " + (ownHouse ? "True" : "False"));
-    if (ownHouse) OpanRatePanel();
+    if (ownHouse && mayAskForRating()) {
+        rateAskedThisRun = true;
+        OpanRatePanel();
+    }
     if (!isTutorialCompleted) setActive(skip_Tutorial, true);
 
     LoadEmails();

@@ -340,6 +340,14 @@ public:
     // ---- end panels ----
     // ---- extra state: tutorial (only the tutorial work edits this block) ----
     // ---- end tutorial ----
+    // ---- extra state: rate prompt ----
+    // The rate prompt asks a player who knows the game: only once the tutorial is over, at
+    // most once in a run of the scene, never after rating, and never after "Not now" twice
+    // (the preference "RateNotNow" counts those presses).
+    bool rateAskedThisRun = false;
+    bool mayAskForRating() const;
+    void RateNotNow();
+    // ---- end rate prompt ----
     // ---- extra state: tasks (only the tasks work edits this block) ----
     // The four kinds of work item; the key letter of each is "t", "d", "w", "p".
     enum class TaskKind { Trash, Dirt, Window, Plaster };

@@ -98,6 +98,7 @@ void rayCastSript::describe(TypeBuilder<rayCastSript>& b) {
     b.field("isFirstTutorialShown", &rayCastSript::isFirstTutorialShown);
     b.field("isJoystickTutorialDone", &rayCastSript::isJoystickTutorialDone);
     b.field("isTutorialCompleted", &rayCastSript::isTutorialCompleted);
+    b.field("rateAskedThisRun", &rayCastSript::rateAskedThisRun);
     b.field("isTutorialLoaded", &rayCastSript::isTutorialLoaded);
     b.field("isPointerShown", &rayCastSript::isPointerShown);
     b.field("openedEmailPanel", &rayCastSript::openedEmailPanel);
@@ -210,6 +211,7 @@ void rayCastSript::describe(TypeBuilder<rayCastSript>& b) {
     b.op("Tutorials", &rayCastSript::Tutorials);
     b.op("DontShowAgain", &rayCastSript::DontShowAgain);
     b.op("OpanRatePanel", &rayCastSript::OpanRatePanel);
+    b.op("RateNotNow", &rayCastSript::RateNotNow);
     b.op("Stars", &rayCastSript::Stars);
     b.op("HideRatePanel", &rayCastSript::HideRatePanel);
     b.op("HideStars", &rayCastSript::HideStars);

@@ -11,6 +11,8 @@ namespace rv::game {
 namespace {
 
 constexpr int kStarCount = 5;
+constexpr const char* kNotNowKey = "RateNotNow";
+constexpr int kNotNowLimit = 2;
 
 // The stars are children 0 to 4 of the panel's first grandchild.
 Object& starRow(Object& panel) {
@@ -49,6 +51,19 @@ void rayCastSript::HideStars() {
     for (int i = 0; i < kStarCount; ++i)
         if (Object* star = row.child(i))
             tween::scaleTo(*star, tween::args("scale", glm::vec3(0.f), "time", 0.1f, "easetype", "linear"));
+}
+
+bool rayCastSript::mayAskForRating() const {
+    const PrefsStore& prefs = engine().get<PrefsStore>();
+    return isTutorialCompleted && !rateAskedThisRun && prefs.getInt("Rated") != 1 &&
+           prefs.getInt(kNotNowKey) < kNotNowLimit;
+}
+
+void rayCastSript::RateNotNow() {
+    PrefsStore& prefs = engine().get<PrefsStore>();
+    prefs.setInt(kNotNowKey, prefs.getInt(kNotNowKey) + 1);
+    prefs.save();
+    HideRatePanel();
 }
 
 void rayCastSript::YesGoingForRate() {

@@ -123,6 +123,8 @@ void rayCastSript::SecondTutorialCompleted() {
     // No walking until the task list ends the tutorial.
     setActive(joyStickPanel, false);
     setChildActive(skip_Tutorial, 2, false);
+    // The task card explains the list this step points at.
+    setChildActive(skip_Tutorial, 3, true);
     setActive(scrollView, true);
     setActive(taskPointer, true);
     if (Object* pointer = taskPointer.get())

@@ -6,6 +6,8 @@
 //
 // The UI system keeps the canvas object's Transform at the middle of the screen with the scale
 // factor as its scale, so the canvas units of its children come out as screen pixels.
+#include <glm/vec2.hpp>
+
 #include "platform/scene/component.h"
 
 namespace rv {
@@ -27,19 +29,25 @@ private:
     float scaleFactor_ = 1.f;
 };
 
-// Scales a reference layout to the window by height: scale factor = screen height / the
-// reference height (1080 for the 1920 x 1080 layout). With ConstantPixelSize the factor is 1.
+// Scales a reference layout (1920 x 1080) to the window. Expand, the default, takes the smaller
+// of width / reference width and height / reference height, so the canvas is never narrower
+// nor lower than the reference: a layout made for 16:9 holds at 4:3 (more room above and below)
+// and at 21:9 (more room at the sides). A portrait window letterboxes: the canvas keeps the
+// narrowest landscape shape, 4:3, across the full width, centred, and leaves the bands above and
+// below it empty. ScaleWithScreenHeight scales by height only; ConstantPixelSize not at all.
 class CanvasScaler : public ComponentT<CanvasScaler> {
 public:
-    enum class Mode { ConstantPixelSize, ScaleWithScreenHeight };
-    Mode mode = Mode::ScaleWithScreenHeight;
+    enum class Mode { ConstantPixelSize, ScaleWithScreenHeight, Expand };
+    Mode mode = Mode::Expand;
     float referenceWidth = 1920.f;
     float referenceHeight = 1080.f;
+    // The narrowest shape a portrait window is letterboxed to.
+    static constexpr float kLetterboxAspect = 4.f / 3.f;
 
-    float scaleFactorFor(float screenHeight) const {
-        if (mode == Mode::ConstantPixelSize || referenceHeight <= 0) return 1.f;
-        return screenHeight / referenceHeight;
-    }
+    // Screen pixels per canvas unit.
+    float scaleFactorFor(glm::vec2 screen) const;
+    // The canvas's own size in canvas units, centred on the screen.
+    glm::vec2 canvasSizeFor(glm::vec2 screen) const;
 };
 
 // Clips the drawing of everything under it to its rect, and hits outside the rect are ignored

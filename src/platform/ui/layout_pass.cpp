@@ -86,7 +86,7 @@ void LayoutPass::layoutCanvas(Canvas& canvas, glm::vec2 screen, const TextMeasur
     Object& root = canvas.object();
     float scale = 1.f;
     const UiParts rootParts = uiParts(root);
-    if (rootParts.scaler) scale = rootParts.scaler->scaleFactorFor(screen.y);
+    if (rootParts.scaler) scale = rootParts.scaler->scaleFactorFor(screen);
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1.f;
     canvas.scaleFactor_ = scale;
     placeCanvasTransform(root, screen, scale);
@@ -115,7 +115,7 @@ void LayoutPass::layoutCanvas(Canvas& canvas, glm::vec2 screen, const TextMeasur
         children_[static_cast<size_t>(p.firstChild + p.childCount++)] = static_cast<int>(i);
     }
 
-    const glm::vec2 canvasSize = screen / scale;
+    const glm::vec2 canvasSize = rootParts.scaler ? rootParts.scaler->canvasSizeFor(screen) : screen / scale;
     for (int axis = 0; axis < 2; ++axis) {
         calcSizes(axis);
         setAlong(axis, canvasSize);

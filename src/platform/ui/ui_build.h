@@ -9,7 +9,7 @@
 
 namespace rv::ui {
 
-// A root canvas object: Canvas, CanvasScaler (1920 x 1080 by height) and its RectTransform.
+// A root canvas object: Canvas, CanvasScaler (the 1920 x 1080 layout, expanded) and its RectTransform.
 Object& createCanvas(Engine& engine, std::string name, int sortingOrder = 0, Object* parent = nullptr);
 
 // A UI object under parent with a RectTransform placed by anchors; returns the rect.

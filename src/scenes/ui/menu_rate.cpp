@@ -36,7 +36,7 @@ void buildRatePanel(Engine& engine, Object& canvas, game::rayCastSript& c) {
           "A quick rating helps us make more houses to fix up.", font::caption, color::textMuted);
     button(engine, "RateButton", cardObj, {0.5f, 0.f}, {-200, 110}, {360, 130}, "Rate now", &c, "YesGoingForRate", {},
            ButtonKind::Accent);
-    button(engine, "LaterButton", cardObj, {0.5f, 0.f}, {200, 110}, {360, 130}, "Not now", &c, "HideRatePanel", {},
+    button(engine, "LaterButton", cardObj, {0.5f, 0.f}, {200, 110}, {360, 130}, "Not now", &c, "RateNotNow", {},
            ButtonKind::Neutral);
     cardTitle(engine, cardObj, "RATE US");
     cornerButton(engine, "RateClose", cardObj, "UI/Close", &c, "HideRatePanel");

@@ -130,6 +130,8 @@ Object& buildOverlay(Engine& engine, Object& canvas, game::rayCastSript& c) {
           "Your jobs are in the task list. Finish them all to earn coins!", font::caption, color::text,
           TextAnchor::MiddleLeft, true);
     button(engine, "GotIt", task.object(), {1.f, 0.5f}, {-140, 0}, {220, 110}, "Got it", &c, "TaskViewTutorial");
+    // One instruction at a time: the card belongs to the task-list step.
+    task.object().setActive(false);
 
     c.skip_Tutorial = &o;
     return o;

@@ -1,0 +1,66 @@
+// Every house starts the player looking at work: from the spawn point, a look ray swept over
+// the middle of the view meets a work item of the starting room before anything else.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/physics/physics_world.h"
+#include "platform/ui/text.h"
+#include "support/play_session.h"
+
+namespace rv {
+namespace {
+
+bool isWorkItem(const Object& o) {
+    for (const char* t : {"TRASH BAG", "mould", "dirtWindow", "DryWall"})
+        if (o.compareTag(t)) return true;
+    return false;
+}
+
+class SpawnView : public ::testing::TestWithParam<int> {};
+
+TEST_P(SpawnView, TheFirstViewShowsAWorkItem) {
+    testing::PlaySession s(1, [](PrefsStore& p) {
+        p.setInt("Tutorial", 1);
+        p.setInt("Rated", 1);
+    });
+    game::rayCastSript& c = *s.controller();
+    ASSERT_EQ(s.run("call Tutorial\nwait 1.2\n").status, 0) << s.lastOutput();
+    const int house = GetParam();
+    if (house > 0) {
+        c.ChangeHouse(c.houses[static_cast<size_t>(house)]);
+        s.seconds(1.2f);
+    }
+    ASSERT_EQ(c.HouseName, "House " + std::to_string(house + 1));
+
+    // The starting room, as the room label names it ("Living Area" for "Living Area,20m").
+    const std::string room = c.roomName->child(0)->getComponent<Text>()->text + ",";
+    PhysicsWorld& physics = s.engine().get<PhysicsWorld>();
+    const Transform& eye = c.transform();
+    std::string seen;
+    // The middle of the view: 20 degrees to each side, from the floor ahead to the horizon.
+    for (float pitch = -35.f; pitch <= 5.f; pitch += 5.f)
+        for (float yaw = -20.f; yaw <= 20.f; yaw += 5.f) {
+            const glm::quat turn = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) *
+                                   glm::angleAxis(glm::radians(-pitch), glm::vec3(1, 0, 0));
+            const glm::vec3 dir = eye.rotation() * (turn * glm::vec3(0, 0, 1));
+            const auto hit = physics.raycast(eye.position(), dir, 5.f, c.layerMask);
+            const Object* parent = hit && hit->object ? hit->object->parent() : nullptr;
+            if (parent && isWorkItem(*hit->object) && hit->object->activeInHierarchy() &&
+                parent->name().rfind(room, 0) == 0) {
+                SUCCEED();
+                return;
+            }
+            if (hit && hit->object && seen.size() < 400) seen += " " + hit->object->name();
+        }
+    ADD_FAILURE() << "no work item in the first view of House " << house + 1 << "; the rays meet:" << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, SpawnView, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& info) { return "House" + std::to_string(info.param + 1); });
+
+}  // namespace
+}  // namespace rv
