@@ -228,7 +228,7 @@ TEST_F(HudTest, TurnButtonsRelayPressAndRelease) {
     EXPECT_TRUE(comp<Button>(at(c().instructionPanel.get(), {3}))->onClick().callsOperation("RevertObject"));
 }
 
-// At both phone sizes, with the picker unfolded and every HUD control up, no two controls of
+// At every screen shape from 4:3 to 21:9, with the picker unfolded and every HUD control up, no two controls of
 // the top bar, the middle and the bottom cover each other, and all lie on the screen.
 class HudOverlapTest : public ::testing::TestWithParam<glm::ivec2> {};
 
@@ -285,7 +285,9 @@ TEST_P(HudOverlapTest, ControlsDoNotCoverEachOther) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, HudOverlapTest, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(1920, 1080)),
+INSTANTIATE_TEST_SUITE_P(Shapes, HudOverlapTest,
+                         ::testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1920, 1080),
+                                           glm::ivec2(2048, 1536), glm::ivec2(2400, 1080), glm::ivec2(2560, 1080)),
                          [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
 
 }  // namespace

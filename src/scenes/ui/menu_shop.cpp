@@ -62,7 +62,7 @@ Object& offerCard(Engine& engine, Object& page, float x, const char* picture, co
     image(engine, "Picture", o, kTop, {0, -140}, {190, 190}, picture);
     label(engine, "Heading", o, kTop, {0, -290}, {400, 70}, heading, font::heading, color::accent,
           TextAnchor::MiddleCenter, true);
-    Text& t = label(engine, "Line", o, kTop, {0, -400}, {380, 140}, line, font::caption, color::textOnDark,
+    Text& t = label(engine, "Line", o, kTop, {0, -390}, {380, 100}, line, font::caption, color::textOnDark,
                     TextAnchor::UpperCenter);
     t.bestFit = false;
     return o;

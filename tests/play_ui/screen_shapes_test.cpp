@@ -1,0 +1,145 @@
+// Every panel at every screen shape from 4:3 to 21:9: its buttons, toggles and texts lie on
+// the screen and none covers another.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+#include "support/play_session.h"
+
+namespace rv {
+namespace {
+
+using game::rayCastSript;
+
+struct Shape {
+    int width, height;
+};
+const Shape kShapes[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {2048, 1536}, {2400, 1080}, {2560, 1080}};
+
+struct View {
+    const char* name;
+    const char* steps;  // scenario text that opens it, from a game started in the own house
+    std::function<std::vector<Object*>(rayCastSript&, Engine&)> roots;
+};
+
+// The first active object of that name.
+Object* named(Engine& e, const std::string& name) {
+    Object* found = nullptr;
+    e.visit([&](Object& o) {
+        if (found || !o.activeInHierarchy()) return false;
+        if (o.name() == name) found = &o;
+        return !found;
+    });
+    return found;
+}
+
+const View kViews[] = {
+    {"Menu", "call mainMenuButton\nwait 1.5\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.MainMenu.get()}; }},
+    {"Pause", "call pauseResumeButton\nwait 1\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.pauseScreenPanel.get()}; }},
+    {"Settings", "call pauseResumeButton\nwait 0.6\ncall settingsBtn\nwait 1\n",
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.settingsPanel.get()}; }},
+    {"Tablet", "call tabBtn\nwait 1\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.tabScreeenPanel.get()}; }},
+    {"Inbox", "call tabBtn\nwait 1\ncall openEmails\nwait 1\n",
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.emailpanel.get()}; }},
+    {"Shop", "call pauseResumeButton\nwait 0.6\ncall Shop\nwait 1\n",
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.purchasingPanel.get()}; }},
+    {"ShopSecondTab", "call pauseResumeButton\nwait 0.6\ncall Shop\nwait 1\ncall SelectedCatagory 1\nwait 0.5\n",
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.purchasingPanel.get()}; }},
+    {"Exit", "call Exit\nwait 1\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.ExitConfoPanel.get()}; }},
+    {"Wiping", "approach tag:\"dirtWindow\" 1.3\nframes 3\ntap center\nwait 0.6\n",
+     // The pane's frame, the fill bar and the percentage (the sponge rests on the pane on purpose).
+     [](rayCastSript&, Engine& e) {
+         return std::vector<Object*>{named(e, "Frame"), named(e, "Progress"), named(e, "ProgTxt")};
+     }},
+};
+
+struct Case {
+    Shape shape;
+    const View* view;
+};
+
+std::vector<Case> allCases() {
+    std::vector<Case> out;
+    for (const View& v : kViews)
+        for (Shape s : kShapes) out.push_back({s, &v});
+    return out;
+}
+
+bool clipped(const Object& o, const Rect& r, Rect& visible) {
+    visible = r;
+    for (const Object* p = o.parent(); p; p = p->parent()) {
+        if (!p->getComponent<RectMask>()) continue;
+        const Rect m = p->getComponent<RectTransform>()->screenRect();
+        const glm::vec2 lo = glm::max(visible.min, m.min), hi = glm::min(visible.max(), m.max());
+        if (hi.x <= lo.x || hi.y <= lo.y) return true;
+        visible = {lo, hi - lo};
+    }
+    return false;
+}
+
+class PanelShapes : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PanelShapes, NothingCoversAnythingElseAndAllIsOnScreen) {
+    const Case k = GetParam();
+    testing::PlaySession s(1, [](PrefsStore& p) {
+        p.setInt("Tutorial", 1);
+        p.setInt("Rated", 1);
+    });
+    rayCastSript& c = *s.controller();
+    s.engine().get<UiSystem>().setScreenSize(k.shape.width, k.shape.height);
+    ASSERT_EQ(s.run(std::string("call Tutorial\nwait 1.5\n") + k.view->steps).status, 0) << s.lastOutput();
+    s.frames(2);
+
+    struct Item {
+        Object* object;
+        Rect r;
+    };
+    std::vector<Item> items;
+    std::function<void(Object&, bool, bool)> walk = [&](Object& o, bool inControl, bool root) {
+        if (!o.activeInHierarchy()) return;
+        auto* rt = o.getComponent<RectTransform>();
+        const bool control = o.getComponent<Selectable>() != nullptr;
+        const Text* text = o.getComponent<Text>();
+        // The panel itself must be on the screen too.
+        if (rt && (root || control || (text && !inControl && !text->text.empty()))) {
+            Rect visible;
+            if (!clipped(o, rt->screenRect(), visible)) items.push_back({&o, visible});
+        }
+        for (int i = 0; i < o.childCount(); ++i) walk(*o.child(i), inControl || control, false);
+    };
+    for (Object* root : k.view->roots(c, s.engine())) {
+        ASSERT_NE(root, nullptr);
+        ASSERT_TRUE(root->activeInHierarchy()) << root->name();
+        walk(*root, false, true);
+    }
+    ASSERT_GT(items.size(), 1u);
+
+    const float slack = 1.f;  // pixels of rounding
+    const Rect screen{{0.f, 0.f}, glm::vec2(k.shape.width, k.shape.height)};
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Rect& a = items[i].r;
+        EXPECT_TRUE(a.min.x >= screen.min.x - slack && a.min.y >= screen.min.y - slack &&
+                    a.max().x <= screen.max().x + slack && a.max().y <= screen.max().y + slack)
+            << items[i].object->name() << " leaves the screen";
+        for (size_t j = i + 1; j < items.size(); ++j) {
+            if (items[i].object->isChildOf(*items[j].object) || items[j].object->isChildOf(*items[i].object)) continue;
+            const Rect& b = items[j].r;
+            const bool cover = a.min.x + slack < b.max().x && b.min.x + slack < a.max().x &&
+                               a.min.y + slack < b.max().y && b.min.y + slack < a.max().y;
+            EXPECT_FALSE(cover) << items[i].object->name() << " covers " << items[j].object->name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PanelShapes, ::testing::ValuesIn(allCases()), [](const auto& info) {
+    return std::string(info.param.view->name) + "_" + std::to_string(info.param.shape.width) + "x" +
+           std::to_string(info.param.shape.height);
+});
+
+}  // namespace
+}  // namespace rv
