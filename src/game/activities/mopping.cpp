@@ -3,6 +3,7 @@
 // Looking away breaks the fade off (the look ray stops the controller's routines), which
 // leaves the patch at the alpha it reached.
 #include "game/activities/activity_steps.h"
+#include "game/core/camera_sound.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr float kCleanAlpha = 0.3f;   // a patch this faint is gone
 constexpr float kFadeStep = 0.015f;   // alpha taken off per step
 constexpr float kStepWait = 0.025f;   // real seconds between steps
+constexpr int kStepsPerSwish = 28;    // the mop's swish lasts about this many steps
 }  // namespace
 
 void rayCastSript::CleanDirt(Ref<Object> patch) {
@@ -37,7 +39,8 @@ Routine rayCastSript::Fade(Ref<Object> patch) {
     // The renderer's own material: fading one patch leaves the others that share its look.
     std::shared_ptr<Material> material = patch->getComponent<MeshRenderer>()->material();
     float a = material->color.a;
-    while (a >= kCleanAlpha) {
+    for (int step = 0; a >= kCleanAlpha; ++step) {
+        if (step % kStepsPerSwish == 0) playActionSound(*this, "Sounds/Mop");
         material->color.a = a;
         co_await wait::realSeconds(kStepWait);
         a -= kFadeStep;

@@ -90,6 +90,7 @@ void rayCastSript::MoveUp(Ref<Object> wall) {
     tween::moveTo(t, tween::args("y", t.transform().localPosition().y + kStrokeUp, "islocal", true, "time",
                                  kStrokeTime, "easetype", "linear", "oncomplete", "MoveDown", "oncompletetarget",
                                  object()));
+    playActionSound(*this, "Sounds/Plaster");
     Plasted(wall);
 }
 

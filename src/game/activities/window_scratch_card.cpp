@@ -1,5 +1,8 @@
 #include "game/activities/window_scratch_card.h"
 
+#include "game/core/camera_sound.h"
+#include "game/core/ray_cast_sript.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
 namespace rv::game {
@@ -20,7 +23,16 @@ void WindowScratchCard::onScratchBegin(int pointerId, glm::vec2 p) {
 
 void WindowScratchCard::onScratchMove(int pointerId, glm::vec2 p) {
     if (!isCleanerPointer(pointerId)) return;
-    if (isCleaner && cleaner) cleaner->transform().setPosition({p.x, p.y, cleaner->transform().position().z});
+    if (isCleaner && cleaner) {
+        cleaner->transform().setPosition({p.x, p.y, cleaner->transform().position().z});
+        // The sponge squeaks while it moves, one swish after the other.
+        const double now = engine().time().realtimeSinceStartup();
+        if (now - lastWipeSound_ >= kWipeSoundGap)
+            if (rayCastSript* c = findController(engine())) {
+                playActionSound(*c, "Sounds/Wipe");
+                lastWipeSound_ = now;
+            }
+    }
     ScratchCard::onScratchMove(pointerId, p);
 }
 

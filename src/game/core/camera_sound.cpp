@@ -19,4 +19,14 @@ void playCameraSound(rayCastSript& c, const std::string& clip) {
     source->play();
 }
 
+void playActionSound(rayCastSript& c, const std::string& clip) {
+    PrefsStore* prefs = c.engine().find<PrefsStore>();
+    if (!prefs || prefs->getInt("Sound", 0) != 1) return;
+    Object* camera = c.object().parent();
+    AudioSource* source = camera ? camera->getComponent<AudioSource>() : nullptr;
+    Resources* res = c.engine().find<Resources>();
+    if (!source || !res) return;
+    source->playOneShot(res->audioClip(clip));
+}
+
 }  // namespace rv::game

@@ -118,12 +118,16 @@ void rayCastSript::start() {
 }
 
 void rayCastSript::LoadSettings() {
-    const PrefsStore* prefs = engine().find<PrefsStore>();
+    PrefsStore* prefs = engine().find<PrefsStore>();
     for (int i = 0; i < 4; ++i) {
         Toggle* t = settingToggle(settingsPanel, i);
         // A setting never stored keeps the toggle as the scene has it.
         if (t && prefs && prefs->hasKey(kSettingKeys[i])) t->setIsOnWithoutNotify(prefs->getInt(kSettingKeys[i]) == 1);
     }
+    // Vibration is read from the store when a button vibrates: a fresh install stores the
+    // tick the player sees, so the setting shown is the one that acts.
+    if (Toggle* t = settingToggle(settingsPanel, 3); t && prefs && !prefs->hasKey("Vibrate"))
+        prefs->setInt("Vibrate", t->isOn() ? 1 : 0);
     ApplySettings();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/coins_animation.h"
 #include "platform/prefs/prefs_store.h"
@@ -56,6 +57,7 @@ void rayCastSript::showBalance() {
 void rayCastSript::AddReward() {
     AppAmount(1);
     showBalance();
+    playActionSound(*this, "Sounds/Coin");
 }
 
 void rayCastSript::GetReward() {
@@ -104,6 +106,7 @@ void rayCastSript::AdsReward(bool a) {
     CoinsAnimationOnWatchAd();
     AppAmount(50);
     showBalance();
+    playActionSound(*this, "Sounds/Coin");
 }
 
 void rayCastSript::CoinsAnimationOnWatchAd() { launchCoins(*this, watchAdShop ? watchAdShop->child(0) : nullptr); }

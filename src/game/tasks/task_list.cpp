@@ -2,6 +2,7 @@
 // the coin pay per finished item, the room banner and the greeting.
 #include <algorithm>
 
+#include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/tasks/task_kinds.h"
 #include "platform/prefs/prefs_store.h"
@@ -89,6 +90,7 @@ void rayCastSript::IncTasks() {
     setProgressFill(*this);
     AppAmount(10);
     showBalance();
+    playActionSound(*this, "Sounds/Coin");
 }
 
 void rayCastSript::IsAllTaskCompleted(std::string ParentName) {
