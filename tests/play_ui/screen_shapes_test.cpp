@@ -25,6 +25,7 @@ struct View {
     const char* name;
     const char* steps;  // scenario text that opens it, from a game started in the own house
     std::function<std::vector<Object*>(rayCastSript&, Engine&)> roots;
+    std::function<void(rayCastSript&)> before = {};  // run before the steps
 };
 
 // The first active object of that name.
@@ -51,6 +52,10 @@ const View kViews[] = {
     {"ShopSecondTab", "call pauseResumeButton\nwait 0.6\ncall Shop\nwait 1\ncall SelectedCatagory 1\nwait 0.5\n",
      [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.purchasingPanel.get()}; }},
     {"Exit", "call Exit\nwait 1\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.ExitConfoPanel.get()}; }},
+    {"HouseCleaned", "wait 2.5\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.houseCleanedPanel.get()}; },
+     [](rayCastSript& c) {
+         while (c.taskDone < c.totalTasks) c.IncTasks();
+     }},
     {"Wiping", "approach tag:\"dirtWindow\" 1.3\nframes 3\ntap center\nwait 0.6\n",
      // The pane's frame, the fill bar and the percentage (the sponge rests on the pane on purpose).
      [](rayCastSript&, Engine& e) {
@@ -92,7 +97,9 @@ TEST_P(PanelShapes, NothingCoversAnythingElseAndAllIsOnScreen) {
     });
     rayCastSript& c = *s.controller();
     s.engine().get<UiSystem>().setScreenSize(k.shape.width, k.shape.height);
-    ASSERT_EQ(s.run(std::string("call Tutorial\nwait 1.5\n") + k.view->steps).status, 0) << s.lastOutput();
+    ASSERT_EQ(s.run("call Tutorial\nwait 1.5\n").status, 0) << s.lastOutput();
+    if (k.view->before) k.view->before(c);
+    ASSERT_EQ(s.run(k.view->steps).status, 0) << s.lastOutput();
     s.frames(2);
 
     struct Item {

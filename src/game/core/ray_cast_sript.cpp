@@ -24,6 +24,7 @@ rayCastSript* findController(Engine& engine) { return engine.findObjectOfType<ra
 namespace {
 
 // The four settings in toggle order under the settings panel.
+constexpr float kHouseCleanedDelay = 1.8f;  // seconds after the last task's e-mail
 constexpr const char* kSettingKeys[4] = {"ActionIndicator", "Sound", "Music", "Vibrate"};
 
 // The loading screen closes a little before its one-second bar would be full.
@@ -150,7 +151,12 @@ void rayCastSript::update() {
     // A finished house makes its follow-up e-mail once; GenrateEmail sets the flag. The last
     // house needs nothing extra here: GenrateEmail opens the restart panel itself when the
     // series is through.
-    if (taskDone == totalTasks && !emailGenerated) GenrateEmail();
+    if (taskDone == totalTasks && !emailGenerated) {
+        const size_t before = emails.size();
+        GenrateEmail();
+        // The room banner has its moment first.
+        if (emails.size() > before) invoke("ShowHouseCleaned", kHouseCleanedDelay);
+    }
 
     if (is_Casting) DetectObjects();
 

@@ -348,6 +348,18 @@ public:
     bool mayAskForRating() const;
     void RateNotNow();
     // ---- end rate prompt ----
+    // ---- extra state: house cleaned ----
+    // A finished house gets its own moment: a little after its job e-mail has arrived, the
+    // panel "House cleaned!" shows what the house paid and leads straight to the new e-mail
+    // through the tablet and the inbox. Child 1 of the panel holds the coins text.
+    Ref<Object> houseCleanedPanel;
+    void ShowHouseCleaned();
+    void HideHouseCleaned();
+    void ReadNewJobEmail();
+    // The new-mail pointer rests once the inbox has been opened ("InboxSeen" keeps how many
+    // e-mails the player has seen there, so a reload does not start it again for them).
+    void restMailPointer();
+    // ---- end house cleaned ----
     // ---- extra state: tasks (only the tasks work edits this block) ----
     // The four kinds of work item; the key letter of each is "t", "d", "w", "p".
     enum class TaskKind { Trash, Dirt, Window, Plaster };

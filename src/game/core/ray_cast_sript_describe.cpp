@@ -99,6 +99,7 @@ void rayCastSript::describe(TypeBuilder<rayCastSript>& b) {
     b.field("isJoystickTutorialDone", &rayCastSript::isJoystickTutorialDone);
     b.field("isTutorialCompleted", &rayCastSript::isTutorialCompleted);
     b.field("rateAskedThisRun", &rayCastSript::rateAskedThisRun);
+    b.field("houseCleanedPanel", &rayCastSript::houseCleanedPanel);
     b.field("isTutorialLoaded", &rayCastSript::isTutorialLoaded);
     b.field("isPointerShown", &rayCastSript::isPointerShown);
     b.field("openedEmailPanel", &rayCastSript::openedEmailPanel);
@@ -212,6 +213,9 @@ void rayCastSript::describe(TypeBuilder<rayCastSript>& b) {
     b.op("DontShowAgain", &rayCastSript::DontShowAgain);
     b.op("OpanRatePanel", &rayCastSript::OpanRatePanel);
     b.op("RateNotNow", &rayCastSript::RateNotNow);
+    b.op("ShowHouseCleaned", &rayCastSript::ShowHouseCleaned);
+    b.op("HideHouseCleaned", &rayCastSript::HideHouseCleaned);
+    b.op("ReadNewJobEmail", &rayCastSript::ReadNewJobEmail);
     b.op("Stars", &rayCastSript::Stars);
     b.op("HideRatePanel", &rayCastSript::HideRatePanel);
     b.op("HideStars", &rayCastSript::HideStars);

@@ -17,6 +17,9 @@ namespace rv::game {
 
 namespace {
 
+// The text on a completed e-mail's green button: a dark green that reads on it (about 9:1).
+constexpr glm::vec4 kOnGreen{0.05f, 0.20f, 0.08f, 1.f};
+
 void setText(Object* o, const std::string& s) {
     if (!o) return;
     if (Text* t = o->getComponentInChildren<Text>(true)) t->text = s;
@@ -121,6 +124,9 @@ void rayCastSript::CreateEmailUI(const Email& email) {
         if (!button) continue;
         if (Image* img = button->getComponent<Image>()) img->color = {0.f, 1.f, 0.f, 1.f};
         setText(button->child(0), "COMPLETED");
+        // Dark on the bright green, so the word reads.
+        if (Object* label = button->child(0))
+            if (Text* t = label->getComponent<Text>()) t->color = kOnGreen;
     }
     PrefsStore& prefs = engine().get<PrefsStore>();
     if (prefs.getInt("email_Generate") == 1) {
@@ -154,6 +160,8 @@ void rayCastSript::LoadEmails() {
         emails.push_back(email);
         CreateEmailUI(emails.back());
     }
+    // Mail the player has already seen in the inbox is no news.
+    if (!emails.empty() && prefs.getInt("InboxSeen") >= static_cast<int>(emails.size())) restMailPointer();
 }
 
 void rayCastSript::openEmails() {
@@ -169,6 +177,7 @@ void rayCastSript::openEmails() {
     }
     openPanel(emailpanel, true);
     if (icon && icon->child(0)) icon->child(0)->setActive(false);
+    restMailPointer();
 }
 
 void rayCastSript::openEmail() {

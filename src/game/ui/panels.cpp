@@ -188,6 +188,7 @@ void rayCastSript::EscapeResponse() {
     else if (isActive(openedEmailPanel)) openEmail();
     else if (isActive(emailpanel)) openEmails();
     else if (isActive(ExitConfoPanel)) NoButton();
+    else if (isActive(houseCleanedPanel)) HideHouseCleaned();
     // The shop opened over the main menu leaves the menu active under it; back closes the shop
     // before it would ask about quitting.
     else if (isActive(purchasingPanel)) Shop();

@@ -106,6 +106,7 @@ void buildPanels(Engine& engine, Object& canvas, game::rayCastSript& c) {
     buildSettings(engine, canvas, c);
     buildExitQuestion(engine, canvas, c);
     buildRestartOffer(engine, canvas, c);
+    buildHouseCleaned(engine, canvas, c);
 }
 
 }  // namespace rv::scenes::hud

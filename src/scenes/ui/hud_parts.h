@@ -19,6 +19,8 @@ void buildTopBar(Engine& engine, Object& canvas, game::rayCastSript& c);
 void buildToolBar(Engine& engine, Object& canvas, game::rayCastSript& c);
 // The panel canvas: overlay, pause, settings, exit and restart panels.
 void buildPanels(Engine& engine, Object& canvas, game::rayCastSript& c);
+// "House cleaned!", shown when a house's last job is done (on the panel canvas).
+void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c);
 // The tablet, its inbox with the row template, the opened e-mail.
 void buildTablet(Engine& engine, Object& canvas, game::rayCastSript& c);
 // The loading screen, the top of the panel canvas.

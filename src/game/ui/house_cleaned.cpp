@@ -1,0 +1,57 @@
+// The moment a house is done: "House cleaned!" with the coins it paid, and a way straight to
+// the job e-mail that has just arrived. It goes through the tablet and the inbox as a player's
+// taps would, so the e-mail steps stay as they are.
+#include "game/core/ray_cast_sript.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/engine.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
+
+namespace rv::game {
+namespace {
+constexpr int kCoinsPerTask = 10;
+}  // namespace
+
+void rayCastSript::ShowHouseCleaned() {
+    Object* panel = houseCleanedPanel.get();
+    // Gone back to the menu, or moved on, in the meantime: nothing to celebrate here.
+    if (!panel || panel->activeSelf() || taskDone != totalTasks || emails.empty() || (MainMenu && MainMenu->activeSelf()))
+        return;
+    if (Object* line = panel->child(1))
+        if (Text* t = line->getComponent<Text>()) t->text = "+" + std::to_string(kCoinsPerTask * totalTasks) + " coins";
+    openPanel(houseCleanedPanel, true);
+}
+
+void rayCastSript::HideHouseCleaned() {
+    if (!houseCleanedPanel || !houseCleanedPanel->activeSelf()) return;
+    closePanel(houseCleanedPanel, playHud());
+}
+
+void rayCastSript::ReadNewJobEmail() {
+    if (houseCleanedPanel) houseCleanedPanel->setActive(false);
+    // The tablet button's own marker goes, as when the player taps it.
+    if (Object* marker = tabButton ? tabButton->child(1) : nullptr) marker->setActive(false);
+    if (auto* events = engine().find<EventSystem>()) events->setSelectedObject(nullptr);
+    if (!tabScreeenPanel || !tabScreeenPanel->activeSelf()) tabBtn();
+    if (!emailpanel || !emailpanel->activeSelf()) openEmails();
+    // The newest row's open button, as if pressed.
+    Object* row = emailScreen && emailScreen->childCount() > 0 ? emailScreen->child(emailScreen->childCount() - 1) : nullptr;
+    Object* open = row ? row->child(4) : nullptr;
+    auto* events = engine().find<EventSystem>();
+    if (!open || !events) return;
+    events->setSelectedObject(open);
+    openEmail();
+}
+
+void rayCastSript::restMailPointer() {
+    if (!topPanel.empty() && topPanel[0])
+        if (Object* group = topPanel[0]->child(0))
+            if (Object* pointer = group->child(1)) {
+                tween::pause(*pointer);
+                pointer->setActive(false);
+            }
+    engine().get<PrefsStore>().setInt("InboxSeen", static_cast<int>(emails.size()));
+}
+
+}  // namespace rv::game

@@ -1,0 +1,33 @@
+// "House cleaned!": the card shown when the last job of a house is done. Child 0 the title,
+// child 1 the coins the house paid, then the coin, a line and the buttons: one to the new job
+// e-mail, one to go on looking round the clean house.
+#include "game/core/ray_cast_sript.h"
+#include "platform/scene/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/ui/hud_parts.h"
+#include "scenes/ui/ui_style.h"
+
+namespace rv::scenes::hud {
+
+using namespace style;
+
+void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
+    const glm::vec2 centre{0.5f, 0.5f}, bottom{0.5f, 0.f};
+    Image& box = card(engine, "HouseCleanedPanel", canvas, centre, {0, 0}, {900, 640});
+    cardTitle(engine, box.object(), "House cleaned!");
+    label(engine, "Coins", box.object(), centre, {50, 110}, {420, 110}, "+0 coins", font::title, color::accent,
+          TextAnchor::MiddleLeft, true);
+    image(engine, "Coin", box.object(), centre, {-110, 110}, {120, 120}, "UI/Coin");
+    label(engine, "Text", box.object(), centre, {0, -40}, {780, 130},
+          "Every job in this house is done.\nA new job is waiting in your inbox.", font::body, color::text,
+          TextAnchor::MiddleCenter, false);
+    button(engine, "ReadJobButton", box.object(), bottom, {-200, 110}, {380, metric::buttonHeight}, "READ THE JOB", &c,
+           "ReadNewJobEmail", {}, ButtonKind::Accent);
+    button(engine, "KeepLookingButton", box.object(), bottom, {220, 110}, {300, metric::buttonHeight}, "LATER", &c,
+           "HideHouseCleaned", {}, ButtonKind::Neutral);
+    c.houseCleanedPanel = &box.object();
+    box.object().setActive(false);
+}
+
+}  // namespace rv::scenes::hud
