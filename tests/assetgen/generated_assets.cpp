@@ -14,12 +14,13 @@ std::vector<Picture> expectedPictures() {
   for (int i = 0; i < 6; ++i) p.push_back({"Senders/Sender" + std::to_string(i), 256, 256, Look::Icon});
   for (int i = 0; i < 38; ++i) p.push_back({"Promos/" + std::to_string(i) + "Ad", 256, 256, Look::Icon});
   icons({"UI/Coin", "UI/Lock", "UI/Star", "UI/StarEmpty", "UI/Tablet", "UI/Email", "UI/PointerArrow", "UI/JoystickBg",
-         "UI/EyeOpen", "UI/EyeClosed", "UI/Bucket", "UI/Pause", "UI/Settings", "UI/Shop", "UI/Close", "UI/Back",
+         "UI/EyeOpen", "UI/EyeClosed", "UI/Bucket", "UI/Pause", "UI/Settings", "UI/Shop", "UI/Close", "UI/ExitDoor", "UI/Back",
          "UI/TaskList", "UI/Gift", "UI/Video", "UI/Share", "UI/Round", "UI/Field", "Tutorial/Swipe", "Tutorial/Drag",
          "Tutorial/Tap", "Tutorial/Joystick"},
         256);
   icons({"UI/Badge", "UI/JoystickHandle", "UI/Check", "UI/ToggleBg"}, 128);
   icons({"UI/Crosshair"}, 64);
+  p.push_back({"UI/TaskBar", 536, 96, Look::Icon});
   p.push_back({"UI/Logo", 1024, 512, Look::Icon});
   p.push_back({"UI/Loading", 1920, 1080, Look::Opaque});
   p.push_back({"UI/MenuBg", 1920, 1080, Look::Opaque});

@@ -94,6 +94,17 @@ void addPanels(std::vector<Job>& jobs) {
     fill.fill(roundRect(18, 11, 220, 10, 5), withAlpha(pal::white, 0.55f));
     o.nineSlice("UI/ProgressFill", fill, 32, 24, 32, 24);
   });
+  jobs.push_back([](Output& o) {
+    // The HUD's task bar at its size on the 1920 x 1080 layout: a dark plate with a groove of
+    // its own for the progress (x 262 to 422, y 28 to 68 from the bottom left).
+    Canvas bar(536, 96);
+    bar.fill(roundRect(0.5f, 0.5f, 535, 95, 30), pal::navy);
+    bar.fill(roundRect(4, 4, 528, 88, 27), pal::navySoft);
+    bar.fill(roundRect(4, 48, 528, 44, 22), withAlpha(pal::white, 0.06f));
+    bar.fill(roundRect(262, 28, 160, 40, 20), pal::navy);
+    bar.fill(roundRect(265, 31, 154, 34, 17), hex(0x1A2747));
+    o.png("UI/TaskBar", bar);
+  });
 }
 
 }  // namespace ag

@@ -53,6 +53,22 @@ Canvas closeX() {
   return c;
 }
 
+// Leaving the game: a door standing open in its frame, an arrow walking out of it.
+Canvas exitDoor() {
+  Canvas c(256, 256);
+  Shape frame = ring(roundRect(46, 34, 120, 190, 12), 18);
+  glyph(c, frame);
+  Shape leaf = roundPolygon({{64, 52}, {126, 70}, {126, 238}, {64, 206}}, 8);
+  c.shadow(leaf, 0, 7, 6, kShadow);
+  c.fill(grow(leaf, pal::outline + 1), pal::navy);
+  c.fill(leaf, pal::yellow);
+  c.innerShade(leaf, -5, -7, pal::yellowDeep);
+  c.fill(circle(112, 146, 8), pal::navy);
+  Shape arrow = roundPolygon({{132, 112}, {178, 112}, {178, 84}, {230, 128}, {178, 172}, {178, 144}, {132, 144}}, 6);
+  glyph(c, arrow);
+  return c;
+}
+
 Canvas back() {
   Canvas c(256, 256);
   Shape a = roundPolygon({{30, 128}, {118, 44}, {118, 94}, {218, 94}, {218, 162}, {118, 162}, {118, 212}}, 10);
@@ -93,6 +109,7 @@ void addUiGlyphs(std::vector<Job>& jobs) {
     o.png("UI/Settings", settings());
     o.png("UI/Shop", shop());
     o.png("UI/Close", closeX());
+    o.png("UI/ExitDoor", exitDoor());
   });
   jobs.push_back([](Output& o) {
     o.png("UI/Back", back());

@@ -119,8 +119,10 @@ Canvas joystickBg() {
   Canvas c(256, 256);
   Shape disc = circle(128, 128, 120);
   c.fill(disc, withAlpha(pal::white, 0.22f));
-  c.stroke(circle(128, 128, 116), 7, withAlpha(pal::white, 0.75f));
-  c.stroke(circle(128, 128, 121), 2.5f, withAlpha(pal::navy, 0.35f));
+  // A dark rim on both sides of the white ring, so it shows on pale floors as on dark ones.
+  c.stroke(circle(128, 128, 121), 5, withAlpha(pal::navy, 0.8f));
+  c.stroke(circle(128, 128, 110), 3, withAlpha(pal::navy, 0.55f));
+  c.stroke(circle(128, 128, 116), 7, withAlpha(pal::white, 0.85f));
   for (int i = 0; i < 4; ++i) {
     std::vector<V2> tri = {{128, 22}, {146, 44}, {110, 44}};
     Shape t = roundPolygon(rotated(tri, {128, 128}, i * 90.0f), 4);

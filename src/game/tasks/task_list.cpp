@@ -35,6 +35,10 @@ void setProgressFill(const rayCastSript& c) {
     // A house without tasks has nothing left to do: it shows full rather than 0/0.
     fill->setFillAmount(c.totalTasks > 0 ? 1.f / static_cast<float>(c.totalTasks) * static_cast<float>(c.taskDone)
                                          : 1.f);
+    // The count beside the bar says it in figures.
+    if (Object* count = holder->child(4))
+        if (Text* t = count->getComponent<Text>())
+            t->text = std::to_string(c.taskDone) + " / " + std::to_string(c.totalTasks);
 }
 
 void buildRows(rayCastSript& c, TaskKind kind) {

@@ -31,11 +31,13 @@ void buildPrompt(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
 // The room banner waits below the screen; finishing a room slides it up (world pixels).
 void buildBanner(Engine& engine, Object& canvas, game::rayCastSript& c) {
-    Image& banner = card(engine, "TaskCompleteNotify", canvas, {0.5f, 0.f}, {0, -260}, {1100, 130});
+    // Tall enough for a room name that takes two lines.
+    Image& banner = card(engine, "TaskCompleteNotify", canvas, {0.5f, 0.f}, {0, -260}, {1100, 170});
     banner.raycastTarget = false;
     image(engine, "Star", banner.object(), {0.f, 0.5f}, {84, 6}, {96, 96}, "UI/Star");
-    label(engine, "Text", banner.object(), kCentre, {0, 6}, {780, 96}, "Tasks in this room are Completed",
-          font::body, color::text, TextAnchor::MiddleCenter, true);
+    Text& line = label(engine, "Text", banner.object(), kCentre, {0, 4}, {800, 136}, "Tasks in this room are Completed",
+                       font::body, color::text, TextAnchor::MiddleCenter, true);
+    line.wrap = true;
     image(engine, "Star", banner.object(), {1.f, 0.5f}, {-84, 6}, {96, 96}, "UI/Star");
     c.TaskCompleteNotify = &banner.object();
     banner.object().setActive(false);

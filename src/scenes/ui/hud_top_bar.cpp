@@ -55,15 +55,16 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     RectTransform& view = panel(engine, "scrollView", canvas, kTopLeft,
                                 {metric::margin + kListWidth / 2.f, -metric::margin - 290.f}, {kListWidth, 580});
 
-    // The bar: a ProgressBg track whose first child is the fill and fourth the finished mark.
+    // The bar: a dark plate with a groove of its own for the progress. Child 0 the fill in
+    // that groove, 1 the list icon, 2 the title, 3 the finished mark, 4 the "done / total" count.
     RectTransform& bar = panel(engine, "TaskProgress", view.object(), kTopLeft, {144 + (kBarWidth - 144) / 2.f, -60},
                                {kBarWidth - 144, 96});
     Image& track = bar.object().addComponent<Image>();
-    track.sprite = style::sprite(engine, "UI/ProgressBg");
-    if (track.sprite && track.sprite->sliced()) track.type = Image::Type::Sliced;
+    track.sprite = style::sprite(engine, "UI/TaskBar");
     RectTransform& fillRect = fill(engine, "Fill", bar.object());
-    fillRect.setOffsetMin({10, 12});
-    fillRect.setOffsetMax({-10, -12});
+    // The groove of UI/TaskBar: x 262 to 422, y 28 to 68 of its 536 x 96.
+    fillRect.setOffsetMin({268, 34});
+    fillRect.setOffsetMax({-(536 - 416), -(96 - 62)});
     Image& fillImage = fillRect.object().addComponent<Image>();
     fillImage.sprite = style::sprite(engine, "UI/ProgressFill");
     fillImage.type = Image::Type::Filled;
@@ -71,10 +72,13 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     fillImage.setFillAmount(0.f);
     fillImage.raycastTarget = false;
     image(engine, "ListIcon", bar.object(), {0.f, 0.5f}, {58, 2}, {76, 76}, "UI/TaskList");
-    label(engine, "Title", bar.object(), {0.f, 0.5f}, {108 + 150, 2}, {300, 64}, "TASKS", font::body,
+    label(engine, "Title", bar.object(), {0.f, 0.5f}, {106 + 75, 2}, {150, 64}, "TASKS", font::body,
           color::textOnDark, TextAnchor::MiddleLeft, true);
-    Image& done = image(engine, "Finished", bar.object(), {1.f, 0.5f}, {-52, 2}, {76, 76}, "UI/Check");
+    Image& done = image(engine, "Finished", bar.object(), {0.f, 0.5f}, {412, 2}, {64, 64}, "UI/Check");
     done.object().setActive(false);
+    Text& count = label(engine, "Count", bar.object(), {1.f, 0.5f}, {-58, 2}, {100, 60}, "0 / 0", font::caption,
+                        color::textOnDark, TextAnchor::MiddleCenter, true);
+    count.wrap = false;
     Button& toggle = bar.object().addComponent<Button>();
     toggle.targetGraphic = &track;
     toggle.onClick().addListener(&c, "btn_taskList");
@@ -163,7 +167,8 @@ void buildTabletButton(Engine& engine, Object& canvas, game::rayCastSript& c) {
 }
 
 void buildExitButton(Engine& engine, Object& canvas, game::rayCastSript& c) {
-    Button& exit = roundButton(engine, "exitButton", canvas, kTopRight, {-96, kBarY}, {120, 120}, "UI/Close", &c,
+    // A door, not a cross: it leaves the game (after the question), it does not close a panel.
+    Button& exit = roundButton(engine, "exitButton", canvas, kTopRight, {-96, kBarY}, {120, 120}, "UI/ExitDoor", &c,
                                "Exit");
     if (auto* bg = exit.object().getComponent<Image>()) {
         bg->sprite = style::sprite(engine, "UI/ButtonRed");
