@@ -114,7 +114,8 @@ TEST_P(CopyInAVolume, IsRedWhileInsideAndGreenOnceOut) {
     w.run("tap center\nframes 2");
     Object* copy = game::GlobalValues::cloneobject.get();
     ASSERT_NE(copy, nullptr);
-    auto colour = [&] { return copy->getComponent<MeshRenderer>()->material()->color; };
+    // The signal the copy shows, see-through.
+    auto colour = [&] { return glm::vec4(glm::vec3(copy->getComponent<MeshRenderer>()->material()->color), 1.f); };
     ASSERT_EQ(colour(), moveableScript::kFree);
 
     const glm::vec3 home = copy->transform().position();

@@ -28,7 +28,15 @@ struct PieceInView {
         w.run("approach name:\"" + piece->name() + "\" " + std::to_string(distance) + "\nframes 2");
     }
     Object* copy() const { return GlobalValues::cloneobject.get(); }
-    glm::vec4 copyColour() const { return copy()->getComponent<MeshRenderer>()->material()->color; }
+    // The signal the copy shows: the same see-through colour on every material of it.
+    glm::vec4 copyColour() const {
+        const glm::vec4 first = copy()->getComponent<MeshRenderer>()->material()->color;
+        for (MeshRenderer* part : copy()->getComponentsInChildren<MeshRenderer>(true))
+            for (const auto& m : part->materials())
+                if (m->color != first) return glm::vec4(-1.f);  // partly tinted
+        EXPECT_LT(first.a, 1.f) << "the copy is see-through";
+        return glm::vec4(glm::vec3(first), 1.f);
+    }
     bool pieceIsTrigger() const { return piece->getComponent<BoxCollider>()->isTrigger(); }
     void tap() { w.run("tap center\nframes 2"); }
 };

@@ -51,11 +51,22 @@ rayCastSript* moveableScript::controller() {
     return rayCaster.get();
 }
 
+bool moveableScript::showsSignal(const Material* m, const glm::vec4& signal) {
+    return m && glm::vec3(m->color) == glm::vec3(signal);
+}
+
 void moveableScript::tint(Object& o, const glm::vec4& colour) {
     MeshRenderer* r = o.getComponent<MeshRenderer>();
     if (!r) r = o.getComponentInChildren<MeshRenderer>(true);
     if (!r) return;
-    if (auto m = r->material()) m->color = colour;
+    const glm::vec4 shown(glm::vec3(colour), kCopyAlpha);
+    if (auto m = r->material()) m->color = shown;
+    for (MeshRenderer* part : o.getComponentsInChildren<MeshRenderer>(true))
+        for (const std::shared_ptr<Material>& m : part->materials())
+            if (m) {
+                m->color = shown;
+                m->renderMode = RenderMode::Transparent;
+            }
 }
 
 moveableScript* moveableScript::copyBehind(const Collider& other) {
@@ -94,7 +105,7 @@ void moveableScript::start() {
     MeshRenderer* r = object().getComponent<MeshRenderer>();
     if (!r) r = object().getComponentInChildren<MeshRenderer>(true);
     if (r) material = r->material();
-    if (material) material->color = kFree;
+    if (material) tint(object(), kFree);
     object().setStatic(false);
     if (auto* rb = object().getComponent<Rigidbody>()) {
         rb->setDrag(0.f);
@@ -159,7 +170,7 @@ void moveableScript::pickUp(rayCastSript& c) {
 
 void moveableScript::placeOrRefuse(rayCastSript& c) {
     if (!material) return;
-    if (material->color == kFree) {
+    if (showsSignal(material.get(), kFree)) {
         engine().log().error("Action Called");
         Object* piece = originalObj.get();
         if (piece) {
@@ -172,7 +183,7 @@ void moveableScript::placeOrRefuse(rayCastSript& c) {
         setActive(c.toolsPanel, true);
         setActive(c.instructionPanel, false);
         if (piece) ToggleTrigger(*piece, true);
-    } else if (material->color == kOccupied) {
+    } else if (showsSignal(material.get(), kOccupied)) {
         activity::setPrompt(c, "The Space is occupied");
         startRoutine(FadeOut());
     }

@@ -27,9 +27,12 @@ class rayCastSript;
 
 class moveableScript : public ComponentT<moveableScript> {
 public:
-    // The signal colours; the placing tap compares the copy's colour with them exactly.
+    // The signal colours; the placing tap compares the copy's colour with them (red, green and
+    // blue exactly: the copy shows them see-through, at kCopyAlpha).
     static constexpr glm::vec4 kFree{0.f, 1.f, 0.f, 1.f};
     static constexpr glm::vec4 kOccupied{1.f, 0.f, 0.f, 1.f};
+    static constexpr float kCopyAlpha = 0.55f;
+    static bool showsSignal(const Material* m, const glm::vec4& signal);
 
     bool detected = false;             // the look ray saw the piece since its last physics step
     bool isObjCollided = false;        // holds a copy still; cleared when the player's contact ends
@@ -53,7 +56,9 @@ public:
     void onDisable() override;
 
     // The first material of the object's mesh renderer (its own, else the first among its
-    // children) takes the colour. Used on copies by pieces and door volumes.
+    // children) takes the colour, see-through; then every other material of the object and
+    // its children follows, so the whole copy shows it. Used on copies by pieces and door
+    // volumes.
     static void tint(Object& o, const glm::vec4& colour);
     // The copy's moveableScript behind a collider, or null when it is not a copy.
     static moveableScript* copyBehind(const Collider& other);
