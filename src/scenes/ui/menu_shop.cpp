@@ -4,6 +4,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_cue.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
@@ -21,6 +22,7 @@ using namespace style;
 constexpr glm::vec2 kMiddle{0.5f, 0.5f}, kTop{0.5f, 1.f}, kBottom{0.5f, 0.f};
 constexpr glm::vec2 kPanelSize{1600, 960};
 constexpr glm::vec2 kPageSize{1520, 640};
+constexpr glm::vec2 kLooksPageSize{1340, 640};  // room for the scroll arrows at its sides
 constexpr float kPageY = -280.f - kPageSize.y / 2.f;  // page centre from the panel's top
 constexpr glm::vec2 kCell{280, 304};
 
@@ -110,7 +112,7 @@ void buildItem(Engine& engine, Object& grid, game::rayCastSript& c, int item) {
 // Page 1: the twelve looks in a horizontal scroll view (child 0 the grid), two rows, each
 // tool's four looks in two columns side by side.
 void buildLooksPage(Engine& engine, Object& shop, game::rayCastSript& c) {
-    RectTransform& page = panel(engine, "Page1", shop, kTop, {0, kPageY}, kPageSize, false);
+    RectTransform& page = panel(engine, "Page1", shop, kTop, {0, kPageY}, kLooksPageSize, false);
     Image& hit = page.object().addComponent<Image>();
     hit.color = color::clear;  // drags anywhere on the page scroll it
     page.object().addComponent<RectMask>();
@@ -131,6 +133,27 @@ void buildLooksPage(Engine& engine, Object& shop, game::rayCastSript& c) {
     auto& scroll = page.object().addComponent<ScrollRect>();
     scroll.content = &grid;
     scroll.vertical = false;
+
+    page.object().addComponent<ScrollCue>().scroll = &scroll;
+}
+
+// Arrows beside the looks page say there are more looks that way; a tap scrolls there. They
+// are children of the shop after the toast (the page clips what it holds), and the page's cue
+// shows them only while the page is up.
+void buildLooksArrows(Engine& engine, Object& shop, game::rayCastSript&) {
+    Object* page = shop.findChild("Page1");
+    auto* cue = page ? page->getComponent<ScrollCue>() : nullptr;
+    if (!cue) return;
+    const float pageY = kPageY + kPanelSize.y / 2.f;  // from the panel's middle
+    for (bool right : {false, true}) {
+        const float x = (kLooksPageSize.x / 2.f + 62.f) * (right ? 1.f : -1.f);
+        Button& arrow = roundButton(engine, right ? "MoreRight" : "MoreLeft", shop, kMiddle, {x, pageY}, {104, 104},
+                                    "UI/Back", cue, right ? "ScrollToEnd" : "ScrollToStart");
+        if (right)
+            if (Object* icon = arrow.object().child(0)) icon->transform().setLocalScale({-1, 1, 1});
+        arrow.object().setActive(false);
+        (right ? cue->after : cue->before) = &arrow.object();
+    }
 }
 
 // The toast over the pages, coral like every warning; child 0 its text.
@@ -151,6 +174,7 @@ void buildShop(Engine& engine, Object& canvas, game::rayCastSript& c) {
     buildCoinsPage(engine, shop.object(), c);
     buildLooksPage(engine, shop.object(), c);
     buildToast(engine, shop.object());
+    buildLooksArrows(engine, shop.object(), c);
     // The same toast for a message while the shop is closed (a reward video asked for from the
     // main menu), at the bottom of the screen.
     buildToast(engine, canvas, "ScreenToast", 330.f);  // above the menu's lower bar
