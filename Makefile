@@ -19,7 +19,11 @@ configure: setup $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The display is checked before anything is built, and only the game is built.
+run:
+	@scripts/run.sh --check $(ARGS)
+	@$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD) -j $(JOBS) --target renovara
 	@scripts/run.sh $(BUILD)/renovara $(ARGS)
 
 test: build

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fake_host.h"
+#include "support/case_name.h"
 
 namespace rv::app {
 namespace {
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Scenario, CommandTest, ::testing::Values(
     CommandCase{"\xEF\xBB\xBF# only a comment\n\n   \t\nframes 1 # trailing\r\n", "frame"},
     CommandCase{"dump prefs\ndump scene\ndump tasks", "", "coins = 3\nname = \"x\"\nRoot\n  Child\n"},
     CommandCase{"screenshot shot.png", "screenshot shot.png; frame"},
-    CommandCase{"screenshot \"my shot.png\"\nframes 1", "screenshot my shot.png; frame"}));
+    CommandCase{"screenshot \"my shot.png\"\nframes 1", "screenshot my shot.png; frame"}),
+                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.text); });
 
 // The one case above that needs a variable.
 TEST(Command, PointTakesSignedNumbersAndVariables) {
@@ -132,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Scenario, ParseErrorTest, ::testing::Values(
               "t.scn:1: print: unknown ad kind \"popup\" (banner, interstitial, rewarded, "
               "rewardedInterstitial, appOpen)"},
     ErrorCase{"let 3x 1", "t.scn:1: let: bad name \"3x\""},
-    ErrorCase{"until true soon", "t.scn:1: until: bad number \"soon\""}));
+    ErrorCase{"until true soon", "t.scn:1: until: bad number \"soon\""}),
+                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.text); });
 
 TEST(ParseErrors, EveryBadLineIsReported) {
     ParsedScenario p = parseScenario("jump\nframes 1\nframes x\n", "a.scn");

@@ -6,6 +6,7 @@
 #include "app/scenario/evaluator.h"
 #include "app/scenario/expr_parser.h"
 #include "app/scenario/lexer.h"
+#include "support/case_name.h"
 
 namespace rv::app {
 namespace {
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, ExprTest, ::testing::Values(
     ExprCase{"max(1, 4) + 1", "5"},
     ExprCase{"\"coins: \" + 3", "\"coins: 3\""},
     ExprCase{"true + 1", "error: cannot add bool true and int 1"},
-    ExprCase{"$v + 1", "42"}));
+    ExprCase{"$v + 1", "42"}),
+                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.expr); });
 
 INSTANTIATE_TEST_SUITE_P(Comparisons, ExprTest, ::testing::Values(
     ExprCase{"2 < 3", "true"},
@@ -112,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Comparisons, ExprTest, ::testing::Values(
     ExprCase{"\"hello world\" contains \"lo w\"", "true"},
     ExprCase{"\"hello\" contains \"x\"", "false"},
     ExprCase{"123 contains 2", "true"},
-    ExprCase{"null contains \"x\"", "false"}));
+    ExprCase{"null contains \"x\"", "false"}),
+                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.expr); });
 
 INSTANTIATE_TEST_SUITE_P(Conditions, ExprTest, ::testing::Values(
     ExprCase{"true and false or true", "true"},
@@ -125,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Conditions, ExprTest, ::testing::Values(
     ExprCase{"1 < 2 and 3 > 4", "false"},
     ExprCase{"1 + 1 == 2 and not false", "true"},
     ExprCase{"1 and true", "error: and takes true or false, got 1"},
-    ExprCase{"true or 1", "true"}));
+    ExprCase{"true or 1", "true"}),
+                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.expr); });
 
 INSTANTIATE_TEST_SUITE_P(Values, ExprTest, ::testing::Values(
     ExprCase{"pref.int(\"coins\")", "30"},
@@ -182,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ExprTest, ::testing::Values(
     ExprCase{"shares.last.subject", "\"Look\""},
     ExprCase{"shares.last.file", "\"/tmp/shot.png\""},
     ExprCase{"vibrations.count", "4"},
-    ExprCase{"sounds.count(\"Sounds/pop\")", "1"}));
+    ExprCase{"sounds.count(\"Sounds/pop\")", "1"}),
+                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.expr); });
 
 TEST_F(ExprTest, MissingRecordsReadAsNull) {
     host.urls.clear();

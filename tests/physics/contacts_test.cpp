@@ -148,9 +148,20 @@ TEST_P(LeavingWhileTouching, GivesOneExit) {
         << "an inactive object hears nothing";
 }
 
+std::string leaveName(Leave l) {
+    switch (l) {
+        case Leave::DisableCollider: return "DisableCollider";
+        case Leave::DeactivateObject: return "DeactivateObject";
+        case Leave::DestroyObject: return "DestroyObject";
+        case Leave::DisableBody: return "DisableBody";
+    }
+    return "Other";
+}
+
 INSTANTIATE_TEST_SUITE_P(Physics, LeavingWhileTouching,
                          ::testing::Values(Leave::DisableCollider, Leave::DeactivateObject, Leave::DestroyObject,
-                                           Leave::DisableBody));
+                                           Leave::DisableBody),
+                         [](const auto& info) { return leaveName(info.param); });
 
 TEST_F(Contacts, SwitchingTheTriggerFlagWhileTouchingEndsOneKindAndStartsTheOther) {
     Object& block = logged(box("block", {0, 0, 0}, {2, 1, 2}));

@@ -79,7 +79,8 @@ TEST_P(Monkey, PlaysForMinutesWithoutAFailure) {
     EXPECT_GT(s.host().time(), t);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1u, 2u, 3u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace rv

@@ -1,6 +1,7 @@
 #include "platform/services/local_time.h"
 
 #include <gtest/gtest.h>
+#include "support/case_name.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{{2009, 1, 2, 0, 0, 0}, "yy.yyyy", "09.2009"},
         FormatCase{{2000, 1, 1, 0, 0, 0}, "yyyyy", "2000y"},
         FormatCase{{2024, 2, 29, 1, 2, 3}, "at HH h, d=dd, T", "at 01 h, d=29, T"},
-        FormatCase{{2024, 2, 29, 1, 2, 3}, "", ""}));
+        FormatCase{{2024, 2, 29, 1, 2, 3}, "", ""}),
+                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.pattern); });
 
 TEST(LocalTime, ReplacedClockIsReadOnEveryCall) {
     int second = 0;

@@ -9,6 +9,7 @@
 
 #include "platform/core/log.h"
 #include "services/temp_dir.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Table, UrlSchemes,
                                            SchemeCase{"httpx://example.com", false},
                                            SchemeCase{"/usr/bin/xterm", false},
                                            SchemeCase{"--help", false},
-                                           SchemeCase{"", false}));
+                                           SchemeCase{"", false}),
+                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.url); });
 
 struct MarketCase {
     const char* url;
@@ -64,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarketCase{"market://details?hl=en&id=com.a.b",
                    "https://play.google.com/store/apps/details?id=com.a.b"},
         MarketCase{"market://details", nullptr}, MarketCase{"market://details?id=", nullptr},
-        MarketCase{"https://example.com/?id=com.a.b", nullptr}));
+        MarketCase{"https://example.com/?id=com.a.b", nullptr}),
+                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.url); });
 
 TEST(UrlOpener, RecordsEveryUrlAndLogsRefusals) {
     rv::Log log;
