@@ -118,6 +118,8 @@ void Runtime::frame(float dt, float realDt) {
         }
     }
     engine_.tick(dt, realDt);
+    if (Window* w = render_->window())
+        w->applyCursor(ui_->input().cursorLockState() == CursorLockMode::Locked, ui_->input().cursorVisible());
 }
 
 void Runtime::virtualFrame() {

@@ -130,6 +130,7 @@ void rayCastSript::LoadSettings() {
     if (Toggle* t = settingToggle(settingsPanel, 3); t && prefs && !prefs->hasKey("Vibrate"))
         prefs->setInt("Vibrate", t->isOn() ? 1 : 0);
     ApplySettings();
+    ApplyLookSettings();
 }
 
 void rayCastSript::ApplySettings() {

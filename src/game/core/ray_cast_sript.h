@@ -360,6 +360,16 @@ public:
     // e-mails the player has seen there, so a reload does not start it again for them).
     void restMailPointer();
     // ---- end house cleaned ----
+    // ---- extra state: look settings ----
+    // The look speed ("LookSpeed", percent, 25 to 300 in steps of 25, 100 when absent) and the
+    // up-down inversion ("InvertLook", 1 = inverted) of the settings panel, applied to the
+    // walker's look. lookSpeedRow: child 1 the value text, child 2 the stepped bar.
+    static constexpr int kLookSpeedSteps = 12;
+    Ref<Object> lookSpeedRow, invertLookToggle;
+    void SetLookSpeed(float position);
+    void SetInvertLook(bool on);
+    void ApplyLookSettings();
+    // ---- end look settings ----
     // ---- extra state: tasks (only the tasks work edits this block) ----
     // The four kinds of work item; the key letter of each is "t", "d", "w", "p".
     enum class TaskKind { Trash, Dirt, Window, Plaster };

@@ -100,6 +100,8 @@ void rayCastSript::describe(TypeBuilder<rayCastSript>& b) {
     b.field("isTutorialCompleted", &rayCastSript::isTutorialCompleted);
     b.field("rateAskedThisRun", &rayCastSript::rateAskedThisRun);
     b.field("houseCleanedPanel", &rayCastSript::houseCleanedPanel);
+    b.field("lookSpeedRow", &rayCastSript::lookSpeedRow);
+    b.field("invertLookToggle", &rayCastSript::invertLookToggle);
     b.field("isTutorialLoaded", &rayCastSript::isTutorialLoaded);
     b.field("isPointerShown", &rayCastSript::isPointerShown);
     b.field("openedEmailPanel", &rayCastSript::openedEmailPanel);
@@ -216,6 +218,8 @@ void rayCastSript::describe(TypeBuilder<rayCastSript>& b) {
     b.op("ShowHouseCleaned", &rayCastSript::ShowHouseCleaned);
     b.op("HideHouseCleaned", &rayCastSript::HideHouseCleaned);
     b.op("ReadNewJobEmail", &rayCastSript::ReadNewJobEmail);
+    b.op("SetLookSpeed", &rayCastSript::SetLookSpeed);
+    b.op("SetInvertLook", &rayCastSript::SetInvertLook);
     b.op("Stars", &rayCastSript::Stars);
     b.op("HideRatePanel", &rayCastSript::HideRatePanel);
     b.op("HideStars", &rayCastSript::HideStars);

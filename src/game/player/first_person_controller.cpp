@@ -106,6 +106,8 @@ void FirstPersonController::GetInput(float& speed) {
     }
 }
 
+void FirstPersonController::onDisable() { m_MouseLook.ReleaseHoldLook(engine().find<Input>()); }
+
 void FirstPersonController::RotateView() {
     Camera* cam = m_Camera.get();
     if (!cam) return;

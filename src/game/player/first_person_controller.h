@@ -73,6 +73,7 @@ public:
 
     void start() override;
     void update() override;
+    void onDisable() override;
     void fixedUpdate() override;
     void onControllerColliderHit(const ControllerHit& hit) override;
 

@@ -20,6 +20,8 @@ void joystickMovement::update() {
     walker->vertical = stick ? stick->vertical() : 0.f;
     const FixedTouchField* field = fixedTouchField.get();
     walker->m_MouseLook.lookAxis = field ? field->TouchDist : glm::vec2(0.f);
+    // Looking with the held right button belongs to the play view, like the drag look.
+    walker->m_MouseLook.holdToLook = field && field->object().activeInHierarchy();
 }
 
 void joystickMovement::describe(TypeBuilder<joystickMovement>& b) {

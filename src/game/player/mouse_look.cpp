@@ -9,6 +9,10 @@
 
 namespace rv::game {
 
+namespace {
+constexpr int kLookButton = 1;  // the right mouse button
+}  // namespace
+
 void MouseLook::Init(const Transform& character, const Transform& camera) {
     m_CharacterTargetRot = character.localRotation();
     m_CameraTargetRot = camera.localRotation();
@@ -19,10 +23,25 @@ void MouseLook::LookRotation(Transform& character, Transform& camera, Input* inp
     if (FirstPersonController::isMobile) {
         yRot = lookAxis.x * XSensitivity;
         xRot = lookAxis.y * YSensitivity;
+        if (input) {
+            const bool held = holdToLook && input->mouseButton(kLookButton);
+            if (held) {
+                // Mouse pixels, like the drag's.
+                yRot += input->axis("Mouse X") / Input::kMouseAxisScale * XSensitivity;
+                xRot += input->axis("Mouse Y") / Input::kMouseAxisScale * YSensitivity;
+            }
+            if (held != holdLooking) {
+                input->setCursorLockState(held ? CursorLockMode::Locked : CursorLockMode::None);
+                input->setCursorVisible(!held);
+                holdLooking = held;
+            }
+        }
     } else if (input) {
         yRot = input->axis("Mouse X") * XSensitivity;
         xRot = input->axis("Mouse Y") * YSensitivity;
     }
+    yRot *= lookScale;
+    xRot *= lookScale * (invertY ? -1.f : 1.f);
     rot = {xRot, yRot};
     FirstPersonController::rotations = rot;
 
@@ -51,6 +70,15 @@ glm::quat MouseLook::ClampRotationAroundXAxis(glm::quat q) const {
     angleX = std::clamp(angleX, MinimumX, MaximumX);
     q.x = std::tan(0.5f * glm::radians(angleX));
     return q;
+}
+
+void MouseLook::ReleaseHoldLook(Input* input) {
+    if (!holdLooking) return;
+    holdLooking = false;
+    if (input) {
+        input->setCursorLockState(CursorLockMode::None);
+        input->setCursorVisible(true);
+    }
 }
 
 void MouseLook::UpdateCursorLock(Input* input) {

@@ -21,6 +21,13 @@ struct MouseLook {
     float smoothTime = 5.f;
     bool lockCursor = true;
     glm::vec2 lookAxis{0.f};  // pixels of drag this frame (from the look field)
+    // The player's look settings: a factor on both sensitivities, and up-down inverted.
+    float lookScale = 1.f;
+    bool invertY = false;
+    // On the desktop, holding the right mouse button looks with the mouse itself, the cursor
+    // locked and hidden meanwhile; the drag look stays as it is.
+    bool holdToLook = true;
+    bool holdLooking = false;
     glm::vec2 rot{0.f};       // (pitch, yaw) degrees of this frame
     glm::quat m_CharacterTargetRot{1.f, 0.f, 0.f, 0.f};
     glm::quat m_CameraTargetRot{1.f, 0.f, 0.f, 0.f};
@@ -31,6 +38,8 @@ struct MouseLook {
     // One frame of looking. `input` may be null (no input installed): no mouse, no cursor.
     void LookRotation(Transform& character, Transform& camera, Input* input, float deltaTime);
     void UpdateCursorLock(Input* input);
+    // Frees a cursor the held right button locked (the walker stopped, a panel came up).
+    void ReleaseHoldLook(Input* input);
 
     // The pitch clamp: the rotation about x is limited to [MinimumX, MaximumX] degrees. The
     // result has w = 1 (not unit length); it is normalised where it is applied.

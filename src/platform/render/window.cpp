@@ -154,4 +154,16 @@ void Window::setVsync(bool on) {
     SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
+void Window::applyCursor(bool locked, bool visible) {
+    if (offscreen_) return;
+    if (locked != cursorLocked_) {
+        SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+        cursorLocked_ = locked;
+    }
+    if (visible != cursorVisible_) {
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+        cursorVisible_ = visible;
+    }
+}
+
 }  // namespace rv

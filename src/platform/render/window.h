@@ -52,6 +52,9 @@ public:
     void setFullscreen(bool on);
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
     void setVsync(bool on);
+    // The input's cursor flags: a locked cursor puts the mouse in relative mode (hidden, its
+    // moves still reported); changed only when they differ from the last ones applied.
+    void applyCursor(bool locked, bool visible);
     bool offscreen() const { return offscreen_; }
     bool focused() const { return focused_; }
     bool closeRequested() const { return closeRequested_; }
@@ -70,6 +73,8 @@ private:
     bool fullscreen_ = false;
     bool focused_ = true;
     bool closeRequested_ = false;
+    bool cursorLocked_ = false;
+    bool cursorVisible_ = true;
     glm::ivec2 offscreenSize_{0};
     Listener listener_;
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "scenes/ui/hud_parts.h"
@@ -43,9 +44,49 @@ void buildPause(Engine& engine, Object& canvas, game::rayCastSript& c) {
     box.object().setActive(false);
 }
 
-// settingsPanel: children 0 to 3 are the four switches, then the title and the close button.
+// The look settings beside the four switches: the look speed (a stepped bar, its value text
+// child 1 of the row) and the up-down inversion.
+void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::vec2 at) {
+    const glm::vec2 size{700, metric::rowHeight};
+    RectTransform& row = panel(engine, "LookSpeedRow", box, kTop, at, {size.x, size.y + 60});
+    Image& plate = row.object().addComponent<Image>();
+    plate.sprite = style::sprite(engine, "UI/Row");
+    if (plate.sprite && plate.sprite->sliced()) plate.type = Image::Type::Sliced;
+    plate.raycastTarget = false;
+    label(engine, "Label", row.object(), {0.f, 1.f}, {40 + 200, -50}, {400, 60}, "Look speed", font::body, color::text,
+          TextAnchor::MiddleLeft, true);
+    label(engine, "Value", row.object(), {1.f, 1.f}, {-40 - 90, -50}, {180, 60}, "100%", font::body, color::primaryDark,
+          TextAnchor::MiddleRight, true);
+    RectTransform& track = panel(engine, "Track", row.object(), {0.5f, 0.f}, {0, 58}, {size.x - 80, 56});
+    Image& trackImage = track.object().addComponent<Image>();
+    trackImage.sprite = style::sprite(engine, "UI/ProgressBg");
+    if (trackImage.sprite && trackImage.sprite->sliced()) trackImage.type = Image::Type::Sliced;
+    RectTransform& handle = panel(engine, "Handle", track.object(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    handle.setOffsetMin({0, -14});
+    handle.setOffsetMax({0, 14});
+    Image& knob = handle.object().addComponent<Image>();
+    knob.sprite = style::sprite(engine, "UI/JoystickHandle");
+    knob.preserveAspect = true;
+    knob.raycastTarget = false;
+    auto& bar = track.object().addComponent<Scrollbar>();
+    bar.handleRect = &handle;
+    bar.setSize(0.12f);
+    bar.numberOfSteps = game::rayCastSript::kLookSpeedSteps;
+    bar.targetGraphic = &trackImage;
+    bar.onValueChanged().addValueListener(&c, "SetLookSpeed");
+    c.lookSpeedRow = &row.object();
+
+    const float below = at.y - (size.y + 60) / 2.f - 24 - size.y / 2.f;
+    Toggle& invert = toggleRow(engine, "InvertLookToggle", box, kTop, {at.x, below}, size, "Invert look up and down",
+                               nullptr, "", false);
+    invert.onValueChanged().addValueListener(&c, "SetInvertLook");
+    c.invertLookToggle = &invert.object();
+}
+
+// settingsPanel: children 0 to 3 are the four switches, then the title and the close button,
+// then the look settings in a second column.
 void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
-    Image& box = card(engine, "settingsPanel", canvas, kCentre, {0, -10}, {860, 800});
+    Image& box = card(engine, "settingsPanel", canvas, kCentre, {0, -10}, {1560, 800});
     struct Row {
         const char* name;
         const char* text;
@@ -58,12 +99,13 @@ void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
     float y = -200;
     for (const Row& r : rows) {
         // The handlers flip the controller's own flags; the toggle only reports that it changed.
-        Toggle& t = toggleRow(engine, r.name, box.object(), kTop, {0, y}, {700, metric::rowHeight}, r.text, nullptr, "");
+        Toggle& t = toggleRow(engine, r.name, box.object(), kTop, {-380, y}, {700, metric::rowHeight}, r.text, nullptr, "");
         t.onValueChanged().addListener(&c, r.operation);
         y -= metric::rowHeight + 24;
     }
     cardTitle(engine, box.object(), "SETTINGS");
     cornerButton(engine, "CloseButton", box.object(), "UI/Close", &c, "settingsBtn");
+    buildLookSettings(engine, box.object(), c, {380, -200 - 30});
     c.settingsPanel = &box.object();
     box.object().setActive(false);
 }
