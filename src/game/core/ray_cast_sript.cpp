@@ -213,7 +213,13 @@ Routine rayCastSript::Init(Ref<Object> House) {
         rateAskedThisRun = true;
         OpanRatePanel();
     }
-    if (!isTutorialCompleted) setActive(skip_Tutorial, true);
+    if (!isTutorialCompleted) {
+        setActive(skip_Tutorial, true);
+        // One instruction at a time: no action prompt over the tutorial's steps; the end of
+        // the tutorial turns the look ray on.
+        is_Casting = false;
+        setActive(actionCall_textPanel, false);
+    }
 
     LoadEmails();
     LoadAllTasks();

@@ -16,9 +16,9 @@ void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
     const glm::vec2 centre{0.5f, 0.5f}, bottom{0.5f, 0.f};
     Image& box = card(engine, "HouseCleanedPanel", canvas, centre, {0, 0}, {900, 640});
     cardTitle(engine, box.object(), "House cleaned!");
-    label(engine, "Coins", box.object(), centre, {50, 110}, {420, 110}, "+0 coins", font::title, color::accent,
+    label(engine, "Coins", box.object(), centre, {120, 110}, {420, 110}, "+0 coins", font::title, color::primaryDark,
           TextAnchor::MiddleLeft, true);
-    image(engine, "Coin", box.object(), centre, {-110, 110}, {120, 120}, "UI/Coin");
+    image(engine, "Coin", box.object(), centre, {-170, 110}, {120, 120}, "UI/Coin");
     label(engine, "Text", box.object(), centre, {0, -40}, {780, 130},
           "Every job in this house is done.\nA new job is waiting in your inbox.", font::body, color::text,
           TextAnchor::MiddleCenter, false);

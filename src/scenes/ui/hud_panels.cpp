@@ -77,7 +77,7 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
     c.lookSpeedRow = &row.object();
 
     const float below = at.y - (size.y + 60) / 2.f - 24 - size.y / 2.f;
-    Toggle& invert = toggleRow(engine, "InvertLookToggle", box, kTop, {at.x, below}, size, "Invert look up and down",
+    Toggle& invert = toggleRow(engine, "InvertLookToggle", box, kTop, {at.x, below}, size, "Invert look",
                                nullptr, "", false);
     invert.onValueChanged().addValueListener(&c, "SetInvertLook");
     c.invertLookToggle = &invert.object();
