@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/services.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
@@ -19,7 +20,8 @@ using game::rayCastSript;
 struct Shape {
     int width, height;
 };
-const Shape kShapes[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {2048, 1536}, {2400, 1080}, {2560, 1080}};
+// Portrait lays out in a landscape band across the middle.
+const Shape kShapes[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {2048, 1536}, {2400, 1080}, {2560, 1080}, {720, 1280}};
 
 struct View {
     const char* name;
@@ -96,7 +98,9 @@ TEST_P(PanelShapes, NothingCoversAnythingElseAndAllIsOnScreen) {
         p.setInt("Rated", 1);
     });
     rayCastSript& c = *s.controller();
+    // The screen as the window would report it: to the UI and to the scenario's "center".
     s.engine().get<UiSystem>().setScreenSize(k.shape.width, k.shape.height);
+    s.engine().get<Services>().appInfo().setScreenSize(k.shape.width, k.shape.height);
     ASSERT_EQ(s.run("call Tutorial\nwait 1.5\n").status, 0) << s.lastOutput();
     if (k.view->before) k.view->before(c);
     ASSERT_EQ(s.run(k.view->steps).status, 0) << s.lastOutput();

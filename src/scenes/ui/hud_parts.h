@@ -25,6 +25,8 @@ void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c);
 void buildTablet(Engine& engine, Object& canvas, game::rayCastSript& c);
 // The loading screen, the top of the panel canvas.
 void buildLoadingScreen(Engine& engine, Object& canvas, game::rayCastSript& c);
+// The black bars above and below the UI's band on a portrait screen (a canvas of its own).
+void buildLetterbox(Engine& engine);
 // The letters of the job e-mails, their sender pictures and the scene's audio sources.
 void fillSceneData(Engine& engine, game::rayCastSript& c);
 

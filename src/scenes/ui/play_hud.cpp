@@ -74,6 +74,7 @@ void buildPlayHud(Engine& engine, const game::PlayerRig& rig, game::rayCastSript
     hud::buildPanels(engine, panels, controller);
     hud::buildTablet(engine, panels, controller);
     hud::buildLoadingScreen(engine, panels, controller);
+    hud::buildLetterbox(engine);
 
     hud::fillSceneData(engine, controller);
 }
