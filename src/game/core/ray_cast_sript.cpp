@@ -160,6 +160,11 @@ void rayCastSript::update() {
     }
 
     if (is_Casting) DetectObjects();
+    // One instruction at a time: the action prompt stays hidden while the tutorial's overlay
+    // shows its step.
+    if (!isTutorialCompleted && skip_Tutorial && skip_Tutorial->activeInHierarchy() && actionCall_textPanel &&
+        actionCall_textPanel->activeSelf())
+        actionCall_textPanel->setActive(false);
 
     // Layout pinning: keep these UI pieces on their anchors' world positions.
     if (Object* menu = MainMenu.get()) {
@@ -213,13 +218,7 @@ Routine rayCastSript::Init(Ref<Object> House) {
         rateAskedThisRun = true;
         OpanRatePanel();
     }
-    if (!isTutorialCompleted) {
-        setActive(skip_Tutorial, true);
-        // One instruction at a time: no action prompt over the tutorial's steps; the end of
-        // the tutorial turns the look ray on.
-        is_Casting = false;
-        setActive(actionCall_textPanel, false);
-    }
+    if (!isTutorialCompleted) setActive(skip_Tutorial, true);
 
     LoadEmails();
     LoadAllTasks();
