@@ -133,8 +133,14 @@ bool Runtime::quitRequested() const { return services_->quit().requested(); }
 void Runtime::saveState() { prefs_->save(); }
 
 void Runtime::focusChanged(bool focused) {
-    // The store is written whenever the game may be left.
-    if (!focused) saveState();
+    // Only changes count, as the window reports them.
+    if (focused == focused_) return;
+    focused_ = focused;
+    // The store is written whenever the game may be left; keys held then are let go.
+    if (!focused) {
+        saveState();
+        ui_->input().releaseAll();
+    }
     services_->ads().appStateNotifier().raise(focused ? AppState::Foreground : AppState::Background);
 }
 

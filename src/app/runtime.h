@@ -75,6 +75,7 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<scenes::HouseAdPresenter> houseAds_;
+    bool focused_ = true;
     Resources* resources_ = nullptr;
     PhysicsWorld* physics_ = nullptr;
     UiRuntime* ui_ = nullptr;
