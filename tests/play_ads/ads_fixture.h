@@ -18,9 +18,10 @@ inline void freshRun() {
 
 class AdsSession {
 public:
+    // A folderTag keeps the data folder of an earlier session with the same tag.
     explicit AdsSession(const std::function<void(app::Options&)>& configure = {},
-                        const std::function<void(PrefsStore&)>& prepare = {})
-        : s((freshRun(), 1), prepare, "", configure) {
+                        const std::function<void(PrefsStore&)>& prepare = {}, const std::string& folderTag = "")
+        : s((freshRun(), 1), prepare, folderTag, configure) {
         // The splash is skipped: the play scene is up; its first frames start the ads.
         s.frames(3);
     }
