@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kFileCheck = 0.05f;
 constexpr float kToastTime = 4.f;
+constexpr int kCaptureFrames = 10;
 const char* const kDefaultName = "screenshot.png";
 
 void makeOpaque(Texture2D& t) {
@@ -49,9 +50,11 @@ std::vector<Ref<Object>> Test::hidePanels() {
     return hidden;
 }
 
-Routine Test::showAgainNextFrame(std::vector<Ref<Object>> hidden) {
-    // The capture is written at the end of the frame it was asked in.
-    co_await wait::nextFrame();
+Routine Test::showAgainAfterCapture(std::string path, std::vector<Ref<Object>> hidden) {
+    // The capture is written at the end of the next drawn frame; a capture that fails must
+    // not leave the player without the panel.
+    for (int frame = 0; frame < kCaptureFrames && !engine().get<Services>().files().exists(path); ++frame)
+        co_await wait::nextFrame();
     for (const Ref<Object>& o : hidden)
         if (o) o->setActive(true);
 }
@@ -68,7 +71,7 @@ void Test::ShareScreenshotWithText(std::shared_ptr<Texture2D> texture) {
         if (!render) throw NullReferenceError("no renderer to capture the screen");
         std::vector<Ref<Object>> hidden = hidePanels();
         render->requestCapture(path);
-        if (!hidden.empty()) startRoutine(showAgainNextFrame(std::move(hidden)));
+        if (!hidden.empty()) startRoutine(showAgainAfterCapture(path, std::move(hidden)));
     } else {
         s.files().writeBytes(path, encodePng(*texture));
     }

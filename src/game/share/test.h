@@ -43,7 +43,7 @@ public:
 private:
     void shareScreen() { ShareScreenshotWithText(nullptr); }  // the share buttons pass no picture
     std::vector<Ref<Object>> hidePanels();
-    Routine showAgainNextFrame(std::vector<Ref<Object>> hidden);
+    Routine showAgainAfterCapture(std::string path, std::vector<Ref<Object>> hidden);
     void share(const std::string& file, const std::string& subject, const std::string& text);
 };
 
