@@ -89,7 +89,9 @@ bool Runtime::start(std::string* error) {
     if (Window* w = render_->window()) {
         w->listener().focusChanged = [this](bool focused) { focusChanged(focused); };
     }
-    const bool houseAds = options_.ads == AdsMode::House || (options_.ads == AdsMode::Default && !options_.headless);
+    // The demo plays by itself and a card would stop it: it shows house ads only when asked.
+    const bool houseAds = options_.ads == AdsMode::House ||
+                          (options_.ads == AdsMode::Default && !options_.headless && !options_.demo);
     if (auto* ads = dynamic_cast<DesktopAds*>(&services_->ads()); ads && houseAds) {
         houseAds_ = std::make_unique<scenes::HouseAdPresenter>(engine_, scenes::promoHouseAdGames());
         ads->setPresenter(houseAds_.get());

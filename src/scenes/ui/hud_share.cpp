@@ -38,7 +38,7 @@ void buildShareButtons(Engine& engine, game::rayCastSript& c) {
             constexpr float extra = metric::buttonHeight + 40.f;
             rt->setSizeDelta(rt->sizeDelta() + glm::vec2(0, extra));
             rt->setAnchoredPosition(rt->anchoredPosition() - glm::vec2(0, 20.f));
-            const glm::vec2 size{360, metric::buttonHeight - 20.f};
+            const glm::vec2 size{380, metric::buttonHeight - 20.f};
             button(engine, "SavePictureButton", *settings, {0.5f, 0.f}, {-200, 90}, size, "Save a picture", &share,
                    "Screenshot", {}, ButtonKind::Primary);
             button(engine, "DeletePicturesButton", *settings, {0.5f, 0.f}, {200, 90}, size, "Delete saved pictures",
