@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
+#include "game/ads/ads_testing.h"
+#include "platform/render/line_renderer.h"
 #include "platform/services/desktop_ads.h"
 #include "platform/services/desktop_analytics.h"
 
@@ -26,6 +28,12 @@ TEST(AdsStart, OneAdsObjectAndOneAnalyticsStartAcrossARestart) {
     EXPECT_EQ(objectsNamed(a.s.engine(), "Ads"), 1);
     EXPECT_EQ(ads.initialiseCount(), 1);
     EXPECT_EQ(a.ads(AdKind::Banner), 1);  // asked for once the service is ready
+    // The debug view's line goes through its six points and is never drawn.
+    auto* line = a.s.engine().findObjectOfType<game::AdsTesting>()->graphLine.get();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->positionCount(), 6);
+    EXPECT_FLOAT_EQ(line->points[5].x - line->points[0].x, 1.f);
+    EXPECT_FALSE(line->enabled());
 
     a.s.controller()->Restart();
     a.s.frames(4);
