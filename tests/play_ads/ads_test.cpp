@@ -82,18 +82,19 @@ TEST(AppState, BackgroundThenForegroundAsksForOneAppOpenAdOnTheNextFrame) {
 }
 
 // A scene value of 30 s: the first interstitial 30 s in, then every 90 s; a request made by an
-// event (here ads_Interstational at 40 s) starts the 90 s again.
+// event (here a job e-mail 10 s after the first) starts the 90 s again.
 TEST(Pacing, FirstInterstitialAtTheSceneValueThenEveryNinetySeconds) {
     AdsSession a([](app::Options& o) { o.fps = 10; });
     auto& c = *a.s.controller();
     c.ads_timer = 30.f;
+    c.play();
     const int before = a.ads(AdKind::Interstitial);
     a.s.seconds(29.5f);
     EXPECT_EQ(a.ads(AdKind::Interstitial), before);
     a.s.seconds(1.f);
     EXPECT_EQ(a.ads(AdKind::Interstitial), before + 1);
     a.s.seconds(9.5f);  // 40 s in
-    c.ads_Interstational();
+    c.GenrateEmail();
     EXPECT_EQ(a.ads(AdKind::Interstitial), before + 2);
     a.s.seconds(89.5f);
     EXPECT_EQ(a.ads(AdKind::Interstitial), before + 2);

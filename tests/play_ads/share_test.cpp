@@ -63,6 +63,17 @@ TEST(Share, FromThePausePanelSharesANewPictureWithTheGamesTextAndLink) {
                              old.string() + ". Text and link copied.\"");
 }
 
+// A picture handed in is written at once, so the first check of the waiting share finds it.
+TEST(Share, AGivenPictureIsWrittenAtOnceAndSharedAtTheNextCheck) {
+    AdsSession a;
+    auto picture = Texture2D::make("Given", 8, 4, 0x336699ff);
+    shareComponent(a.s.engine()).ShareScreenshotWithText(picture);
+    const fs::path file = fs::path(a.s.dataDir()) / "screenshot.png";
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(a.s.host().shareCount(), 1);
+    EXPECT_EQ(a.s.host().lastShare()->file, file.string());
+}
+
 TEST(Share, TheTabletHasAShareButtonToo) {
     AdsSession a;
     EXPECT_SCENARIO(a.s, R"(
