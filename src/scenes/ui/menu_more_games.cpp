@@ -56,11 +56,13 @@ void buildMoreGames(Engine& engine, game::rayCastSript& c) {
     c.moreGamesPanel = &box.object();
     box.object().setActive(false);
 
-    // The way in: a button in the main menu's top right corner.
+    // The way in: a card at the main menu's left edge, across from the reward column.
     if (Object* menu = c.MainMenu.get()) {
-        Button& b = button(engine, "MoreGamesButton", *menu, {1.f, 1.f}, {-metric::margin - 170, -metric::margin - 60},
-                           {340, 110}, "MORE GAMES", &c, "MoreGames", {}, ButtonKind::Accent);
-        (void)b;
+        Image& way = card(engine, "MoreGamesButton", *menu, {0.f, 0.5f}, {metric::margin + 135, 40}, {250, 250});
+        menus::pressable(way).onClick().addListener(&c, "MoreGames");
+        image(engine, "Picture", way.object(), kCentre, {0, 30}, {150, 150}, "Promos/7Ad");
+        label(engine, "Caption", way.object(), {0.5f, 0.f}, {0, 38}, {220, 44}, "More games", font::caption,
+              color::text, TextAnchor::MiddleCenter, true);
     }
 }
 
