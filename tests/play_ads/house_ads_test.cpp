@@ -20,6 +20,8 @@ TEST(HouseAds, AWatchedVideoPaysFiftyCoins) {
         expect count.name("HouseAdCanvas") == 1
         expect ads.count("rewarded") == 1
         expect obj("Countdown").text == "Reward in 5 s"
+        press OpenStorePage
+        expect urls.last == "market://details?id=com.renovara.carwash"
         wait 5.1
         expect obj("Countdown").text contains "Reward earned"
         expect coins == $start

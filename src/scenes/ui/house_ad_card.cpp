@@ -10,6 +10,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
+#include "platform/services/services.h"
+#include "scenes/ui/menu_build.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes {
@@ -56,9 +58,13 @@ void HouseAdCard::Close() {
     if (auto done = std::move(onClosed)) done(w);
 }
 
+void HouseAdCard::OpenStorePage() {
+    if (!link.empty()) engine().get<Services>().urls().open(link);
+}
+
 void HouseAdCard::describe(TypeBuilder<HouseAdCard>& b) {
-    b.field("rewarded", &HouseAdCard::rewarded).field("elapsed", &HouseAdCard::elapsed);
-    b.op("Close", &HouseAdCard::Close);
+    b.field("rewarded", &HouseAdCard::rewarded).field("elapsed", &HouseAdCard::elapsed).field("link", &HouseAdCard::link);
+    b.op("Close", &HouseAdCard::Close).op("OpenStorePage", &HouseAdCard::OpenStorePage);
 }
 
 HouseAdPresenter::HouseAdPresenter(Engine& engine, std::vector<HouseAdGame> games)
@@ -77,7 +83,7 @@ void HouseAdPresenter::present(AdKind kind, std::function<void(bool watched)> do
 
     Image& box = style::card(engine_, "HouseAd", canvas, kCentre, {0, 0}, {1000, 900});
     cardTitle(engine_, box.object(), "AD");
-    image(engine_, "Picture", box.object(), kCentre, {0, 90}, {460, 460}, game.picture);
+    Image& picture = image(engine_, "Picture", box.object(), kCentre, {0, 90}, {460, 460}, game.picture);
     label(engine_, "Name", box.object(), kCentre, {0, -185}, {880, 80}, game.name, font::heading, color::text,
           TextAnchor::MiddleCenter, true);
     label(engine_, "Maker", box.object(), kCentre, {0, -250}, {880, 56}, "A new game from the makers of Renovara 3D",
@@ -89,6 +95,9 @@ void HouseAdPresenter::present(AdKind kind, std::function<void(bool watched)> do
     c.rewarded = kind == AdKind::Rewarded;
     c.countdown = &count;
     c.onClosed = std::move(done);
+    c.link = game.link;
+    picture.raycastTarget = true;
+    menus::pressable(picture).onClick().addListener(&c, "OpenStorePage");
     Button& close = cornerButton(engine_, "CloseButton", box.object(), "UI/Close", &c, "Close");
     c.closeButton = &close.object();
     c.refresh();
@@ -104,7 +113,8 @@ void HouseAdPresenter::present(AdKind kind, std::function<void(bool watched)> do
 std::vector<HouseAdGame> promoHouseAdGames() {
     std::vector<HouseAdGame> out;
     for (int i = 0; i < game::kPromoGameCount; ++i)
-        out.push_back({"Promos/" + std::to_string(i) + "Ad", std::string(game::kPromoGames[static_cast<size_t>(i)].name)});
+        out.push_back({"Promos/" + std::to_string(i) + "Ad", std::string(game::kPromoGames[static_cast<size_t>(i)].name),
+                       "market://details?id=" + std::string(game::kPromoGames[static_cast<size_t>(i)].packageId)});
     return out;
 }
 

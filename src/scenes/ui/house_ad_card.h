@@ -28,6 +28,7 @@ public:
     float elapsed = 0.f;  // real seconds the card has been up
     Ref<Text> countdown;
     Ref<Object> closeButton;
+    std::string link;  // the promoted game's store page
     std::function<void(bool watched)> onClosed;
 
     bool closable() const { return rewarded || elapsed >= kClosableAfter; }
@@ -38,6 +39,8 @@ public:
     void refresh();
     // The close button and Escape; nothing happens before the card may be closed.
     void Close();
+    // A tap on the picture: the game's store page.
+    void OpenStorePage();
 
     static void describe(TypeBuilder<HouseAdCard>& b);
 
@@ -48,6 +51,7 @@ private:
 struct HouseAdGame {
     std::string picture;  // sprite resource path
     std::string name;
+    std::string link;  // store page
 };
 
 class HouseAdPresenter final : public AdPresenter {
