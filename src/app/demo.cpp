@@ -30,6 +30,12 @@ screenshot "demo-01-start.png"
 until count.name("Splash") == 0 2
 wait 1.5
 screenshot "demo-02-menu.png"
+# The maker's other games, from the main menu.
+press MoreGames
+wait 0.6
+screenshot "demo-02-more-games.png"
+press MoreGames
+wait 0.3
 press Tutorial
 wait 3
 screenshot "demo-03-intro.png"
@@ -136,6 +142,12 @@ wait 0.6
 screenshot "demo-15-settings.png"
 press settingsBtn
 wait 0.3
+# A picture of the house shared from the pause panel.
+press ShareScreenshotWithText
+until shares.count == 1 2
+wait 0.3
+expect shares.last.subject == "Renovara 3D"
+screenshot "demo-16-share.png"
 press pauseResumeButton
 wait 0.3
 )"},

@@ -442,15 +442,35 @@ ObjectHandle GameHost::child(ObjectHandle h, int n) {
     return o ? handle(o->child(n)) : ObjectHandle{};
 }
 
-Result<FieldRead> GameHost::controllerField(const std::string& name) {
-    Component* c = controller();
-    if (!c) return fail("there is no play controller in this scene");
-    auto it = c->typeInfo().fields.find(name);
-    if (it == c->typeInfo().fields.end()) return fail("the play controller has no field " + name);
-    const FieldValue v = it->second(*c);
+Result<FieldRead> GameHost::fieldOf(const Component& c, const std::string& name, const std::string& owner) {
+    auto it = c.typeInfo().fields.find(name);
+    if (it == c.typeInfo().fields.end()) return fail(owner + " has no field " + name);
+    const FieldValue v = it->second(c);
     FieldRead r{fromField(v), {}};
     if (auto* ref = std::get_if<Ref<Object>>(&v)) r.object = handle(ref->get());
     return r;
+}
+
+Result<FieldRead> GameHost::controllerField(const std::string& name) {
+    Component* c = controller();
+    if (!c) return fail("there is no play controller in this scene");
+    return fieldOf(*c, name, "the play controller");
+}
+
+Result<FieldRead> GameHost::componentField(const std::string& type, const std::string& name) {
+    Component* found = nullptr;
+    rt_.engine().visit([&](Object& o) {
+        if (found || !o.activeInHierarchy()) return false;
+        found = componentNamed(o, type);
+        return !found;
+    });
+    if (!found) return fail("there is no active component of type " + type);
+    return fieldOf(*found, name, type);
+}
+
+Result<void> GameHost::focus(bool gained) {
+    rt_.focusChanged(gained);
+    return {};
 }
 
 // ---- readings --------------------------------------------------------------------------

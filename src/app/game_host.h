@@ -40,6 +40,8 @@ public:
     Result<ScenarioValue> objectProperty(ObjectHandle object, ObjectProperty p) override;
     ObjectHandle child(ObjectHandle object, int n) override;
     Result<FieldRead> controllerField(const std::string& name) override;
+    Result<FieldRead> componentField(const std::string& type, const std::string& name) override;
+    Result<void> focus(bool gained) override;
     std::optional<int> prefInt(const std::string& key) override;
     std::optional<float> prefFloat(const std::string& key) override;
     std::optional<std::string> prefString(const std::string& key) override;
@@ -70,6 +72,7 @@ public:
     Component* controller();
 
 private:
+    Result<FieldRead> fieldOf(const Component& c, const std::string& name, const std::string& owner);
     Result<void> pointAt(Object& body, Object* camera, const glm::vec3& target);
     std::string dumpScene();
     std::string dumpPrefs();

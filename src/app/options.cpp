@@ -27,6 +27,8 @@ std::string helpText() {
            "  --demo                play the built-in demo: the game plays its own house by itself\n"
            "  --screenshot-dir DIR  where `screenshot` and the demo write pictures (default: the data folder)\n"
            "  --log FILE            also write the log to FILE\n"
+           "  --ads house|none      the desktop ads service: house ads (the default in a window) or\n"
+           "                        requests recorded only (the default headless)\n"
            "  --version             print the version and exit\n"
            "  --help                print this help and exit\n"
            "Exit status: 0 when the run ended and every expect held, 1 when an expect failed,\n"
@@ -60,6 +62,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.screenshotDir)) return fail("--screenshot-dir needs a folder");
         } else if (a == "--log") {
             if (!value(o.logFile)) return fail("--log needs a file");
+        } else if (a == "--ads") {
+            if (!value(v) || (v != "house" && v != "none")) return fail("--ads needs house or none");
+            o.ads = v == "house" ? AdsMode::House : AdsMode::None;
         } else if (a == "--seed") {
             long long n;
             if (!value(v) || !parseInt(v, n) || n < 0 || n > 0xffffffffLL)

@@ -6,6 +6,9 @@
 
 namespace rv::app {
 
+// The desktop ads service: house ads (cards of the maker's own games) or requests recorded only.
+enum class AdsMode { Default, House, None };
+
 struct Options {
     bool headless = false;
     std::string dataDir;        // empty: the default folder
@@ -16,6 +19,7 @@ struct Options {
     bool demo = false;
     std::string screenshotDir;  // empty: the data folder
     std::string logFile;
+    AdsMode ads = AdsMode::Default;  // Default: house ads in a window, none headless
     bool version = false;
     bool help = false;
 };

@@ -12,9 +12,11 @@
 #include "platform/render/render_system.h"
 #include "platform/render/resources.h"
 #include "platform/services/data_folder.h"
+#include "platform/services/desktop_ads.h"
 #include "platform/services/services.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_system.h"
+#include "scenes/ui/house_ad_card.h"
 
 namespace rv::app {
 
@@ -85,11 +87,14 @@ bool Runtime::start(std::string* error) {
     }
     render_->setCaptureFolder(screenshotFolder_);
     if (Window* w = render_->window()) {
-        w->listener().focusChanged = [this](bool focused) {
-            // The store is written whenever the game may be left.
-            if (!focused) saveState();
-            services_->ads().appStateNotifier().raise(focused ? AppState::Foreground : AppState::Background);
-        };
+        w->listener().focusChanged = [this](bool focused) { focusChanged(focused); };
+    }
+    // The demo plays by itself and a card would stop it: it shows house ads only when asked.
+    const bool houseAds = options_.ads == AdsMode::House ||
+                          (options_.ads == AdsMode::Default && !options_.headless && !options_.demo);
+    if (auto* ads = dynamic_cast<DesktopAds*>(&services_->ads()); ads && houseAds) {
+        houseAds_ = std::make_unique<scenes::HouseAdPresenter>(engine_, scenes::promoHouseAdGames());
+        ads->setPresenter(houseAds_.get());
     }
 
     auto& sound = engine_.adopt(std::make_unique<AudioSystem>(engine_, AudioSystem::makeBackend(options_.headless, log)));
@@ -130,6 +135,18 @@ void Runtime::virtualFrame() {
 bool Runtime::quitRequested() const { return services_->quit().requested(); }
 
 void Runtime::saveState() { prefs_->save(); }
+
+void Runtime::focusChanged(bool focused) {
+    // Only changes count, as the window reports them.
+    if (focused == focused_) return;
+    focused_ = focused;
+    // The store is written whenever the game may be left; keys held then are let go.
+    if (!focused) {
+        saveState();
+        ui_->input().releaseAll();
+    }
+    services_->ads().appStateNotifier().raise(focused ? AppState::Foreground : AppState::Background);
+}
 
 int Runtime::runInteractive() {
     using Clock = std::chrono::steady_clock;

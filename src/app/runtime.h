@@ -18,6 +18,10 @@ class Tween;
 class AudioBackend;
 }  // namespace rv
 
+namespace rv::scenes {
+class HouseAdPresenter;
+}
+
 namespace rv::app {
 
 class Runtime {
@@ -54,6 +58,11 @@ public:
 
     // Writes the preferences store (quit, focus lost).
     void saveState();
+    // The window lost or regained the input focus (the app goes to the background or comes
+    // back); scenarios raise it the same way.
+    void focusChanged(bool focused);
+    // The desktop's house ads, or null when ads are only recorded.
+    scenes::HouseAdPresenter* houseAds() { return houseAds_.get(); }
 
 private:
     explicit Runtime(const Options& options);
@@ -65,6 +74,8 @@ private:
     std::string screenshotFolder_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<scenes::HouseAdPresenter> houseAds_;
+    bool focused_ = true;
     Resources* resources_ = nullptr;
     PhysicsWorld* physics_ = nullptr;
     UiRuntime* ui_ = nullptr;

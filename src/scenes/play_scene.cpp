@@ -9,6 +9,7 @@
 #include "scenes/build/house_builder.h"
 #include "scenes/hooks/house_hooks.h"
 #include "scenes/ui/play_ui.h"
+#include "scenes/ui/promo_share_ui.h"
 
 namespace rv::scenes {
 
@@ -45,6 +46,9 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     buildBucketTemplate(engine, controller);
     buildPlayHud(engine, rig, controller);
     buildPlayMenus(engine, rig, controller);
+    buildMoreGames(engine, controller);
+    buildShareButtons(engine, controller);
+    buildAdsObjects(engine);
 }
 
 }  // namespace rv::scenes

@@ -46,6 +46,7 @@ public:
     std::deque<FakeObject> objects;  // stable addresses for handles
     std::map<std::string, ScenarioValue> fields;
     std::map<std::string, std::string> objectFields;  // field -> object name
+    std::map<std::string, ScenarioValue> typeFields;  // "TYPE.FIELD" -> value
     std::set<std::string> buttons;                    // operations press can find
     std::map<std::string, int> prefInts;
     std::map<std::string, float> prefFloats;
@@ -86,6 +87,10 @@ public:
     void pointerUp(int id, ScreenPoint p) override { calls.push_back("up " + std::to_string(id) + " " + pointText(p)); }
     Result<void> keyDown(const std::string& name) override { return key("keydown", name); }
     Result<void> keyUp(const std::string& name) override { return key("keyup", name); }
+    Result<void> focus(bool gained) override {
+        calls.push_back(gained ? "focus gained" : "focus lost");
+        return {};
+    }
     Result<ScreenPoint> joystickCentre() override { return ScreenPoint{200, 150}; }
     float joystickRange() override { return 100; }
 
@@ -154,6 +159,12 @@ public:
         }
         auto it = fields.find(name);
         if (it == fields.end()) return fail("the controller has no field " + name);
+        return FieldRead{it->second, {}};
+    }
+
+    Result<FieldRead> componentField(const std::string& type, const std::string& name) override {
+        auto it = typeFields.find(type + "." + name);
+        if (it == typeFields.end()) return fail(type + " has no field " + name);
         return FieldRead{it->second, {}};
     }
 

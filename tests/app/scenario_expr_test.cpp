@@ -32,6 +32,7 @@ protected:
         host.fields = {{"roomCount", 3}, {"speed", 0.1f}, {"title", "Kitchen"},
                        {"target", glm::vec3(1, 2.5f, -3)}, {"list", "1/2/"}, {"none", nullptr}};
         host.objectFields = {{"roomName", "RoomName"}, {"gone", "Nothing"}};
+        host.typeFields = {{"CustomAds.currentAdIndex", 6}, {"CustomAds.AdsSequence", "0/1/"}};
         FakeObject& door = host.add("Door");
         door.props[ObjectProperty::Active] = true;
         door.props[ObjectProperty::X] = 1.5f;
@@ -154,6 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Values, ExprTest, ::testing::Values(
     ExprCase{"ctl.gone.text", "error: ctl.gone is null"},
     ExprCase{"ctl.title.text", "error: ctl.title is not an object (it is \"Kitchen\")"},
     ExprCase{"ctl.nope", "error: the controller has no field nope"},
+    ExprCase{"type(CustomAds).currentAdIndex + 1", "7"},
+    ExprCase{"type(CustomAds).AdsSequence contains \"1/\"", "true"},
+    ExprCase{"type(CustomAds).nope", "error: CustomAds has no field nope"},
+    ExprCase{"type(CustomAds).currentAdIndex.name", "error: type(CustomAds).currentAdIndex is not an object (it is 6)"},
     ExprCase{"obj(\"Door\")", "\"Door\""},
     ExprCase{"obj(\"Door\").active", "true"},
     ExprCase{"obj(\"Door\").x", "1.5"},

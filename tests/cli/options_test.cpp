@@ -30,6 +30,9 @@ TEST(Options, EveryOption) {
     EXPECT_EQ(o.script, "a.scn");
     EXPECT_EQ(o.screenshotDir, "/tmp/s");
     EXPECT_EQ(o.logFile, "/tmp/l.txt");
+    EXPECT_EQ(o.ads, AdsMode::Default);
+    EXPECT_EQ(parseOptions({"--ads", "house"}).options.ads, AdsMode::House);
+    EXPECT_EQ(parseOptions({"--ads", "none"}).options.ads, AdsMode::None);
     EXPECT_TRUE(parseOptions({"--demo"}).options.demo);
     EXPECT_TRUE(parseOptions({"--version"}).options.version);
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
@@ -51,6 +54,8 @@ TEST(Options, Errors) {
         {{"--fps", "0"}, "--fps needs"},
         {{"--data-dir"}, "--data-dir needs a folder"},
         {{"--script"}, "--script needs a file"},
+        {{"--ads", "always"}, "--ads needs house or none"},
+        {{"--ads"}, "--ads needs house or none"},
         {{"--demo", "--script", "a.scn"}, "cannot be used together"},
     };
     for (const auto& c : cases) {
@@ -62,7 +67,7 @@ TEST(Options, Errors) {
 TEST(Options, HelpNamesEveryOption) {
     const std::string h = helpText();
     for (const char* o : {"--headless", "--data-dir", "--seed", "--size", "--fps", "--script", "--demo",
-                          "--screenshot-dir", "--log", "--version", "--help"})
+                          "--screenshot-dir", "--log", "--ads", "--version", "--help"})
         EXPECT_NE(h.find(o), std::string::npos) << o;
 }
 

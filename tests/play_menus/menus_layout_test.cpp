@@ -44,6 +44,8 @@ TEST_P(MenuAtSize, ControlsLieOnScreenApart) {
     testing::PlaySession s;
     game::rayCastSript& c = *s.controller();
     s.runtime().ui().system().setScreenSize(size.x, size.y);
+    // The entrance's places are the layout's: let one frame lay the menu out at this size.
+    s.frames(1);
     // Replay the entrance at this size and let the springs settle.
     c.MainMenu->setActive(false);
     c.MainMenu->setActive(true);

@@ -10,7 +10,7 @@ namespace {
 TEST(DesktopShareSheet, RecordsEachShareInOrderAndLogsItOnOneLine) {
     rv::Log log;
     log.setEcho(false);
-    rv::DesktopShareSheet sheet(log);
+    rv::DesktopShareSheet sheet(log, false);
     EXPECT_EQ(sheet.last().text, "");
 
     sheet.show({"/data/screenshot.png", "Renovara 3D", "Repair the houses.\nhttps://x\n"});
@@ -21,6 +21,21 @@ TEST(DesktopShareSheet, RecordsEachShareInOrderAndLogsItOnOneLine) {
     EXPECT_EQ(sheet.last().file, "/data/b.png");
     EXPECT_EQ(sheet.last().text, "Hello world!");
     EXPECT_EQ(log.count("Repair the houses.\\nhttps://x\\n"), 1);
+}
+
+// The desktop has no share sheet: the text goes to the clipboard and the note says where the
+// picture is. Without a video subsystem the system clipboard cannot take it.
+TEST(DesktopShareSheet, CopiesTheTextAndSaysWhereThePictureIs) {
+    rv::Log log;
+    log.setEcho(false);
+    rv::DesktopShareSheet memory(log, false);
+    memory.show({"/data/screenshot.png", "Renovara 3D", "Repair the houses.\nhttps://x\n"});
+    EXPECT_EQ(memory.clipboard(), "Repair the houses.\nhttps://x\n");
+    EXPECT_EQ(memory.desktopNote(), "Picture saved: /data/screenshot.png. Text and link copied.");
+
+    rv::DesktopShareSheet system(log, true);
+    system.show({"/data/a.png", "s", "t"});
+    EXPECT_EQ(system.desktopNote(), "Picture saved: /data/a.png.");
 }
 
 // No SDL subsystem runs in the tests: enabled devices must simply find nothing.

@@ -26,11 +26,14 @@ class PlaySession {
 public:
     // sceneIndex 1 is the play scene, 0 the start scene. `prepare` runs on the fresh store
     // before the scene loads (first-run keys, stored settings ...).
+    // `configure` changes the command-line options of the run (ads mode, frame rate ...).
     explicit PlaySession(int sceneIndex = 1, const std::function<void(PrefsStore&)>& prepare = {},
-                         const std::string& folderTag = "") {
+                         const std::string& folderTag = "",
+                         const std::function<void(app::Options&)>& configure = {}) {
         app::Options o;
         o.headless = true;
         o.seed = 1;
+        if (configure) configure(o);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = info ? std::string(info->test_suite_name()) + "-" + info->name() : "session";
         for (char& c : name)

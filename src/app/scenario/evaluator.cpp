@@ -194,8 +194,9 @@ ScenarioValue Evaluator::path(const Expr& e) {
     ObjectHandle object;
     std::string where;
     if (e.fromController) {
-        where = "ctl." + e.name;
-        FieldRead field = need(h.controllerField(e.name));
+        const bool ofType = !e.componentType.empty();
+        where = ofType ? "type(" + e.componentType + ")." + e.name : "ctl." + e.name;
+        FieldRead field = need(ofType ? h.componentField(e.componentType, e.name) : h.controllerField(e.name));
         if (e.steps.empty()) return field.value;
         object = field.object;
         if (!object) {

@@ -259,6 +259,15 @@ ExprPtr ExprParser::parseName(const std::string& name) {
         expect(")");
         return parsePath(std::move(e));
     }
+    if (name == "type" && isSymbol("(")) {
+        expect("(");
+        e.componentType = expectName("a component type in type(...)");
+        expect(")");
+        expect(".");
+        e.fromController = true;
+        e.name = expectName("a field name after type(...).");
+        return parsePath(std::move(e));
+    }
     if (!isSymbol(".")) throw ScenarioError("unknown name \"" + name + "\"");
     ++pos_;
     std::string member = expectName(("a name after \"" + name + ".\"").c_str());

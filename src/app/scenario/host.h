@@ -122,6 +122,11 @@ public:
     // Key names as SDL knows them: Escape, LeftShift, W, Space, Return, F11 ...
     virtual Result<void> keyDown(const std::string& name) = 0;
     virtual Result<void> keyUp(const std::string& name) = 0;
+    // The window loses (false) or regains (true) the input focus, as the real window reports it.
+    virtual Result<void> focus(bool gained) {
+        (void)gained;
+        return fail("focus changes cannot be raised here");
+    }
     // The on-screen joystick's centre and the pixels from there to the edge of its range;
     // a failure when no joystick is showing.
     virtual Result<ScreenPoint> joystickCentre() = 0;
@@ -153,6 +158,12 @@ public:
     virtual ObjectHandle child(ObjectHandle object, int n) = 0;
     // A failure when the controller has no such field (or there is no controller).
     virtual Result<FieldRead> controllerField(const std::string& name) = 0;
+    // A registered field (class-wide ones included) of the first active component of the
+    // type; a failure when there is none or it has no such field.
+    virtual Result<FieldRead> componentField(const std::string& type, const std::string& name) {
+        (void)type, (void)name;
+        return fail("component fields cannot be read here");
+    }
 
     // Readings. Preferences read as null (empty) when the key is missing.
     virtual std::optional<int> prefInt(const std::string& key) = 0;

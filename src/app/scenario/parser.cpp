@@ -37,6 +37,7 @@ private:
     CommandBody drag();
     CommandBody touch();
     CommandBody key();
+    CommandBody focus();
     CommandBody joystick();
     CommandBody press();
     CommandBody call();
@@ -100,7 +101,7 @@ CommandBody LineParser::parse() {
         {"aim", &LineParser::aim},           {"approach", &LineParser::approach},
         {"expect", &LineParser::expect},     {"print", &LineParser::print},
         {"let", &LineParser::let},           {"dump", &LineParser::dump},
-        {"screenshot", &LineParser::screenshot},
+        {"screenshot", &LineParser::screenshot}, {"focus", &LineParser::focus},
     };
     auto h = handlers.find(cmd_);
     if (h == handlers.end()) throw ScenarioError("unknown command \"" + cmd_ + "\"");
@@ -254,6 +255,12 @@ CommandBody LineParser::key() {
     k.name = plain(next("key name"));
     done();
     return k;
+}
+
+CommandBody LineParser::focus() {
+    std::string state = choice("lost or gained", {"lost", "gained"});
+    done();
+    return cmd::Focus{state == "gained"};
 }
 
 CommandBody LineParser::joystick() {

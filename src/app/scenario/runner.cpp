@@ -153,6 +153,7 @@ struct ScenarioRunner::Exec {
         else if (c.phase == PointerPhase::Move) h.pointerMove(finger, p);
         else h.pointerUp(finger, p);
     }
+    void operator()(const cmd::Focus& c) { need(h.focus(c.gained)); }
     void operator()(const cmd::Key& c) {
         if (c.action != KeyAction::Up) need(h.keyDown(c.name));
         if (c.action == KeyAction::Press) r.frames(1);

@@ -44,6 +44,7 @@ struct Expr {
     Query query = Query::Coins;
     std::vector<ExprPtr> args;  // operands, function arguments, the query's argument
     bool fromController = false;  // a path from ctl.FIELD rather than obj(TARGET)
+    std::string componentType;    // with fromController: a path from type(TYPE).FIELD instead
     Target target;
     std::vector<PathStep> steps;
 };
@@ -90,6 +91,7 @@ struct Tap { PointArg at; };
 struct Drag { std::vector<PointArg> path; NumberArg frames; };
 struct Touch { PointerPhase phase; NumberArg finger, x, y; };
 struct Key { KeyAction action; std::string name; };
+struct Focus { bool gained = false; };
 struct Joystick { NumberArg x, y, frames; };
 struct Press { std::string operation; std::optional<NumberArg> index; };
 struct Call { std::string operation; ExprPtr arg; };  // arg null: none
@@ -110,7 +112,7 @@ using CommandBody = std::variant<cmd::Frames, cmd::Wait, cmd::Until, cmd::Tap, c
                                  cmd::Touch, cmd::Key, cmd::Joystick, cmd::Press, cmd::Call,
                                  cmd::Send, cmd::Teleport, cmd::Pref, cmd::Look, cmd::Aim,
                                  cmd::Approach, cmd::Expect, cmd::Print, cmd::Let, cmd::Dump,
-                                 cmd::Screenshot>;
+                                 cmd::Screenshot, cmd::Focus>;
 
 struct Command {
     int line = 0;

@@ -5,12 +5,21 @@
 
 namespace rv::game {
 
-void AdsCalling::GoogleInterstitialAds() {
-    if (Object* ads = engine().findObject("Ads")) ads->sendMessage("Show_Interstitial_Ads");
+namespace {
+
+void sendToAdsObject(Engine& engine, const char* message) {
+    Object* ads = engine.findObject("Ads");
+    if (!ads) {
+        engine.log().info("No Ad Object Found");
+        return;
+    }
+    ads->sendMessage(message);
 }
-void AdsCalling::GoogleVideoAd() {
-    if (Object* ads = engine().findObject("Ads")) ads->sendMessage("Show_Video_Ads");
-}
+
+}  // namespace
+
+void AdsCalling::GoogleInterstitialAds() { sendToAdsObject(engine(), "Show_Interstitial_Ads"); }
+void AdsCalling::GoogleVideoAd() { sendToAdsObject(engine(), "Show_Video_Ads"); }
 
 void rayCastSript::ads_Interstational() {
     // Every interstitial the game asks for restarts the 90-second pause before the next.

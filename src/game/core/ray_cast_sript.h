@@ -395,6 +395,13 @@ public:
     // so a bag can never be counted twice); emptied by ClearTasks.
     std::vector<Ref<Object>> finishedItems_;
     // ---- end tasks ----
+    // ---- extra state: ads (only the ads work edits this block) ----
+    // The "More games" panel with the cross-promotion carousel.
+    Ref<Object> moreGamesPanel;
+    // Opens the "More games" panel over the main menu, or closes it when it is open.
+    void MoreGames();
+    static void describe_ads(TypeBuilder<rayCastSript>& b);
+    // ---- end ads ----
     // ---- extra state: activities_a (only the activities_a work edits this block) ----
     // ---- end activities_a ----
     // ---- extra state: activities_b (only the activities_b work edits this block) ----

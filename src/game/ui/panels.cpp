@@ -192,6 +192,7 @@ void rayCastSript::EscapeResponse() {
     // The shop opened over the main menu leaves the menu active under it; back closes the shop
     // before it would ask about quitting.
     else if (isActive(purchasingPanel)) Shop();
+    else if (isActive(moreGamesPanel)) MoreGames();
     else if (isActive(MainMenu)) openPanel(ExitConfoPanel, true);
     else if (isActive(toolsPanel)) pauseResumeButton();
 }

@@ -14,6 +14,7 @@ const Touch& Input::touch(int index) const {
 }
 
 float Input::axis(std::string_view name) const {
+    if (blocked_) return 0;
     auto pair = [&](Key neg1, Key neg2, Key pos1, Key pos2) {
         float v = 0;
         if (key(pos1) || key(pos2)) v += 1;

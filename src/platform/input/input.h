@@ -51,24 +51,31 @@ public:
 
     // Touches, in the order their fingers went down. A touch that began and ended within one
     // frame reads Began in that frame and Ended in the next, so it is never missed.
-    int touchCount() const { return static_cast<int>(touches_.size()); }
+    int touchCount() const { return blocked_ ? 0 : static_cast<int>(touches_.size()); }
     const Touch& touch(int index) const;  // throws std::out_of_range
-    const std::vector<Touch>& touches() const { return touches_; }
+    const std::vector<Touch>& touches() const { return blocked_ ? noTouches_ : touches_; }
 
     glm::vec2 mousePosition() const { return mousePosition_; }
-    glm::vec2 mouseDelta() const { return mouseDelta_; }  // pixels this frame
-    glm::vec2 mouseScrollDelta() const { return scroll_; }
-    bool mouseButton(int b) const { return inRange(b) && buttonHeld_[static_cast<size_t>(b)]; }
-    bool mouseButtonDown(int b) const { return inRange(b) && buttonDown_[static_cast<size_t>(b)]; }
-    bool mouseButtonUp(int b) const { return inRange(b) && buttonUp_[static_cast<size_t>(b)]; }
+    glm::vec2 mouseDelta() const { return blocked_ ? glm::vec2(0.f) : mouseDelta_; }  // pixels this frame
+    glm::vec2 mouseScrollDelta() const { return blocked_ ? glm::vec2(0.f) : scroll_; }
+    bool mouseButton(int b) const { return !blocked_ && inRange(b) && buttonHeld_[static_cast<size_t>(b)]; }
+    bool mouseButtonDown(int b) const { return !blocked_ && inRange(b) && buttonDown_[static_cast<size_t>(b)]; }
+    bool mouseButtonUp(int b) const { return !blocked_ && inRange(b) && buttonUp_[static_cast<size_t>(b)]; }
 
-    bool key(Key k) const { return keyHeld_[idx(k)]; }
-    bool keyDown(Key k) const { return keyDown_[idx(k)]; }  // went down this frame
-    bool keyUp(Key k) const { return keyUp_[idx(k)]; }      // was released this frame
+    bool key(Key k) const { return !blocked_ && keyHeld_[idx(k)]; }
+    bool keyDown(Key k) const { return !blocked_ && keyDown_[idx(k)]; }  // went down this frame
+    bool keyUp(Key k) const { return !blocked_ && keyUp_[idx(k)]; }      // was released this frame
     bool key(std::string_view name) const { return key(keyFromName(name)); }
     bool keyDown(std::string_view name) const { return keyDown(keyFromName(name)); }
     bool keyUp(std::string_view name) const { return keyUp(keyFromName(name)); }
-    bool anyKey() const { return keyHeld_.any() || buttonHeld_.any(); }
+    bool anyKey() const { return !blocked_ && (keyHeld_.any() || buttonHeld_.any()); }
+
+    // While blocked (a full-screen card that owns the screen, such as a house ad) everything
+    // above reads as untouched: no keys, buttons, touches or axes. The pointer steps still go
+    // to the event system, where the card takes them; the card reads its keys unblocked.
+    void setBlocked(bool on) { blocked_ = on; }
+    bool blocked() const { return blocked_; }
+    bool keyUpUnblocked(Key k) const { return keyUp_[idx(k)]; }
 
     // "Horizontal" (A/D, left/right arrows) and "Vertical" (S/W, down/up arrows): -1, 0 or 1,
     // no smoothing. "Mouse X", "Mouse Y": mouse movement times kMouseAxisScale.
@@ -76,9 +83,9 @@ public:
     float axis(std::string_view name) const;
 
     // Cursor flags; the window applies them (relative mouse mode, cursor shown).
-    CursorLockMode cursorLockState() const { return lockState_; }
+    CursorLockMode cursorLockState() const { return blocked_ ? CursorLockMode::None : lockState_; }
     void setCursorLockState(CursorLockMode m) { lockState_ = m; }
-    bool cursorVisible() const { return cursorVisible_; }
+    bool cursorVisible() const { return blocked_ || cursorVisible_; }
     void setCursorVisible(bool v) { cursorVisible_ = v; }
 
     // The pointer steps of this frame, in order, for the event system.
@@ -113,6 +120,8 @@ private:
     std::bitset<kKeys> keyHeld_, keyDown_, keyUp_;
     CursorLockMode lockState_ = CursorLockMode::None;
     bool cursorVisible_ = true;
+    bool blocked_ = false;
+    std::vector<Touch> noTouches_;
 };
 
 }  // namespace rv

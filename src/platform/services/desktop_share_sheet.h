@@ -1,6 +1,7 @@
 #pragma once
-// Linux desktops have no system share sheet, so a share is recorded and logged and goes
-// nowhere else; the picture stays in the data folder for the player to pick up.
+// Linux desktops have no system share sheet, so a share is recorded and logged, its text goes
+// to the clipboard and the picture stays in the data folder for the player to pick up; the
+// note says where. Headless runs keep the clipboard text in memory only.
 #include "platform/services/share_sheet.h"
 
 namespace rv {
@@ -9,14 +10,23 @@ class Log;
 
 class DesktopShareSheet final : public ShareSheet {
 public:
-    explicit DesktopShareSheet(Log& log) : log_(log) {}
+    DesktopShareSheet(Log& log, bool systemClipboard) : log_(log), systemClipboard_(systemClipboard) {}
 
     void show(const ShareRequest& request) override;
     const std::vector<ShareRequest>& shares() const override { return shares_; }
+    std::string desktopNote() const override { return note_; }
+
+    // The text the last share put on the clipboard.
+    const std::string& clipboard() const { return clipboard_; }
 
 private:
+    bool copy(const std::string& text);
+
     Log& log_;
+    bool systemClipboard_;
     std::vector<ShareRequest> shares_;
+    std::string clipboard_;
+    std::string note_;
 };
 
 }  // namespace rv

@@ -120,4 +120,19 @@ std::vector<std::string> Files::list(const fs::path& folder, const std::string& 
     return paths;
 }
 
+int Files::removeFiles(const fs::path& folder, const std::string& pattern) const {
+    std::vector<fs::path> doomed;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        // symlink_status: a link is judged as a link, never by what it points to.
+        if (!fs::is_regular_file(it->symlink_status(typeEc))) continue;
+        if (::fnmatch(pattern.c_str(), it->path().filename().c_str(), 0) == 0) doomed.push_back(it->path());
+    }
+    int removed = 0;
+    for (const fs::path& p : doomed)
+        if (remove(p)) ++removed;
+    return removed;
+}
+
 }  // namespace rv

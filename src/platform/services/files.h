@@ -33,6 +33,10 @@ public:
     std::vector<std::string> list(const std::filesystem::path& folder,
                                   const std::string& pattern) const;
 
+    // Deletes the regular files directly in folder whose names match the pattern; links and
+    // folders are left alone (nothing outside the folder is ever touched). The number deleted.
+    int removeFiles(const std::filesystem::path& folder, const std::string& pattern) const;
+
 private:
     void fail(const std::string& what) const;
 

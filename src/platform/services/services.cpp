@@ -20,7 +20,7 @@ Services::Services(Log& log, std::string dataFolder, MainThreadQueue& mainThread
       urls_(log, !headless),
       ads_(std::make_unique<DesktopAds>(log, mainThread)),
       analytics_(std::make_unique<DesktopAnalytics>(log, appInfo_.dataFolder(), localTime_)),
-      shareSheet_(std::make_unique<DesktopShareSheet>(log)),
+      shareSheet_(std::make_unique<DesktopShareSheet>(log, !headless)),
       haptics_(std::make_unique<DesktopHaptics>(log, !headless)),
       dailyReward_(std::make_unique<DesktopDailyReward>(log)),
       appInstalled_(std::make_unique<DesktopAppInstalledQuery>()) {}

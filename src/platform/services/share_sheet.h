@@ -20,6 +20,9 @@ public:
     // Every share shown so far, in order.
     virtual const std::vector<ShareRequest>& shares() const = 0;
     int count() const { return static_cast<int>(shares().size()); }
+    // What the player should be told after the last share where there is no system sheet to
+    // show (empty where the system sheet takes over).
+    virtual std::string desktopNote() const { return {}; }
     // An empty request when nothing was shared yet.
     ShareRequest last() const { return shares().empty() ? ShareRequest{} : shares().back(); }
 };

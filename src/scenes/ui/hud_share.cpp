@@ -1,0 +1,49 @@
+// Sharing from the game: Share on the pause panel and the tablet, and the saved pictures'
+// buttons on the settings panel, all calling the share component.
+#include "game/core/ray_cast_sript.h"
+#include "game/share/test.h"
+#include "platform/scene/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/ui/promo_share_ui.h"
+#include "scenes/ui/ui_style.h"
+
+namespace rv::scenes {
+
+using namespace style;
+
+namespace {
+
+// A round Share button in a card's top left corner (the close button takes the right).
+void shareButton(Engine& engine, const Ref<Object>& cardObject, game::Test& share) {
+    if (!cardObject) return;
+    roundButton(engine, "ShareButton", *cardObject, {0.f, 1.f}, {20, -20}, {110, 110}, "UI/Share", &share,
+                "ShareScreenshotWithText");
+}
+
+}  // namespace
+
+void buildShareButtons(Engine& engine, game::rayCastSript& c) {
+    Object& holder = engine.createObject("Share");
+    auto& share = holder.addComponent<game::Test>();
+    share.hideWhileCapturing = {c.pauseScreenPanel, c.tabScreeenPanel, c.settingsPanel, c.BackgroundOverlay};
+
+    shareButton(engine, c.pauseScreenPanel, share);
+    shareButton(engine, c.tabScreeenPanel, share);
+
+    // Settings: the card grows at the bottom by one row for the two picture buttons.
+    if (Object* settings = c.settingsPanel.get())
+        if (auto* rt = settings->getComponent<RectTransform>()) {
+            constexpr float extra = metric::buttonHeight + 40.f;
+            rt->setSizeDelta(rt->sizeDelta() + glm::vec2(0, extra));
+            rt->setAnchoredPosition(rt->anchoredPosition() - glm::vec2(0, 20.f));
+            const glm::vec2 size{380, metric::buttonHeight - 20.f};
+            button(engine, "SavePictureButton", *settings, {0.5f, 0.f}, {-200, 90}, size, "Save a picture", &share,
+                   "Screenshot", {}, ButtonKind::Primary);
+            button(engine, "DeletePicturesButton", *settings, {0.5f, 0.f}, {200, 90}, size, "Delete saved pictures",
+                   &share, "Clear_SavedScreenShots", {}, ButtonKind::Danger);
+        }
+}
+
+}  // namespace rv::scenes
