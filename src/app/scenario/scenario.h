@@ -46,6 +46,7 @@ struct Expr {
     bool fromController = false;  // a path from ctl.FIELD rather than obj(TARGET)
     Target target;
     std::vector<PathStep> steps;
+    int height = 1;  // levels of the tree from here down; the parser bounds it
 };
 
 // What a command accepts for one of its numbers.
@@ -57,7 +58,11 @@ enum class NumberRule {
     Whole,          // an int
     Count,          // an int >= 0
     PositiveCount,  // an int >= 1
+    Seconds,        // a duration: 0 to a day of game time
 };
+
+// The longest wait a scenario may ask for: beyond it a typo, not a test.
+inline constexpr double kMaxScenarioSeconds = 86400;
 
 // A number argument: a literal, $NAME or (EXPR), as written.
 struct NumberArg {
