@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/audio/audio_system.h"
@@ -13,6 +15,7 @@
 #include "platform/render/resources.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/services.h"
+#include "platform/services/termination.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_system.h"
 
@@ -32,6 +35,7 @@ bool Runtime::windowed() const { return render_ && render_->target() == RenderTa
 
 bool Runtime::start(std::string* error) {
     Log& log = engine_.log();
+    watchTerminationSignals();
     DataFolderResult folder = resolveDataFolder(options_.dataDir);
     if (!folder.ok()) {
         if (error) *error = folder.error;
@@ -94,10 +98,13 @@ bool Runtime::start(std::string* error) {
 
     auto& sound = engine_.adopt(std::make_unique<AudioSystem>(engine_, AudioSystem::makeBackend(options_.headless, log)));
     audio_ = &sound.backend();
+    // After the window and sound have started: SDL puts in handlers of its own.
+    watchTerminationSignals();
     return true;
 }
 
 void Runtime::frame(float dt, float realDt) {
+    if (const int sig = terminationSignal()) endOnSignal(sig);
     if (Window* w = render_->window()) {
         // The UI and the pointer work in drawable pixels (more than window points on a
         // high-DPI screen).
@@ -128,6 +135,14 @@ void Runtime::virtualFrame() {
 bool Runtime::quitRequested() const { return services_->quit().requested(); }
 
 void Runtime::saveState() { prefs_->save(); }
+
+void Runtime::endOnSignal(int sig) {
+    saveState();
+    engine_.log().info("ended by signal " + std::to_string(sig) + (prefs_->isOpen() ? "; progress saved" : ""));
+    // The rest of the process (window, sound, threads) needs no orderly close to keep the store.
+    std::fflush(nullptr);
+    std::_Exit(128 + sig);
+}
 
 int Runtime::runInteractive() {
     using Clock = std::chrono::steady_clock;

@@ -210,7 +210,8 @@ struct ScenarioRunner::Exec {
         r.out_ << r.fileName_ << ":" << r.line_ << ": expected " << c.condition.text << ", got "
                << r.explain(*c.condition.expr).quoted() << "\n";
     }
-    void operator()(const cmd::Print& c) { r.out_ << r.evaluate(*c.expression.expr).text() << "\n"; }
+    // Flushed at once: a watching process reads the lines while the run goes on.
+    void operator()(const cmd::Print& c) { r.out_ << r.evaluate(*c.expression.expr).text() << "\n" << std::flush; }
     void operator()(const cmd::Let& c) { r.vars_[c.name] = r.evaluate(*c.expression.expr); }
     void operator()(const cmd::Dump& c) {
         std::string text = h.dump(c.kind);
