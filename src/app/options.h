@@ -16,6 +16,7 @@ struct Options {
     bool demo = false;
     std::string screenshotDir;  // empty: the data folder
     std::string logFile;
+    bool verbose = false;       // trace and info lines on the terminal too
     bool version = false;
     bool help = false;
 };

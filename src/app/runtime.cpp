@@ -21,6 +21,10 @@
 
 namespace rv::app {
 
+namespace {
+constexpr std::size_t kUnscriptedCountedLines = 4096;
+}  // namespace
+
 Runtime::Runtime(const Options& options) : options_(options) {}
 
 Runtime::~Runtime() = default;
@@ -36,6 +40,9 @@ bool Runtime::windowed() const { return render_ && render_->target() == RenderTa
 bool Runtime::start(std::string* error) {
     Log& log = engine_.log();
     watchTerminationSignals();
+    log.setVerbose(options_.verbose);
+    // Without a scenario nothing reads the line counts: a long game keeps a bounded number.
+    if (options_.script.empty() && !options_.demo) log.setCountLimit(kUnscriptedCountedLines);
     DataFolderResult folder = resolveDataFolder(options_.dataDir);
     if (!folder.ok()) {
         if (error) *error = folder.error;
@@ -140,6 +147,7 @@ void Runtime::endOnSignal(int sig) {
     saveState();
     engine_.log().info("ended by signal " + std::to_string(sig) + (prefs_->isOpen() ? "; progress saved" : ""));
     // The rest of the process (window, sound, threads) needs no orderly close to keep the store.
+    engine_.log().flush();
     std::fflush(nullptr);
     std::_Exit(128 + sig);
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -54,6 +56,37 @@ TEST(Binary, ProgressSurvivesQuittingAndStartingAgain) {
         EXPECT_NE(first.out.find(done), std::string::npos) << first.out;
         EXPECT_NE(second.out.find(done), std::string::npos) << second.out;
     }
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The terminal shows what a player or developer needs: real warnings, each repeat folded.
+// Trace and info lines appear only with --verbose; the log file has every line either way.
+TEST(Binary, TerminalIsQuietUnlessVerbose) {
+    const std::string file = std::string(RENOVARA_SRC_DIR) + "/tests/cli/data/quiet_terminal.scn";
+    const std::string logFile = (std::filesystem::temp_directory_path() / ("renovara-quiet-" + std::to_string(getpid()) + ".log")).string();
+    std::filesystem::remove(logFile);
+    Outcome quiet = run("--seed 1 --log " + logFile + " --script " + file);
+    ASSERT_EQ(quiet.status, 0) << quiet.out;
+    EXPECT_EQ(occurrences(quiet.out, "[warning] 4 1"), 0) << quiet.out;
+    EXPECT_EQ(occurrences(quiet.out, "[info]"), 0) << quiet.out;
+    EXPECT_EQ(occurrences(quiet.out, "continue pressed with no e-mail open that leads to a house\n"), 1) << quiet.out;
+    EXPECT_EQ(occurrences(quiet.out, "continue pressed with no e-mail open that leads to a house (4 more times)"), 1)
+        << quiet.out;
+    std::ifstream in(logFile);
+    const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_GE(occurrences(logged, "[warning] 4 1\n"), 1);
+    EXPECT_EQ(occurrences(logged, "[warning] continue pressed"), 5);
+
+    Outcome verbose = run("--seed 1 --verbose --script " + file);
+    ASSERT_EQ(verbose.status, 0) << verbose.out;
+    EXPECT_GE(occurrences(verbose.out, "[warning] 4 1"), 1) << verbose.out;
+    EXPECT_GE(occurrences(verbose.out, "[info]"), 1) << verbose.out;
+    std::filesystem::remove(logFile);
 }
 
 TEST(Binary, UsageErrorsGiveStatusTwo) {
