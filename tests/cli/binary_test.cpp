@@ -94,6 +94,10 @@ TEST(Binary, UsageErrorsGiveStatusTwo) {
         Outcome r = run(args);
         EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
     }
+    const std::string folder = std::string(RENOVARA_SRC_DIR) + "/tests/cli/data";
+    Outcome r = run("--script " + folder);
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find(folder + ": is a folder, not a scenario file"), std::string::npos) << r.out;
 }
 
 TEST(Binary, HelpAndVersion) {

@@ -56,18 +56,29 @@ bool PrefsStore::open(const std::string& path, Log& log) {
 
 void PrefsStore::close() { file_.close(); }
 
+void PrefsStore::warnWrongType(std::string_view key, const char* wanted) const {
+    if (!log_ || wrongTypeWarned_.count(key)) return;
+    wrongTypeWarned_.emplace(key);
+    const auto it = values_.find(key);
+    log_->warning("prefs: \"" + std::string(key) + "\" holds a value of type " + prefTypeName(prefTypeOf(it->second)) +
+                  " where " + wanted + " is read; the default is used");
+}
+
 int PrefsStore::getInt(std::string_view key, int def) const {
     const auto* v = find<std::int32_t>(values_, key);
+    if (!v && values_.count(key)) warnWrongType(key, "an int");
     return v ? *v : def;
 }
 
 float PrefsStore::getFloat(std::string_view key, float def) const {
     const auto* v = find<float>(values_, key);
+    if (!v && values_.count(key)) warnWrongType(key, "a float");
     return v ? *v : def;
 }
 
 std::string PrefsStore::getString(std::string_view key, std::string_view def) const {
     const auto* v = find<std::string>(values_, key);
+    if (!v && values_.count(key)) warnWrongType(key, "a string");
     return v ? *v : std::string(def);
 }
 
