@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -98,6 +99,59 @@ TEST(Binary, UsageErrorsGiveStatusTwo) {
     Outcome r = run("--script " + folder);
     EXPECT_EQ(r.status, 2) << r.out;
     EXPECT_NE(r.out.find(folder + ": is a folder, not a scenario file"), std::string::npos) << r.out;
+}
+
+// A data folder or store the game cannot write (read-only, or a full disk): the game starts,
+// reads the saved progress, warns once and leaves the file as it was. As root, permissions do
+// not hold, so the read-only runs go through an unprivileged user.
+TEST(Binary, UnwritableStoreStartsWithTheSavedProgress) {
+    const std::string dir = std::string(RENOVARA_SRC_DIR) + "/tests/cli/data/";
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("renovara-binary-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+    const bool root = ::geteuid() == 0;
+    if (root && std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "needs setpriv to drop root";
+    const std::string asUser = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    auto play = [&](const std::string& prefix, const char* script) {
+        const std::string cmd = prefix + RENOVARA_BIN + " --headless --seed 1 --data-dir " + data.string() +
+                                " --script " + dir + script + " 2>&1";
+        Outcome r;
+        FILE* p = popen(cmd.c_str(), "r");
+        std::array<char, 4096> buf{};
+        for (size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) r.out.append(buf.data(), n);
+        const int st = pclose(p);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return r;
+    };
+    namespace fs = std::filesystem;
+    fs::remove_all(data);
+    Outcome first = play("", "keep_write.scn");
+    ASSERT_EQ(first.status, 0) << first.out;
+    const fs::path store = data / "prefs.sqlite";
+
+    // A read-only folder with its store in it.
+    fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    if (!root) fs::permissions(data, fs::perms::owner_write, fs::perm_options::remove);
+    Outcome readOnlyFolder = play(asUser, "keep_unwritable.scn");
+    EXPECT_EQ(readOnlyFolder.status, 0) << readOnlyFolder.out;
+    fs::permissions(data, fs::perms::owner_write, fs::perm_options::add);
+
+    // A writable folder with a read-only store file.
+    if (root) ::chown(data.c_str(), 65534, 65534);
+    fs::permissions(store, fs::perms::owner_write, fs::perm_options::remove);
+    Outcome readOnlyFile = play(asUser, "keep_unwritable.scn");
+    EXPECT_EQ(readOnlyFile.status, 0) << readOnlyFile.out;
+    fs::permissions(store, fs::perms::owner_write, fs::perm_options::add);
+    if (root) ::chown(data.c_str(), 0, 0);
+
+    // A full disk: no file may grow (the shell ignores the file-size signal, and so the game).
+    Outcome full = play("sh -c 'trap \"\" XFSZ; ulimit -f 0; exec \"$0\" \"$@\"' ", "keep_unwritable.scn");
+    EXPECT_EQ(full.status, 0) << full.out;
+
+    Outcome after = play("", "keep_check.scn");
+    EXPECT_EQ(after.status, 0) << after.out;
+    fs::remove_all(data);
 }
 
 TEST(Binary, HelpAndVersion) {

@@ -44,8 +44,17 @@ bool PrefsStore::open(const std::string& path, Log& log) {
         r = file_.open(path, values_);
     }
     if (r.status != PrefsOpenStatus::Ok) {
+        // Read-only file or folder, a full disk: play on with what the file holds, and leave
+        // the file as it is.
         values_.clear();
-        log.error("prefs: cannot use " + path + " (" + r.reason + "); keeping preferences in memory only");
+        std::error_code exists;
+        const bool there = std::filesystem::exists(path, exists);
+        PrefsOpenResult read = there ? file_.readOnly(path, values_) : PrefsOpenResult{PrefsOpenStatus::Failed, "", 0};
+        if (read.status != PrefsOpenStatus::Ok) values_.clear();
+        std::string what = "prefs: cannot write " + path + " (" + r.reason + ")";
+        if (there) what += read.status == PrefsOpenStatus::Ok ? "; the saved progress is read from it"
+                                                               : "; its saved progress cannot be read either (" + read.reason + ")";
+        log.warning(what + "; progress will not be saved this time");
         return false;
     }
     if (r.skippedRows > 0)
