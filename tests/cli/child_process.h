@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -56,10 +57,15 @@ public:
                 buf_.erase(0, nl + 1);
                 return l;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || out_ < 0) return std::nullopt;
+            if (out_ < 0) return std::nullopt;
+            const auto now = std::chrono::steady_clock::now();
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
+            // Even with no time left, what is already in the pipe is read.
             pollfd p{out_, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+            if (::poll(&p, 1, static_cast<int>(std::max<long long>(0, left.count()))) <= 0) {
+                if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+                continue;
+            }
             char chunk[4096];
             const ssize_t n = ::read(out_, chunk, sizeof chunk);
             if (n <= 0) {
