@@ -112,6 +112,7 @@ bool Runtime::start(std::string* error) {
 
 void Runtime::frame(float dt, float realDt) {
     if (const int sig = terminationSignal()) endOnSignal(sig);
+    engine_.log().flushStale();
     if (Window* w = render_->window()) {
         // The UI and the pointer work in drawable pixels (more than window points on a
         // high-DPI screen).

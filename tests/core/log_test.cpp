@@ -51,6 +51,16 @@ TEST_F(LogTest, RepeatsWithinASecondFoldIntoOneLineWithACount) {
                                                "[warning] other", "[warning] other (1 more times)", "[warning] other",
                                                "[error] last", "[error] last (1 more times)"}));
     EXPECT_EQ(log.count("Hit : Chair0"), 50);
+
+    // A repeat that ends the output gets its count once its second is over.
+    shown.clear();
+    log.error("again");
+    log.error("again");
+    log.flushStale();
+    EXPECT_EQ(shown.size(), 1u);
+    now += 1.5;
+    log.flushStale();
+    EXPECT_EQ(shown, (std::vector<std::string>{"[error] again", "[error] again (1 more times)"}));
 }
 
 TEST_F(LogTest, CountsKeepOneEntryPerDistinctLineUpToTheLimit) {

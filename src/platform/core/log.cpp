@@ -73,6 +73,10 @@ void Log::flush() {
     else std::fprintf(stderr, "%s\n", summary.c_str());
 }
 
+void Log::flushStale() {
+    if (held_ > 0 && clock_() - shownAt_ >= kFoldSeconds) flush();
+}
+
 int Log::count(std::string_view text) const {
     int n = 0;
     for (const auto& [line, times] : counts_)

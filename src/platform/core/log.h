@@ -45,6 +45,9 @@ public:
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
     // Prints the count of a folded repeat that is still open.
     void flush();
+    // The same, once its second is over (the frame driver calls it, so a count never waits
+    // for the next line).
+    void flushStale();
 
     // Lines written so far that contain text.
     int count(std::string_view text) const;
