@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SAN_BUILD = build/sanitize
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test bench sanitize clean
+.PHONY: setup configure build run test bench sanitize fuzz clean
 
 setup:
 	@scripts/setup.sh
@@ -35,6 +35,20 @@ bench: build
 # AddressSanitizer + UndefinedBehaviorSanitizer build and test run.
 sanitize:
 	@$(MAKE) --no-print-directory test BUILD=$(SAN_BUILD) TYPE=Debug CMAKE_FLAGS=-DRENOVARA_SANITIZE=ON
+
+# libFuzzer targets built with clang (AddressSanitizer and UBSan) in their own folder, each run
+# for FUZZ_SECONDS; a crash found is copied to fuzz/crashes/ to be run by CTest from then on.
+FUZZ_BUILD = build/fuzz
+FUZZ_SECONDS ?= 180
+FUZZ_TARGETS ?= house scenario task_lists
+fuzz:
+	@scripts/setup.sh scripts/deps.txt
+	@scripts/setup.sh scripts/deps-fuzz.txt
+	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DRENOVARA_FUZZ=ON -DRENOVARA_TESTS=OFF -DRENOVARA_BENCH=OFF \
+		$(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf build

@@ -60,6 +60,32 @@ void BM_PrefsThousandWritesThenSave(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsThousandWritesThenSave)->Unit(benchmark::kMillisecond);
 
+// What finishing one work item writes (its key, the kind's three lists, the visit's three
+// counters, the coin balance) and saves, in a store the size of a long game's.
+void BM_PrefsSaveAfterWorkItem(benchmark::State& state) {
+    BenchDir dir;
+    rv::Log log;
+    log.setEcho(false);
+    rv::PrefsStore store;
+    if (!store.open(dir.file(), log)) state.SkipWithError("cannot open the store");
+    fill(store, gameLikeKeys(2000), 1);
+    store.save();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        store.setInt("TrashBag1Kitchen,15mHouse 1(Clone)House 1-1", 0);
+        store.setString("House 1t_parents-1", "Jrs Bedroom,20m/Kitchen,15m/");
+        store.setString("House 1t_tasks-1", "2/3/");
+        store.setString("House 1t_TD-1", std::to_string(round % 3) + "/1/");
+        store.setInt("TotalTaskDone" "House 1-1", round);
+        store.setInt("TotalTasks" "House 1-1", 20);
+        store.setInt("email" "House 1-1", 0);
+        store.setInt("Amount", round * 10);
+        if (!store.save()) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_PrefsSaveAfterWorkItem)->Unit(benchmark::kMicrosecond);
+
 void BM_PrefsOpenTenThousandKeys(benchmark::State& state) {
     BenchDir dir;
     rv::Log log;

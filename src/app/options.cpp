@@ -29,6 +29,8 @@ std::string helpText() {
            "  --log FILE            also write the log to FILE\n"
            "  --ads house|none      the desktop ads service: house ads (the default in a window) or\n"
            "                        requests recorded only (the default headless)\n"
+           "  --verbose             also print the game's trace lines to the terminal (they always go to\n"
+           "                        the log file and count for log.count)\n"
            "  --version             print the version and exit\n"
            "  --help                print this help and exit\n"
            "Exit status: 0 when the run ended and every expect held, 1 when an expect failed,\n"
@@ -52,6 +54,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--demo") o.demo = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--version") o.version = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--data-dir") {

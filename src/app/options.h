@@ -20,6 +20,7 @@ struct Options {
     std::string screenshotDir;  // empty: the data folder
     std::string logFile;
     AdsMode ads = AdsMode::Default;  // Default: house ads in a window, none headless
+    bool verbose = false;       // trace and info lines on the terminal too
     bool version = false;
     bool help = false;
 };

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/audio/audio_system.h"
@@ -14,11 +16,16 @@
 #include "platform/services/data_folder.h"
 #include "platform/services/desktop_ads.h"
 #include "platform/services/services.h"
+#include "platform/services/termination.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/ui/house_ad_card.h"
 
 namespace rv::app {
+
+namespace {
+constexpr std::size_t kUnscriptedCountedLines = 4096;
+}  // namespace
 
 Runtime::Runtime(const Options& options) : options_(options) {}
 
@@ -34,6 +41,10 @@ bool Runtime::windowed() const { return render_ && render_->target() == RenderTa
 
 bool Runtime::start(std::string* error) {
     Log& log = engine_.log();
+    watchTerminationSignals();
+    log.setVerbose(options_.verbose);
+    // Without a scenario nothing reads the line counts: a long game keeps a bounded number.
+    if (options_.script.empty() && !options_.demo) log.setCountLimit(kUnscriptedCountedLines);
     DataFolderResult folder = resolveDataFolder(options_.dataDir);
     if (!folder.ok()) {
         if (error) *error = folder.error;
@@ -99,10 +110,14 @@ bool Runtime::start(std::string* error) {
 
     auto& sound = engine_.adopt(std::make_unique<AudioSystem>(engine_, AudioSystem::makeBackend(options_.headless, log)));
     audio_ = &sound.backend();
+    // After the window and sound have started: SDL puts in handlers of its own.
+    watchTerminationSignals();
     return true;
 }
 
 void Runtime::frame(float dt, float realDt) {
+    if (const int sig = terminationSignal()) endOnSignal(sig);
+    engine_.log().flushStale();
     if (Window* w = render_->window()) {
         // The UI and the pointer work in drawable pixels (more than window points on a
         // high-DPI screen).
@@ -146,6 +161,15 @@ void Runtime::focusChanged(bool focused) {
         ui_->input().releaseAll();
     }
     services_->ads().appStateNotifier().raise(focused ? AppState::Foreground : AppState::Background);
+}
+
+void Runtime::endOnSignal(int sig) {
+    saveState();
+    engine_.log().info("ended by signal " + std::to_string(sig) + (prefs_->isOpen() ? "; progress saved" : ""));
+    // The rest of the process (window, sound, threads) needs no orderly close to keep the store.
+    engine_.log().flush();
+    std::fflush(nullptr);
+    std::_Exit(128 + sig);
 }
 
 int Runtime::runInteractive() {

@@ -67,6 +67,8 @@ public:
 private:
     explicit Runtime(const Options& options);
     bool start(std::string* error);
+    // SIGTERM, SIGHUP or SIGINT: save and end the process with 128 + sig.
+    [[noreturn]] void endOnSignal(int sig);
 
     Options options_;
     Engine engine_;

@@ -1,5 +1,6 @@
 // Every command form, parsed and carried out against the recording host, and the parse
 // errors with their lines.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/fake_host.h"
@@ -137,8 +138,35 @@ INSTANTIATE_TEST_SUITE_P(Scenario, ParseErrorTest, ::testing::Values(
               "t.scn:1: print: unknown ad kind \"popup\" (banner, interstitial, rewarded, "
               "rewardedInterstitial, appOpen)"},
     ErrorCase{"let 3x 1", "t.scn:1: let: bad name \"3x\""},
-    ErrorCase{"until true soon", "t.scn:1: until: bad number \"soon\""}),
+    ErrorCase{"until true soon", "t.scn:1: until: bad number \"soon\""},
+    ErrorCase{"wait (1000000.0 * 1000000.0)", "t.scn:1: wait: 999999995904 is more than a day (86400 s)"},
+    ErrorCase{"until true (90000)", "t.scn:1: until: 90000 is more than a day (86400 s)"}),
                          [](const auto& info) { return rv::testing::caseName(info.index, info.param.text); });
+
+// Evaluating and freeing a tree recurse: nesting of any kind stops at a depth limit with a
+// line error, never a stack overflow.
+TEST(ParseErrors, DeepNestingIsRefusedNotCrashed) {
+    auto repeat = [](const std::string& s, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += s;
+        return r;
+    };
+    const std::string cases[] = {
+        "expect " + repeat("(", 5000) + "1" + repeat(")", 5000) + " == 1",
+        "expect " + repeat("not ", 30000) + "true",
+        "print " + repeat("-", 200000) + "1",
+        "print 1" + repeat(" + 1", 20000),
+        "print " + repeat("min(", 3000) + "1" + repeat(")", 3000),
+    };
+    for (const std::string& text : cases) {
+        ParsedScenario p = parseScenario(text, "t.scn");
+        ASSERT_EQ(p.errors.size(), 1u) << text.substr(0, 20);
+        EXPECT_THAT(p.errors[0], ::testing::StartsWith("t.scn:1: "));
+        EXPECT_THAT(p.errors[0], ::testing::EndsWith("expression nested too deeply"));
+    }
+    // Ordinary nesting stays well inside the limit.
+    EXPECT_TRUE(parseScenario("expect ((((1 + 2) * 3) - 4) / 5) == 1", "t.scn").errors.empty());
+}
 
 TEST(ParseErrors, EveryBadLineIsReported) {
     ParsedScenario p = parseScenario("jump\nframes 1\nframes x\n", "a.scn");

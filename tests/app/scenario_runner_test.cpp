@@ -119,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Scenario, RunnerStopTest, ::testing::Values(
     StopCase{"frames 1\nprint ctl.nope", "t.scn:2: the controller has no field nope"},
     StopCase{"frames 1\nexpect 1 / 0 == 1", "t.scn:2: division by zero"},
     StopCase{"let n -1\nframes 1\nframes $n", "t.scn:3: $n: -1 is below 0"},
+    StopCase{"let s 90000\nframes 1\nwait $s", "t.scn:3: $s: 90000 is more than a day (86400 s)"},
     StopCase{"frames 1\ncall Set (1 == 1) \nsend \"Missing\" Open", "t.scn:3: no object \"Missing\""}),
                          [](const auto& info) { return rv::testing::caseName(info.index, info.param.text); });
 

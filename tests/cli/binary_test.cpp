@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -56,11 +59,99 @@ TEST(Binary, ProgressSurvivesQuittingAndStartingAgain) {
     }
 }
 
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The terminal shows what a player or developer needs: real warnings, each repeat folded.
+// Trace and info lines appear only with --verbose; the log file has every line either way.
+TEST(Binary, TerminalIsQuietUnlessVerbose) {
+    const std::string file = std::string(RENOVARA_SRC_DIR) + "/tests/cli/data/quiet_terminal.scn";
+    const std::string logFile = (std::filesystem::temp_directory_path() / ("renovara-quiet-" + std::to_string(getpid()) + ".log")).string();
+    std::filesystem::remove(logFile);
+    Outcome quiet = run("--seed 1 --log " + logFile + " --script " + file);
+    ASSERT_EQ(quiet.status, 0) << quiet.out;
+    EXPECT_EQ(occurrences(quiet.out, "[warning] 4 1"), 0) << quiet.out;
+    EXPECT_EQ(occurrences(quiet.out, "[info]"), 0) << quiet.out;
+    EXPECT_EQ(occurrences(quiet.out, "continue pressed with no e-mail open that leads to a house\n"), 1) << quiet.out;
+    EXPECT_EQ(occurrences(quiet.out, "continue pressed with no e-mail open that leads to a house (4 more times)"), 1)
+        << quiet.out;
+    std::ifstream in(logFile);
+    const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_GE(occurrences(logged, "[warning] 4 1\n"), 1);
+    EXPECT_EQ(occurrences(logged, "[warning] continue pressed"), 5);
+
+    Outcome verbose = run("--seed 1 --verbose --script " + file);
+    ASSERT_EQ(verbose.status, 0) << verbose.out;
+    EXPECT_GE(occurrences(verbose.out, "[warning] 4 1"), 1) << verbose.out;
+    EXPECT_GE(occurrences(verbose.out, "[info]"), 1) << verbose.out;
+    std::filesystem::remove(logFile);
+}
+
 TEST(Binary, UsageErrorsGiveStatusTwo) {
     for (const char* args : {"--size big", "--bogus", "--script /nonexistent/file.scn"}) {
         Outcome r = run(args);
         EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
     }
+    const std::string folder = std::string(RENOVARA_SRC_DIR) + "/tests/cli/data";
+    Outcome r = run("--script " + folder);
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find(folder + ": is a folder, not a scenario file"), std::string::npos) << r.out;
+}
+
+// A data folder or store the game cannot write (read-only, or a full disk): the game starts,
+// reads the saved progress, warns once and leaves the file as it was. As root, permissions do
+// not hold, so the read-only runs go through an unprivileged user.
+TEST(Binary, UnwritableStoreStartsWithTheSavedProgress) {
+    const std::string dir = std::string(RENOVARA_SRC_DIR) + "/tests/cli/data/";
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("renovara-binary-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+    const bool root = ::geteuid() == 0;
+    if (root && std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "needs setpriv to drop root";
+    const std::string asUser = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    auto play = [&](const std::string& prefix, const char* script) {
+        const std::string cmd = prefix + RENOVARA_BIN + " --headless --seed 1 --data-dir " + data.string() +
+                                " --script " + dir + script + " 2>&1";
+        Outcome r;
+        FILE* p = popen(cmd.c_str(), "r");
+        std::array<char, 4096> buf{};
+        for (size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) r.out.append(buf.data(), n);
+        const int st = pclose(p);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return r;
+    };
+    namespace fs = std::filesystem;
+    fs::remove_all(data);
+    Outcome first = play("", "keep_write.scn");
+    ASSERT_EQ(first.status, 0) << first.out;
+    const fs::path store = data / "prefs.sqlite";
+
+    // A read-only folder with its store in it.
+    fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    if (!root) fs::permissions(data, fs::perms::owner_write, fs::perm_options::remove);
+    Outcome readOnlyFolder = play(asUser, "keep_unwritable.scn");
+    EXPECT_EQ(readOnlyFolder.status, 0) << readOnlyFolder.out;
+    fs::permissions(data, fs::perms::owner_write, fs::perm_options::add);
+
+    // A writable folder with a read-only store file.
+    if (root) ::chown(data.c_str(), 65534, 65534);
+    fs::permissions(store, fs::perms::owner_write, fs::perm_options::remove);
+    Outcome readOnlyFile = play(asUser, "keep_unwritable.scn");
+    EXPECT_EQ(readOnlyFile.status, 0) << readOnlyFile.out;
+    fs::permissions(store, fs::perms::owner_write, fs::perm_options::add);
+    if (root) ::chown(data.c_str(), 0, 0);
+
+    // A full disk: no file may grow (the shell ignores the file-size signal, and so the game).
+    Outcome full = play("sh -c 'trap \"\" XFSZ; ulimit -f 0; exec \"$0\" \"$@\"' ", "keep_unwritable.scn");
+    EXPECT_EQ(full.status, 0) << full.out;
+
+    Outcome after = play("", "keep_check.scn");
+    EXPECT_EQ(after.status, 0) << after.out;
+    fs::remove_all(data);
 }
 
 TEST(Binary, HelpAndVersion) {

@@ -31,7 +31,7 @@ const Broken kBroken[] = {
     {"unknown top-level key", R"([{"op":"add","path":"/colours","value":{}}])",
      R"(test.json: unknown field "colours")"},
     {"negative size", R"([{"op":"replace","path":"/rooms/1/furniture/0/size","value":[0.7,-1.8,0.7]}])",
-     R"(test.json: room "Kitchen,12m": furniture 1 ("fridge"): size must be three positive numbers)"},
+     R"(test.json: room "Kitchen,12m": furniture 1 ("fridge"): size must be three positive numbers up to 1000)"},
     {"unknown texture", R"([{"op":"replace","path":"/scheme/wall/texture","value":"Textures/WallPaynt"}])",
      R"(test.json: scheme: wall: texture "Textures/WallPaynt" is not a surface texture (Textures/FloorWood, )"
      R"(Textures/FloorTiles, Textures/FloorCarpet, Textures/WallPaint, Textures/WallPaint2, Textures/Tiles, )"
@@ -109,6 +109,57 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenHouse, testing::ValuesIn(kBroken), [](con
     for (const char* c = info.param.fault; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
 });
+
+// Out-of-range numbers, sizes and depths are refused with a message, never an abort and never
+// before a huge allocation.
+struct Hostile {
+    const char* fault;
+    std::string text;
+    const char* error;
+};
+
+std::string withText(const std::string& from, const std::string& to) {
+    std::string s = house_test::kGoodHouse;
+    s.replace(s.find(from), from.size(), to);
+    return s;
+}
+
+std::string deep(int levels) { return std::string(static_cast<size_t>(levels), '[') + std::string(static_cast<size_t>(levels), ']'); }
+
+std::string manyPieces(int n) {
+    std::string list;
+    for (int i = 0; i < n; ++i) list += std::string(i ? "," : "") + R"({"kind":"chair","position":[1,1],"size":[1,1,1],"colour":"#FFFFFF"})";
+    return R"([{"op":"replace","path":"/rooms/0/furniture","value":[)" + list + "]}]";
+}
+
+TEST(HostileHouseFile, IsRefusedWithoutAbortOrHugeWork) {
+    const Hostile cases[] = {
+        {"a file that is one huge number", "1e309", "t.json: not valid JSON: number overflow parsing '1e309'"},
+        {"huge yaw", withText(R"("yaw": 270)", R"("yaw": 1e400)"), "t.json: not valid JSON: number overflow parsing '1e400'"},
+        {"huge negative yaw", withText(R"("yaw": 270)", R"("yaw": -1e400)"), "t.json: not valid JSON: number overflow parsing '-1e400'"},
+        {"yaw beyond a float", withText(R"("yaw": 270)", R"("yaw": 1e300)"),
+         R"(t.json: room "Hall,20m": furniture 3 ("chair"): yaw must be a number from -1000 to 1000)"},
+        {"position beyond a float", withText(R"("position": [4.0, 3.0])", R"("position": [1e39, 3.0])"),
+         R"(t.json: room "Hall,20m": item 1 ("TrashBag1"): position must be two numbers from -1000 to 1000)"},
+        {"a 600 km room", house_test::patched(R"([{"op":"replace","path":"/rooms/0/rect","value":[0,0,600000,4]}])"),
+         R"(t.json: room "Hall,20m": rect: a room may be at most 40 m wide and deep)"},
+        {"a room far away", house_test::patched(R"([{"op":"replace","path":"/rooms/0/rect","value":[1e20,0,5,4]}])"),
+         R"(t.json: room "Hall,20m": rect: the corner must lie within 1000 m of the origin)"},
+        {"a plan too wide", house_test::patched(R"([{"op":"replace","path":"/rooms/1/rect","value":[900,0,3,4]}])"),
+         "t.json: rooms: the plan spans 903.00 x 4.00 m; a house may span at most 120.00 m each way"},
+        {"a huge size label", house_test::patched(R"([{"op":"replace","path":"/rooms/0/size","value":"99999999999999999999m"}])"),
+         R"(t.json: room 1: size must be the floor area in whole square metres, like "20m")"},
+        {"too much furniture", house_test::patched(manyPieces(65)),
+         R"(t.json: room "Hall,20m": furniture must list at most 64)"},
+        {"deep nesting", deep(100000), "t.json: lists and objects nest deeper than 12 levels"},
+        {"a file too large", std::string(2 << 20, ' '), "t.json: is larger than 1 MB; a house file is far smaller"},
+    };
+    for (const Hostile& c : cases) {
+        const auto load = parseHouse(c.text, "t.json");
+        EXPECT_EQ(load.error, c.error) << c.fault;
+        EXPECT_TRUE(load.house.rooms.empty()) << c.fault;
+    }
+}
 
 TEST(BrokenHouseFile, TextThatIsNotJsonNamesTheLine) {
     const auto load = parseHouse("{\n  \"name\": \"House 1\",\n  \"rooms\": [\n}", "bad.json");

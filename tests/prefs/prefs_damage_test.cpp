@@ -130,13 +130,15 @@ TEST(PrefsDamage, WithoutAWritableFolderTheStoreWorksInMemory) {
     EXPECT_FALSE(store.open(path, log.log));
     EXPECT_FALSE(store.isOpen());
     EXPECT_EQ(store.path(), path);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find(path), std::string::npos);
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find(path), std::string::npos);
+    EXPECT_NE(log.warnings[0].find("progress will not be saved"), std::string::npos);
 
     store.setInt("k", 5);
     EXPECT_EQ(store.getInt("k"), 5);
     EXPECT_FALSE(store.save());
-    EXPECT_EQ(log.errors.size(), 1u);  // saving without a file is not logged every time
+    EXPECT_EQ(log.warnings.size(), 1u);  // saving without a file is not logged every time
+    EXPECT_TRUE(log.errors.empty());
 }
 
 }  // namespace

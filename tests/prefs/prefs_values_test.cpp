@@ -46,6 +46,24 @@ INSTANTIATE_TEST_SUITE_P(Types, TypedReads,
                                            TypedCase{"String", std::string("hello")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A value of the wrong type under a game key (an edited store) reads as the default, and says
+// so once per key.
+TEST(PrefsStoreMemory, WrongTypeReadIsWarnedOncePerKey) {
+    TempDir dir;
+    QuietLog q;
+    PrefsStore store;
+    ASSERT_TRUE(store.open(dir.file("prefs.sqlite"), q.log));
+    store.setString("Amount", "lots");
+    store.setInt("Sound", 1);
+    EXPECT_EQ(store.getInt("Amount", 5), 5);
+    EXPECT_EQ(store.getInt("Amount"), 0);
+    EXPECT_EQ(store.getString("Sound", "x"), "x");
+    EXPECT_EQ(store.getInt("Missing", 3), 3);
+    EXPECT_EQ(q.warnings, (std::vector<std::string>{
+                              "prefs: \"Amount\" holds a value of type string where an int is read; the default is used",
+                              "prefs: \"Sound\" holds a value of type int where a string is read; the default is used"}));
+}
+
 TEST(PrefsStoreMemory, MissingKeyReadsAsDefault) {
     PrefsStore store;
     EXPECT_FALSE(store.hasKey("nope"));

@@ -34,6 +34,10 @@ double checkNumber(const ScenarioValue& v, NumberRule rule) {
         case NumberRule::PositiveCount:
             if (n < 1) refuse("is below 1");
             break;
+        case NumberRule::Seconds:
+            if (n < 0) refuse("is below 0");
+            if (n > kMaxScenarioSeconds) refuse("is more than a day (86400 s)");
+            break;
         case NumberRule::Fraction:
             if (!(n >= -1 && n <= 1)) refuse("is outside -1 to 1");
             break;

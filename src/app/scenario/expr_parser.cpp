@@ -1,5 +1,6 @@
 #include "app/scenario/expr_parser.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -7,7 +8,17 @@ namespace rv::app {
 
 namespace {
 
-ExprPtr make(Expr e) { return std::make_shared<const Expr>(std::move(e)); }
+[[noreturn]] void tooDeep() { throw ScenarioError("expression nested too deeply"); }
+
+ExprPtr make(Expr e) {
+    int below = 0;
+    for (const ExprPtr& a : e.args) below = std::max(below, a->height);
+    for (const PathStep& s : e.steps)
+        if (s.index) below = std::max(below, s.index->height);
+    e.height = below + 1;
+    if (e.height > kMaxExprDepth) tooDeep();
+    return std::make_shared<const Expr>(std::move(e));
+}
 
 ExprPtr binary(ExprKind kind, ExprPtr a, ExprPtr b) {
     Expr e;
@@ -65,6 +76,13 @@ bool isAdKind(const std::string& kind) {
            kind == "rewardedInterstitial" || kind == "appOpen";
 }
 
+ExprParser::Nest::Nest(ExprParser& parser) : p(parser) {
+    if (++p.depth_ > kMaxExprDepth) {
+        --p.depth_;
+        tooDeep();
+    }
+}
+
 bool ExprParser::isSymbol(const char* s) const {
     return peek().kind == TokenKind::Symbol && peek().text == s;
 }
@@ -99,6 +117,7 @@ void ExprParser::unexpected() const {
 ExprPtr ExprParser::parse() { return parseOr(); }
 
 ExprPtr ExprParser::parseOr() {
+    Nest nest(*this);
     ExprPtr left = parseAnd();
     while (isName("or")) {
         ++pos_;
@@ -119,6 +138,7 @@ ExprPtr ExprParser::parseAnd() {
 // `not` binds looser than a comparison: `not a == b` is `not (a == b)`.
 ExprPtr ExprParser::parseNot() {
     if (!isName("not")) return parseComparison();
+    Nest nest(*this);
     ++pos_;
     Expr e;
     e.kind = ExprKind::Not;
@@ -175,6 +195,7 @@ ExprPtr ExprParser::parseProduct() {
 ExprPtr ExprParser::parseUnary() {
     Expr e;
     if (accept("-")) {
+        Nest nest(*this);
         ExprPtr operand = parseUnary();
         // Fold a signed literal so `-1` is a plain number.
         if (operand->kind == ExprKind::Literal && operand->literal.isInt()) {

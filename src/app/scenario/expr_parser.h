@@ -50,10 +50,22 @@ private:
     std::string expectName(const char* what);
     [[noreturn]] void unexpected() const;
 
+    // Guards one level of the parser's own recursion.
+    struct Nest {
+        explicit Nest(ExprParser& p);
+        ~Nest() { --p.depth_; }
+        ExprParser& p;
+    };
+
     const std::vector<Token>& toks_;
     const std::set<std::string>& known_;
     size_t pos_ = 0;
+    int depth_ = 0;
 };
+
+// How deep an expression may nest (parentheses, signs, `not`, chained operators): evaluating
+// and freeing a tree recurse, so an unbounded one would overflow the stack.
+inline constexpr int kMaxExprDepth = 200;
 
 // Whether the expression reads nothing from the game or the variables, so it can be checked
 // while parsing.

@@ -31,7 +31,7 @@ public:
 private:
     using Handler = CommandBody (LineParser::*)();
     CommandBody frames() { return cmd::Frames{lastNumber("frame count", NumberRule::Count)}; }
-    CommandBody wait() { return cmd::Wait{lastNumber("seconds", NumberRule::NonNegative)}; }
+    CommandBody wait() { return cmd::Wait{lastNumber("seconds", NumberRule::Seconds)}; }
     CommandBody until();
     CommandBody tap();
     CommandBody drag();
@@ -205,7 +205,7 @@ Condition LineParser::rest(size_t from, std::optional<NumberArg>* seconds) {
         if (!p.atEnd()) {
             if (!seconds) fail("unexpected \"" + p.peek().text + "\" after the expression");
             std::string tail = trimmed(std::string_view(text).substr(stop));
-            *seconds = numberFrom(Word{tail, start + stop}, NumberRule::NonNegative);
+            *seconds = numberFrom(Word{tail, start + stop}, NumberRule::Seconds);
         }
         return Condition{e, trimmed(std::string_view(text).substr(0, stop))};
     } catch (const ScenarioError& e) {

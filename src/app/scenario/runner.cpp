@@ -1,6 +1,7 @@
 #include "app/scenario/runner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <ostream>
@@ -211,7 +212,8 @@ struct ScenarioRunner::Exec {
         r.out_ << r.fileName_ << ":" << r.line_ << ": expected " << c.condition.text << ", got "
                << r.explain(*c.condition.expr).quoted() << "\n";
     }
-    void operator()(const cmd::Print& c) { r.out_ << r.evaluate(*c.expression.expr).text() << "\n"; }
+    // Flushed at once: a watching process reads the lines while the run goes on.
+    void operator()(const cmd::Print& c) { r.out_ << r.evaluate(*c.expression.expr).text() << "\n" << std::flush; }
     void operator()(const cmd::Let& c) { r.vars_[c.name] = r.evaluate(*c.expression.expr); }
     void operator()(const cmd::Dump& c) {
         std::string text = h.dump(c.kind);
@@ -262,15 +264,20 @@ RunOutcome ScenarioRunner::run(const Scenario& scenario) {
 RunOutcome runScenarioFile(const std::string& path, ScenarioHost& host, std::ostream& out,
                            std::ostream& err) {
     RunOutcome outcome;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto refuse = [&](const std::string& why) {
         outcome.status = 2;
-        outcome.error = path + ": cannot read the scenario file";
+        outcome.error = path + ": " + why;
         err << outcome.error << "\n";
         return outcome;
-    }
+    };
+    std::error_code ec;
+    // A folder opens as a stream on Linux and reads as nothing: an empty scenario that passes.
+    if (std::filesystem::is_directory(path, ec)) return refuse("is a folder, not a scenario file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return refuse("cannot read the scenario file");
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) return refuse("cannot read the scenario file");
     ParsedScenario parsed = parseScenario(text.str(), path);
     if (!parsed.ok()) {
         outcome.status = 2;

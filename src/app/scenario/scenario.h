@@ -47,6 +47,7 @@ struct Expr {
     std::string componentType;    // with fromController: a path from type(TYPE).FIELD instead
     Target target;
     std::vector<PathStep> steps;
+    int height = 1;  // levels of the tree from here down; the parser bounds it
 };
 
 // What a command accepts for one of its numbers.
@@ -58,7 +59,11 @@ enum class NumberRule {
     Whole,          // an int
     Count,          // an int >= 0
     PositiveCount,  // an int >= 1
+    Seconds,        // a duration: 0 to a day of game time
 };
+
+// The longest wait a scenario may ask for: beyond it a typo, not a test.
+inline constexpr double kMaxScenarioSeconds = 86400;
 
 // A number argument: a literal, $NAME or (EXPR), as written.
 struct NumberArg {

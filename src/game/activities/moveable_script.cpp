@@ -171,7 +171,7 @@ void moveableScript::pickUp(rayCastSript& c) {
 void moveableScript::placeOrRefuse(rayCastSript& c) {
     if (!material) return;
     if (showsSignal(material.get(), kFree)) {
-        engine().log().error("Action Called");
+        engine().log().traceError("Action Called");
         Object* piece = originalObj.get();
         if (piece) {
             piece->transform().setPosition(transform().position());
@@ -208,7 +208,7 @@ void moveableScript::MyCollisions() {
         world->overlapBox(transform().position(), b.size(), glm::quat(1, 0, 0, 0), kObjectsMask);
     for (size_t i = 0; i < hits.size(); ++i) {
         if (&hits[i]->object() == &object()) continue;
-        engine().log().error("Hit : " + hits[i]->object().name() + std::to_string(i));
+        engine().log().traceError("Hit : " + hits[i]->object().name() + std::to_string(i));
     }
 }
 

@@ -58,34 +58,34 @@ bool parsePrice(const std::string& text, int& price) {
 void rayCastSript::ActivateProducts() {
     PrefsStore& prefs = engine().get<PrefsStore>();
     Log& log = engine().log();
-    log.warning("1");
+    log.traceWarning("1");
     if (prefs.getInt("isPriceSet") == 0) {
         prefs.setString("Locks", kFirstLocks);
         prefs.setInt("isPriceSet", 1);
     }
-    log.warning("2");
+    log.traceWarning("2");
     Object* grid = itemGrid(purchasingPanel);
     std::vector<std::string> locks = splitLocks(prefs.getString("Locks"));
-    log.warning("3");
+    log.traceWarning("3");
     for (size_t i = 0; i < locks.size(); ++i) {
-        log.warning("4 1");
+        log.traceWarning("4 1");
         Object* item = grid ? grid->child(static_cast<int>(i)) : nullptr;
-        log.warning("4 2");
+        log.traceWarning("4 2");
         if (locks[i] == "0" && item) {
-            log.warning("4 3");
+            log.traceWarning("4 3");
             if (item->child(0)) item->child(0)->setActive(false);
             if (item->child(2)) item->child(2)->setActive(true);
-            log.warning("4 4");
+            log.traceWarning("4 4");
         }
     }
-    log.warning("5");
+    log.traceWarning("5");
     if (greetings) {
         tween::rotateAdd(*greetings,
                          tween::args("z", -10.f, "time", 0.1f, "easetype", "linear", "looptype", "pingPong"));
     }
-    log.warning("6");
+    log.traceWarning("6");
     if (auto* res = engine().find<Resources>()) greetingSprites = res->sprites("Greetings");
-    log.warning("7");
+    log.traceWarning("7");
     for (int c = 0; c < 3; ++c) {
         int s = prefs.getInt(std::to_string(c), 0);
         Object* tool = object().child(c);
@@ -100,7 +100,7 @@ void rayCastSript::ActivateProducts() {
             }
         }
     }
-    log.warning("8");
+    log.traceWarning("8");
 }
 
 void rayCastSript::Shop() {

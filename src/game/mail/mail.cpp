@@ -62,10 +62,10 @@ void rayCastSript::GenrateEmail() {
     PrefsStore& prefs = engine().get<PrefsStore>();
     prefs.setInt("email" + HouseName + std::to_string(OpenedEmail), 1);
     Log& log = engine().log();
-    log.error(std::to_string(emails.size()));
+    log.traceError(std::to_string(emails.size()));
     const int limit = static_cast<int>(houses.size()) - 1;
     if (static_cast<int>(emails.size()) >= limit) {
-        log.error("in the if condition  " + std::to_string(emails.size()) + "  email  " +
+        log.traceError("in the if condition  " + std::to_string(emails.size()) + "  email  " +
                   (currHouse ? currHouse->name() : std::string()) + " House name");
         if (RestartPnl) RestartPnl->setActive(true);
         return;
@@ -89,7 +89,7 @@ void rayCastSript::GenrateEmail() {
     prefs.setInt("Email Sprite Index" + n, made.spriteIndex);
     prefs.setInt("Email House Index" + n, made.HouseIndex);
     prefs.setString("Email Body" + n, made.Sender + "/" + made.subject + "/" + made.body);
-    log.error(" email:   " + std::to_string(emails.size()) + "house:" + std::to_string(houses.size()));
+    log.traceError(" email:   " + std::to_string(emails.size()) + "house:" + std::to_string(houses.size()));
 }
 
 void rayCastSript::CreateEmailUI(const Email& email) {

@@ -83,6 +83,8 @@ void rayCastSript::completeTask(TaskKind kind, Ref<Object> item) {
     saveKind(*this, kind);
     if (kind == TaskKind::Plaster) prefs.save();
     IsAllTaskCompleted(room);
+    // Finished work reaches the disk at once: a crash or a power cut must not take it back.
+    prefs.save();
 }
 
 }  // namespace rv::game

@@ -105,7 +105,7 @@ void rayCastSript::IsAllTaskCompleted(std::string ParentName) {
         const size_t at = static_cast<size_t>(i);
         if (at >= l.tasks.size() || at >= l.done.size() || l.done[at] != l.tasks[at]) return;
     }
-    engine().log().error("Task Completed...!!!");
+    engine().log().traceError("Task Completed...!!!");
     if (!TaskCompleteNotify) return;
     Object& banner = *TaskCompleteNotify;
     banner.setActive(true);

@@ -70,6 +70,16 @@ int pendingInRoom(const rayCastSript& c, TaskKind kind, const std::string& roomN
     return 0;
 }
 
+// A room holds a handful of work items of a kind; a stored count beyond this is damage, and
+// keeping counts below it keeps the sums of the repair in range.
+constexpr int kMostCount = 100000;
+
+std::optional<int> soundCount(const std::vector<std::string>& v, size_t i) {
+    const std::optional<int> n = i < v.size() ? parseCount(v[i]) : std::nullopt;
+    if (n && *n > kMostCount) return std::nullopt;
+    return n;
+}
+
 // Appends the stored lists of one kind. The program writes whole numbers only; a count that
 // is not one (an edited or damaged store) is rebuilt for its room from the work items still
 // waiting there, keeping whichever of the room's two counts is sound, so the lists stay equal
@@ -84,13 +94,10 @@ void loadKind(rayCastSript& c, TaskKind kind) {
     const std::vector<std::string> rooms = splitList(prefs.getString(k.rooms));
     const std::vector<std::string> tasks = splitList(prefs.getString(k.tasks));
     const std::vector<std::string> done = splitList(prefs.getString(k.done));
-    auto at = [](const std::vector<std::string>& v, size_t i) {
-        return i < v.size() ? parseCount(v[i]) : std::nullopt;
-    };
     for (size_t i = 0; i < rooms.size(); ++i) {
-        std::optional<int> t = at(tasks, i), d = at(done, i);
+        std::optional<int> t = soundCount(tasks, i), d = soundCount(done, i);
         if (!t || !d || *d > *t) {
-            const int pending = pendingInRoom(c, kind, rooms[i]);
+            const int pending = std::min(pendingInRoom(c, kind, rooms[i]), kMostCount);
             if (t) d = std::max(0, *t - pending);
             else if (d) t = *d + pending;
             else {
@@ -107,8 +114,11 @@ void loadKind(rayCastSript& c, TaskKind kind) {
             l.tasks.push_back(*t);
             l.done.push_back(*d);
         } else {
-            l.tasks[static_cast<size_t>(at_)] += *t;
-            l.done[static_cast<size_t>(at_)] += *d;
+            // Both sides stay below twice the bound, so the sum cannot overflow.
+            int& tasksAt = l.tasks[static_cast<size_t>(at_)];
+            int& doneAt = l.done[static_cast<size_t>(at_)];
+            tasksAt = std::min(tasksAt + std::min(*t, kMostCount), 2 * kMostCount);
+            doneAt = std::min(doneAt + std::min(*d, kMostCount), tasksAt);
         }
     }
 }

@@ -46,7 +46,7 @@ bool MainManu::checkPackageAppIsPresent(const std::string& package) {
     try {
         return engine().get<Services>().appInstalled().isInstalled(package);
     } catch (const std::exception& e) {
-        engine().log().error("Exception catch");
+        engine().log().traceError("Exception catch");
         engine().log().info(e.what());
         return false;
     }

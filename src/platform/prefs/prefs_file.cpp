@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -86,6 +87,47 @@ PrefsOpenResult PrefsFile::open(const std::string& path, PrefsMap& into) {
     if (!exec(kCreateTable)) return fail(sqlite3_errcode(db_), "cannot create the prefs table");
     if (!prepare()) return fail(sqlite3_errcode(db_), "cannot prepare statements");
     return load(into);
+}
+
+PrefsOpenResult PrefsFile::readOnly(const std::string& path, PrefsMap& into) {
+    // The path goes into a URI: escape what a URI would read otherwise.
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[(static_cast<unsigned char>(c) >> 4) & 15];
+            uri += hex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    PrefsOpenResult r{PrefsOpenStatus::Failed, "not tried", 0};
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        close();
+        const int rc = sqlite3_open_v2((uri + mode).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc != SQLITE_OK) {
+            r = fail(rc, "cannot open the file");
+            continue;
+        }
+        sqlite3_extended_result_codes(db_, 1);
+        r = check();
+        if (r.status == PrefsOpenStatus::Ok) r = checkSchema();
+        if (r.status == PrefsOpenStatus::Ok) {
+            // A store that never got its table reads as empty.
+            sqlite3_stmt* st = nullptr;
+            bool table = false;
+            if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &st,
+                                   nullptr) == SQLITE_OK)
+                table = sqlite3_step(st) == SQLITE_ROW;
+            sqlite3_finalize(st);
+            if (table) r = load(into);
+            else into.clear();
+        }
+        if (r.status == PrefsOpenStatus::Ok) break;
+    }
+    close();
+    return r;
 }
 
 PrefsOpenResult PrefsFile::check() {

@@ -33,6 +33,10 @@ public:
     // Opens or creates the file, checks it and fills `into` with every row. On any status
     // but Ok the file is closed again, so it can be renamed.
     PrefsOpenResult open(const std::string& path, PrefsMap& into);
+    // Reads every row of a store that cannot be opened for writing (a read-only file or
+    // folder, a full disk), writing nothing, and closes it again. When even SQLite's shared
+    // memory file cannot be made, the file alone is read, without its unmerged log.
+    PrefsOpenResult readOnly(const std::string& path, PrefsMap& into);
     void close();
     bool isOpen() const { return db_ != nullptr; }
 

@@ -44,8 +44,17 @@ bool PrefsStore::open(const std::string& path, Log& log) {
         r = file_.open(path, values_);
     }
     if (r.status != PrefsOpenStatus::Ok) {
+        // Read-only file or folder, a full disk: play on with what the file holds, and leave
+        // the file as it is.
         values_.clear();
-        log.error("prefs: cannot use " + path + " (" + r.reason + "); keeping preferences in memory only");
+        std::error_code exists;
+        const bool there = std::filesystem::exists(path, exists);
+        PrefsOpenResult read = there ? file_.readOnly(path, values_) : PrefsOpenResult{PrefsOpenStatus::Failed, "", 0};
+        if (read.status != PrefsOpenStatus::Ok) values_.clear();
+        std::string what = "prefs: cannot write " + path + " (" + r.reason + ")";
+        if (there) what += read.status == PrefsOpenStatus::Ok ? "; the saved progress is read from it"
+                                                               : "; its saved progress cannot be read either (" + read.reason + ")";
+        log.warning(what + "; progress will not be saved this time");
         return false;
     }
     if (r.skippedRows > 0)
@@ -56,18 +65,29 @@ bool PrefsStore::open(const std::string& path, Log& log) {
 
 void PrefsStore::close() { file_.close(); }
 
+void PrefsStore::warnWrongType(std::string_view key, const char* wanted) const {
+    if (!log_ || wrongTypeWarned_.count(key)) return;
+    wrongTypeWarned_.emplace(key);
+    const auto it = values_.find(key);
+    log_->warning("prefs: \"" + std::string(key) + "\" holds a value of type " + prefTypeName(prefTypeOf(it->second)) +
+                  " where " + wanted + " is read; the default is used");
+}
+
 int PrefsStore::getInt(std::string_view key, int def) const {
     const auto* v = find<std::int32_t>(values_, key);
+    if (!v && values_.count(key)) warnWrongType(key, "an int");
     return v ? *v : def;
 }
 
 float PrefsStore::getFloat(std::string_view key, float def) const {
     const auto* v = find<float>(values_, key);
+    if (!v && values_.count(key)) warnWrongType(key, "a float");
     return v ? *v : def;
 }
 
 std::string PrefsStore::getString(std::string_view key, std::string_view def) const {
     const auto* v = find<std::string>(values_, key);
+    if (!v && values_.count(key)) warnWrongType(key, "a string");
     return v ? *v : std::string(def);
 }
 

@@ -71,6 +71,8 @@ public:
 private:
     void put(std::string_view key, PrefValue value);
     bool writeChanges();
+    // A read of another type than the key holds: one warning per key, naming it.
+    void warnWrongType(std::string_view key, const char* wanted) const;
 
     PrefsMap values_;
     std::set<std::string, std::less<>> dirty_;  // keys to upsert, or to delete when gone from values_
@@ -78,6 +80,7 @@ private:
     PrefsFile file_;
     std::string path_;
     Log* log_ = nullptr;
+    mutable std::set<std::string, std::less<>> wrongTypeWarned_;
 };
 
 }  // namespace rv

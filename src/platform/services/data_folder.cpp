@@ -49,8 +49,10 @@ DataFolderResult resolveDataFolder(const std::string& explicitFolder, const Data
     if (ec) return {"", "cannot create data folder " + folder.string() + ": " + ec.message()};
     if (!fs::is_directory(folder, ec))
         return {"", "data folder " + folder.string() + " is not a folder"};
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return {"", "data folder " + folder.string() + " is not writable"};
+    // A folder that cannot be written still starts the game: the store says that progress
+    // will not be saved.
+    if (::access(folder.c_str(), R_OK | X_OK) != 0)
+        return {"", "data folder " + folder.string() + " cannot be read"};
     return {folder.string(), ""};
 }
 

@@ -56,6 +56,15 @@ void rooms(const HouseData& house) {
     const float lowest = kMinDoorHeight + kLintel;
     if (house.ceilingHeight < lowest - kSlack || house.ceilingHeight > 5.f)
         fail("", "ceilingHeight must be between " + num(lowest) + " and 5 metres");
+    // The walk check floods the whole plan on a fine grid: keep the plan to a house's size.
+    Box2 all = floorBox(house.rooms[0]);
+    for (const Room& room : house.rooms) {
+        const Box2 b = floorBox(room);
+        all = {std::min(all.minX, b.minX), std::min(all.minZ, b.minZ), std::max(all.maxX, b.maxX), std::max(all.maxZ, b.maxZ)};
+    }
+    if (all.maxX - all.minX > kMaxHouseSide || all.maxZ - all.minZ > kMaxHouseSide)
+        fail("rooms", "the plan spans " + num(all.maxX - all.minX) + " x " + num(all.maxZ - all.minZ) +
+                          " m; a house may span at most " + num(kMaxHouseSide) + " m each way");
     for (size_t r = 0; r < house.rooms.size(); ++r) {
         const Room& room = house.rooms[r];
         const std::string where = roomWhere(room);

@@ -1,8 +1,8 @@
 // Reading house files from disk.
 #include <fstream>
-#include <sstream>
 
 #include "scenes/house/house_data.h"
+#include "scenes/house/house_rules.h"
 
 namespace rv::house {
 
@@ -13,9 +13,16 @@ HouseLoad loadHouseFile(const std::string& path) {
         load.error = path + ": cannot be read";
         return load;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseHouse(text.str(), path);
+    // One byte past the limit is enough for the parser to refuse the size.
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        HouseLoad load;
+        load.error = path + ": cannot be read";
+        return load;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    return parseHouse(text, path);
 }
 
 HouseSetLoad loadAllHouses(const std::string& folder) {

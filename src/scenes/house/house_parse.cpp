@@ -2,6 +2,7 @@
 // checks of how the parts fit together follow in house_check_*.cpp.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "scenes/house/house_check.h"
 #include "scenes/house/house_data.h"
@@ -150,7 +151,7 @@ WorkItem readItem(const Json& value, int n, const std::string& roomWhere, const 
 }
 
 bool isSizeLabel(const std::string& s) {
-    return s.size() >= 2 && s.back() == 'm' &&
+    return s.size() >= 2 && s.size() <= 5 && s.back() == 'm' &&
            std::all_of(s.begin(), s.end() - 1, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
@@ -167,15 +168,20 @@ Room readRoom(const Json& value, int n, const ColourScheme& scheme) {
     bool ok = rect.is_array() && rect.size() == 4 && std::all_of(rect.begin(), rect.end(), [](const Json& v) { return v.is_number(); });
     if (!ok || !(rect[2].get<float>() > 0) || !(rect[3].get<float>() > 0))
         f.fail("rect must be four numbers [x, z, width, depth] with a positive width and depth");
+    const auto within = [](const Json& v, float most) { return std::fabs(v.get<double>()) <= most; };
+    if (!within(rect[0], kMaxCoordinate) || !within(rect[1], kMaxCoordinate))
+        f.fail("rect: the corner must lie within " + std::to_string(static_cast<int>(kMaxCoordinate)) + " m of the origin");
+    if (!within(rect[2], kMaxRoomSide) || !within(rect[3], kMaxRoomSide))
+        f.fail("rect: a room may be at most " + std::to_string(static_cast<int>(kMaxRoomSide)) + " m wide and deep");
     room.floor = {rect[0].get<float>(), rect[1].get<float>(), rect[2].get<float>(), rect[3].get<float>()};
 
     const Json* floor = f.take("floor");
     const Json* wall = f.take("wall");
-    const Json& doors = f.list("doors");
-    const Json& doorways = f.list("doorways");
-    const Json& windows = f.list("windows");
-    const Json& furniture = f.list("furniture");
-    const Json& items = f.list("items");
+    const Json& doors = f.list("doors", kMaxListLength);
+    const Json& doorways = f.list("doorways", kMaxListLength);
+    const Json& windows = f.list("windows", kMaxListLength);
+    const Json& furniture = f.list("furniture", kMaxListLength);
+    const Json& items = f.list("items", kMaxItems);
     f.finish();
 
     room.floorLook = floor ? readSurface(*floor, joinWhere(f.where(), "floor")) : scheme.floor;
@@ -218,7 +224,7 @@ HouseData readHouse(const Json& doc) {
         h.spawn.yaw = s.number("yaw");
         s.finish();
     }
-    const Json& rooms = f.list("rooms");
+    const Json& rooms = f.list("rooms", kMaxRooms);
     f.finish();
     if (rooms.empty()) f.fail("rooms must list at least one room");
     int i = 0;
@@ -226,18 +232,52 @@ HouseData readHouse(const Json& doc) {
     return h;
 }
 
+// How deep [...] and {...} nest, outside strings; counted before parsing so a deep file costs
+// nothing. Stops counting past the limit.
+int nesting(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && deepest <= kMaxNesting; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// The JSON library's message without its "[json.exception....] " prefix.
+std::string jsonReason(const std::exception& e) {
+    const std::string what = e.what();
+    const auto close = what.find("] ");
+    return what.rfind("[json.", 0) == 0 && close != std::string::npos ? what.substr(close + 2) : what;
+}
+
 }  // namespace
 
 HouseLoad parseHouse(std::string_view jsonText, const std::string& fileName) {
     HouseLoad load;
+    if (jsonText.size() > kMaxFileBytes) {
+        load.error = fileName + ": is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB; a house file is far smaller";
+        return load;
+    }
+    if (nesting(jsonText) > kMaxNesting) {
+        load.error = fileName + ": lists and objects nest deeper than " + std::to_string(kMaxNesting) + " levels";
+        return load;
+    }
     Json doc;
     try {
         doc = Json::parse(jsonText.begin(), jsonText.end());
-    } catch (const Json::parse_error& e) {
-        // Keep the parser's "parse error at line 3, column 5: ..." without its id prefix.
-        const std::string what = e.what();
-        const auto close = what.find("] ");
-        load.error = fileName + ": not valid JSON: " + (close == std::string::npos ? what : what.substr(close + 2));
+    } catch (const Json::exception& e) {
+        // Keeps "parse error at line 3, column 5: ..." or "number overflow parsing '1e400'".
+        load.error = fileName + ": not valid JSON: " + jsonReason(e);
         return load;
     }
     try {
@@ -246,6 +286,10 @@ HouseLoad parseHouse(std::string_view jsonText, const std::string& fileName) {
         checkHouse(load.house);
     } catch (const HouseError& e) {
         load.error = fileName + ": " + e.what();
+        load.house = {};
+    } catch (const std::exception& e) {
+        // Anything the checks above did not foresee still ends as a refused file, not an abort.
+        load.error = fileName + ": cannot be read as a house: " + jsonReason(e);
         load.house = {};
     }
     return load;

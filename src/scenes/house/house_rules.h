@@ -1,5 +1,6 @@
 #pragma once
 // The limits a house file is held to, and the names the files may use.
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -26,6 +27,16 @@ inline constexpr float kTrashBagSize = 0.5f;
 inline constexpr float kMinRoomSide = 1.5f;
 // How far a room's size label may be from its floor area.
 inline constexpr float kSizeLabelTolerance = 0.25f;
+
+// Sizes a house file is held to before anything is built from it, so a typo or a hostile file
+// cannot make the loader take seconds or gigabytes.
+inline constexpr std::size_t kMaxFileBytes = 1 << 20;
+inline constexpr int kMaxNesting = 12;          // levels of [...] and {...}
+inline constexpr float kMaxCoordinate = 1000;   // any number in the file, in metres or degrees
+inline constexpr float kMaxRoomSide = 40;
+inline constexpr float kMaxHouseSide = 120;     // the whole plan, rooms and walls
+inline constexpr int kMaxRooms = 32;
+inline constexpr int kMaxListLength = 64;       // doors, windows, furniture ... of one room
 
 inline constexpr int kMinItems = 12;
 inline constexpr int kMaxItems = 30;

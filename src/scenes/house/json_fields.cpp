@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "scenes/house/house_rules.h"
+
 namespace rv::house {
 namespace {
 
@@ -13,6 +15,15 @@ int hexDigit(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
+
+// A number the rest of the loader can do sums with: finite as a float and of a sane size.
+bool sane(const Json& v) {
+    if (!v.is_number()) return false;
+    const float f = v.get<float>();
+    return std::isfinite(f) && std::fabs(f) <= kMaxCoordinate;
+}
+
+std::string range() { return std::to_string(static_cast<int>(kMaxCoordinate)); }
 
 }  // namespace
 
@@ -57,7 +68,8 @@ std::string Fields::text(const char* key, const std::string& fallback) {
 
 float Fields::number(const char* key) {
     const Json& v = require(key);
-    if (!v.is_number() || !std::isfinite(v.get<float>())) fail(std::string(key) + " must be a number");
+    if (!v.is_number()) fail(std::string(key) + " must be a number");
+    if (!sane(v)) fail(std::string(key) + " must be a number from -" + range() + " to " + range());
     return v.get<float>();
 }
 
@@ -65,7 +77,7 @@ float Fields::number(const char* key, float fallback) { return has(key) ? number
 
 float Fields::positive(const char* key) {
     const Json& v = require(key);
-    if (!v.is_number() || !(v.get<float>() > 0) || !std::isfinite(v.get<float>())) fail(std::string(key) + " must be a positive number");
+    if (!sane(v) || !(v.get<float>() > 0)) fail(std::string(key) + " must be a positive number up to " + range());
     return v.get<float>();
 }
 
@@ -73,7 +85,7 @@ float Fields::positive(const char* key, float fallback) { return has(key) ? posi
 
 float Fields::nonNegative(const char* key) {
     const Json& v = require(key);
-    if (!v.is_number() || !(v.get<float>() >= 0) || !std::isfinite(v.get<float>())) fail(std::string(key) + " must be a number of at least 0");
+    if (!sane(v) || !(v.get<float>() >= 0)) fail(std::string(key) + " must be a number from 0 to " + range());
     return v.get<float>();
 }
 
@@ -88,22 +100,23 @@ glm::vec2 Fields::point(const char* key) {
     const Json& v = require(key);
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
         fail(std::string(key) + " must be two numbers [x, z]");
+    if (!sane(v[0]) || !sane(v[1])) fail(std::string(key) + " must be two numbers from -" + range() + " to " + range());
     return {v[0].get<float>(), v[1].get<float>()};
 }
 
 glm::vec2 Fields::size2(const char* key) {
     const Json& v = require(key);
     bool ok = v.is_array() && v.size() == 2;
-    for (size_t i = 0; ok && i < 2; ++i) ok = v[i].is_number() && v[i].get<float>() > 0;
-    if (!ok) fail(std::string(key) + " must be two positive numbers");
+    for (size_t i = 0; ok && i < 2; ++i) ok = sane(v[i]) && v[i].get<float>() > 0;
+    if (!ok) fail(std::string(key) + " must be two positive numbers up to " + range());
     return {v[0].get<float>(), v[1].get<float>()};
 }
 
 glm::vec3 Fields::size3(const char* key) {
     const Json& v = require(key);
     bool ok = v.is_array() && v.size() == 3;
-    for (size_t i = 0; ok && i < 3; ++i) ok = v[i].is_number() && v[i].get<float>() > 0;
-    if (!ok) fail(std::string(key) + " must be three positive numbers");
+    for (size_t i = 0; ok && i < 3; ++i) ok = sane(v[i]) && v[i].get<float>() > 0;
+    if (!ok) fail(std::string(key) + " must be three positive numbers up to " + range());
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
@@ -119,11 +132,12 @@ glm::vec4 Fields::colour(const char* key) {
     return c;
 }
 
-const Json& Fields::list(const char* key) {
+const Json& Fields::list(const char* key, int most) {
     static const Json empty = Json::array();
     const Json* v = take(key);
     if (!v) return empty;
     if (!v->is_array()) fail(std::string(key) + " must be a list [...]");
+    if (v->size() > static_cast<size_t>(most)) fail(std::string(key) + " must list at most " + std::to_string(most));
     return *v;
 }
 

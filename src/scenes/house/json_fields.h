@@ -51,7 +51,7 @@ public:
     glm::vec2 size2(const char* key);     // two positive numbers
     glm::vec3 size3(const char* key);     // three positive numbers
     glm::vec4 colour(const char* key);    // "#RRGGBB" or "#RRGGBBAA"
-    const Json& list(const char* key);    // an array; an empty one when absent
+    const Json& list(const char* key, int most);  // an array of at most `most`; empty when absent
 
     // Refuses the first field that nobody took.
     void finish() const;
