@@ -19,7 +19,7 @@ struct RenderSystem::Gl {
     GlyphAtlas glyphs;
     ScenePass scene;
     UiPass ui;
-    GLuint fbo = 0, color = 0, depth = 0;
+    GLuint fbo = 0, color = 0, depth = 0, fragmentQuery = 0;
     glm::ivec2 fboSize{0};
 
     Gl(std::unique_ptr<Window> w, FontLibrary& fonts)
@@ -28,6 +28,7 @@ struct RenderSystem::Gl {
         if (fbo) glDeleteFramebuffers(1, &fbo);
         if (color) glDeleteRenderbuffers(1, &color);
         if (depth) glDeleteRenderbuffers(1, &depth);
+        if (fragmentQuery) glDeleteQueries(1, &fragmentQuery);
     }
     // Off screen, pictures go to a frame buffer of exactly the screen size.
     bool ensureFramebuffer(glm::ivec2 size) {
@@ -128,6 +129,10 @@ void RenderSystem::drawFrame() {
     stats_ = {};
     glViewport(0, 0, size.x, size.y);
     world_.camerasInOrder(cameras_);
+    if (countFragments) {
+        if (!gl_->fragmentQuery) glGenQueries(1, &gl_->fragmentQuery);
+        glBeginQuery(GL_SAMPLES_PASSED, gl_->fragmentQuery);
+    }
     if (cameras_.empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -138,8 +143,15 @@ void RenderSystem::drawFrame() {
         stats_.drawCalls += s.drawCalls;
         stats_.instances += s.instances;
         stats_.culled += s.culled;
+        stats_.triangles += s.triangles;
     }
     if (auto* ui = engine_.find<UiSystem>()) stats_.uiDrawCalls = gl_->ui.draw(*ui, size);
+    if (countFragments) {
+        glEndQuery(GL_SAMPLES_PASSED);
+        GLuint samples = 0;
+        glGetQueryObjectuiv(gl_->fragmentQuery, GL_QUERY_RESULT, &samples);
+        stats_.fragments = samples;
+    }
     if (engine_.time().frameCount() % 300 == 0) gl_->cache.collect();
     drawnThisFrame_ = true;
 }

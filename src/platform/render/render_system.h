@@ -53,6 +53,8 @@ struct RenderStats {
     int instances = 0;
     int culled = 0;
     int uiDrawCalls = 0;
+    long triangles = 0;  // of the 3D passes
+    long fragments = 0;  // shaded, when countFragments is on (benchmarks)
 };
 
 class RenderSystem : public EngineSystem {
@@ -93,6 +95,9 @@ public:
     // Draws the current state now (also outside a frame: tests, benchmarks).
     void drawFrame();
     const RenderStats& stats() const { return stats_; }
+    // Counts the fragments that reach shading in each drawn frame (a GL query that waits for
+    // the picture: for measuring, not for play).
+    bool countFragments = false;
 
     void frameDraw(Engine&) override;
     void frameEnd(Engine&) override;

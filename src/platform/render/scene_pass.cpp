@@ -216,6 +216,7 @@ void ScenePass::drawRun(const Key& key, SubMesh range, size_t offset, size_t cou
                             static_cast<GLsizei>(count));
     ++stats_.drawCalls;
     stats_.instances += static_cast<int>(count);
+    stats_.triangles += static_cast<long>(range.indexCount / 3) * static_cast<long>(count);
 }
 
 void ScenePass::prune() {

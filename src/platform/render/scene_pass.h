@@ -26,6 +26,7 @@ struct ScenePassStats {
     int drawCalls = 0;
     int instances = 0;
     int culled = 0;
+    long triangles = 0;
 };
 
 class ScenePass {
