@@ -148,7 +148,10 @@ void rayCastSript::update() {
     // series is through.
     if (taskDone == totalTasks && !emailGenerated) GenrateEmail();
 
-    if (is_Casting) DetectObjects();
+    if (is_Casting)
+        DetectObjects();
+    else
+        showLookTarget(engine(), nullptr);
 
     // Layout pinning: keep these UI pieces on their anchors' world positions.
     if (Object* menu = MainMenu.get()) {
