@@ -5,8 +5,9 @@
 // full-screen layers of shaded fragments as the game's frame had. The ratio of the two
 // (counter "ratio") says how far the renderer is from the rasteriser's limit for its work.
 //
-// Counters: "bareMs" the bare frame, "triangles", "layers" (shaded fragments / pixels),
-// "drawCalls". Run with --benchmark_repetitions=N for the spread.
+// Counters: "bareMs" the bare frame, "triangles", "layers" (shaded fragments / pixels of the
+// screen), "drawCalls". Arguments: house, screen width, shadows on, render scale in percent.
+// Run with --benchmark_repetitions=N for the spread.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -147,6 +148,9 @@ void BM_DrawHouse(benchmark::State& state) {
         return;
     }
     rv::RenderSystem& r = rt->render();
+    r.world().settings().shadows = state.range(2) != 0;
+    r.world().settings().autoRenderScale = false;
+    r.world().settings().renderScale = static_cast<float>(state.range(3)) / 100.f;
     r.readScreen();  // opens the off-screen context of a headless run
     if (!r.drawing()) {
         state.SkipWithError("no GL context");
@@ -187,8 +191,13 @@ void BM_DrawHouse(benchmark::State& state) {
     state.counters["drawCalls"] = counted.drawCalls + counted.uiDrawCalls;
 }
 BENCHMARK(BM_DrawHouse)
-    ->ArgNames({"house", "width"})
-    ->ArgsProduct({{0, 1, 2, 3}, {1280, 1920}})
+    ->ArgNames({"house", "width", "shadows", "scale"})
+    ->ArgsProduct({{0, 1, 2, 3}, {1280, 1920}, {1}, {100}})
+    // What the shadows cost, and what a lower render scale saves.
+    ->Args({0, 1280, 0, 100})
+    ->Args({0, 1920, 0, 100})
+    ->Args({0, 1280, 1, 75})
+    ->Args({0, 1920, 1, 75})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);

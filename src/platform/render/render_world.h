@@ -47,7 +47,10 @@ struct RenderSettings {
     float renderScaleMin = 0.5f;
     float targetFrameMs = 14.f;
 
-    // What the look is on: drawn with a soft glow (null for none).
+    // Skip the rooms the view cannot reach through their openings (visibility.h).
+    bool cullRooms = true;
+
+    // The glow on what the look is on (RenderWorld::highlight): colour and strength.
     glm::vec4 highlightColor{1.f, 0.86f, 0.38f, 0.5f};
 };
 

@@ -57,7 +57,10 @@ bool ScenePass::init(std::string& error) {
 void ScenePass::collect(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj) {
     const ViewVolume volume(viewProj);
     const glm::vec3 eye = camera.transform().position(), forward = camera.transform().forward();
-    CellVisibility::update(world, eye, volume);
+    if (world.settings().cullRooms)
+        CellVisibility::update(world, eye, volume);
+    else
+        CellVisibility::showAll(world);
     const Object* glowing = world.highlight();
     const int mask = camera.cullingMask;
     const auto& renderers = world.meshRenderers();
@@ -155,7 +158,7 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
         glUniform1f(mp.u.specular, specular);
         glUniform3fv(mp.u.ambient, 1, glm::value_ptr(s.ambientColor));
         glUniform3fv(mp.u.cameraPos, 1, glm::value_ptr(eye));
-        glUniform4f(mp.u.fog, s.fogStart, s.fogEnd, s.fog ? 1.f : 0.f, 0.f);
+        glUniform4f(mp.u.fog, s.fogStart, s.fogEnd, s.fog ? 1.f : 0.f, 1.f / std::max(s.fogEnd - s.fogStart, 0.001f));
         glUniform3fv(mp.u.fogColor, 1, glm::value_ptr(glm::vec3(s.fogColor)));
         glUniform1i(mp.u.texture, 0);
         glUniform1i(mp.u.shadowMap, 1);

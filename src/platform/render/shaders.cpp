@@ -29,6 +29,7 @@ invariant gl_Position;
 out vec3 vWorld;
 out vec2 vUv;
 out vec3 vShadow;
+out float vDepth;  // along the view: linear over a triangle, so fog needs no branch or distance
 #ifdef PIXEL_LIT
 out vec3 vNormal;
 #else
@@ -52,6 +53,7 @@ void main() {
     vLight = vec2(diffuse, ndl > 0.0 ? s * uSpecular : 0.0);
 #endif
     gl_Position = uViewProj * world;
+    vDepth = gl_Position.w;
 }
 )";
 
@@ -59,6 +61,7 @@ const char* const kMeshFragment = R"(
 in vec3 vWorld;
 in vec2 vUv;
 in vec3 vShadow;
+in float vDepth;
 #ifdef PIXEL_LIT
 in vec3 vNormal;
 #else
@@ -75,7 +78,7 @@ uniform vec3 uLightColor;
 uniform float uSpecular;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
-uniform vec4 uFog;  // start, end, on
+uniform vec4 uFog;  // start, end, on, 1 / (end - start)
 uniform vec3 uFogColor;
 uniform vec2 uShadowSoft;  // the shade in full shadow, and the spread of the four taps
 out vec4 fragColor;
@@ -102,10 +105,7 @@ void main() {
     float sun = mix(uShadowSoft.x, 1.0, lit);
     vec3 shaded = base.rgb * (uAmbient + uLightColor * (light.x * sun)) + uLightColor * (light.y * lit);
     vec3 rgb = mix(base.rgb, shaded, uLit) + uEmission;
-    if (uFog.z > 0.5) {
-        float f = clamp((distance(vWorld, uCameraPos) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-        rgb = mix(rgb, uFogColor, f);
-    }
+    rgb = mix(rgb, uFogColor, clamp((vDepth - uFog.x) * uFog.w, 0.0, 1.0) * uFog.z);
     fragColor = vec4(rgb, mix(base.a, 1.0, uOpaque));
 }
 )";

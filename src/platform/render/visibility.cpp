@@ -132,6 +132,10 @@ bool CellVisibility::update(const RenderWorld& world, const glm::vec3& eye, cons
     return true;
 }
 
+void CellVisibility::showAll(const RenderWorld& world) {
+    for (size_t i = 0; i < world.cells().size(); ++i) world.cells()[i]->visible_ = true;
+}
+
 RenderCell* CellVisibility::cellOf(const Object& o) {
     for (const Object* at = &o; at; at = at->parent()) {
         for (auto* p : at->getComponents<RenderPortal>())

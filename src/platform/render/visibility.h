@@ -57,7 +57,7 @@ public:
     // degrees of blockerRest.
     Ref<Object> blocker;
     glm::quat blockerRest{1, 0, 0, 0};
-    float openAngle = 2.f;
+    float openAngle = 0.5f;
 
     RenderPortal() = default;
     RenderPortal(const RenderPortal&) = default;
@@ -87,6 +87,7 @@ public:
     // Marks every cell of the world visible or not for an eye at `eye` seeing `volume`.
     // False (and every cell visible) when the eye is in no cell.
     static bool update(const RenderWorld& world, const glm::vec3& eye, const ViewVolume& volume);
+    static void showAll(const RenderWorld& world);
     // The cell a renderer's object belongs to; null for none.
     static RenderCell* cellOf(const Object& o);
 };

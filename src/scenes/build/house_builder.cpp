@@ -1,5 +1,7 @@
 #include "scenes/build/house_builder.h"
 
+#include <algorithm>
+
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -69,6 +71,12 @@ void applyHouseLighting(RenderWorld& world, Light* sun) {
     sun->color = {1.f, 0.97f, 0.9f};
     sun->intensity = 0.55f;
     sun->specular = 0.12f;
+}
+
+void applyRenderScale(RenderWorld& world, int storedPercent) {
+    RenderSettings& s = world.settings();
+    s.autoRenderScale = storedPercent <= 0;
+    if (storedPercent > 0) s.renderScale = static_cast<float>(std::clamp(storedPercent, 50, 100)) / 100.f;
 }
 
 }  // namespace rv::scenes

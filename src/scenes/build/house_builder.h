@@ -97,4 +97,10 @@ void configureHouseCollisions(PhysicsWorld& physics);
 // under (bright, soft, every wall readable without shadows). sun may be null.
 void applyHouseLighting(RenderWorld& world, Light* sun);
 
+// The player's render scale, stored under "RenderScale": a percentage of the screen's pixels the
+// 3D picture is drawn at (50 to 100), or 0 (the default) for the renderer's own choice from the
+// frame times it measures.
+inline constexpr const char* kRenderScaleKey = "RenderScale";
+void applyRenderScale(RenderWorld& world, int storedPercent);
+
 }  // namespace rv::scenes

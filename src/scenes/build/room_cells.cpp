@@ -1,7 +1,9 @@
 // Rooms as the renderer's visibility cells, and their door, doorway and window openings as the
 // portals between them (or to the outside), so a frame skips the rooms the view cannot reach.
-// A door's leaf shuts its portal while it is closed; the door frame and the window objects hold
-// what is seen from both sides of their opening.
+// The door frame and the window objects hold what is seen from both sides of their opening.
+// A shut door does not shut its portal: the reveal of the room behind (its half of the jamb,
+// between the wall line and the leaf) and the seams round the leaf stay in sight through the
+// doorway, so the room behind must be drawn while its doorway is in view.
 #include <glm/common.hpp>
 
 #include "platform/render/visibility.h"
@@ -44,14 +46,12 @@ void buildRoomCells(BuildContext& ctx, const std::vector<Object*>& rooms) {
             const Aabb world{glm::min(p, q), glm::max(p, q)};
             int other = o.otherRoom;
             Object* holder = &roomObject;
-            Object* leaf = nullptr;
             if (o.kind == house::OpeningKind::Window) {
                 other = house::roomBehind(house, static_cast<int>(r), o.place.side, span);
                 holder = roomObject.findChild("Window " + o.name);
             } else if (o.kind == house::OpeningKind::Door) {
                 holder = door < doorFrames.size() ? doorFrames[door] : nullptr;
                 ++door;
-                leaf = holder ? holder->child(0) : nullptr;
             }
             if (!holder) holder = &roomObject;
             RenderPortal& portal = holder->addComponent<RenderPortal>();
@@ -60,10 +60,6 @@ void buildRoomCells(BuildContext& ctx, const std::vector<Object*>& rooms) {
             portal.bounds = toLocal(*holder, world);
             portal.inward = glm::inverse(glm::mat3(holder->transform().localToWorld())) * f.inward;
             portal.holdsContents = holder != &roomObject;
-            if (leaf) {
-                portal.blocker = leaf;
-                portal.blockerRest = leaf->transform().localRotation();
-            }
         }
     }
 }
