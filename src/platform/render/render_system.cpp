@@ -39,8 +39,12 @@ struct RenderSystem::Gl {
         if (sceneColor) glDeleteRenderbuffers(1, &sceneColor);
         if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
     }
+    // Binds the scaled picture's frame buffer, made or resized first as needed.
     bool ensureSceneTarget(glm::ivec2 size) {
-        if (sceneFbo && sceneSize == size) return true;
+        if (sceneFbo && sceneSize == size) {
+            glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+            return true;
+        }
         if (!sceneFbo) {
             glGenFramebuffers(1, &sceneFbo);
             glGenRenderbuffers(1, &sceneColor);
@@ -58,7 +62,10 @@ struct RenderSystem::Gl {
     }
     // Off screen, pictures go to a frame buffer of exactly the screen size.
     bool ensureFramebuffer(glm::ivec2 size) {
-        if (fbo && fboSize == size) return true;
+        if (fbo && fboSize == size) {
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            return true;
+        }
         if (!fbo) {
             glGenFramebuffers(1, &fbo);
             glGenRenderbuffers(1, &color);
