@@ -80,7 +80,7 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec4 uFog;  // start, end, on, 1 / (end - start)
 uniform vec3 uFogColor;
-uniform vec2 uShadowSoft;  // the shade in full shadow, and the spread of the four taps
+uniform vec2 uShadowSoft;  // the shade in full shadow, and one texel of the map
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
@@ -99,9 +99,8 @@ void main() {
 #else
     vec2 light = vLight;
 #endif
-    // Two filtered taps a texel apart: soft edges, as a cartoon's shadows are.
-    float lit = 0.5 * (texture(uShadowMap, vShadow + vec3(uShadowSoft.y, 0.0, 0.0)) +
-                       texture(uShadowMap, vShadow - vec3(0.0, uShadowSoft.y, 0.0)));
+    // One filtered look-up: the map's four nearest answers blended, a soft edge a texel wide.
+    float lit = texture(uShadowMap, vShadow);
     float sun = mix(uShadowSoft.x, 1.0, lit);
     vec3 shaded = base.rgb * (uAmbient + uLightColor * (light.x * sun)) + uLightColor * (light.y * lit);
     vec3 rgb = mix(base.rgb, shaded, uLit) + uEmission;
