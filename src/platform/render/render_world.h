@@ -47,6 +47,10 @@ struct RenderSettings {
     float renderScaleMin = 0.5f;
     float targetFrameMs = 14.f;
 
+    // Light every surface per pixel, not only the materials that ask for it (for comparing:
+    // per vertex is what the houses are drawn with).
+    bool pixelLighting = false;
+
     // Skip the rooms the view cannot reach through their openings (visibility.h).
     bool cullRooms = true;
 

@@ -144,6 +144,7 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
         specular = l->specular;
     }
     const RenderSettings& s = world.settings();
+    allPixelLit_ = s.pixelLighting;
     stats_.shadowsOn = shadows_.update(world, camera, lightDir);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows_.texture());
@@ -171,7 +172,7 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
 }
 
 void ScenePass::bindMaterial(const Material* m, bool transparentPass) {
-    const MeshProgram& mp = meshPrograms_[(m->mainTexture() ? 1 : 0) | (m->pixelLit ? 2 : 0)];
+    const MeshProgram& mp = meshPrograms_[(m->mainTexture() ? 1 : 0) | (m->pixelLit || allPixelLit_ ? 2 : 0)];
     if (m == boundMaterial_ && &mp == current_) return;
     if (&mp != current_) {
         mp.program.use();

@@ -93,6 +93,7 @@ private:
     std::vector<Item> opaque_, transparent_, glowing_;
     std::vector<Instance> upload_;
     const Material* boundMaterial_ = nullptr;
+    bool allPixelLit_ = false;
     ScenePassStats stats_;
     struct {
         GLint invViewProj, top, horizon, ground;
