@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 #include <glm/vec2.hpp>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/runtime.h"
@@ -133,6 +134,14 @@ private:
     glm::ivec2 size_{0};
 };
 
+// Processor time of the whole process (every rasteriser thread included), in seconds: the work
+// a frame takes, which a busy machine stretches far less than the wall time.
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -170,14 +179,19 @@ void BM_DrawHouse(benchmark::State& state) {
     }
     glFinish();
     std::vector<double> game, limit;
+    double gameCpu = 0, bareCpu = 0;
     for (auto _ : state) {
+        const double c0 = cpuSeconds();
         const auto t0 = Clock::now();
         r.drawFrame();
         glFinish();
         const auto t1 = Clock::now();
+        const double c1 = cpuSeconds();
         bare.draw();
         glFinish();
         const auto t2 = Clock::now();
+        gameCpu += c1 - c0;
+        bareCpu += cpuSeconds() - c1;
         const double g = std::chrono::duration<double>(t1 - t0).count(), b = std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(g);
         game.push_back(g);
@@ -185,6 +199,9 @@ void BM_DrawHouse(benchmark::State& state) {
     }
     const double bareMedian = median(limit);
     state.counters["bareMs"] = bareMedian * 1e3;
+    // Processor time a frame, over all threads, and its ratio to the bare frame's.
+    state.counters["cpuMs"] = gameCpu * 1e3 / static_cast<double>(std::max<size_t>(game.size(), 1));
+    state.counters["cpuRatio"] = bareCpu > 0 ? gameCpu / bareCpu : 0;
     state.counters["ratio"] = bareMedian > 0 ? median(game) / bareMedian : 0;
     state.counters["triangles"] = static_cast<double>(counted.triangles);
     state.counters["layers"] = layers;

@@ -1,7 +1,7 @@
-// Skipping rooms out of sight never changes the picture: in every house, from the middle of
-// every room and from just inside each of its openings, looking all round, with the doors shut
-// and then open, the frame drawn with room culling is the frame drawn without it, pixel for
-// pixel. And the culling does skip rooms (else the test proves nothing).
+// Skipping rooms (and the garden) out of sight never changes the picture: in every house, from
+// the middle of every room and from just inside each of its openings, looking all round, with
+// the doors shut and then open, the frame drawn with room culling is the frame drawn without
+// it, pixel for pixel. And the culling does skip rooms (else the test proves nothing).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,6 +48,7 @@ TEST_P(RoomCulling, HidesNothingThatShows) {
     std::vector<Object*> doors;
     for (size_t i = 0; i < r.world().cells().size(); ++i) {
         const RenderCell& cell = *r.world().cells()[i];
+        if (cell.outside) continue;
         const Aabb b = cell.worldBounds();
         eyes.push_back({b.center().x, 1.5f, b.center().z});
     }

@@ -90,7 +90,7 @@ bool CellVisibility::update(const RenderWorld& world, const glm::vec3& eye, cons
     const auto& cells = world.cells();
     RenderCell* start = nullptr;
     for (size_t i = 0; i < cells.size(); ++i)
-        if (!start && contains(cells[i]->worldBounds(), eye)) start = cells[i];
+        if (!start && !cells[i]->outside && contains(cells[i]->worldBounds(), eye)) start = cells[i];
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->visible_ = start == nullptr;
     if (!start) return false;
     start->visible_ = true;
@@ -120,6 +120,11 @@ bool CellVisibility::update(const RenderWorld& world, const glm::vec3& eye, cons
             for (size_t c = 0; c < cells.size(); ++c) {
                 RenderCell* other = cells[c];
                 if (other->visible_) continue;
+                if (other->outside) {
+                    other->visible_ = true;
+                    grew = true;
+                    continue;
+                }
                 const Aabb ob = other->worldBounds();
                 if (reachesBeyond(ob, box.center(), out) && volume.boxVisible(ob)) {
                     other->visible_ = true;

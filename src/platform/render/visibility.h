@@ -7,7 +7,7 @@
 // From the cell the eye is in, the view passes through every open portal that lies in the view
 // volume, and on through the cells behind it. A portal to the outside that is seen lets in
 // every cell with a part in view beyond the portal's plane (another wing of the house seen
-// through a window). With the eye in no cell, everything is visible. Conservative: a cell is
+// through a window), and the outside cells. With the eye in no cell, everything is visible. Conservative: a cell is
 // hidden only when no line of sight through the openings can reach it.
 #include <cstdint>
 #include <vector>
@@ -28,6 +28,9 @@ class Object;
 class RenderCell : public ComponentT<RenderCell> {
 public:
     Aabb bounds;  // in the object's space: where the eye counts as inside
+    // The outside (a garden, the ground): never holds the eye; seen only through a portal to the
+    // outside that is in view, or when the eye is in no cell.
+    bool outside = false;
 
     RenderCell() = default;
     RenderCell(const RenderCell&) = default;

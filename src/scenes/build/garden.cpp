@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/visibility.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/layers.h"
 #include "scenes/build/build_context.h"
@@ -135,6 +136,7 @@ void buildGarden(BuildContext& ctx, Object& root) {
     const Plan plan = planOf(ctx.house);
     Object& garden = ctx.object("Garden", root, Layers::Default);
     garden.setStatic(true);
+    garden.addComponent<RenderCell>().outside = true;  // seen only through openings to the outside
     auto place = [&](const std::string& name, const Model& m, glm::vec3 pos, float yaw, float scale, bool casts = true) {
         Object& o = ctx.object(name, garden, Layers::Default);
         o.setStatic(true);

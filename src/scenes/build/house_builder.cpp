@@ -5,6 +5,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/visibility.h"
 #include "platform/render/render_world.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/layers.h"
@@ -24,6 +25,7 @@ void buildGround(build::BuildContext& ctx, Object& root) {
     p.quad(build::Slot::Grass, {-h, kGroundLevel, -h}, {kGroundSize, 0, 0}, {0, 0, kGroundSize});
     ctx.draw(ground, p.build("Ground"), {});
     ground.getComponent<MeshRenderer>()->castShadows = false;
+    ground.addComponent<RenderCell>().outside = true;  // seen only through openings to the outside
 }
 
 }  // namespace

@@ -26,9 +26,10 @@ void buildRoomCells(BuildContext& ctx, const std::vector<Object*>& rooms) {
     const house::HouseData& house = ctx.house;
     std::vector<RenderCell*> cells;
     for (size_t r = 0; r < rooms.size(); ++r) {
-        const house::FloorRect& f = house.rooms[r].floor;
+        // Inside the room's own wall leaves: an eye in a doorway is in no room, and sees all.
+        const house::Box2 in = house::innerBox(house.rooms[r]).grown(0.02f);
         RenderCell& cell = rooms[r]->addComponent<RenderCell>();
-        cell.bounds = toLocal(*rooms[r], {{f.x, -1.f, f.z}, {f.maxX(), house.ceilingHeight + 1.f, f.maxZ()}});
+        cell.bounds = toLocal(*rooms[r], {{in.minX, -1.f, in.minZ}, {in.maxX, house.ceilingHeight + 1.f, in.maxZ}});
         cells.push_back(&cell);
     }
     for (size_t r = 0; r < rooms.size(); ++r) {
