@@ -69,7 +69,7 @@ void fenceRun(Parts& p, glm::vec2 a, glm::vec2 b, float gapFrom = -1, float gapT
     }
     for (float s = 0; s <= len + 1e-3f; s += 2.f)
         if (!inGap(s - 0.05f, s + 0.05f)) piece(Slot::Fence, s - 0.05f, s + 0.05f, 0, kFenceHeight + 0.1f, 0.05f);
-    for (float s = 0.15f; s < len - 0.05f; s += 0.3f)
+    for (float s = 0.15f; s < len - 0.05f; s += 0.36f)
         if (!inGap(s - 0.05f, s + 0.05f)) piece(Slot::Fence, s - 0.045f, s + 0.045f, 0, kFenceHeight, 0.012f);
 }
 
@@ -178,8 +178,8 @@ void buildGarden(BuildContext& ctx, Object& root) {
         place("Tree", isFir ? fir : tree, {t.x, 0, t.y}, 360.f * spread(n, 1), 0.85f + 0.35f * spread(n, 2));
         ++n;
     }
-    for (int i = 0; i < 14; ++i) {  // a ring of trees behind the fence and the neighbours
-        const float a = 6.2832f * (static_cast<float>(i) + 0.5f * spread(i, 4)) / 14.f;
+    for (int i = 0; i < 12; ++i) {  // a ring of trees behind the fence and the neighbours
+        const float a = 6.2832f * (static_cast<float>(i) + 0.5f * spread(i, 4)) / 12.f;
         const float rx = (x1 - x0) * 0.5f + 10.f + 8.f * spread(i, 5), rz = (z1 - z0) * 0.5f + 10.f + 8.f * spread(i, 6);
         const glm::vec3 pos(plan.midX() + std::cos(a) * rx, 0, plan.midZ() + std::sin(a) * rz);
         if (pos.z < z0 - kStreet + 4.f && pos.z > z0 - kStreet - 2.f) continue;  // the street stays clear
@@ -210,9 +210,9 @@ void buildGarden(BuildContext& ctx, Object& root) {
     neighbour({plan.midX(), 0, z1 + 14.f}, 0.f);
 
     // Clouds, far off and high, all round.
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const Model& c = ctx.model("cloud " + std::to_string(i % 3), [&] { return cloudModel(ctx.prims, i % 3); });
-        const float a = 6.2832f * static_cast<float>(i) / 9.f + spread(i, 11);
+        const float a = 6.2832f * static_cast<float>(i) / 7.f + spread(i, 11);
         const float d = 110.f + 50.f * spread(i, 12);
         place("Cloud", c, {plan.midX() + std::cos(a) * d, 38.f + 18.f * spread(i, 13), plan.midZ() + std::sin(a) * d},
               -glm::degrees(a) + 90.f, 0.9f + 0.5f * spread(i, 14), false);

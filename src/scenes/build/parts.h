@@ -38,7 +38,7 @@ struct Primitives {
     std::shared_ptr<Mesh> cylinder = Mesh::cylinder(20);
     std::shared_ptr<Mesh> sphere = Mesh::sphere(18, 12);
     std::shared_ptr<Mesh> capsule = Mesh::capsule(16, 6);
-    std::shared_ptr<Mesh> roughSphere = Mesh::sphere(9, 6);  // far away, or lumpy on purpose
+    std::shared_ptr<Mesh> roughSphere = Mesh::sphere(8, 5);  // far away, or lumpy on purpose
     std::shared_ptr<Mesh> roughCylinder = Mesh::cylinder(8);
 };
 
