@@ -3,6 +3,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/player/first_person_controller.h"
 #include "platform/physics/physics_world.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
@@ -17,7 +18,10 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     Object& sun = engine.createObject("Directional Light");
     sun.transform().setEulerAngles({50, -30, 0});
     Light& light = sun.addComponent<Light>();
-    if (auto* render = engine.find<RenderSystem>()) applyHouseLighting(render->world(), &light);
+    if (auto* render = engine.find<RenderSystem>()) {
+        applyHouseLighting(render->world(), &light);
+        if (const auto* prefs = engine.find<PrefsStore>()) applyRenderScale(render->world(), prefs->getInt(kRenderScaleKey, 0));
+    }
     if (auto* physics = engine.find<PhysicsWorld>()) configureHouseCollisions(*physics);
 
     // The house templates stay inactive; the controller's loading routine plays a copy.

@@ -6,6 +6,7 @@
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/render/render_world.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
@@ -33,6 +34,16 @@ void rayCastSript::DetectObjects() {
     if (!physics) return;
     const Transform& eye = transform();
     const auto hit = physics->raycast(eye.position(), eye.forward(), RayCastingDistance, layerMask);
+    // What a tap would act on glows: the object seen, while its prompt shows.
+    struct Glow {
+        rayCastSript& c;
+        Object* seen;
+        ~Glow() {
+            const Text* t = c.text.get();
+            const Object* panel = t ? t->object().parent() : nullptr;
+            showLookTarget(c.engine(), panel && panel->activeInHierarchy() ? seen : nullptr);
+        }
+    } glow{*this, hit ? hit->object : nullptr};
 
     auto clearPrompt = [this] {
         click = false;
@@ -72,6 +83,10 @@ void rayCastSript::DetectObjects() {
     stopAllRoutines();
     if (Object* m = mop.get())
         tween::moveTo(*m, tween::args("position", MopPos, "time", kMopBackTime, "islocal", true, "easetype", "linear"));
+}
+
+void showLookTarget(Engine& engine, Object* target) {
+    if (auto* world = RenderWorld::of(engine)) world->setHighlight(target);
 }
 
 void rayCastSript::OnOffHintImg(bool active, int index) {

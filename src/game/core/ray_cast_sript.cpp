@@ -159,7 +159,10 @@ void rayCastSript::update() {
         if (emails.size() > before) invoke("ShowHouseCleaned", kHouseCleanedDelay);
     }
 
-    if (is_Casting) DetectObjects();
+    if (is_Casting)
+        DetectObjects();
+    else
+        showLookTarget(engine(), nullptr);
     // One instruction at a time: the action prompt stays hidden while the tutorial's overlay
     // shows its step.
     if (!isTutorialCompleted && skip_Tutorial && skip_Tutorial->activeInHierarchy() && actionCall_textPanel &&

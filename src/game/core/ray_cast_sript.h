@@ -420,5 +420,7 @@ private:
 
 // The one controller of the scene, or null.
 rayCastSript* findController(Engine& engine);
+// Makes the object the look ray acts on glow (null: nothing glows). core/look_ray.cpp
+void showLookTarget(Engine& engine, Object* target);
 
 }  // namespace rv::game

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "platform/render/visibility.h"
 #include "platform/scene/engine.h"
 
 namespace rv {
@@ -17,7 +18,7 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> m, std::vector<std::shared_ptr<
 // A copy shares the original's materials, also the ones the original owns, until it asks for
 // its own.
 MeshRenderer::MeshRenderer(const MeshRenderer& o)
-    : ComponentT<MeshRenderer>(o), mesh(o.mesh), materials_(o.materials_), owned_(o.materials_.size(), false) {}
+    : ComponentT<MeshRenderer>(o), mesh(o.mesh), castShadows(o.castShadows), materials_(o.materials_), owned_(o.materials_.size(), false) {}
 
 void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> m) {
     if (materials_.empty()) {
@@ -79,6 +80,8 @@ const MeshRenderer::DrawCache& MeshRenderer::drawCache() const {
         const glm::mat3 m3(cache_.model);
         cache_.normal = glm::inverseTranspose(m3);
         cache_.mirrored = glm::determinant(m3) < 0.f;
+        // A new pose may come with a new parent: the cell is looked up again.
+        cache_.cell = CellVisibility::cellOf(object());
     }
     return cache_;
 }

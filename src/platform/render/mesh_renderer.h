@@ -17,9 +17,12 @@
 
 namespace rv {
 
+class RenderCell;
+
 class MeshRenderer : public ComponentT<MeshRenderer> {
 public:
     std::shared_ptr<Mesh> mesh;
+    bool castShadows = true;  // its opaque parts darken what lies behind them from the sun
 
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> material);
@@ -56,6 +59,7 @@ public:
         glm::mat4 model{1.f};
         glm::mat3 normal{1.f};
         bool mirrored = false;
+        Ref<RenderCell> cell;  // the visibility cell it is drawn with (see visibility.h)
     };
     const DrawCache& drawCache() const;
 

@@ -1,5 +1,8 @@
 #include "platform/render/render_system.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/render/camera.h"
@@ -19,8 +22,11 @@ struct RenderSystem::Gl {
     GlyphAtlas glyphs;
     ScenePass scene;
     UiPass ui;
-    GLuint fbo = 0, color = 0, depth = 0;
+    GLuint fbo = 0, color = 0, depth = 0, fragmentQuery = 0;
     glm::ivec2 fboSize{0};
+    // The 3D picture at a render scale below 1, scaled up into the target.
+    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    glm::ivec2 sceneSize{0};
 
     Gl(std::unique_ptr<Window> w, FontLibrary& fonts)
         : window(std::move(w)), glyphs(fonts), scene(cache), ui(cache, glyphs) {}
@@ -28,10 +34,38 @@ struct RenderSystem::Gl {
         if (fbo) glDeleteFramebuffers(1, &fbo);
         if (color) glDeleteRenderbuffers(1, &color);
         if (depth) glDeleteRenderbuffers(1, &depth);
+        if (fragmentQuery) glDeleteQueries(1, &fragmentQuery);
+        if (sceneFbo) glDeleteFramebuffers(1, &sceneFbo);
+        if (sceneColor) glDeleteRenderbuffers(1, &sceneColor);
+        if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
+    }
+    // Binds the scaled picture's frame buffer, made or resized first as needed.
+    bool ensureSceneTarget(glm::ivec2 size) {
+        if (sceneFbo && sceneSize == size) {
+            glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+            return true;
+        }
+        if (!sceneFbo) {
+            glGenFramebuffers(1, &sceneFbo);
+            glGenRenderbuffers(1, &sceneColor);
+            glGenRenderbuffers(1, &sceneDepth);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+        sceneSize = size;
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
     // Off screen, pictures go to a frame buffer of exactly the screen size.
     bool ensureFramebuffer(glm::ivec2 size) {
-        if (fbo && fboSize == size) return true;
+        if (fbo && fboSize == size) {
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            return true;
+        }
         if (!fbo) {
             glGenFramebuffers(1, &fbo);
             glGenRenderbuffers(1, &color);
@@ -49,6 +83,16 @@ struct RenderSystem::Gl {
     }
 };
 
+float nextRenderScale(float current, float frameMs, const RenderSettings& s) {
+    const float lo = std::clamp(s.renderScaleMin, 0.25f, 1.f);
+    constexpr float kStep = 0.125f;
+    if (frameMs > s.targetFrameMs * 1.05f) return std::max(lo, current - kStep);
+    // Up only with room to spare: the larger picture costs about (scale up)^2 more.
+    const float up = std::min(1.f, current + kStep);
+    if (frameMs * (up * up) / (current * current) < s.targetFrameMs * 0.8f) return up;
+    return current;
+}
+
 RenderSystem::RenderSystem(Engine& engine, RenderOptions options)
     : engine_(engine), options_(std::move(options)), world_(engine), fonts_(engine.log()) {
     world_.setScreenSize({options_.window.width, options_.window.height});
@@ -65,6 +109,8 @@ RenderSystem::~RenderSystem() {
     if (engine_.find<RenderSystem>() == this) engine_.provide<RenderSystem>(nullptr);
     gl_.reset();
 }
+
+long RenderSystem::shadowMapRenders() const { return gl_ ? gl_->scene.shadows().renders() : 0; }
 
 Window* RenderSystem::window() const { return gl_ ? gl_->window.get() : nullptr; }
 
@@ -128,25 +174,75 @@ void RenderSystem::drawFrame() {
     stats_ = {};
     glViewport(0, 0, size.x, size.y);
     world_.camerasInOrder(cameras_);
+    if (countFragments) {
+        if (!gl_->fragmentQuery) glGenQueries(1, &gl_->fragmentQuery);
+        glBeginQuery(GL_SAMPLES_PASSED, gl_->fragmentQuery);
+    }
     if (cameras_.empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    // Below full scale the cameras draw into a smaller picture that is then stretched over the
+    // target; the UI is drawn at the full size over it.
+    const float scale = std::clamp(world_.settings().renderScale, 0.25f, 1.f);
+    const glm::ivec2 inner = scale < 0.999f ? glm::max(glm::ivec2(glm::vec2(size) * scale + 0.5f), glm::ivec2(1)) : size;
+    const bool scaled = inner != size && !cameras_.empty() && gl_->ensureSceneTarget(inner);
+    if (!scaled && inner != size) bindTarget();
+    stats_.renderScale = scaled ? scale : 1.f;
     for (Camera* c : cameras_) {
-        gl_->scene.draw(world_, *c, size);
+        gl_->scene.draw(world_, *c, scaled ? inner : size);
         const ScenePassStats& s = gl_->scene.stats();
         stats_.drawCalls += s.drawCalls;
         stats_.instances += s.instances;
         stats_.culled += s.culled;
+        stats_.triangles += s.triangles;
+        stats_.cellCulled += s.cellCulled;
+        stats_.glowDraws += s.glowDraws;
+        stats_.shadowsOn = stats_.shadowsOn || s.shadowsOn;
+    }
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->sceneFbo);
+        bindTarget();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->sceneFbo);
+        glBlitFramebuffer(0, 0, inner.x, inner.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        bindTarget();
+        glViewport(0, 0, size.x, size.y);
     }
     if (auto* ui = engine_.find<UiSystem>()) stats_.uiDrawCalls = gl_->ui.draw(*ui, size);
+    if (countFragments) {
+        glEndQuery(GL_SAMPLES_PASSED);
+        GLuint samples = 0;
+        glGetQueryObjectuiv(gl_->fragmentQuery, GL_QUERY_RESULT, &samples);
+        stats_.fragments = samples;
+    }
     if (engine_.time().frameCount() % 300 == 0) gl_->cache.collect();
     drawnThisFrame_ = true;
 }
 
 void RenderSystem::frameDraw(Engine&) {
     // A Null renderer that had to open a context still draws only when a picture is wanted.
-    if (gl_ && options_.target != RenderTarget::Null) drawFrame();
+    if (!gl_ || options_.target == RenderTarget::Null) return;
+    drawStart_ = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    drawFrame();
+}
+
+void RenderSystem::adjustRenderScale() {
+    // Measured from the start of drawing to the picture shown, so the frame cap's sleeping
+    // elsewhere does not count; only in a window (off screen the scale stays as set).
+    RenderSettings& s = world_.settings();
+    if (!s.autoRenderScale || options_.target != RenderTarget::Window || drawStart_ <= 0) return;
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const double ms = (now - drawStart_) * 1e3;
+    drawMsAverage_ = drawMsAverage_ <= 0 ? ms : drawMsAverage_ * 0.9 + ms * 0.1;
+    if (lastScaleChange_ <= 0) lastScaleChange_ = now;
+    // Half a second between steps: the average must show the new scale's cost first.
+    if (now - lastScaleChange_ < 0.5) return;
+    const float next = nextRenderScale(s.renderScale, static_cast<float>(drawMsAverage_), s);
+    if (next != s.renderScale) {
+        s.renderScale = next;
+        lastScaleChange_ = now;
+        drawMsAverage_ = 0;
+    }
 }
 
 std::shared_ptr<Texture2D> RenderSystem::readScreen() {
@@ -206,8 +302,12 @@ void RenderSystem::frameEnd(Engine&) {
         now.swap(captures_);
         for (const auto& path : now) writeCapture(path);
     }
-    if (gl_ && !gl_->window->offscreen() && drawnThisFrame_) gl_->window->swap();
+    if (gl_ && !gl_->window->offscreen() && drawnThisFrame_) {
+        gl_->window->swap();
+        adjustRenderScale();
+    }
     drawnThisFrame_ = false;
+    drawStart_ = 0;
 }
 
 }  // namespace rv

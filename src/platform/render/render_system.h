@@ -48,11 +48,21 @@ struct RenderOptions {
     }
 };
 
+// The automatic render scale's next step: from the current scale and the measured cost of a
+// drawn frame (smoothed), down a step when over the target, up a step when well under it.
+float nextRenderScale(float current, float frameMs, const RenderSettings& settings);
+
 struct RenderStats {
     int drawCalls = 0;
     int instances = 0;
     int culled = 0;
+    int cellCulled = 0;  // in rooms out of sight
+    int glowDraws = 0;
     int uiDrawCalls = 0;
+    long triangles = 0;  // of the 3D passes
+    float renderScale = 1.f;
+    bool shadowsOn = false;
+    long fragments = 0;  // shaded, when countFragments is on (benchmarks)
 };
 
 class RenderSystem : public EngineSystem {
@@ -93,6 +103,11 @@ public:
     // Draws the current state now (also outside a frame: tests, benchmarks).
     void drawFrame();
     const RenderStats& stats() const { return stats_; }
+    // The shadow map's drawing count (it is drawn again only when what casts changed).
+    long shadowMapRenders() const;
+    // Counts the fragments that reach shading in each drawn frame (a GL query that waits for
+    // the picture: for measuring, not for play).
+    bool countFragments = false;
 
     void frameDraw(Engine&) override;
     void frameEnd(Engine&) override;
@@ -103,6 +118,7 @@ private:
     void bindTarget();
     void syncScreenSize();
     void writeCapture(const std::string& path);
+    void adjustRenderScale();
 
     Engine& engine_;
     RenderOptions options_;
@@ -116,6 +132,7 @@ private:
     std::vector<Camera*> cameras_;
     std::string captureFolder_;
     RenderStats stats_;
+    double drawStart_ = 0, drawMsAverage_ = 0, lastScaleChange_ = 0;
 };
 
 }  // namespace rv

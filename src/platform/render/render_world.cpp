@@ -4,6 +4,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/visibility.h"
 #include "platform/scene/engine.h"
 
 namespace rv {
@@ -37,6 +38,13 @@ void RenderWorld::camerasInOrder(std::vector<Camera*>& out) const {
         for (size_t j = i; j > 0 && out[j - 1]->depth > out[j]->depth; --j) std::swap(out[j - 1], out[j]);
 }
 
+void RenderWorld::setHighlight(Object* o) { highlight_ = o; }
+
+Object* RenderWorld::highlight() const {
+    Object* o = highlight_.get();
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+
 Light* RenderWorld::mainLight() const { return lights_.empty() ? nullptr : lights_[0]; }
 
 void RenderWorld::adoptExisting() {
@@ -52,6 +60,10 @@ void RenderWorld::adoptExisting() {
             if (c->isActiveAndEnabled()) particles_.add(c, c->slot_);
         for (auto* c : o.getComponents<LineRenderer>())
             if (c->isActiveAndEnabled()) lines_.add(c, c->slot_);
+        for (auto* c : o.getComponents<RenderCell>())
+            if (c->isActiveAndEnabled()) cells_.add(c, c->slot_);
+        for (auto* c : o.getComponents<RenderPortal>())
+            if (c->isActiveAndEnabled()) portals_.add(c, c->slot_);
         return true;
     });
 }

@@ -12,6 +12,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/core/ref.h"
+
 namespace rv {
 
 class Engine;
@@ -20,12 +22,40 @@ class Light;
 class MeshRenderer;
 class ParticleSystem;
 class LineRenderer;
+class Object;
+class RenderCell;
+class RenderPortal;
 
 struct RenderSettings {
     glm::vec3 ambientColor{0.42f, 0.42f, 0.46f};
     bool fog = false;
     glm::vec4 fogColor{0.75f, 0.8f, 0.85f, 1.f};
     float fogStart = 20.f, fogEnd = 80.f;
+
+    // Shadows of the main light, in a square around the camera (shadowDistance each way);
+    // shadowShade is how much of the light a shadowed face keeps.
+    bool shadows = true;
+    float shadowDistance = 12.f;
+    float shadowShade = 0.42f;
+    int shadowMapSize = 1024;
+
+    // The 3D picture is drawn at this fraction of the screen's pixels and scaled up under the
+    // UI (0.5 to 1). With autoRenderScale the renderer picks it from the frame times it
+    // measures, between renderScaleMin and 1.
+    float renderScale = 1.f;
+    bool autoRenderScale = false;
+    float renderScaleMin = 0.5f;
+    float targetFrameMs = 14.f;
+
+    // Light every surface per pixel, not only the materials that ask for it (for comparing:
+    // per vertex is what the houses are drawn with).
+    bool pixelLighting = false;
+
+    // Skip the rooms the view cannot reach through their openings (visibility.h).
+    bool cullRooms = true;
+
+    // The glow on what the look is on (RenderWorld::highlight): colour and strength.
+    glm::vec4 highlightColor{1.f, 0.86f, 0.38f, 0.5f};
 };
 
 class MemberListBase;
@@ -128,6 +158,14 @@ public:
     MemberList<MeshRenderer>& meshRenderers() { return meshes_; }
     MemberList<ParticleSystem>& particleSystems() { return particles_; }
     MemberList<LineRenderer>& lineRenderers() { return lines_; }
+    MemberList<RenderCell>& cells() { return cells_; }
+    MemberList<RenderPortal>& portals() { return portals_; }
+    const MemberList<RenderCell>& cells() const { return cells_; }
+    const MemberList<RenderPortal>& portals() const { return portals_; }
+
+    // The object (with everything under it) drawn highlighted; null for none.
+    void setHighlight(Object* o);
+    Object* highlight() const;
     const MemberList<Camera>& cameras() const { return cameras_; }
     const MemberList<MeshRenderer>& meshRenderers() const { return meshes_; }
     const MemberList<ParticleSystem>& particleSystems() const { return particles_; }
@@ -145,6 +183,9 @@ private:
     MemberList<MeshRenderer> meshes_;
     MemberList<ParticleSystem> particles_;
     MemberList<LineRenderer> lines_;
+    MemberList<RenderCell> cells_;
+    MemberList<RenderPortal> portals_;
+    Ref<Object> highlight_;
 };
 
 }  // namespace rv

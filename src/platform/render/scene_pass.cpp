@@ -11,33 +11,15 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_world.h"
 #include "platform/render/shaders.h"
+#include "platform/render/visibility.h"
 #include "platform/scene/engine.h"
 
 namespace rv {
 namespace {
 
-// The six planes of the view volume, each (normal, distance) with the normal pointing in.
-struct Frustum {
-    glm::vec4 planes[6];
-    explicit Frustum(const glm::mat4& m) {
-        const glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]), r1(m[0][1], m[1][1], m[2][1], m[3][1]),
-            r2(m[0][2], m[1][2], m[2][2], m[3][2]), r3(m[0][3], m[1][3], m[2][3], m[3][3]);
-        planes[0] = r3 + r0;
-        planes[1] = r3 - r0;
-        planes[2] = r3 + r1;
-        planes[3] = r3 - r1;
-        planes[4] = r3 + r2;
-        planes[5] = r3 - r2;
-        for (auto& p : planes) p /= glm::length(glm::vec3(p));
-    }
-    bool sphereVisible(const glm::vec3& c, float r) const {
-        for (const auto& p : planes)
-            if (glm::dot(glm::vec3(p), c) + p.w < -r) return false;
-        return true;
-    }
-};
-
 bool isTransparent(const Material* m) { return m && (m->transparent() || m->color.a < 0.999f); }
+
+bool under(const Object& o, const Object& root) { return &o == &root || o.isChildOf(root); }
 
 }  // namespace
 
@@ -47,27 +29,39 @@ ScenePass::~ScenePass() {
 }
 
 bool ScenePass::init(std::string& error) {
-    for (int textured = 0; textured < 2; ++textured) {
-        const std::string fragment = std::string("#version 330 core\n") + (textured ? "#define TEXTURED\n" : "") + shaders::kMeshFragment;
-        MeshProgram& mp = meshPrograms_[textured];
-        if (!mp.program.build(shaders::kMeshVertex, fragment.c_str(), error)) return false;
+    for (int variant = 0; variant < 4; ++variant) {
+        std::string defines = "#version 330 core\n";
+        if (variant & 1) defines += "#define TEXTURED\n";
+        if (variant & 2) defines += "#define PIXEL_LIT\n";
+        const std::string vertex = defines + shaders::kMeshVertex, fragment = defines + shaders::kMeshFragment;
+        MeshProgram& mp = meshPrograms_[variant];
+        if (!mp.program.build(vertex.c_str(), fragment.c_str(), error)) return false;
         const GlProgram& p = mp.program;
-        mp.u = {p.uniform("uViewProj"), p.uniform("uUvTransform"), p.uniform("uColor"),     p.uniform("uEmission"),
-                p.uniform("uLit"),      p.uniform("uOpaque"),      p.uniform("uLightDir"),  p.uniform("uLightColor"),
-                p.uniform("uSpecular"), p.uniform("uAmbient"),     p.uniform("uCameraPos"), p.uniform("uFog"),
-                p.uniform("uFogColor"), p.uniform("uTexture")};
+        mp.u = {p.uniform("uViewProj"),     p.uniform("uUvTransform"), p.uniform("uColor"),        p.uniform("uEmission"),
+                p.uniform("uLit"),          p.uniform("uOpaque"),      p.uniform("uLightDir"),     p.uniform("uLightColor"),
+                p.uniform("uSpecular"),     p.uniform("uAmbient"),     p.uniform("uCameraPos"),    p.uniform("uFog"),
+                p.uniform("uFogColor"),     p.uniform("uTexture"),     p.uniform("uShadowMap"),    p.uniform("uShadowMatrix"),
+                p.uniform("uShadowBias"),   p.uniform("uShadowSoft")};
     }
     if (!sky_.build(shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
-    if (!effects_.init(error)) return false;
+    if (!glow_.build(shaders::kGlowVertex, shaders::kGlowFragment, error)) return false;
+    if (!effects_.init(error) || !shadows_.init(error)) return false;
     skyU_ = {sky_.uniform("uInvViewProj"), sky_.uniform("uTop"), sky_.uniform("uHorizon"), sky_.uniform("uGround")};
+    glowU_ = {glow_.uniform("uViewProj"),   glow_.uniform("uCameraPos"), glow_.uniform("uGlow"),
+              glow_.uniform("uUvTransform"), glow_.uniform("uTexture"),   glow_.uniform("uCoverage")};
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
     return true;
 }
 
 void ScenePass::collect(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj) {
-    const Frustum frustum(viewProj);
+    const ViewVolume volume(viewProj);
     const glm::vec3 eye = camera.transform().position(), forward = camera.transform().forward();
+    if (world.settings().cullRooms)
+        CellVisibility::update(world, eye, volume);
+    else
+        CellVisibility::showAll(world);
+    const Object* glowing = world.highlight();
     const int mask = camera.cullingMask;
     const auto& renderers = world.meshRenderers();
     for (size_t i = 0; i < renderers.size(); ++i) {
@@ -76,51 +70,37 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
         const GpuMesh* gm = cache_.mesh(r.mesh);
         if (!gm) continue;
         const MeshRenderer::DrawCache& dc = r.drawCache();
+        if (const RenderCell* cell = dc.cell.get(); cell && !cell->visible()) {
+            ++stats_.cellCulled;
+            continue;
+        }
         const glm::vec3 centre = glm::vec3(dc.model * glm::vec4(gm->center, 1.f));
         const float scale = std::max({glm::length(glm::vec3(dc.model[0])), glm::length(glm::vec3(dc.model[1])),
                                       glm::length(glm::vec3(dc.model[2]))});
-        if (!frustum.sphereVisible(centre, gm->radius * scale)) {
+        const float radius = gm->radius * scale;
+        if (!volume.sphereVisible(centre, radius)) {
             ++stats_.culled;
             continue;
         }
+        // Near first. A shell around the eye (the room's walls, its floor) is what everything
+        // else in the room stands in front of: it goes by its far side.
+        float distance = glm::dot(centre - eye, forward);
+        if (glm::length(centre - eye) < radius) distance += radius;
         Instance inst;
         std::memcpy(inst.model, glm::value_ptr(dc.model), sizeof inst.model);
         std::memcpy(inst.normal, glm::value_ptr(dc.normal), sizeof inst.normal);
+        const bool glows = glowing && under(r.object(), *glowing);
         const int subs = r.mesh->submeshCount();
         for (int s = 0; s < subs; ++s) {
             const Material* m = r.materialFor(s);
             if (!m) continue;
             const SubMesh range = r.mesh->submesh(s);
             if (range.indexCount == 0) continue;
-            const Key key{gm, m, s, dc.mirrored};
-            const float distance = glm::dot(centre - eye, forward);
-            if (isTransparent(m)) {
-                transparent_.push_back({distance, key, range, inst});
-                continue;
-            }
-            auto it = batchIndex_.find(key);
-            if (it == batchIndex_.end()) {
-                it = batchIndex_.emplace(key, batches_.size()).first;
-                batches_.emplace_back();
-                batches_.back().key = key;
-            }
-            Batch& b = batches_[it->second];
-            if (b.lastUsed != frame_) {
-                b.lastUsed = frame_;
-                b.range = range;
-                b.instances.clear();
-                b.distances.clear();
-                b.nearest = distance;
-            }
-            b.instances.push_back(inst);
-            b.distances.push_back(distance);
-            b.nearest = std::min(b.nearest, distance);
+            const Item item{distance, {gm, m, s, dc.mirrored}, range, inst};
+            (isTransparent(m) ? transparent_ : opaque_).push_back(item);
+            if (glows) glowing_.push_back(item);
         }
     }
-    // Pointers into batches_ are stable only once collecting is done.
-    used_.clear();
-    for (auto& b : batches_)
-        if (b.lastUsed == frame_) used_.push_back(&b);
 }
 
 void ScenePass::clearBackground(const Camera& camera) {
@@ -164,6 +144,12 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
         specular = l->specular;
     }
     const RenderSettings& s = world.settings();
+    allPixelLit_ = s.pixelLighting;
+    stats_.shadowsOn = shadows_.update(world, camera, lightDir);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows_.texture());
+    glActiveTexture(GL_TEXTURE0);
+    const float shade = stats_.shadowsOn ? std::clamp(s.shadowShade, 0.f, 1.f) : 1.f;
     const glm::vec3 eye = camera.transform().position();
     for (const MeshProgram& mp : meshPrograms_) {
         mp.program.use();
@@ -173,16 +159,20 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
         glUniform1f(mp.u.specular, specular);
         glUniform3fv(mp.u.ambient, 1, glm::value_ptr(s.ambientColor));
         glUniform3fv(mp.u.cameraPos, 1, glm::value_ptr(eye));
-        glUniform4f(mp.u.fog, s.fogStart, s.fogEnd, s.fog ? 1.f : 0.f, 0.f);
+        glUniform4f(mp.u.fog, s.fogStart, s.fogEnd, s.fog ? 1.f : 0.f, 1.f / std::max(s.fogEnd - s.fogStart, 0.001f));
         glUniform3fv(mp.u.fogColor, 1, glm::value_ptr(glm::vec3(s.fogColor)));
         glUniform1i(mp.u.texture, 0);
+        glUniform1i(mp.u.shadowMap, 1);
+        glUniformMatrix4fv(mp.u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadows_.matrix()));
+        glUniform1f(mp.u.shadowBias, shadows_.texelMetres() * 1.5f);
+        glUniform2f(mp.u.shadowSoft, shade, shadows_.texel());
     }
     current_ = nullptr;
     boundMaterial_ = nullptr;
 }
 
 void ScenePass::bindMaterial(const Material* m, bool transparentPass) {
-    const MeshProgram& mp = meshPrograms_[m->mainTexture() ? 1 : 0];
+    const MeshProgram& mp = meshPrograms_[(m->mainTexture() ? 1 : 0) | (m->pixelLit || allPixelLit_ ? 2 : 0)];
     if (m == boundMaterial_ && &mp == current_) return;
     if (&mp != current_) {
         mp.program.use();
@@ -216,44 +206,66 @@ void ScenePass::drawRun(const Key& key, SubMesh range, size_t offset, size_t cou
                             static_cast<GLsizei>(count));
     ++stats_.drawCalls;
     stats_.instances += static_cast<int>(count);
+    stats_.triangles += static_cast<long>(range.indexCount / 3) * static_cast<long>(count);
 }
 
-void ScenePass::prune() {
-    // Batches unused for a while go, so a changing scene does not grow the table for ever.
-    const long horizon = frame_ - 120;
-    auto dead = [&](const Batch& b) { return b.lastUsed < horizon; };
-    if (std::none_of(batches_.begin(), batches_.end(), dead)) return;
-    batches_.erase(std::remove_if(batches_.begin(), batches_.end(), dead), batches_.end());
-    batchIndex_.clear();
-    for (size_t i = 0; i < batches_.size(); ++i) batchIndex_.emplace(batches_[i].key, i);
+void ScenePass::drawItems(const std::vector<Item>& items, size_t start, bool transparentPass) {
+    size_t i = 0;
+    while (i < items.size()) {
+        size_t j = i + 1;
+        while (j < items.size() && items[j].key == items[i].key) ++j;
+        bindMaterial(items[i].key.material, transparentPass);
+        drawRun(items[i].key, items[i].range, start + i, j - i);
+        i = j;
+    }
+}
+
+void ScenePass::drawGlow(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj, size_t start) {
+    if (glowing_.empty()) return;
+    glow_.use();
+    current_ = nullptr;
+    boundMaterial_ = nullptr;
+    glUniformMatrix4fv(glowU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(glowU_.cameraPos, 1, glm::value_ptr(camera.transform().position()));
+    glUniform4fv(glowU_.glow, 1, glm::value_ptr(world.settings().highlightColor));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glUniform1i(glowU_.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    for (size_t i = 0; i < glowing_.size(); ++i) {
+        const Material* m = glowing_[i].key.material;
+        const bool cover = isTransparent(m) && m->mainTexture();
+        glUniform1f(glowU_.coverage, cover ? 1.f : 0.f);
+        glUniform4f(glowU_.uvTransform, m->textureScale.x, m->textureScale.y, m->textureOffset.x, m->textureOffset.y);
+        if (cover) glBindTexture(GL_TEXTURE_2D, cache_.texture(m->mainTexture()));
+        drawRun(glowing_[i].key, glowing_[i].range, start + i, 1);
+        ++stats_.glowDraws;
+    }
+    glDepthMask(GL_TRUE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 viewport) {
-    ++frame_;
     stats_ = {};
-    if ((frame_ & 63) == 0) prune();
     const glm::mat4 viewProj = camera.viewProjection(viewport);
-    glViewport(0, 0, viewport.x, viewport.y);
-    clearBackground(camera);
 
+    opaque_.clear();
     transparent_.clear();
+    glowing_.clear();
     collect(world, camera, viewProj);
-    // Near first, batches and the instances in them, so the depth test spares the shading of
-    // what lies hidden behind: the fragment work is what costs on the software rasteriser.
-    std::sort(used_.begin(), used_.end(), [](const Batch* a, const Batch* b) { return a->nearest < b->nearest; });
-    std::sort(transparent_.begin(), transparent_.end(),
-              [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+    // Strictly near first: the depth test then spares the shading of what lies hidden behind,
+    // and the fragment work is what costs on the software rasteriser. Equal keys next to each
+    // other still share a draw.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
     upload_.clear();
-    for (Batch* b : used_) {
-        b->offset = upload_.size();
-        order_.resize(b->instances.size());
-        for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-        std::sort(order_.begin(), order_.end(), [&](std::uint32_t x, std::uint32_t y) { return b->distances[x] < b->distances[y]; });
-        for (std::uint32_t i : order_) upload_.push_back(b->instances[i]);
-    }
+    for (const auto& t : opaque_) upload_.push_back(t.instance);
     const size_t transparentStart = upload_.size();
     for (const auto& t : transparent_) upload_.push_back(t.instance);
+    const size_t glowStart = upload_.size();
+    for (const auto& t : glowing_) upload_.push_back(t.instance);
     if (!upload_.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const size_t bytes = upload_.size() * sizeof(Instance);
@@ -264,16 +276,16 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
     }
 
+    // The shadow map (drawn in here when due) comes before this camera's target is touched.
+    setupFrameUniforms(world, camera, viewProj);
+    glViewport(0, 0, viewport.x, viewport.y);
+    clearBackground(camera);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    setupFrameUniforms(world, camera, viewProj);
-    for (Batch* b : used_) {
-        bindMaterial(b->key.material, false);
-        drawRun(b->key, b->range, b->offset, b->instances.size());
-    }
+    drawItems(opaque_, 0, false);
     if (camera.clearFlags == Camera::Clear::Sky) drawSky(camera, viewProj);
 
     if (!transparent_.empty()) {
@@ -282,16 +294,10 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
         glDepthMask(GL_FALSE);
         boundMaterial_ = nullptr;
         current_ = nullptr;
-        size_t i = 0;
-        while (i < transparent_.size()) {
-            size_t j = i + 1;
-            while (j < transparent_.size() && transparent_[j].key == transparent_[i].key) ++j;
-            bindMaterial(transparent_[i].key.material, true);
-            drawRun(transparent_[i].key, transparent_[i].range, transparentStart + i, j - i);
-            i = j;
-        }
+        drawItems(transparent_, transparentStart, true);
         glDepthMask(GL_TRUE);
     }
+    drawGlow(world, camera, viewProj, glowStart);
     glFrontFace(GL_CW);
     stats_.drawCalls += effects_.draw(world, camera, viewProj);
     glDisable(GL_BLEND);

@@ -1,12 +1,12 @@
 #pragma once
-// The 3D part of a frame for one camera: the background, the opaque meshes batched by mesh,
-// submesh and material and drawn instanced, then the transparent ones from back to front
-// (runs of the same mesh and material still share a draw), then particles and lines.
-// Renderers outside the view are skipped. Buffers keep their capacity from frame to frame, so a
-// steady scene allocates nothing.
+// The 3D part of a frame for one camera: the shadow map when it is due, the background, the
+// opaque meshes strictly from front to back (runs of the same mesh and material share an
+// instanced draw), the sky where they left room, the transparent ones from back to front,
+// the look target's glow, then particles and lines. Renderers outside the view, or in rooms
+// the view cannot reach (visibility.h), are skipped. Buffers keep their capacity from frame
+// to frame, so a steady scene allocates nothing.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -15,6 +15,7 @@
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_cache.h"
 #include "platform/render/mesh.h"
+#include "platform/render/shadow_pass.h"
 
 namespace rv {
 
@@ -25,12 +26,16 @@ class RenderWorld;
 struct ScenePassStats {
     int drawCalls = 0;
     int instances = 0;
-    int culled = 0;
+    int culled = 0;       // outside the view
+    int cellCulled = 0;   // in a room the view cannot reach
+    long triangles = 0;
+    int glowDraws = 0;
+    bool shadowsOn = false;
 };
 
 class ScenePass {
 public:
-    explicit ScenePass(GpuCache& cache) : cache_(cache) {}
+    explicit ScenePass(GpuCache& cache) : cache_(cache), shadows_(cache) {}
     ~ScenePass();
     ScenePass(const ScenePass&) = delete;
     ScenePass& operator=(const ScenePass&) = delete;
@@ -38,6 +43,7 @@ public:
     bool init(std::string& error);
     void draw(const RenderWorld& world, const Camera& camera, glm::ivec2 viewport);
     const ScenePassStats& stats() const { return stats_; }
+    const ShadowPass& shadows() const { return shadows_; }
 
 private:
     struct Instance {
@@ -51,23 +57,7 @@ private:
         bool mirrored;
         bool operator==(const Key&) const = default;
     };
-    struct KeyHash {
-        size_t operator()(const Key& k) const {
-            size_t h = std::hash<const void*>()(k.mesh);
-            h ^= std::hash<const void*>()(k.material) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-            return h ^ (static_cast<size_t>(k.submesh) << 1) ^ static_cast<size_t>(k.mirrored);
-        }
-    };
-    struct Batch {
-        Key key{};
-        SubMesh range;
-        std::vector<Instance> instances;
-        std::vector<float> distances;  // along the view, per instance
-        float nearest = 0;
-        size_t offset = 0;  // into the upload buffer, in instances
-        long lastUsed = 0;
-    };
-    struct Transparent {
+    struct Item {
         float distance;
         Key key;
         SubMesh range;
@@ -80,35 +70,37 @@ private:
     void setupFrameUniforms(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj);
     void bindMaterial(const Material* m, bool transparentPass);
     void drawRun(const Key& key, SubMesh range, size_t offset, size_t count);
-    void prune();
+    // Draws the items in order from upload offset `start`, a draw per run of one key.
+    void drawItems(const std::vector<Item>& items, size_t start, bool transparentPass);
+    void drawGlow(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj, size_t start);
 
     GpuCache& cache_;
     EffectsPass effects_;
-    // Untextured and textured variants of the mesh program.
+    ShadowPass shadows_;
+    // The mesh program's variants: bit 0 textured, bit 1 lit per pixel.
     struct MeshProgram {
         GlProgram program;
         struct {
             GLint viewProj, uvTransform, color, emission, lit, opaque, lightDir, lightColor, specular, ambient, cameraPos, fog,
-                fogColor, texture;
+                fogColor, texture, shadowMap, shadowMatrix, shadowBias, shadowSoft;
         } u{};
     };
-    MeshProgram meshPrograms_[2];
+    MeshProgram meshPrograms_[4];
     const MeshProgram* current_ = nullptr;
-    GlProgram sky_;
+    GlProgram sky_, glow_;
     GLuint instanceBuffer_ = 0, emptyVao_ = 0;
     size_t instanceCapacity_ = 0;
-    std::vector<Batch> batches_;
-    std::unordered_map<Key, size_t, KeyHash> batchIndex_;
-    std::vector<Batch*> used_;
-    std::vector<Transparent> transparent_;
+    std::vector<Item> opaque_, transparent_, glowing_;
     std::vector<Instance> upload_;
-    std::vector<std::uint32_t> order_;
-    long frame_ = 0;
     const Material* boundMaterial_ = nullptr;
+    bool allPixelLit_ = false;
     ScenePassStats stats_;
     struct {
         GLint invViewProj, top, horizon, ground;
     } skyU_{};
+    struct {
+        GLint viewProj, cameraPos, glow, uvTransform, texture, coverage;
+    } glowU_{};
 };
 
 }  // namespace rv

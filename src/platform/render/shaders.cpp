@@ -2,7 +2,12 @@
 
 namespace rv::shaders {
 
-const char* const kMeshVertex = R"(#version 330 core
+// The mesh program in four variants: with or without a texture (TEXTURED), and lit per
+// vertex or per pixel (PIXEL_LIT). Diffuse light from the sun on the flat faces the houses are
+// made of is the same either way, and the fragment work is what costs on a software
+// rasteriser; per pixel is kept for surfaces whose highlight shows (the tools). The sun's part
+// of the light goes through the shadow map; the ambient part never does.
+const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -15,23 +20,55 @@ layout(location = 8) in vec3 iNormal1;
 layout(location = 9) in vec3 iNormal2;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;
+uniform mat4 uShadowMatrix;
+uniform float uShadowBias;  // along the normal, in metres, so faces do not shadow themselves
+uniform vec3 uLightDir;
+uniform float uSpecular;
+uniform vec3 uCameraPos;
+invariant gl_Position;
 out vec3 vWorld;
-out vec3 vNormal;
 out vec2 vUv;
+out vec3 vShadow;
+out float vDepth;  // along the view: linear over a triangle, so fog needs no branch or distance
+#ifdef PIXEL_LIT
+out vec3 vNormal;
+#else
+out vec2 vLight;  // diffuse and specular of the sun
+#endif
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
     vWorld = world.xyz;
-    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowBias, 1.0)).xyz;
+#ifdef PIXEL_LIT
+    vNormal = n;
+#else
+    // Half-Lambert keeps shaded sides readable.
+    float ndl = dot(n, uLightDir);
+    float diffuse = max(ndl, 0.0) * 0.8 + 0.2 * (ndl * 0.5 + 0.5);
+    vec3 h = normalize(uLightDir + normalize(uCameraPos - world.xyz));
+    float s = max(dot(n, h), 0.0);
+    s *= s; s *= s; s *= s; s *= s; s *= s;
+    vLight = vec2(diffuse, ndl > 0.0 ? s * uSpecular : 0.0);
+#endif
     gl_Position = uViewProj * world;
+    vDepth = gl_Position.w;
 }
 )";
 
 const char* const kMeshFragment = R"(
 in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
+in vec3 vShadow;
+in float vDepth;
+#ifdef PIXEL_LIT
+in vec3 vNormal;
+#else
+in vec2 vLight;
+#endif
 uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uLit;
@@ -41,8 +78,9 @@ uniform vec3 uLightColor;
 uniform float uSpecular;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
-uniform vec4 uFog;  // start, end, on
+uniform vec4 uFog;  // start, end, on, 1 / (end - start)
 uniform vec3 uFogColor;
+uniform vec2 uShadowSoft;  // the shade in full shadow, and one texel of the map
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
@@ -50,22 +88,81 @@ void main() {
 #else
     vec4 base = uColor;
 #endif
+#ifdef PIXEL_LIT
     vec3 n = normalize(vNormal);
-    // Half-Lambert keeps shaded sides readable without shadows.
     float ndl = dot(n, uLightDir);
     float diffuse = max(ndl, 0.0) * 0.8 + 0.2 * (ndl * 0.5 + 0.5);
-    vec3 view = normalize(uCameraPos - vWorld);
-    vec3 h = normalize(uLightDir + view);
+    vec3 h = normalize(uLightDir + normalize(uCameraPos - vWorld));
     float s = max(dot(n, h), 0.0);
     s *= s; s *= s; s *= s; s *= s; s *= s;  // to the 32nd power, cheaper than pow on the software rasteriser
-    float spec = ndl > 0.0 ? s * uSpecular : 0.0;
-    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * spec;
-    vec3 rgb = mix(base.rgb, lit, uLit) + uEmission;
-    if (uFog.z > 0.5) {
-        float f = clamp((distance(vWorld, uCameraPos) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-        rgb = mix(rgb, uFogColor, f);
-    }
+    vec2 light = vec2(diffuse, ndl > 0.0 ? s * uSpecular : 0.0);
+#else
+    vec2 light = vLight;
+#endif
+    // One filtered look-up: the map's four nearest answers blended, a soft edge a texel wide.
+    float lit = texture(uShadowMap, vShadow);
+    float sun = mix(uShadowSoft.x, 1.0, lit);
+    vec3 shaded = base.rgb * (uAmbient + uLightColor * (light.x * sun)) + uLightColor * (light.y * lit);
+    vec3 rgb = mix(base.rgb, shaded, uLit) + uEmission;
+    rgb = mix(rgb, uFogColor, clamp((vDepth - uFog.x) * uFog.w, 0.0, 1.0) * uFog.z);
     fragColor = vec4(rgb, mix(base.a, 1.0, uOpaque));
+}
+)";
+
+// Depth only, from the sun, for the shadow map.
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0)); }
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+// The look target drawn once more over itself, added: a soft glow that is strongest at the
+// outline (where the surface turns away from the eye).
+const char* const kGlowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform vec4 uUvTransform;
+invariant gl_Position;
+out float vRim;
+out vec2 vUv;
+void main() {
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    vRim = 1.0 - abs(dot(n, normalize(uCameraPos - world.xyz)));
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kGlowFragment = R"(#version 330 core
+in float vRim;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uGlow;      // colour, strength
+uniform float uCoverage; // 1: a blended picture glows only where it covers
+out vec4 fragColor;
+void main() {
+    float r = clamp(vRim, 0.0, 1.0);
+    float cover = uCoverage > 0.5 ? texture(uTexture, vUv).a : 1.0;
+    fragColor = vec4(uGlow.rgb * (uGlow.a * cover * (0.3 + 1.2 * r * r)), 1.0);
 }
 )";
 

@@ -2,10 +2,16 @@
 // GLSL 3.30 sources of the renderer's programs.
 namespace rv::shaders {
 
-// Lit meshes, instanced: model matrix in attributes 3..6, normal matrix in 7..9. The fragment
-// source has no version line: it is built twice, with and without "#define TEXTURED".
+// Lit meshes, instanced: model matrix in attributes 3..6, normal matrix in 7..9. Neither source
+// has a version line: they are built with and without "#define TEXTURED" and "#define PIXEL_LIT".
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// The shadow map's depth from the sun (same instance attributes).
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+// The look target's glow, drawn added over it (same instance attributes).
+extern const char* const kGlowVertex;
+extern const char* const kGlowFragment;
 // The sky gradient behind everything, from a full-screen triangle.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -67,6 +68,10 @@ void buildWindows(BuildContext& ctx, int room, Object& roomObject);
 void buildDoors(BuildContext& ctx, int room, Object& roomObject);
 void buildFurniture(BuildContext& ctx, int room, Object& roomObject);
 void buildItems(BuildContext& ctx, int room, Object& roomObject);
+// The garden round the house, the neighbours and the clouds, under root.
+void buildGarden(BuildContext& ctx, Object& root);
+// Rooms as visibility cells joined by their openings (the renderer skips rooms out of sight).
+void buildRoomCells(BuildContext& ctx, const std::vector<Object*>& rooms);
 
 // The window's frame and glass, in the window's own frame (x along the wall, y up, z into the
 // room), centred on the hole.

@@ -1,7 +1,11 @@
 #include "scenes/build/house_builder.h"
 
+#include <algorithm>
+
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/visibility.h"
 #include "platform/render/render_world.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/layers.h"
@@ -20,6 +24,8 @@ void buildGround(build::BuildContext& ctx, Object& root) {
     const float h = kGroundSize * 0.5f;
     p.quad(build::Slot::Grass, {-h, kGroundLevel, -h}, {kGroundSize, 0, 0}, {0, 0, kGroundSize});
     ctx.draw(ground, p.build("Ground"), {});
+    ground.getComponent<MeshRenderer>()->castShadows = false;
+    ground.addComponent<RenderCell>().outside = true;  // seen only through openings to the outside
 }
 
 }  // namespace
@@ -32,10 +38,12 @@ Object& buildHouseTemplate(Engine& engine, const house::HouseData& house, const 
     spawn.transform().setLocalPosition({house.spawn.position.x, 0, house.spawn.position.y});
     spawn.transform().setLocalEulerAngles({0, house.spawn.yaw, 0});
 
+    std::vector<Object*> rooms;
     for (size_t r = 0; r < house.rooms.size(); ++r) {
         const house::Room& room = house.rooms[r];
         const int index = static_cast<int>(r);
         Object& roomObject = ctx.object(room.objectName(), root, Layers::Default);
+        rooms.push_back(&roomObject);
         build::buildRoomShell(ctx, index, roomObject);
         build::buildWindows(ctx, index, roomObject);
         build::buildDoors(ctx, index, roomObject);
@@ -46,7 +54,9 @@ Object& buildHouseTemplate(Engine& engine, const house::HouseData& house, const 
             if (hooks.onRoom && volume) hooks.onRoom(roomObject, *volume, room);
         });
     }
+    build::buildRoomCells(ctx, rooms);
     buildGround(ctx, root);
+    build::buildGarden(ctx, root);
     return root;
 }
 
@@ -63,6 +73,12 @@ void applyHouseLighting(RenderWorld& world, Light* sun) {
     sun->color = {1.f, 0.97f, 0.9f};
     sun->intensity = 0.55f;
     sun->specular = 0.12f;
+}
+
+void applyRenderScale(RenderWorld& world, int storedPercent) {
+    RenderSettings& s = world.settings();
+    s.autoRenderScale = storedPercent <= 0;
+    if (storedPercent > 0) s.renderScale = static_cast<float>(std::clamp(storedPercent, 50, 100)) / 100.f;
 }
 
 }  // namespace rv::scenes

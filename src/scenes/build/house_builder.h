@@ -4,7 +4,9 @@
 //
 //   "House 1"                        root, inactive, at the origin
 //     [0] "SpawnPoint"               at the spawn on the floor (y = 0), turned to the spawn yaw
-//     "Jrs Bedroom,20m" ...          one per room (room.objectName()), at the origin
+//     "Jrs Bedroom,20m" ...          one per room (room.objectName()), at the origin; a visibility
+//                                    cell, with a portal for each doorway (door frames and
+//                                    windows carry their own portals)
 //        "Floor"                     tag "Floor", layer "Floor", box collider, top at y = 0
 //        "Walls"                     layer "Walls": the room's wall leaves with the openings cut
 //                                    out, skirting, cornice, frames and thresholds; one box
@@ -26,6 +28,8 @@
 //                                    one kind and size share their mesh.
 //        work items, by name         see below
 //     "Ground"                       a large grass plane
+//     "Garden"                       fence, path, trees, hedge, the neighbours' houses, clouds
+//                                    (no colliders)
 //
 // Work items are drawn over the intact surface, so hiding one shows the clean floor, wall or
 // window behind it:
@@ -92,5 +96,11 @@ void configureHouseCollisions(PhysicsWorld& physics);
 // Ambient light, and the sun's direction and strength, that the houses are made to look right
 // under (bright, soft, every wall readable without shadows). sun may be null.
 void applyHouseLighting(RenderWorld& world, Light* sun);
+
+// The player's render scale, stored under "RenderScale": a percentage of the screen's pixels the
+// 3D picture is drawn at (50 to 100), or 0 (the default) for the renderer's own choice from the
+// frame times it measures.
+inline constexpr const char* kRenderScaleKey = "RenderScale";
+void applyRenderScale(RenderWorld& world, int storedPercent);
 
 }  // namespace rv::scenes

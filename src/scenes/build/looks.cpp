@@ -217,6 +217,31 @@ std::shared_ptr<Material> Looks::slot(Slot s, const LookContext& ctx) {
             return m;
         });
     case Slot::TrashTie: return plain(kTie);
+    case Slot::Fence: return surface({"Textures/Wood", rgb(0xF4F0E6)});
+    case Slot::Bark: return surface({"Textures/Wood", rgb(0x7A5436)});
+    case Slot::Foliage: return plain(rgb(0x5E9E45));
+    case Slot::FoliageDark: return plain(rgb(0x3F7F3A));
+    case Slot::Hedge: return surface({"Textures/Grass", rgb(0x4C8A3E)}, 0.6f);
+    case Slot::Path: return surface({"Textures/Plaster", rgb(0xCFC3AE)}, 1.2f);
+    case Slot::Neighbour: return surface({"Textures/Plaster", rgb(0xE8D8BE)});
+    case Slot::NeighbourAlt: return surface({"Textures/Plaster", rgb(0xBFD5E2)});
+    case Slot::NeighbourWarm: return surface({"Textures/Plaster", rgb(0xF0C9A8)});
+    case Slot::Roof: return plain(rgb(0xB5523B));
+    case Slot::RoofDark: return plain(rgb(0x5F6B7A));
+    case Slot::NeighbourWindow:
+        return cached("neighbourWindow", [&] {
+            auto m = Material::make("NeighbourWindow", rgb(0x9EC4DE));
+            m->emission = {0.05f, 0.08f, 0.1f};
+            return m;
+        });
+    case Slot::NeighbourDoor: return plain(rgb(0x6D4A33));
+    case Slot::Cloud:
+        return cached("cloud", [&] {
+            // Clouds are not shaded by the sun's angle: a soft white, a touch brighter below the sun.
+            auto m = Material::make("Cloud", {0.97f, 0.98f, 1.f, 1.f});
+            m->lit = false;
+            return m;
+        });
     }
     return plain(glm::vec4(1.f));
 }

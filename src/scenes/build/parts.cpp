@@ -90,6 +90,14 @@ void Parts::sphere(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler)
     shape(slot, *prims_.sphere, trs(centre, euler, size));
 }
 
+void Parts::roughSphere(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler) {
+    shape(slot, *prims_.roughSphere, trs(centre, euler, size));
+}
+
+void Parts::roughCylinder(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler) {
+    shape(slot, *prims_.roughCylinder, trs(centre, euler, size));
+}
+
 void Parts::capsule(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler) {
     // The unit capsule is 2 m tall; size.y is the whole height wanted.
     shape(slot, *prims_.capsule, trs(centre, euler, {size.x, size.y * 0.5f, size.z}));

@@ -38,6 +38,8 @@ struct Primitives {
     std::shared_ptr<Mesh> cylinder = Mesh::cylinder(20);
     std::shared_ptr<Mesh> sphere = Mesh::sphere(18, 12);
     std::shared_ptr<Mesh> capsule = Mesh::capsule(16, 6);
+    std::shared_ptr<Mesh> roughSphere = Mesh::sphere(8, 5);  // far away, or lumpy on purpose
+    std::shared_ptr<Mesh> roughCylinder = Mesh::cylinder(8);
 };
 
 class Parts {
@@ -59,6 +61,9 @@ public:
     void cylinder(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler = glm::vec3(0.f));
     void sphere(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler = glm::vec3(0.f));
     void capsule(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler = glm::vec3(0.f));
+    // Few-sided versions, for the garden: foliage, clouds, trunks.
+    void roughSphere(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler = glm::vec3(0.f));
+    void roughCylinder(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler = glm::vec3(0.f));
 
     bool empty() const { return slots_.empty(); }
     Model build(std::string name) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/colliders.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/layers.h"
 #include "scenes/build/build_context.h"
@@ -180,6 +181,8 @@ void buildFloorAndCeiling(BuildContext& ctx, int r, Object& roomObject) {
     Parts cp = ctx.parts();
     cp.quad(Slot::Ceiling, {f.x, top, f.maxZ()}, {f.width, 0, 0}, {0, 0, -f.depth});
     ctx.draw(ceiling, cp.build(room.objectName() + " ceiling"), {&room, nullptr});
+    // The sun comes in as if through the roof: the ceiling and its lamp cast nothing.
+    ceiling.getComponent<MeshRenderer>()->castShadows = false;
     ceiling.addComponent<BoxCollider>(glm::vec3(f.width, kFloorDepth, f.depth),
                                       centre + glm::vec3(0, top + kFloorDepth * 0.5f, 0));
 
@@ -193,6 +196,7 @@ void buildFloorAndCeiling(BuildContext& ctx, int r, Object& roomObject) {
         return p.build("Ceiling lamp");
     });
     ctx.draw(lamp, lampModel, {&room, nullptr});
+    lamp.getComponent<MeshRenderer>()->castShadows = false;
 
     Object& volume = ctx.object(kRoomVolumeName, roomObject, Layers::IgnoreRaycast);
     volume.transform().setLocalPosition(centre);

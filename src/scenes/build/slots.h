@@ -16,6 +16,9 @@ enum class Slot : std::uint8_t {
     BookRed, BookBlue, BookYellow, BookGreen, BookCream, BookPurple,
     // Work items.
     TrashBag, TrashTie,
+    // The garden and the street beyond it.
+    Fence, Bark, Foliage, FoliageDark, Hedge, Path, Cloud, Neighbour, NeighbourAlt, NeighbourWarm, Roof, RoofDark,
+    NeighbourWindow, NeighbourDoor,
 };
 
 }  // namespace rv::scenes::build

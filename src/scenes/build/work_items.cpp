@@ -1,7 +1,11 @@
 // Work items: trash bags, dirt and mould patches, damaged walls and dirty windows, each drawn
 // over the clean surface so that hiding the item shows what is behind it.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/physics/colliders.h"
 #include "platform/render/mesh_renderer.h"
@@ -79,6 +83,30 @@ std::string sizeKey(const char* what, glm::vec2 s, glm::vec2 uv0 = {}) {
            " " + std::to_string(uv0.y);
 }
 
+// Smaller splashes of the same grime round a patch, in the patch's own picture plane (x right,
+// y up; for floor patches y is z): one mesh with the patch, so they fade and go with it. `fits`
+// says whether a spot (centre and half size, in those terms) may lie there.
+struct Spot {
+    glm::vec2 centre, half;
+    glm::vec2 uv0, uv1;
+};
+std::vector<Spot> spotsAround(std::uint32_t seed, glm::vec2 size, const std::function<bool(glm::vec2, glm::vec2)>& fits) {
+    std::vector<Spot> out;
+    const float reach = std::max(size.x, size.y);
+    for (int i = 0; i < 7 && out.size() < 4; ++i) {
+        const std::uint32_t h = (seed ^ (0x9E3779B9u * static_cast<std::uint32_t>(i + 1))) * 2654435761u;
+        const float angle = static_cast<float>(h % 628) / 100.f;
+        const float dist = reach * (0.55f + static_cast<float>((h >> 10) % 40) / 100.f);
+        const float k = 0.28f + static_cast<float>((h >> 17) % 22) / 100.f;
+        const glm::vec2 c(std::cos(angle) * dist, std::sin(angle) * dist * (size.y / reach));
+        const glm::vec2 half = size * (k * 0.5f);
+        if (!fits(c, half)) continue;
+        const bool flipU = (h >> 5) & 1, flipV = (h >> 6) & 1;
+        out.push_back({c, half, {flipU ? 1.f : 0.f, flipV ? 1.f : 0.f}, {flipU ? 0.f : 1.f, flipV ? 0.f : 1.f}});
+    }
+    return out;
+}
+
 void drawPicture(Object& o, const Model& m, const std::shared_ptr<Material>& material) {
     o.addComponent<MeshRenderer>(m.mesh, material);
 }
@@ -94,16 +122,29 @@ Object& floorPatch(BuildContext& ctx, const house::Room& room, const house::Work
     patch.transform().setLocalPosition({item.position.x, lift, item.position.y});
     const bool turned = (nameHash(item.name) >> 8) & 1;
     const glm::vec2 uv0 = turned ? glm::vec2(1.f) : glm::vec2(0.f), uv1 = turned ? glm::vec2(0.f) : glm::vec2(1.f);
-    const Model& m = ctx.model(sizeKey("floor patch", item.size, uv0),
-                               [&] { return pictureModel(ctx.prims, item.size, true, uv0, uv1); });
-    drawPicture(patch, m, ctx.looks.decal(patchTexture(item), RenderMode::Transparent));
+    // The grime spreads past the patch the mop is aimed at: a larger picture, and splashes
+    // round it, all inside the room's walls.
+    const house::Box2 inner = house::innerBox(room).grown(-0.02f);
+    auto inside = [&](glm::vec2 c, glm::vec2 half) {
+        const glm::vec2 w = item.position + c;
+        return w.x - half.x >= inner.minX && w.x + half.x <= inner.maxX && w.y - half.y >= inner.minZ && w.y + half.y <= inner.maxZ;
+    };
+    const glm::vec2 big = inside({0, 0}, item.size * 0.65f) ? item.size * 1.3f : item.size;
+    const std::vector<Spot> spots = spotsAround(nameHash(room.objectName() + item.name), item.size, inside);
+    Parts parts = ctx.parts();
+    parts.quad(Slot::Look, {-big.x * 0.5f, 0, -big.y * 0.5f}, {big.x, 0, 0}, {0, 0, big.y}, uv0, uv1);
+    for (const Spot& sp : spots)
+        parts.quad(Slot::Look, {sp.centre.x - sp.half.x, 0, sp.centre.y - sp.half.y}, {sp.half.x * 2, 0, 0},
+                   {0, 0, sp.half.y * 2}, sp.uv0, sp.uv1);
+    drawPicture(patch, parts.build("Floor grime"), ctx.looks.decal(patchTexture(item), RenderMode::Transparent));
     const float thick = 0.012f;
     patch.addComponent<BoxCollider>(glm::vec3(item.size.x, thick, item.size.y), glm::vec3(0, thick * 0.5f - lift, 0));
     return patch;
 }
 
 // Patches and damaged plaster on a wall face: the object's -z faces into the room.
-Object& wallPatch(BuildContext& ctx, const house::Room& room, const house::WorkItem& item, Object& roomObject) {
+Object& wallPatch(BuildContext& ctx, int roomIndex, const house::WorkItem& item, Object& roomObject) {
+    const house::Room& room = ctx.house.rooms[static_cast<size_t>(roomIndex)];
     const bool damage = item.kind == ItemKind::DamagedWall;
     Object& patch = ctx.object(item.name, roomObject, Layers::Objects);
     patch.setTag(damage ? "DryWall" : "mould");
@@ -123,10 +164,28 @@ Object& wallPatch(BuildContext& ctx, const house::Room& room, const house::WorkI
             ctx.model(sizeKey("damage", size, uv0), [&] { return pictureModel(ctx.prims, size, false, uv0, uv1); });
         drawPicture(patch, m, ctx.looks.decal("Textures/WallDamaged", RenderMode::Opaque));
     } else {
-        const Model& m = ctx.model(sizeKey("wall patch", size), [&] {
-            return pictureModel(ctx.prims, size, false, {0, 0}, {1, 1});
-        });
-        drawPicture(patch, m, ctx.looks.decal(patchTexture(item), RenderMode::Transparent));
+        // Splashes round the patch, on the same wall and clear of its openings and corners.
+        const glm::vec3 localX = patch.transform().localRotation() * glm::vec3(1, 0, 0);
+        const float sx = glm::dot(localX, f.along) >= 0 ? 1.f : -1.f;
+        const float midAlong = (span.from + span.to) * 0.5f, midUp = item.wall.bottom + item.wall.height * 0.5f;
+        const house::Span face = house::innerSpan(room, item.wall.side);
+        const std::vector<house::WallHole> holes = house::holesInWall(ctx.house, roomIndex, item.wall.side);
+        auto onWall = [&](glm::vec2 c, glm::vec2 half) {
+            const float a = midAlong + c.x * sx, y = midUp + c.y;
+            if (a - half.x < face.from + 0.05f || a + half.x > face.to - 0.05f) return false;
+            if (y - half.y < 0.12f || y + half.y > ctx.house.ceilingHeight - 0.1f) return false;
+            for (const house::WallHole& h : holes)
+                if (a + half.x > h.span.from - 0.1f && a - half.x < h.span.to + 0.1f && y + half.y > h.bottom - 0.1f &&
+                    y - half.y < h.top + 0.1f)
+                    return false;
+            return true;
+        };
+        Parts parts = ctx.parts();
+        parts.quad(Slot::Look, {-size.x * 0.5f, -size.y * 0.5f, 0}, {size.x, 0, 0}, {0, size.y, 0}, {0, 0}, {1, 1});
+        for (const Spot& sp : spotsAround(nameHash(room.objectName() + item.name), size, onWall))
+            parts.quad(Slot::Look, {sp.centre.x - sp.half.x, sp.centre.y - sp.half.y, 0}, {sp.half.x * 2, 0, 0},
+                       {0, sp.half.y * 2, 0}, sp.uv0, sp.uv1);
+        drawPicture(patch, parts.build("Wall grime"), ctx.looks.decal(patchTexture(item), RenderMode::Transparent));
     }
     const float thick = 0.02f;
     patch.addComponent<BoxCollider>(glm::vec3(size, thick), glm::vec3(0, 0, off - thick * 0.5f));
@@ -174,9 +233,9 @@ void buildItems(BuildContext& ctx, int r, Object& roomObject) {
         case ItemKind::TrashBag: o = &trashBag(ctx, room, item, roomObject); break;
         case ItemKind::Dirt:
         case ItemKind::Mould:
-            o = item.onWall ? &wallPatch(ctx, room, item, roomObject) : &floorPatch(ctx, room, item, roomObject);
+            o = item.onWall ? &wallPatch(ctx, r, item, roomObject) : &floorPatch(ctx, room, item, roomObject);
             break;
-        case ItemKind::DamagedWall: o = &wallPatch(ctx, room, item, roomObject); break;
+        case ItemKind::DamagedWall: o = &wallPatch(ctx, r, item, roomObject); break;
         case ItemKind::DirtyWindow: o = &dirtyWindow(ctx, room, item, roomObject); break;
         }
         ctx.hook("item hook", [&] {

@@ -119,7 +119,10 @@ Object& buildTool(Engine& engine, Object& parent, const std::string& name, const
             mats[1]->color = glm::vec4(glm::vec3(mats[1]->color) * 0.78f, 1.f);
             mats[2] = colour("TrowelPost", 0x8C97A8);
         }
-        look.addComponent<MeshRenderer>(mesh, std::move(mats));
+        // Held close to the eye: lit per pixel, so the highlight slides over the handle, and
+        // casting no shadow over the room.
+        for (auto& m : mats) m->pixelLit = true;
+        look.addComponent<MeshRenderer>(mesh, std::move(mats)).castShadows = false;
         look.setActive(k == 0);
     }
     return tool;
@@ -177,6 +180,7 @@ void buildToolModels(Engine& engine, const game::PlayerRig& rig, game::rayCastSr
     blobParts.add(*Mesh::sphere(12, 8), trs({0.025f, 0.012f, 0.03f}, {0, 0, 0}, {0.05f, 0.025f, 0.05f}));
     auto& blobRenderer = blob.addComponent<MeshRenderer>(blobParts.build("PlasterBlob"),
                                                          Material::make("Plaster", rgb(0xB9C2CF)));
+    blobRenderer.castShadows = false;
     auto& follow = blob.addComponent<game::FollowPose>();
     follow.target = trowel;
     follow.localOffset = {0.f, 0.012f, 0.05f};

@@ -1,0 +1,238 @@
+#include "platform/render/shadow_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/camera.h"
+#include "platform/render/gpu_cache.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_world.h"
+#include "platform/render/shaders.h"
+#include "platform/scene/engine.h"
+
+namespace rv {
+namespace {
+
+constexpr float kFloorOfArea = -1.f, kTopOfArea = 9.f;  // what can cast, in height
+
+std::uint64_t mix(std::uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ull;
+    return x ^ (x >> 33);
+}
+
+bool opaque(const Material* m) { return m && !m->transparent() && m->color.a >= 0.999f; }
+
+GLuint depthTexture(int size, const void* pixels) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, pixels);
+    // Filtered comparison: each look-up blends four texels' answers, which softens the edges.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float border[] = {1.f, 1.f, 1.f, 1.f};  // beyond the map nothing is shadowed
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    return t;
+}
+
+}  // namespace
+
+ShadowPass::~ShadowPass() {
+    if (map_) glDeleteTextures(1, &map_);
+    if (unlit_) glDeleteTextures(1, &unlit_);
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (instances_) glDeleteBuffers(1, &instances_);
+}
+
+bool ShadowPass::init(std::string& error) {
+    if (!program_.build(shaders::kShadowVertex, shaders::kShadowFragment, error)) return false;
+    viewProjU_ = program_.uniform("uViewProj");
+    const float far = 1.f;
+    unlit_ = depthTexture(1, &far);
+    glGenBuffers(1, &instances_);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return true;
+}
+
+bool ShadowPass::ensureMap(int size) {
+    if (map_ && size == size_) return true;
+    if (map_) glDeleteTextures(1, &map_);
+    map_ = depthTexture(size, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (!fbo_) glGenFramebuffers(1, &fbo_);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    size_ = size;
+    fingerprint_ = 0;
+    return ok;
+}
+
+bool ShadowPass::update(const RenderWorld& world, const Camera& camera, const glm::vec3& toLight) {
+    const RenderSettings& s = world.settings();
+    on_ = s.shadows && s.shadowDistance > 0.f && s.shadowMapSize > 0;
+    if (!on_) return false;
+    if (!ensureMap(std::clamp(s.shadowMapSize, 64, 4096))) {
+        on_ = false;
+        return false;
+    }
+    // The square about the camera, in steps of a quarter of its half-width.
+    const float half = s.shadowDistance, step = half * 0.25f;
+    const glm::vec3 eye = camera.transform().position();
+    const glm::vec3 centre(std::round(eye.x / step) * step, 0.f, std::round(eye.z / step) * step);
+    const glm::vec3 lo(centre.x - half, kFloorOfArea, centre.z - half), hi(centre.x + half, kTopOfArea, centre.z + half);
+
+    // The sun's frame: f along the light's travel, r and u across it.
+    const glm::vec3 f = -glm::normalize(toLight);
+    const glm::vec3 up = std::abs(f.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::vec3 r = glm::normalize(glm::cross(up, f)), u = glm::cross(f, r);
+    glm::vec3 mn(1e30f), mx(-1e30f);
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 c((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        const glm::vec3 l(glm::dot(c, r), glm::dot(c, u), glm::dot(c, f));
+        mn = glm::min(mn, l);
+        mx = glm::max(mx, l);
+    }
+    mn.z -= 20.f;  // casters above the area (a tall tree) still cast into it
+    glm::mat4 view(1.f);
+    for (int i = 0; i < 3; ++i) {
+        view[i][0] = r[i];
+        view[i][1] = u[i];
+        view[i][2] = f[i];
+    }
+    const glm::vec3 ext = glm::max(mx - mn, glm::vec3(1e-3f));
+    glm::mat4 ortho(1.f);
+    ortho[0][0] = 2.f / ext.x;
+    ortho[1][1] = 2.f / ext.y;
+    ortho[2][2] = 2.f / ext.z;
+    ortho[3] = glm::vec4(-(mx.x + mn.x) / ext.x, -(mx.y + mn.y) / ext.y, -(mx.z + mn.z) / ext.z, 1.f);
+    const glm::mat4 clip = ortho * view;
+    glm::mat4 bias(0.5f);
+    bias[3] = glm::vec4(0.5f, 0.5f, 0.5f, 1.f);
+    matrix_ = bias * clip;
+    texelMetres_ = std::max(ext.x, ext.y) / static_cast<float>(size_);
+
+    // What casts into the area, and whether any of it changed since the map was drawn.
+    casters_.clear();
+    std::uint64_t print = mix(static_cast<std::uint64_t>(size_));
+    for (int i = 0; i < 16; ++i) print = mix(print ^ static_cast<std::uint64_t>(std::lround(glm::value_ptr(clip)[i] * 1e5f)));
+    const int mask = camera.cullingMask;
+    const auto& renderers = world.meshRenderers();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        const MeshRenderer& mr = *renderers[i];
+        if (!mr.castShadows || !((mask >> mr.object().layer()) & 1) || !mr.mesh) continue;
+        const GpuMesh* gm = cache_.mesh(mr.mesh);
+        if (!gm) continue;
+        const MeshRenderer::DrawCache& dc = mr.drawCache();
+        const glm::vec3 c = glm::vec3(dc.model * glm::vec4(gm->center, 1.f));
+        const float rad = gm->radius * std::max({glm::length(glm::vec3(dc.model[0])), glm::length(glm::vec3(dc.model[1])),
+                                                 glm::length(glm::vec3(dc.model[2]))});
+        if (c.x + rad < lo.x || c.x - rad > hi.x || c.z + rad < lo.z || c.z - rad > hi.z || c.y - rad > hi.y + 20.f) continue;
+        const int subs = mr.mesh->submeshCount();
+        std::uint64_t own = mix(reinterpret_cast<std::uintptr_t>(&mr) ^ (dc.poseVersion << 20));
+        for (int sub = 0; sub < subs; ++sub) {
+            const Material* m = mr.materialFor(sub);
+            const SubMesh range = mr.mesh->submesh(sub);
+            if (!opaque(m) || range.indexCount == 0) continue;
+            own = mix(own + static_cast<std::uint64_t>(sub) + 1);
+            Caster cs{gm, range.firstIndex, range.indexCount, {}, {}};
+            std::memcpy(cs.model, glm::value_ptr(dc.model), sizeof cs.model);
+            std::memcpy(cs.normal, glm::value_ptr(dc.normal), sizeof cs.normal);
+            casters_.push_back(cs);
+        }
+        print += own;  // order-free: the list's order changes as renderers come and go
+    }
+    print = mix(print + casters_.size());
+    if (print == fingerprint_) return true;
+    fingerprint_ = print;
+    render(casters_, clip);
+    return true;
+}
+
+void ShadowPass::render(const std::vector<Caster>& casters, const glm::mat4& clip) {
+    ++renders_;
+    lastDrawCalls_ = 0;
+    lastTriangles_ = 0;
+    std::vector<const Caster*> order;
+    order.reserve(casters.size());
+    for (const Caster& c : casters) order.push_back(&c);
+    std::sort(order.begin(), order.end(), [](const Caster* a, const Caster* b) {
+        return a->mesh != b->mesh ? a->mesh < b->mesh : a->first < b->first;
+    });
+    upload_.clear();
+    for (const Caster* c : order) {
+        upload_.insert(upload_.end(), c->model, c->model + 16);
+        upload_.insert(upload_.end(), c->normal, c->normal + 9);
+    }
+
+    GLint previousFbo = 0, viewport[4];
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, size_, size_);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!order.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, instances_);
+        const size_t bytes = upload_.size() * sizeof(float);
+        if (bytes > capacity_) {
+            capacity_ = bytes + bytes / 2;
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
+        program_.use();
+        glUniformMatrix4fv(viewProjU_, 1, GL_FALSE, glm::value_ptr(clip));
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        // Both faces: the houses leave out faces nobody sees from inside, and light must not
+        // leak through where they are missing.
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 3.f);
+        const GLsizei stride = 25 * sizeof(float);
+        size_t i = 0;
+        while (i < order.size()) {
+            size_t j = i + 1;
+            while (j < order.size() && order[j]->mesh == order[i]->mesh && order[j]->first == order[i]->first) ++j;
+            glBindVertexArray(order[i]->mesh->vao);
+            glBindBuffer(GL_ARRAY_BUFFER, instances_);
+            const size_t base = i * stride;
+            for (GLuint c = 0; c < 4; ++c)
+                glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + c * 4 * sizeof(float)));
+            for (GLuint c = 0; c < 3; ++c)
+                glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                                      reinterpret_cast<const void*>(base + (16 + c * 3) * sizeof(float)));
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(order[i]->count), GL_UNSIGNED_INT,
+                                    reinterpret_cast<const void*>(static_cast<size_t>(order[i]->first) * sizeof(std::uint32_t)),
+                                    static_cast<GLsizei>(j - i));
+            ++lastDrawCalls_;
+            lastTriangles_ += static_cast<long>(order[i]->count / 3) * static_cast<long>(j - i);
+            i = j;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+        glBindVertexArray(0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+}  // namespace rv
