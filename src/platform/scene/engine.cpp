@@ -332,7 +332,7 @@ void Engine::tick(float dt, float realDt) {
     resumeRoutines(WaitKind::EndOfFrame);
     for (auto* s : systems_) s->frameEnd(*this);
     if (!delayedDestroys_.empty()) {
-        const float now = clock_.time();
+        const double now = clock_.time();
         for (auto& d : delayedDestroys_)
             if (d.due <= now && d.target) destroy(*d.target);
         delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),

@@ -168,19 +168,19 @@ private:
         Ref<Component> owner;
         Routine::Handle handle;
         WaitRequest wait;
-        float resumeAt = 0;
+        double resumeAt = 0;
         long frameStarted = 0;
     };
     struct InvokeEntry {
         Ref<Component> owner;
         std::string op;
-        float due = 0;
+        double due = 0;
         float rate = -1;  // < 0: once
         bool cancelled = false;
     };
     struct DelayedDestroy {
         Ref<Object> target;
-        float due;
+        double due;
     };
 
     template <class F>
