@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/frame_pacer.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/sdl_input.h"
 #include "platform/physics/physics_world.h"
@@ -132,11 +133,13 @@ void Runtime::saveState() { prefs_->save(); }
 int Runtime::runInteractive() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    FramePacer pacer(options_.fps, last);
     while (!quitRequested()) {
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         frame(dt, dt);
+        pacer.wait();
     }
     saveState();
     return 0;
