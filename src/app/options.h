@@ -8,6 +8,7 @@ namespace rv::app {
 
 struct Options {
     bool headless = false;
+    bool drawOffscreen = false;  // headless only: draw every frame off screen (benchmarks)
     std::string dataDir;        // empty: the default folder
     std::optional<unsigned> seed;
     int width = 1280, height = 720;

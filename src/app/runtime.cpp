@@ -72,7 +72,8 @@ bool Runtime::start(std::string* error) {
     RenderOptions ro;
     ro.window.width = options_.width;
     ro.window.height = options_.height;
-    ro.target = options_.headless ? RenderTarget::Null : RenderTarget::Window;
+    ro.target = !options_.headless ? RenderTarget::Window
+                : options_.drawOffscreen ? RenderTarget::Offscreen : RenderTarget::Null;
     render_ = &engine_.adopt(std::make_unique<RenderSystem>(engine_, ro));
     std::string renderError;
     if (!render_->start(&renderError)) {
