@@ -151,6 +151,11 @@ public:
     void cancelInvokes(const Component& owner, const std::string* op);
     bool isInvoking(const Component& owner, const std::string& op) const;
 
+    // Changes whenever an object is made, destroyed, re-parented or re-ordered, or gains or
+    // loses a component: caches of the object tree compare it for inequality.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+    void noteStructureChange() { ++structureVersion_; }
+
     // A new stamp for a transform that changed (see Transform::worldVersion).
     std::uint64_t nextTransformStamp() { return ++transformStamp_; }
 
@@ -209,6 +214,7 @@ private:
     std::vector<EngineSystem*> systems_;
     std::vector<std::shared_ptr<void>> owned_;
     std::uint64_t transformStamp_ = 0;
+    std::uint64_t structureVersion_ = 1;
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> updaters_;
