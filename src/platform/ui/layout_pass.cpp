@@ -77,6 +77,7 @@ void LayoutPass::collect(Object& o, int parent) {
     const int index = static_cast<int>(nodes_.size());
     nodes_.push_back(n);
     for (int i = 0; i < o.childCount(); ++i) collect(*o.child(i), index);
+    nodes_[static_cast<size_t>(index)].end = static_cast<int>(nodes_.size());
 }
 
 void LayoutPass::refreshParts(Node& n) const {
@@ -137,13 +138,17 @@ void LayoutPass::readInputs(const Node& n, Inputs& in) const {
     }
 }
 
+// What lies under an inactive object cannot move anything shown (groups and fitters leave it
+// out): it is looked at again once the object is shown, which is a change of its own.
 bool LayoutPass::inputsChanged(std::vector<Node>& nodes) const {
     Inputs now;
-    for (Node& n : nodes) {
+    for (size_t i = 0; i < nodes.size();) {
+        Node& n = nodes[i];
         n.rt->syncFromTransform();
         readInputs(n, now);
         if (!(now == n.inputs)) return true;
         if (n.text && !n.text->laidOutFrom(*measurer_)) return true;
+        i = n.object->activeSelf() ? i + 1 : static_cast<size_t>(n.end);
     }
     return false;
 }

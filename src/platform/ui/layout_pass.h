@@ -66,6 +66,7 @@ private:
         Object* object = nullptr;
         int parent = -1;
         int firstChild = 0, childCount = 0;  // into children_
+        int end = 0;                         // past the last node under this one
         // The parts the object has, enabled or not; the ones below are the enabled ones.
         LayoutGroup* anyGroup = nullptr;
         HorizontalOrVerticalLayoutGroup* anyLine = nullptr;
