@@ -1,7 +1,9 @@
 // Resource lookup: misses are warnings and nulls, folders list in name order, pictures load
 // bottom row first with their nine-slice borders, and loads are cached.
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,70 @@ TEST_F(ResourcesTest, EveryMissingResourceIsAWarningAndNull) {
     EXPECT_EQ(log.count("resource unreadable"), 1);
     EXPECT_EQ(warnings, 6);
     EXPECT_EQ(others, 0);
+}
+
+TEST_F(ResourcesTest, AFileAskedForAsTextureAndAsSpriteIsReadOnce) {
+    auto tex = res->texture("UI/Panel");
+    auto sprite = res->sprite("UI/Panel");
+    ASSERT_TRUE(tex && sprite);
+    EXPECT_EQ(res->picturesRead(), 1);
+    EXPECT_NE(tex.get(), sprite->texture.get());  // each keeps its own wrap mode
+    EXPECT_TRUE(tex->repeat);
+    EXPECT_FALSE(sprite->texture->repeat);
+    EXPECT_EQ(tex->pixels, sprite->texture->pixels);
+    // A changed texture is not copied: the next reader gets the picture from the file.
+    tex->pixels[0] = 7;
+    tex->apply();
+    res->clearCache();
+    EXPECT_EQ(res->texture("UI/Panel")->pixels[0], 255);
+}
+
+TEST_F(ResourcesTest, AnUnpackedCopyIsReadWhenItIsGoodAndAsNewAsThePng) {
+    // The unpacked form says green where the PNG says red: which one was read shows.
+    auto writeRaw = [&](const char* magic, int w, int h, size_t pixelBytes) {
+        std::ofstream o(root / "UI" / "Panel.rgba", std::ios::binary | std::ios::trunc);
+        o.write(magic, 8);
+        const unsigned char dims[8] = {static_cast<unsigned char>(w), 0, 0, 0, static_cast<unsigned char>(h), 0, 0, 0};
+        o.write(reinterpret_cast<const char*>(dims), 8);
+        const std::string px = std::string("\x00\xff\x00\xff", 4) + std::string("\x00\x00\xff\xff", 4);
+        o.write(px.data(), static_cast<std::streamsize>(std::min(pixelBytes, px.size())));
+    };
+    writeRaw("RVRGBA1\0", 1, 2, 8);
+    EXPECT_EQ(res->texture("UI/Panel")->pixels[1], 255);  // green, bottom row
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"cut short", [&] { writeRaw("RVRGBA1\0", 1, 2, 5); }},
+        {"another kind", [&] { writeRaw("NOTRAW1\0", 1, 2, 8); }},
+        {"older than the PNG", [&] {
+             writeRaw("RVRGBA1\0", 1, 2, 8);
+             fs::last_write_time(root / "UI" / "Panel.rgba", fs::last_write_time(root / "UI" / "Panel.png") - std::chrono::hours(1));
+         }},
+    };
+    for (const Case& c : cases) {
+        c.spoil();
+        res->clearCache();
+        auto t = res->texture("UI/Panel");
+        ASSERT_TRUE(t) << c.what;
+        EXPECT_EQ(t->pixels[0], 255) << c.what;  // red from the PNG
+        EXPECT_EQ(t->pixels[1], 0) << c.what;
+    }
+}
+
+TEST(GeneratedPictures, TheUnpackedCopiesHoldThePngsPixels) {
+    const fs::path generated = Resources::defaultRoots().front();
+    for (const char* name : {"Textures/Wood", "UI/Loading", "UI/Logo"}) {
+        const fs::path png = generated / (std::string(name) + ".png");
+        const fs::path raw = generated / (std::string(name) + ".rgba");
+        auto a = loadImageFile(png.string());
+        auto b = loadRawImageFile(raw.string());
+        ASSERT_TRUE(a && b) << name;
+        EXPECT_EQ(a->width, b->width) << name;
+        EXPECT_EQ(a->height, b->height) << name;
+        EXPECT_TRUE(a->pixels == b->pixels) << name;
+    }
 }
 
 TEST_F(ResourcesTest, FolderListsSpritesInNameOrder) {
