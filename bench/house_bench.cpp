@@ -13,6 +13,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/render_system.h"
+#include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "scenes/house/house_data.h"
@@ -112,7 +113,7 @@ BENCHMARK(BM_SimFrameTenfoldHouse)->Unit(benchmark::kMicrosecond)->Repetitions(5
 // From nothing to the main menu's PLAY button taking a press (the splash scene's wait runs on
 // the virtual clock, so it costs its frames only).
 void coldStart(benchmark::State& state, bool drawn) {
-    int frames = 0;
+    int frames = 0, pictures = 0;
     for (auto _ : state) {
         rv::app::Options o = benchOptions("start");
         o.drawOffscreen = drawn;
@@ -135,10 +136,12 @@ void coldStart(benchmark::State& state, bool drawn) {
             if (b && b->isInteractable()) break;
         }
         state.PauseTiming();
+        pictures = rt->resources().picturesRead();
         rt.reset();
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;
+    state.counters["pictures"] = pictures;
 }
 
 void BM_ColdStartToMenu(benchmark::State& state) { coldStart(state, state.range(0) != 0); }

@@ -9,6 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/image_codec.h"
+#include "platform/render/picture_loader.h"
 #include "platform/render/resources.h"
 
 namespace rv {
@@ -104,6 +105,45 @@ TEST_F(ResourcesTest, AnUnpackedCopyIsReadWhenItIsGoodAndAsNewAsThePng) {
         EXPECT_EQ(t->pixels[0], 255) << c.what;  // red from the PNG
         EXPECT_EQ(t->pixels[1], 0) << c.what;
     }
+}
+
+TEST_F(ResourcesTest, PicturesReadAheadComeOutAsReadOnTheSpot) {
+    const auto direct = loadImageFile((root / "Greetings" / "Greeting1.png").string());
+    res->readAhead({"Greetings", "UI", "Nowhere"});
+    for (int round = 0; round < 2; ++round) {  // the second round finds them cached
+        const auto all = res->sprites("Greetings");
+        ASSERT_EQ(all.size(), 3u);
+        for (const auto& s : all) EXPECT_EQ(s->texture->pixels, direct->pixels) << s->name;
+    }
+    EXPECT_TRUE(res->texture("UI/Panel"));
+    EXPECT_EQ(res->picturesRead(), 4);
+    // The broken one is left in the queue until asked for; asked for, it is a warning as ever.
+    EXPECT_EQ(res->sprite("UI/Broken"), nullptr);
+    EXPECT_EQ(log.count("resource unreadable"), 1);
+    EXPECT_EQ(res->reader().waiting(), 0);
+}
+
+TEST(PictureLoader, TakesGiveEachQueuedFileOnceAndNothingElse) {
+    const fs::path dir = fs::temp_directory_path() / ("rv_loader_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::vector<fs::path> files;
+    for (int i = 0; i < 8; ++i) {
+        auto t = Texture2D::make("t", 4 + i, 3, 0x10203000u + static_cast<unsigned>(i));
+        files.push_back(dir / ("p" + std::to_string(i) + ".png"));
+        writePngFile(files.back().string(), *t);
+    }
+    PictureLoader loader;
+    loader.queue(files);
+    for (const auto& f : files) {
+        auto t = loader.take(f);
+        if (!t) t = PictureLoader::read(f);  // not started yet: the asker reads it
+        ASSERT_TRUE(t) << f;
+        EXPECT_EQ(t->width, 4 + (&f - files.data())) << f;
+        EXPECT_EQ(loader.take(f), nullptr) << "taken twice: " << f;
+    }
+    EXPECT_EQ(loader.take(dir / "never.png"), nullptr);
+    EXPECT_EQ(loader.waiting(), 0);
+    fs::remove_all(dir);
 }
 
 TEST(GeneratedPictures, TheUnpackedCopiesHoldThePngsPixels) {

@@ -126,22 +126,29 @@ std::shared_ptr<Texture2D> Resources::picture(const fs::path& file, const std::s
             tex->name = name;
             return tex;
         }
-    {
-        // The unpacked copy beside a PNG, when it is as new as the PNG.
-        fs::path raw = file;
-        raw.replace_extension(".rgba");
-        std::error_code ec1, ec2;
-        const auto rawTime = fs::last_write_time(raw, ec1);
-        const auto pngTime = fs::last_write_time(file, ec2);
-        std::shared_ptr<Texture2D> t;
-        if (!ec1 && !ec2 && rawTime >= pngTime) t = loadRawImageFile(raw.string());
-        if (!t) t = loadImageFile(file.string());
-        ++picturesRead_;
-        if (!t) return nullptr;
-        t->name = name;
-        read_[key] = t;
-        return t;
+    std::shared_ptr<Texture2D> t = ahead_.take(file);
+    if (!t) t = PictureLoader::read(file);
+    ++picturesRead_;
+    if (!t) return nullptr;
+    t->name = name;
+    read_[key] = t;
+    return t;
+}
+
+void Resources::readAhead(const std::vector<std::string>& folders) {
+    std::vector<fs::path> files;
+    for (const std::string& folder : folders) {
+        const fs::path dir = resolveFolder(folder);
+        if (dir.empty()) continue;
+        std::error_code ec;
+        std::vector<fs::path> here;
+        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file(ec) && it->path().extension() == ".png" && !read_.count(it->path().string()))
+                here.push_back(it->path());
+        std::sort(here.begin(), here.end());
+        files.insert(files.end(), here.begin(), here.end());
     }
+    ahead_.queue(files);
 }
 
 std::shared_ptr<Texture2D> Resources::derived(const std::string& key, const std::function<std::shared_ptr<Texture2D>()>& make) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/assets.h"
+#include "platform/render/picture_loader.h"
 
 namespace rv {
 
@@ -41,8 +42,13 @@ public:
 
     // A picture made from others (a grey copy, a tint), made once by make and kept under key.
     std::shared_ptr<Texture2D> derived(const std::string& key, const std::function<std::shared_ptr<Texture2D>()>& make);
-    // Pictures read from files so far (each file is read once, whatever asks for it).
+    // Pictures read from files so far (each file is read once, whatever asks for it), on the
+    // main thread or ahead of time.
     int picturesRead() const { return picturesRead_; }
+    // Starts reading the pictures of these folders (and their subfolders) on a worker thread,
+    // for the scene to come; a picture asked for later is taken from there.
+    void readAhead(const std::vector<std::string>& folders);
+    const PictureLoader& reader() const { return ahead_; }
 
     void clearCache();
 
@@ -60,6 +66,7 @@ private:
     std::map<std::string, std::weak_ptr<const Texture2D>> read_;  // the first texture made of each file
     std::map<std::string, std::shared_ptr<Texture2D>> derived_;
     int picturesRead_ = 0;
+    PictureLoader ahead_;  // last: its worker stops before the rest goes
 };
 
 // The play length of a WAV file in seconds, 0 when it cannot be told.
