@@ -11,6 +11,7 @@ enum class AdsMode { Default, House, None };
 
 struct Options {
     bool headless = false;
+    bool drawOffscreen = false;  // headless only: draw every frame off screen (benchmarks)
     std::string dataDir;        // empty: the default folder
     std::optional<unsigned> seed;
     int width = 1280, height = 720;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/frame_pacer.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/sdl_input.h"
 #include "platform/physics/physics_world.h"
@@ -84,7 +85,8 @@ bool Runtime::start(std::string* error) {
     RenderOptions ro;
     ro.window.width = options_.width;
     ro.window.height = options_.height;
-    ro.target = options_.headless ? RenderTarget::Null : RenderTarget::Window;
+    ro.target = !options_.headless ? RenderTarget::Window
+                : options_.drawOffscreen ? RenderTarget::Offscreen : RenderTarget::Null;
     render_ = &engine_.adopt(std::make_unique<RenderSystem>(engine_, ro));
     std::string renderError;
     if (!render_->start(&renderError)) {
@@ -175,11 +177,13 @@ void Runtime::endOnSignal(int sig) {
 int Runtime::runInteractive() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    FramePacer pacer(options_.fps, last);
     while (!quitRequested()) {
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         frame(dt, dt);
+        pacer.wait();
     }
     saveState();
     return 0;

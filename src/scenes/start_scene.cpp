@@ -36,6 +36,9 @@ void buildStartScene(Engine& engine) {
     text.alignment = TextAnchor::MiddleCenter;
     text.color = {0.13f, 0.18f, 0.33f, 1.f};
 
+    // The play scene's pictures are read while the splash shows.
+    if (res) res->readAhead({"Textures", "UI", "Tools"});
+
     engine.createObject("HomeScene").addComponent<game::HomeScene>();
 }
 

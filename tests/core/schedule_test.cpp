@@ -1,4 +1,6 @@
 // Timed routines, delayed and repeated calls, and the clock.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/scene/engine.h"
@@ -132,6 +134,50 @@ TEST_F(Schedule, DelayedAndRepeatedCallsByNameCancelledByName) {
     w->invoke("Unknown", 0.f);
     frames(1);
     EXPECT_EQ(engine.log().count("no operation 'Unknown'"), 1);
+}
+
+// 600,000 s is past the point (2^19 s) where a float clock stops moving at 60 frames a second.
+TEST(LongRun, ClockDrivenFrameByFrameKeepsTimeAndSteps) {
+    Clock c;
+    const long frames = 36'000'000;  // 600,000 s at 60 Hz
+    long steps = 0;
+    int mostInAFrame = 0;
+    for (long f = 0; f < frames; ++f) {
+        c.beginFrame(1.f / 60, 1.f / 60);
+        int n = 0;
+        while (n <= Clock::kMaxFixedSteps && c.nextFixedStep()) ++n;
+        steps += n;
+        mostInAFrame = std::max(mostInAFrame, n);
+    }
+    EXPECT_NEAR(c.time(), 600'000.0, 0.1);
+    EXPECT_NEAR(c.realtimeSinceStartup(), 600'000.0, 0.1);
+    EXPECT_NEAR(static_cast<double>(steps), 30'000'000.0, 2.0);
+    EXPECT_LE(mostInAFrame, 2);
+}
+
+TEST_F(Schedule, AtSixHundredThousandSecondsFramesStepsRoutinesAndCallsStillRun) {
+    struct Stepper : ComponentT<Stepper> {
+        int steps = 0;
+        void fixedUpdate() override { ++steps; }
+    };
+    auto& s = engine.createObject("s").addComponent<Stepper>();
+    engine.tick(0.f);
+    engine.time().setElapsed(600'000.0);
+    const double t0 = engine.time().time();
+    w->startRoutine(w->waits());
+    w->invoke("Ping", 0.25f);
+    const int before = s.steps;
+    for (int i = 0; i < 60; ++i) engine.tick(1.f / 60);
+    EXPECT_NEAR(engine.time().time() - t0, 1.0, 1e-4);
+    EXPECT_NEAR(s.steps - before, 50, 1);
+    EXPECT_NEAR(engine.time().fixedTime(), engine.time().time(), Clock::kFixedDelta);
+    EXPECT_EQ(w->pings, 1);
+    EXPECT_EQ(w->log.size(), 5u);  // the half-second wait, a frame, a step and the end all passed
+    // A frame far longer than allowed still runs a bounded number of steps.
+    const int mid = s.steps;
+    engine.tick(100.f);
+    EXPECT_LE(s.steps - mid, Clock::kMaxFixedSteps);
+    EXPECT_NEAR(engine.time().time() - t0, 1.0 + Clock::kMaxDelta, 1e-4);
 }
 
 TEST(Random, RangesAndSeeds) {

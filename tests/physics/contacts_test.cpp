@@ -1,6 +1,7 @@
 // Trigger and solid contacts: which pairs report, the enter / stay / exit order over steps,
 // colliders leaving while touching, and trigger flags switched while touching.
 #include "physics_fixture.h"
+#include "platform/physics/physics_internal.h"
 
 #include <algorithm>
 
@@ -38,6 +39,25 @@ TEST_F(Contacts, BodyFallingThroughTriggerEntersStaysAndExitsOnce) {
     // Within a step the collider made first speaks first.
     EXPECT_EQ(log[0], "gate: trigger enter ball");
     EXPECT_EQ(log[1], "ball: trigger enter gate");
+}
+
+TEST_F(Contacts, AStillKinematicBodyInATriggerStaysWithoutASearchAndExitsWhenMoved) {
+    logged(box("zone", {0, 0, 0}, {2, 2, 2}, Layers::Default, true));
+    Object& bag = logged(ball("bag", {0, 0, 0}));
+    bag.getComponent<Rigidbody>()->setKinematic(true);
+    steps(3);
+    const long searched = world->impl().dispatcher.pairsSkipped();
+    log.clear();
+    steps(10);
+    EXPECT_EQ(of("zone"), std::vector<std::string>(10, "trigger stay bag"));
+    EXPECT_GE(world->impl().dispatcher.pairsSkipped() - searched, 9);  // nothing moved: no search
+    log.clear();
+    bag.transform().setPosition({5, 0, 0});
+    steps(2);
+    EXPECT_EQ(of("zone"), std::vector<std::string>{"trigger exit bag"});
+    bag.transform().setPosition({0.5f, 0, 0});
+    steps(1);
+    EXPECT_EQ(of("zone").back(), "trigger enter bag");
 }
 
 TEST_F(Contacts, FallingBodyLandingOnFloorGetsOneCollisionEnter) {

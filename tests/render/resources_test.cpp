@@ -1,12 +1,15 @@
 // Resource lookup: misses are warnings and nulls, folders list in name order, pictures load
 // bottom row first with their nine-slice borders, and loads are cached.
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
 #include "platform/render/image_codec.h"
+#include "platform/render/picture_loader.h"
 #include "platform/render/resources.h"
 
 namespace rv {
@@ -52,6 +55,109 @@ TEST_F(ResourcesTest, EveryMissingResourceIsAWarningAndNull) {
     EXPECT_EQ(log.count("resource unreadable"), 1);
     EXPECT_EQ(warnings, 6);
     EXPECT_EQ(others, 0);
+}
+
+TEST_F(ResourcesTest, AFileAskedForAsTextureAndAsSpriteIsReadOnce) {
+    auto tex = res->texture("UI/Panel");
+    auto sprite = res->sprite("UI/Panel");
+    ASSERT_TRUE(tex && sprite);
+    EXPECT_EQ(res->picturesRead(), 1);
+    EXPECT_NE(tex.get(), sprite->texture.get());  // each keeps its own wrap mode
+    EXPECT_TRUE(tex->repeat);
+    EXPECT_FALSE(sprite->texture->repeat);
+    EXPECT_EQ(tex->pixels, sprite->texture->pixels);
+    // A changed texture is not copied: the next reader gets the picture from the file.
+    tex->pixels[0] = 7;
+    tex->apply();
+    res->clearCache();
+    EXPECT_EQ(res->texture("UI/Panel")->pixels[0], 255);
+}
+
+TEST_F(ResourcesTest, AnUnpackedCopyIsReadWhenItIsGoodAndAsNewAsThePng) {
+    // The unpacked form says green where the PNG says red: which one was read shows.
+    auto writeRaw = [&](const char* magic, int w, int h, size_t pixelBytes) {
+        std::ofstream o(root / "UI" / "Panel.rgba", std::ios::binary | std::ios::trunc);
+        o.write(magic, 8);
+        const unsigned char dims[8] = {static_cast<unsigned char>(w), 0, 0, 0, static_cast<unsigned char>(h), 0, 0, 0};
+        o.write(reinterpret_cast<const char*>(dims), 8);
+        const std::string px = std::string("\x00\xff\x00\xff", 4) + std::string("\x00\x00\xff\xff", 4);
+        o.write(px.data(), static_cast<std::streamsize>(std::min(pixelBytes, px.size())));
+    };
+    writeRaw("RVRGBA1\0", 1, 2, 8);
+    EXPECT_EQ(res->texture("UI/Panel")->pixels[1], 255);  // green, bottom row
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"cut short", [&] { writeRaw("RVRGBA1\0", 1, 2, 5); }},
+        {"another kind", [&] { writeRaw("NOTRAW1\0", 1, 2, 8); }},
+        {"older than the PNG", [&] {
+             writeRaw("RVRGBA1\0", 1, 2, 8);
+             fs::last_write_time(root / "UI" / "Panel.rgba", fs::last_write_time(root / "UI" / "Panel.png") - std::chrono::hours(1));
+         }},
+    };
+    for (const Case& c : cases) {
+        c.spoil();
+        res->clearCache();
+        auto t = res->texture("UI/Panel");
+        ASSERT_TRUE(t) << c.what;
+        EXPECT_EQ(t->pixels[0], 255) << c.what;  // red from the PNG
+        EXPECT_EQ(t->pixels[1], 0) << c.what;
+    }
+}
+
+TEST_F(ResourcesTest, PicturesReadAheadComeOutAsReadOnTheSpot) {
+    const auto direct = loadImageFile((root / "Greetings" / "Greeting1.png").string());
+    res->readAhead({"Greetings", "UI", "Nowhere"});
+    for (int round = 0; round < 2; ++round) {  // the second round finds them cached
+        const auto all = res->sprites("Greetings");
+        ASSERT_EQ(all.size(), 3u);
+        for (const auto& s : all) EXPECT_EQ(s->texture->pixels, direct->pixels) << s->name;
+    }
+    EXPECT_TRUE(res->texture("UI/Panel"));
+    EXPECT_EQ(res->picturesRead(), 4);
+    // The broken one is left in the queue until asked for; asked for, it is a warning as ever.
+    EXPECT_EQ(res->sprite("UI/Broken"), nullptr);
+    EXPECT_EQ(log.count("resource unreadable"), 1);
+    EXPECT_EQ(res->reader().waiting(), 0);
+}
+
+TEST(PictureLoader, TakesGiveEachQueuedFileOnceAndNothingElse) {
+    const fs::path dir = fs::temp_directory_path() / ("rv_loader_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::vector<fs::path> files;
+    for (int i = 0; i < 8; ++i) {
+        auto t = Texture2D::make("t", 4 + i, 3, 0x10203000u + static_cast<unsigned>(i));
+        files.push_back(dir / ("p" + std::to_string(i) + ".png"));
+        writePngFile(files.back().string(), *t);
+    }
+    PictureLoader loader;
+    loader.queue(files);
+    for (const auto& f : files) {
+        auto t = loader.take(f);
+        if (!t) t = PictureLoader::read(f);  // not started yet: the asker reads it
+        ASSERT_TRUE(t) << f;
+        EXPECT_EQ(t->width, 4 + (&f - files.data())) << f;
+        EXPECT_EQ(loader.take(f), nullptr) << "taken twice: " << f;
+    }
+    EXPECT_EQ(loader.take(dir / "never.png"), nullptr);
+    EXPECT_EQ(loader.waiting(), 0);
+    fs::remove_all(dir);
+}
+
+TEST(GeneratedPictures, TheUnpackedCopiesHoldThePngsPixels) {
+    const fs::path generated = Resources::defaultRoots().front();
+    for (const char* name : {"Textures/Wood", "UI/Loading", "UI/Logo"}) {
+        const fs::path png = generated / (std::string(name) + ".png");
+        const fs::path raw = generated / (std::string(name) + ".rgba");
+        auto a = loadImageFile(png.string());
+        auto b = loadRawImageFile(raw.string());
+        ASSERT_TRUE(a && b) << name;
+        EXPECT_EQ(a->width, b->width) << name;
+        EXPECT_EQ(a->height, b->height) << name;
+        EXPECT_TRUE(a->pixels == b->pixels) << name;
+    }
 }
 
 TEST_F(ResourcesTest, FolderListsSpritesInNameOrder) {

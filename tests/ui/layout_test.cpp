@@ -1,4 +1,7 @@
 // Rect placement by anchors, the canvas scale, moves through the Transform, layout groups.
+#include <functional>
+#include <memory>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/text.h"
@@ -137,6 +140,106 @@ TEST_F(LayoutTest, TextWrapsInItsRectAndBestFitShrinksToFit) {
     t.text = "aaaa\nbbbb\ncccc\ndddd\neeee";  // five lines must fit in 100 units
     frame();
     EXPECT_EQ(t.computedLayout().fontSize, 17.f);  // 5 * 1.15 * 17 = 97.75
+}
+
+// The layout runs again only where something it is made from changed, and then the result is
+// the new one.
+struct RelayoutCase {
+    const char* name;
+    std::function<void(RectTransform& list, RectTransform& row, Text& label, Image& icon)> change;
+    bool relays;
+};
+
+class RelayoutTest : public UiFixture, public ::testing::WithParamInterface<RelayoutCase> {};
+
+TEST_P(RelayoutTest, OnlyAChangedInputLaysTheCanvasOutAgain) {
+    RectTransform& list = ui::createRect(engine, "list", *canvas, {0, 1}, {0, 1}, {0, 0}, {400, 0});
+    list.setPivot({0, 1});
+    auto& group = list.object().addComponent<VerticalLayoutGroup>();
+    group.childControlHeight = false;
+    group.childForceExpandHeight = false;
+    list.object().addComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    RectTransform& row = ui::createRect(engine, "row", list.object(), {0, 0}, {0, 0}, {0, 0}, {100, 50});
+    Image& icon = row.object().addComponent<Image>();
+    RectTransform& labelRect = ui::createRect(engine, "label", list.object(), {0, 0}, {0, 0}, {0, 0}, {100, 40});
+    Text& label = labelRect.object().addComponent<Text>();
+    label.text = "one";
+    frame();
+    frame();
+    const long before = ui->system().layoutPass().layoutsRun();
+    const float height = list.rect().height();
+    GetParam().change(list, row, label, icon);
+    frame();
+    frame();
+    const long runs = ui->system().layoutPass().layoutsRun() - before;
+    if (GetParam().relays) {
+        EXPECT_GE(runs, 1);
+        EXPECT_LE(runs, 2);  // the change, and nothing after it
+    } else {
+        EXPECT_EQ(runs, 0);
+        EXPECT_EQ(list.rect().height(), height);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RelayoutTest,
+    ::testing::Values(
+        RelayoutCase{"Nothing", [](auto&, auto&, auto&, auto&) {}, false},
+        RelayoutCase{"ReadingPositions", [](auto& l, auto& r, auto&, auto&) { (void)l.anchoredPosition(), (void)r.screenRect(); }, false},
+        RelayoutCase{"RectSize", [](auto&, auto& r, auto&, auto&) { r.setSizeDelta({100, 80}); }, true},
+        RelayoutCase{"TransformMove", [](auto& l, auto&, auto&, auto&) { l.transform().setPosition({10, 20, 0}); }, true},
+        RelayoutCase{"Text", [](auto&, auto&, auto& t, auto&) { t.text = "two"; }, true},
+        RelayoutCase{"TextSize", [](auto&, auto&, auto& t, auto&) { t.fontSize = 30; }, true},
+        RelayoutCase{"GroupSpacing", [](auto& l, auto&, auto&, auto&) { l.object().template getComponent<VerticalLayoutGroup>()->spacing = 7; }, true},
+        RelayoutCase{"GroupDisabled", [](auto& l, auto&, auto&, auto&) { l.object().template getComponent<VerticalLayoutGroup>()->setEnabled(false); }, true},
+        RelayoutCase{"ChildHidden", [](auto&, auto& r, auto&, auto&) { r.object().setActive(false); }, true},
+        RelayoutCase{"Sprite", [](auto&, auto&, auto&, auto& i) { i.sprite = std::make_shared<Sprite>(); }, true},
+        RelayoutCase{"ChildAdded", [](auto& l, auto&, auto&, auto&) {
+            ui::createRect(l.object().engine(), "more", l.object(), {0, 0}, {0, 0}, {0, 0}, {10, 10}); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutTest, ListAndTextFollowTheirChangesWhenLaidOutAgain) {
+    RectTransform& list = ui::createRect(engine, "list", *canvas, {0, 1}, {0, 1}, {0, 0}, {400, 0});
+    list.setPivot({0, 1});
+    auto& group = list.object().addComponent<VerticalLayoutGroup>();
+    group.childControlHeight = false;
+    group.childForceExpandHeight = false;
+    list.object().addComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    RectTransform& a = ui::createRect(engine, "a", list.object(), {0, 0}, {0, 0}, {0, 0}, {100, 50});
+    RectTransform& b = ui::createRect(engine, "b", list.object(), {0, 0}, {0, 0}, {0, 0}, {100, 40});
+    Text& t = b.object().addComponent<Text>();
+    t.text = "aaaa";
+    t.fontSize = 20;
+    frame();
+    EXPECT_NEAR(list.rect().height(), 90.f, 1e-3);
+    EXPECT_NEAR(b.screenRect().max().y, 1080.f - 50.f, 1e-3);
+    a.setSizeDelta({100, 70});
+    group.spacing = 5;
+    t.text = "aaaa bbbb";
+    frame();
+    EXPECT_NEAR(list.rect().height(), 115.f, 1e-3);
+    EXPECT_NEAR(b.screenRect().max().y, 1080.f - 75.f, 1e-3);
+    EXPECT_EQ(t.computedLayout().lines, (std::vector<std::string>{"aaaa bbbb"}));
+    a.object().setActive(false);
+    frame();
+    EXPECT_NEAR(b.screenRect().max().y, 1080.f, 1e-3);
+}
+
+TEST_F(LayoutTest, AHiddenCanvasIsNotLaidOutAndCatchesUpWhenShown) {
+    Object& other = ui::createCanvas(engine, "Other", 1);
+    RectTransform& corner = ui::createRect(engine, "corner", other, {1, 1}, {1, 1}, {-100, -50}, {200, 100});
+    frame();
+    other.setActive(false);
+    frame();
+    const long before = ui->system().layoutPass().layoutsRun();
+    ui->system().setScreenSize(960, 540);
+    frame();
+    const long whileHidden = ui->system().layoutPass().layoutsRun() - before;
+    EXPECT_EQ(whileHidden, 1);  // the shown canvas only
+    other.setActive(true);
+    frame();
+    EXPECT_NEAR(corner.transform().position().x, 960.f - 50.f, 1e-3);
+    EXPECT_NEAR(corner.transform().position().y, 540.f - 25.f, 1e-3);
 }
 
 }  // namespace

@@ -33,6 +33,33 @@ void Output::record(const std::string& file, bool ok) {
 void Output::png(const std::string& res, const Canvas& c) {
   std::string file = res + ".png";
   record(file, c.savePng(prepare(file)));
+  // Big pictures also go out unpacked, which the game reads in one go instead of inflating.
+  if (c.width() * c.height() >= kRawMinPixels) {
+    std::string raw = res + ".rgba";
+    record(raw, writeRaw(prepare(raw), c));
+  }
+}
+
+// "RVRGBA1" and a zero, width and height (32-bit little-endian), then the pixels as RGBA8
+// rows from the bottom row up, as the game's textures keep them.
+bool Output::writeRaw(const std::string& path, const Canvas& c) {
+  const std::vector<unsigned char> data = c.rgba8();
+  const int w = c.width(), h = c.height();
+  std::ofstream o(path + ".part", std::ios::binary | std::ios::trunc);
+  if (!o) return false;
+  unsigned char head[16] = {'R', 'V', 'R', 'G', 'B', 'A', '1', 0};
+  for (int i = 0; i < 4; ++i) {
+    head[8 + i] = static_cast<unsigned char>(unsigned(w) >> (8 * i));
+    head[12 + i] = static_cast<unsigned char>(unsigned(h) >> (8 * i));
+  }
+  o.write(reinterpret_cast<const char*>(head), 16);
+  for (int y = h - 1; y >= 0; --y)
+    o.write(reinterpret_cast<const char*>(data.data() + size_t(y) * w * 4), std::streamsize(w) * 4);
+  o.close();
+  if (!o) return false;
+  std::error_code ec;
+  fs::rename(path + ".part", path, ec);
+  return !ec;
 }
 
 void Output::wav(const std::string& res, const Sound& s) {

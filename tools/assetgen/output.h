@@ -30,6 +30,8 @@ class Output {
   void finish();
 
  private:
+  static constexpr int kRawMinPixels = 256 * 256;
+  static bool writeRaw(const std::string& path, const Canvas& c);
   std::string prepare(const std::string& file);
   void record(const std::string& file, bool ok);
 

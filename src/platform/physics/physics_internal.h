@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -121,6 +123,30 @@ void buildShape(ColliderState& state, const ShapeDesc& desc, const glm::vec3& sc
 btTransform shapePose(const Collider& c);
 float shapeVolume(const btCollisionShape& s);
 
+// Looks again at a pair of objects that no contact can push (static or kinematic: trigger
+// zones on carried things, resting items) only once one of them moved, was reshaped or the
+// pair is new: until then the contacts found last still stand. A house of many such items
+// would otherwise cost a contact search per item every physics step.
+class SteadyPairDispatcher : public btCollisionDispatcher {
+public:
+    explicit SteadyPairDispatcher(btCollisionConfiguration* config);
+    long pairsSkipped() const { return skipped_; }
+
+private:
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    struct Seen {
+        const btCollisionAlgorithm* algorithm = nullptr;
+        int revision0 = -1, revision1 = -1;
+    };
+    struct PairHash {
+        size_t operator()(const std::pair<const void*, const void*>& p) const {
+            return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
+        }
+    };
+    std::unordered_map<std::pair<const void*, const void*>, Seen, PairHash> seen_;
+    long skipped_ = 0;
+};
+
 }  // namespace physics_detail
 
 struct PhysicsWorld::Impl {
@@ -130,7 +156,7 @@ struct PhysicsWorld::Impl {
     PhysicsWorld& owner;
     Engine& engine;
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher;
+    physics_detail::SteadyPairDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;

@@ -6,6 +6,27 @@
 #include <glm/geometric.hpp>
 
 namespace rv {
+namespace {
+
+// The next mip level: each pixel the mean of the 2 x 2 it stands for (the last row or column
+// of an odd size counts twice), rounded to nearest.
+void halve(const std::uint8_t* src, int w, int h, std::vector<std::uint8_t>& out, int& ow, int& oh) {
+    ow = std::max(1, w / 2);
+    oh = std::max(1, h / 2);
+    out.resize(static_cast<size_t>(ow) * oh * 4);
+    for (int y = 0; y < oh; ++y) {
+        const std::uint8_t* r0 = src + static_cast<size_t>(std::min(2 * y, h - 1)) * w * 4;
+        const std::uint8_t* r1 = src + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w * 4;
+        std::uint8_t* o = out.data() + static_cast<size_t>(y) * ow * 4;
+        for (int x = 0; x < ow; ++x) {
+            const size_t a = static_cast<size_t>(std::min(2 * x, w - 1)) * 4, b = static_cast<size_t>(std::min(2 * x + 1, w - 1)) * 4;
+            for (int c = 0; c < 4; ++c)
+                o[x * 4 + c] = static_cast<std::uint8_t>((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) / 4);
+        }
+    }
+}
+
+}  // namespace
 
 GpuCache::GpuCache() {
     const std::uint8_t px[4] = {255, 255, 255, 255};
@@ -36,8 +57,26 @@ void GpuCache::upload(TexEntry& e, const Texture2D& t) {
     else
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
     // Mip levels keep shrunken pictures calm and make sampling cheaper on the software
-    // rasteriser; unfiltered textures (pixel art, masks) skip them.
-    if (t.filter) glGenerateMipmap(GL_TEXTURE_2D);
+    // rasteriser; unfiltered textures (pixel art, masks) skip them. They are made here: the
+    // software rasteriser's own mipmap generation took a fifth of a second for the splash.
+    if (t.filter) {
+        int w = t.width, h = t.height, level = 0;
+        const std::uint8_t* src = t.pixels.data();
+        std::vector<std::uint8_t> a, b;
+        while (w > 1 || h > 1) {
+            int nw, nh;
+            halve(src, w, h, a, nw, nh);
+            ++level;
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, a.data());
+            a.swap(b);
+            src = b.data();
+            w = nw;
+            h = nh;
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    }
     const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

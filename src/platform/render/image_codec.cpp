@@ -69,6 +69,26 @@ std::shared_ptr<Texture2D> loadImageFile(const std::string& path, std::string na
     return decodeImage(bytes, std::move(name));
 }
 
+std::shared_ptr<Texture2D> loadRawImageFile(const std::string& path, std::string name) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[16];
+    if (!in || !in.read(reinterpret_cast<char*>(head), 16) || std::memcmp(head, "RVRGBA1", 8) != 0) return nullptr;
+    auto u32 = [](const unsigned char* p) {
+        return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+               static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+    };
+    const std::uint32_t w = u32(head + 8), h = u32(head + 12);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return nullptr;
+    auto tex = std::make_shared<Texture2D>();
+    tex->name = std::move(name);
+    tex->width = static_cast<int>(w);
+    tex->height = static_cast<int>(h);
+    tex->pixels.resize(static_cast<size_t>(w) * h * 4);
+    if (!in.read(reinterpret_cast<char*>(tex->pixels.data()), static_cast<std::streamsize>(tex->pixels.size())))
+        return nullptr;
+    return tex;
+}
+
 std::vector<std::uint8_t> encodePng(const Texture2D& t) {
     std::vector<std::uint8_t> out;
     if (t.width <= 0 || t.height <= 0 || t.pixels.size() < static_cast<size_t>(t.width) * t.height * 4) return out;

@@ -116,11 +116,51 @@ void Resources::warnMissing(const char* kind, const std::string& path) {
     log_.warning(std::string("resource not found: ") + kind + " '" + path + "'");
 }
 
+std::shared_ptr<Texture2D> Resources::picture(const fs::path& file, const std::string& name) {
+    const std::string key = file.string();
+    // A file asked for again (as a texture and as a sprite) is copied from its first texture
+    // while that is alive and unchanged.
+    if (auto it = read_.find(key); it != read_.end())
+        if (auto first = it->second.lock(); first && first->version == 1) {
+            auto tex = std::make_shared<Texture2D>(*first);
+            tex->name = name;
+            return tex;
+        }
+    std::shared_ptr<Texture2D> t = ahead_.take(file);
+    if (!t) t = PictureLoader::read(file);
+    ++picturesRead_;
+    if (!t) return nullptr;
+    t->name = name;
+    read_[key] = t;
+    return t;
+}
+
+void Resources::readAhead(const std::vector<std::string>& folders) {
+    std::vector<fs::path> files;
+    for (const std::string& folder : folders) {
+        const fs::path dir = resolveFolder(folder);
+        if (dir.empty()) continue;
+        std::error_code ec;
+        std::vector<fs::path> here;
+        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file(ec) && it->path().extension() == ".png" && !read_.count(it->path().string()))
+                here.push_back(it->path());
+        std::sort(here.begin(), here.end());
+        files.insert(files.end(), here.begin(), here.end());
+    }
+    ahead_.queue(files);
+}
+
+std::shared_ptr<Texture2D> Resources::derived(const std::string& key, const std::function<std::shared_ptr<Texture2D>()>& make) {
+    if (auto it = derived_.find(key); it != derived_.end()) return it->second;
+    return derived_[key] = make();
+}
+
 std::shared_ptr<Texture2D> Resources::texture(const std::string& path) {
     const std::string key = withoutExtension(path, kImageExtensions);
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     const fs::path file = resolve(path, kImageExtensions);
-    std::shared_ptr<Texture2D> tex = file.empty() ? nullptr : loadImageFile(file.string(), key);
+    std::shared_ptr<Texture2D> tex = file.empty() ? nullptr : picture(file, key);
     if (!tex) {
         if (file.empty())
             warnMissing("texture", path);
@@ -133,7 +173,7 @@ std::shared_ptr<Texture2D> Resources::texture(const std::string& path) {
 }
 
 std::shared_ptr<Sprite> Resources::loadSprite(const std::string& name, const fs::path& file) {
-    std::shared_ptr<Texture2D> tex = loadImageFile(file.string(), name);
+    std::shared_ptr<Texture2D> tex = picture(file, name);
     if (!tex) {
         log_.warning("resource unreadable: sprite '" + file.string() + "'");
         return nullptr;
@@ -205,6 +245,8 @@ void Resources::clearCache() {
     textures_.clear();
     sprites_.clear();
     clips_.clear();
+    read_.clear();
+    derived_.clear();
 }
 
 }  // namespace rv

@@ -53,6 +53,7 @@ Object& Engine::createObject(std::string name, Object* parent, bool active) {
     ref.activeSelf_ = active;
     ref.parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(o));
+    noteStructureChange();
     if (buildingDepth_ == 0 && active && (parent ? parent->activeInHierarchy_ : true)) Lifecycle::becameActive(ref);
     return ref;
 }
@@ -106,6 +107,7 @@ Object& Engine::instantiate(const Object& original, Object* parent, bool worldPo
     Object& ref = *copy;
     ref.name_ = original.name_ + "(Clone)";
     (parent ? parent->children_ : roots_).push_back(std::move(copy));
+    noteStructureChange();
     if (!parent || worldPositionStays) {
         ref.transform_.setPosition(original.transform_.position());
         ref.transform_.setRotation(original.transform_.rotation());
@@ -167,6 +169,7 @@ void Engine::unlinkAndDelete(Object& o) {
     if (it == list.end()) return;
     std::unique_ptr<Object> dead = std::move(*it);
     list.erase(it);
+    noteStructureChange();
 }
 
 void Engine::flushDestroyed() {
@@ -198,6 +201,7 @@ void Engine::flushDestroyed() {
         auto& list = c->owner_->components_;
         list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
     }
+    if (!deadComps.empty()) noteStructureChange();
     // A parent and its child may both be queued: delete only the topmost.
     for (Object* o : dead) {
         bool underDead = false;
@@ -332,7 +336,7 @@ void Engine::tick(float dt, float realDt) {
     resumeRoutines(WaitKind::EndOfFrame);
     for (auto* s : systems_) s->frameEnd(*this);
     if (!delayedDestroys_.empty()) {
-        const float now = clock_.time();
+        const double now = clock_.time();
         for (auto& d : delayedDestroys_)
             if (d.due <= now && d.target) destroy(*d.target);
         delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),

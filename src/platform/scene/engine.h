@@ -151,6 +151,11 @@ public:
     void cancelInvokes(const Component& owner, const std::string* op);
     bool isInvoking(const Component& owner, const std::string& op) const;
 
+    // Changes whenever an object is made, destroyed, re-parented or re-ordered, or gains or
+    // loses a component: caches of the object tree compare it for inequality.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+    void noteStructureChange() { ++structureVersion_; }
+
     // A new stamp for a transform that changed (see Transform::worldVersion).
     std::uint64_t nextTransformStamp() { return ++transformStamp_; }
 
@@ -168,19 +173,19 @@ private:
         Ref<Component> owner;
         Routine::Handle handle;
         WaitRequest wait;
-        float resumeAt = 0;
+        double resumeAt = 0;
         long frameStarted = 0;
     };
     struct InvokeEntry {
         Ref<Component> owner;
         std::string op;
-        float due = 0;
+        double due = 0;
         float rate = -1;  // < 0: once
         bool cancelled = false;
     };
     struct DelayedDestroy {
         Ref<Object> target;
-        float due;
+        double due;
     };
 
     template <class F>
@@ -209,6 +214,7 @@ private:
     std::vector<EngineSystem*> systems_;
     std::vector<std::shared_ptr<void>> owned_;
     std::uint64_t transformStamp_ = 0;
+    std::uint64_t structureVersion_ = 1;
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> updaters_;

@@ -56,6 +56,7 @@ void Object::setSiblingIndex(int i) {
     auto self = std::move(list[static_cast<size_t>(cur)]);
     list.erase(list.begin() + cur);
     list.insert(list.begin() + i, std::move(self));
+    engine_->noteStructureChange();
 }
 
 void Object::setActive(bool on) {
@@ -85,6 +86,7 @@ void Object::setParent(Object* newParent, bool worldPositionStays) {
     from.erase(it);
     parent_ = newParent;
     siblings().push_back(std::move(self));
+    engine_->noteStructureChange();
     transform_.dirty_ = false;  // the new parent's pose must reach the children
     transform_.invalidate();
 
@@ -107,6 +109,7 @@ void Object::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.owner_ = this;
     components_.push_back(std::move(c));
+    engine_->noteStructureChange();
     if (activeInHierarchy_ && engine_->buildingDepth_ == 0) {
         Lifecycle::awakeComponent(ref);
         if (activeInHierarchy_ && ref.enabled_) Lifecycle::enableComponent(ref);

@@ -83,9 +83,9 @@ void Engine::resumeRoutines(WaitKind phase) {
             case WaitKind::PhysicsStep: due = phase == WaitKind::PhysicsStep; break;
             case WaitKind::EndOfFrame: due = phase == WaitKind::EndOfFrame; break;
             case WaitKind::NextFrame: due = phase == WaitKind::GameSeconds && e.frameStarted < clock_.frameCount(); break;
-            case WaitKind::GameSeconds: due = phase == WaitKind::GameSeconds && clock_.time() >= e.resumeAt - 1e-6f; break;
+            case WaitKind::GameSeconds: due = phase == WaitKind::GameSeconds && clock_.time() >= e.resumeAt - 1e-6; break;
             case WaitKind::RealSeconds:
-                due = phase == WaitKind::GameSeconds && clock_.realtimeSinceStartup() >= e.resumeAt - 1e-6f;
+                due = phase == WaitKind::GameSeconds && clock_.realtimeSinceStartup() >= e.resumeAt - 1e-6;
                 break;
             case WaitKind::None: break;
         }
@@ -156,10 +156,10 @@ bool Engine::isInvoking(const Component& owner, const std::string& op) const {
 
 void Engine::runInvokes() {
     if (invokes_.empty()) return;
-    const float now = clock_.time();
+    const double now = clock_.time();
     const size_t n = invokes_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (invokes_[i].cancelled || invokes_[i].due > now + 1e-6f) continue;
+        if (invokes_[i].cancelled || invokes_[i].due > now + 1e-6) continue;
         Component* c = invokes_[i].owner.get();
         if (!c) {
             invokes_[i].cancelled = true;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "platform/ui/ui_system.h"
 
 namespace rv {
 
@@ -27,6 +29,14 @@ glm::vec2 CanvasScaler::canvasSizeFor(glm::vec2 screen) const {
     glm::vec2 size = screen / scale;
     if (mode == Mode::Expand && screen.y > screen.x) size.y = size.x / kLetterboxAspect;
     return size;
+}
+
+void Canvas::onEnable() {
+    if (auto* ui = engine().find<UiSystem>()) ui->canvasLive(*this, true);
+}
+
+void Canvas::onDisable() {
+    if (auto* ui = engine().find<UiSystem>()) ui->canvasLive(*this, false);
 }
 
 }  // namespace rv

@@ -24,6 +24,10 @@ public:
 
     static void describe(TypeBuilder<Canvas>& b) { b.field("sortingOrder", &Canvas::sortingOrder); }
 
+    // The UI system keeps the list of live canvases from these.
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     friend class LayoutPass;
     float scaleFactor_ = 1.f;

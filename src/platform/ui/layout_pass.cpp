@@ -53,35 +53,107 @@ T* enabledOnly(T* c) {
 }  // namespace
 
 void LayoutPass::run(const Engine& engine, glm::vec2 screen, const TextMeasurer& measurer) {
-    for (Canvas* c : allRootCanvases(engine)) layoutCanvas(*c, screen, measurer);
+    for (Canvas* c : allRootCanvases(engine)) layoutCanvas(*c, screen, measurer, true);
 }
 
 void LayoutPass::collect(Object& o, int parent) {
     const UiParts parts = uiParts(o);
     RectTransform* rt = parts.rect;
     if (!rt) return;
-    rt->syncFromTransform();  // a move made through the Transform counts before groups overwrite it
-    rt->driven_ = false;
     Node n;
     n.rt = rt;
     n.object = &o;
     n.parent = parent;
-    n.group = enabledOnly(parts.group);
-    if (n.group) {
-        n.line = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(n.group);
-        n.grid = dynamic_cast<GridLayoutGroup*>(n.group);
+    n.anyGroup = parts.group;
+    if (n.anyGroup) {
+        n.anyLine = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(n.anyGroup);
+        n.anyGrid = dynamic_cast<GridLayoutGroup*>(n.anyGroup);
     }
-    n.fitter = enabledOnly(parts.fitter);
-    n.element = enabledOnly(parts.element);
-    n.text = enabledOnly(parts.text);
-    n.image = enabledOnly(parts.image);
+    n.anyFitter = parts.fitter;
+    n.anyElement = parts.element;
+    n.anyText = parts.text;
+    n.anyImage = parts.image;
     if (parts.canvas && parent >= 0) nestedCanvases_.push_back(parts.canvas);
     const int index = static_cast<int>(nodes_.size());
     nodes_.push_back(n);
     for (int i = 0; i < o.childCount(); ++i) collect(*o.child(i), index);
+    nodes_[static_cast<size_t>(index)].end = static_cast<int>(nodes_.size());
 }
 
-void LayoutPass::layoutCanvas(Canvas& canvas, glm::vec2 screen, const TextMeasurer& measurer) {
+void LayoutPass::refreshParts(Node& n) const {
+    n.rt->syncFromTransform();  // a move made through the Transform counts before groups overwrite it
+    n.rt->driven_ = false;
+    n.group = enabledOnly(n.anyGroup);
+    n.line = n.group ? n.anyLine : nullptr;
+    n.grid = n.group ? n.anyGrid : nullptr;
+    n.fitter = enabledOnly(n.anyFitter);
+    n.element = enabledOnly(n.anyElement);
+    n.text = enabledOnly(n.anyText);
+    n.image = enabledOnly(n.anyImage);
+}
+
+void LayoutPass::readInputs(const Node& n, Inputs& in) const {
+    const RectTransform& r = *n.rt;
+    in.anchorMin = r.anchorMin_;
+    in.anchorMax = r.anchorMax_;
+    in.pivot = r.pivot_;
+    in.sizeDelta = r.sizeDelta_;
+    in.anchored = r.anchoredPosition_;
+    in.reanchor = r.reanchor_;
+    in.flags = (n.object->activeSelf() ? 1u : 0u) | (enabledOnly(n.anyGroup) ? 2u : 0u) |
+               (enabledOnly(n.anyFitter) ? 4u : 0u) | (enabledOnly(n.anyElement) ? 8u : 0u) |
+               (enabledOnly(n.anyText) ? 16u : 0u) | (enabledOnly(n.anyImage) ? 32u : 0u);
+    auto& s = in.settings;
+    s.fill(0.f);
+    size_t k = 0;
+    auto put = [&](float v) { s[k++] = v; };  // at most 5 + 6 + 1 + 6 values
+    if (const LayoutGroup* g = n.anyGroup) {
+        put(g->padding.left), put(g->padding.right), put(g->padding.top), put(g->padding.bottom);
+        put(static_cast<float>(g->childAlignment));
+        if (const auto* l = n.anyLine) {
+            put(l->spacing);
+            put(static_cast<float>(l->childControlWidth | l->childControlHeight << 1 | l->childForceExpandWidth << 2 |
+                                   l->childForceExpandHeight << 3));
+        } else if (const auto* gr = n.anyGrid) {
+            put(gr->cellSize.x), put(gr->cellSize.y), put(gr->spacing.x), put(gr->spacing.y);
+            put(static_cast<float>(static_cast<int>(gr->startCorner) | static_cast<int>(gr->startAxis) << 2 |
+                                   static_cast<int>(gr->constraint) << 3));
+            put(static_cast<float>(gr->constraintCount));
+        }
+    }
+    if (const ContentSizeFitter* f = n.anyFitter)
+        put(static_cast<float>(static_cast<int>(f->horizontalFit) | static_cast<int>(f->verticalFit) << 2));
+    if (const LayoutElement* e = n.anyElement) {
+        put(e->minWidth), put(e->minHeight), put(e->preferredWidth), put(e->preferredHeight);
+        put(e->flexibleWidth), put(e->flexibleHeight);
+        if (e->ignoreLayout) in.flags |= 64u;
+    }
+    in.sprite = nullptr;
+    in.spriteSize = glm::vec2(0.f);
+    in.imageType = 0;
+    if (const Image* im = n.anyImage) {
+        in.sprite = im->sprite.get();
+        in.imageType = static_cast<int>(im->type);
+        if (im->sprite) in.spriteSize = {im->sprite->width(), im->sprite->height()};
+    }
+}
+
+// What lies under an inactive object cannot move anything shown (groups and fitters leave it
+// out): it is looked at again once the object is shown, which is a change of its own.
+bool LayoutPass::inputsChanged(std::vector<Node>& nodes) const {
+    Inputs now;
+    for (size_t i = 0; i < nodes.size();) {
+        Node& n = nodes[i];
+        n.rt->syncFromTransform();
+        readInputs(n, now);
+        if (!(now == n.inputs)) return true;
+        if (n.text && !n.text->laidOutFrom(*measurer_)) return true;
+        i = n.object->activeSelf() ? i + 1 : static_cast<size_t>(n.end);
+    }
+    return false;
+}
+
+bool LayoutPass::layoutCanvas(Canvas& canvas, glm::vec2 screen, const TextMeasurer& measurer, bool force) {
     measurer_ = &measurer;
     Object& root = canvas.object();
     float scale = 1.f;
@@ -92,10 +164,29 @@ void LayoutPass::layoutCanvas(Canvas& canvas, glm::vec2 screen, const TextMeasur
     placeCanvasTransform(root, screen, scale);
     if (!rootParts.rect) root.addComponent<RectTransform>();
 
-    nodes_.clear();
-    children_.clear();
-    nestedCanvases_.clear();
-    collect(root, -1);
+    CanvasCache& cache = caches_[&canvas];
+    const std::uint64_t structure = root.engine().structureVersion();
+    const bool fresh = force || cache.structure != structure || cache.nodes.empty();
+    if (!fresh && cache.screen == screen && cache.scale == scale && cache.measurer == &measurer &&
+        !inputsChanged(cache.nodes))
+        return false;
+    ++layoutsRun_;
+    cache.structure = structure;
+    cache.screen = screen;
+    cache.scale = scale;
+    cache.measurer = &measurer;
+    nodes_.swap(cache.nodes);
+    children_.swap(cache.children);
+    nestedCanvases_.swap(cache.nested);
+
+    if (fresh) {
+        ++treesCollected_;
+        nodes_.clear();
+        children_.clear();
+        nestedCanvases_.clear();
+        collect(root, -1);
+    }
+    for (Node& n : nodes_) refreshParts(n);
 
     // Children lists, in sibling order; sizes only where a group or a fitter reads them.
     counts_.assign(nodes_.size(), 0);
@@ -107,6 +198,7 @@ void LayoutPass::layoutCanvas(Canvas& canvas, glm::vec2 screen, const TextMeasur
     int at = 0;
     for (size_t i = 0; i < nodes_.size(); ++i) {
         nodes_[i].firstChild = at;
+        nodes_[i].childCount = 0;
         at += counts_[i];
     }
     children_.assign(static_cast<size_t>(at), 0);
@@ -127,8 +219,14 @@ void LayoutPass::layoutCanvas(Canvas& canvas, glm::vec2 screen, const TextMeasur
         n.rt->place(nodes_[static_cast<size_t>(n.parent)].rt->rect());
     }
     for (Canvas* nested : nestedCanvases_) nested->scaleFactor_ = scale;
-    for (Node& n : nodes_)
+    for (Node& n : nodes_) {
         if (n.text) n.text->relayout(n.rt->rect().size, measurer);
+        readInputs(n, n.inputs);
+    }
+    nodes_.swap(cache.nodes);
+    children_.swap(cache.children);
+    nestedCanvases_.swap(cache.nested);
+    return true;
 }
 
 bool LayoutPass::inLayout(const Node& child) const {

@@ -24,6 +24,10 @@ bool sameSettings(const TextSettings& a, const TextSettings& b) {
 }
 }  // namespace
 
+bool Text::laidOutFrom(const TextMeasurer& m) const {
+    return laidMeasurer_ == &m && text == laidText_ && sameSettings(settings(), laidSettings_);
+}
+
 void Text::relayout(glm::vec2 rectSize, const TextMeasurer& m) {
     const TextSettings s = settings();
     if (laidMeasurer_ == &m && rectSize == laidRect_ && text == laidText_ && sameSettings(s, laidSettings_)) return;

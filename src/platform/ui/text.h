@@ -32,6 +32,8 @@ public:
 private:
     friend class LayoutPass;
     void relayout(glm::vec2 rectSize, const TextMeasurer& m);
+    // True when the cached lines were made from this text and these settings with m.
+    bool laidOutFrom(const TextMeasurer& m) const;
     TextLayout layout_;
     // What the cached layout was made from.
     std::string laidText_;

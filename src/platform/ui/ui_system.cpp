@@ -1,5 +1,7 @@
 #include "platform/ui/ui_system.h"
 
+#include <algorithm>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -14,7 +16,47 @@ void UiSystem::setScreenSize(int width, int height) {
 }
 
 void UiSystem::layout() {
-    pass_.run(engine_, screen_, textMeasurer());
+    // A copy: laying out may add a missing root rect, and so change the tree.
+    const std::vector<Canvas*> roots = liveRoots();
+    for (Canvas* c : roots) pass_.layoutCanvas(*c, screen_, textMeasurer());
+}
+
+void UiSystem::layoutAll() { pass_.run(engine_, screen_, textMeasurer()); }
+
+void UiSystem::canvasLive(Canvas& canvas, bool live) {
+    auto it = std::find(live_.begin(), live_.end(), &canvas);
+    if (live && it == live_.end()) live_.push_back(&canvas);
+    if (!live && it != live_.end()) {
+        live_.erase(it);
+        pass_.forget(&canvas);
+    }
+    liveChanged_ = true;
+}
+
+const std::vector<Canvas*>& UiSystem::liveRoots() {
+    const std::uint64_t version = engine_.structureVersion();
+    if (!liveChanged_ && version == rootsVersion_) return liveRoots_;
+    liveChanged_ = false;
+    rootsVersion_ = version;
+    // Scene order: the sibling indices from the root down, compared as words.
+    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+    for (Canvas* c : live_) {
+        if (!c->isRootCanvas()) continue;
+        std::vector<int> path;
+        for (const Object* o = &c->object(); o; o = o->parent()) path.push_back(o->siblingIndex());
+        std::reverse(path.begin(), path.end());
+        keyed.emplace_back(std::move(path), c);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    liveRoots_.clear();
+    for (auto& k : keyed) liveRoots_.push_back(k.second);
+    return liveRoots_;
+}
+
+std::vector<Canvas*> UiSystem::visibleRootCanvases() {
+    std::vector<Canvas*> out = liveRoots();
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
 }
 
 const std::vector<UiDrawItem>& UiSystem::prepareDraw() {
@@ -23,7 +65,7 @@ const std::vector<UiDrawItem>& UiSystem::prepareDraw() {
     preparedFrame_ = frame;
     layout();
     drawList_.clear();
-    for (Canvas* c : visibleRootCanvases(engine_))
+    for (Canvas* c : visibleRootCanvases())
         forEachVisibleGraphic(*c, [&](Graphic& g, RectTransform& rt, const Rect* clip) {
             drawList_.push_back({&g, &rt, c, clip != nullptr, clip ? *clip : Rect{}});
         });
@@ -36,12 +78,14 @@ void UiSystem::frameInput(Engine&) {
     events_.process(input_.pointerActions());
 }
 
-void UiSystem::frameDraw(Engine&) { prepareDraw(); }
+// The draw list is made when the renderer asks for it; without one, laying out is enough.
+void UiSystem::frameDraw(Engine&) { layout(); }
 
 void UiSystem::sceneUnloading(Engine&) {
     events_.reset();
     drawList_.clear();
     preparedFrame_ = -1;
+    pass_.forgetAll();
 }
 
 UiRuntime::UiRuntime(Engine& engine, int w, int h) : engine_(engine), events_(engine), system_(engine, input_, events_) {

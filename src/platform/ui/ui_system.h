@@ -2,10 +2,13 @@
 // The UI's place in the frame, and what the renderer reads.
 //
 // At the start of each frame (frameInput) the UI is laid out, the queued input events are
-// applied to the Input state and the event system runs the pointer steps. Before drawing,
-// prepareDraw() lays out again and lists the graphics to draw; the renderer calls it at the
-// start of its own frameDraw and then draws drawList() in order (the UI system's frameDraw
-// does the same, so the list is current whichever system runs first).
+// applied to the Input state and the event system runs the pointer steps. Before drawing the
+// UI is laid out again, so what the frame changed shows; the renderer calls prepareDraw() at
+// the start of its own frameDraw, which also lists the graphics to draw, and then draws
+// drawList() in order. Only live canvases (active and enabled) are laid out, and of those only
+// the ones where something changed (see LayoutPass), so a frame where nothing moved costs a
+// look over the active UI, and nothing grows with the rest of the scene: the canvases are kept
+// in a list as they come and go, not looked for.
 //
 // Installing: installUi(engine, w, h) makes the Input, the EventSystem and the UiSystem,
 // registers them as facilities (engine.find<Input>(), find<EventSystem>(), find<UiSystem>())
@@ -50,8 +53,15 @@ public:
     void setTextMeasurer(const TextMeasurer* m) { measurer_ = m; }
     const TextMeasurer& textMeasurer() const { return measurer_ ? *measurer_ : EstimateTextMeasurer::instance(); }
 
-    // Lays out every canvas now.
+    // Lays out the live canvases where something changed, now.
     void layout();
+    // Lays out every canvas in the scene, live or not, changed or not.
+    void layoutAll();
+    // Live root canvases, back to front (sortingOrder, then scene order).
+    std::vector<Canvas*> visibleRootCanvases();
+    // Canvas use: it became live (active in the hierarchy and enabled) or stopped being so.
+    void canvasLive(Canvas& canvas, bool live);
+    const LayoutPass& layoutPass() const { return pass_; }
     // Lays out and lists what to draw, once per frame; returns the list.
     const std::vector<UiDrawItem>& prepareDraw();
     // Back to front: canvases by sort order, then drawing order.
@@ -61,9 +71,12 @@ public:
     void frameDraw(Engine&) override;
     void sceneUnloading(Engine&) override;
     // Lays the new scene out so creation moments read real screen positions.
-    void sceneBuilt(Engine&) override { layout(); }
+    void sceneBuilt(Engine&) override { layoutAll(); }
 
 private:
+    // The live root canvases in scene order, kept while the object tree stays as it is.
+    const std::vector<Canvas*>& liveRoots();
+
     Engine& engine_;
     Input& input_;
     EventSystem& events_;
@@ -72,6 +85,10 @@ private:
     LayoutPass pass_;
     std::vector<UiDrawItem> drawList_;
     long preparedFrame_ = -1;
+    std::vector<Canvas*> live_;
+    std::vector<Canvas*> liveRoots_;
+    std::uint64_t rootsVersion_ = 0;
+    bool liveChanged_ = true;
 };
 
 // Owns the UI facilities of one engine.

@@ -7,6 +7,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_parts.h"
+#include "platform/ui/ui_system.h"
 
 namespace rv {
 
@@ -23,6 +24,7 @@ std::vector<Canvas*> allRootCanvases(const Engine& engine) {
 }
 
 std::vector<Canvas*> visibleRootCanvases(const Engine& engine) {
+    if (auto* ui = engine.find<UiSystem>()) return ui->visibleRootCanvases();
     std::vector<Canvas*> out;
     engine.visit([&](Object& o) {
         if (!o.activeInHierarchy()) return false;

@@ -77,12 +77,14 @@ std::shared_ptr<Texture2D> Looks::texture(const std::string& path) {
     return resources_ && !path.empty() ? resources_->texture(path) : nullptr;
 }
 
+// Made once per game, not once per house: every house asks for the same few.
 std::shared_ptr<Texture2D> Looks::pattern(const std::string& path) {
     auto it = patterns_.find(path);
     if (it != patterns_.end()) return it->second;
-    std::shared_ptr<Texture2D> out;
-    if (auto src = texture(path); src && src->width > 0 && src->height > 0) {
-        out = Texture2D::make(src->name + " (pattern)", src->width, src->height);
+    auto make = [&]() -> std::shared_ptr<Texture2D> {
+        auto src = texture(path);
+        if (!src || src->width <= 0 || src->height <= 0) return nullptr;
+        auto out = Texture2D::make(src->name + " (pattern)", src->width, src->height);
         const size_t n = static_cast<size_t>(src->width) * src->height;
         std::vector<float> lum(n);
         double sum = 0;
@@ -101,7 +103,9 @@ std::shared_ptr<Texture2D> Looks::pattern(const std::string& path) {
             q[0] = q[1] = q[2] = v;
             q[3] = src->pixels[i * 4 + 3];
         }
-    }
+        return out;
+    };
+    std::shared_ptr<Texture2D> out = resources_ ? resources_->derived(path + " (pattern)", make) : nullptr;
     patterns_.emplace(path, out);
     return out;
 }

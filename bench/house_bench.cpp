@@ -1,0 +1,150 @@
+// The whole game headless, per house: the simulation frame of each house (look ray, walker,
+// physics, UI, tweens; no drawing), the same for a house copied ten times side by side (what
+// the frame costs as a house grows), and the cold start from nothing to a main menu that takes
+// a press, headless and drawn off screen.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "app/runtime.h"
+#include "game/core/ray_cast_sript.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/render_system.h"
+#include "platform/render/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "scenes/house/house_data.h"
+#include "scenes/play_scene.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+using rv::house::HouseData;
+
+rv::app::Options benchOptions(const std::string& tag) {
+    rv::app::Options o;
+    o.headless = true;
+    o.seed = 1;
+    o.dataDir = (std::filesystem::temp_directory_path() / ("renovara-bench-" + tag + "-" + std::to_string(getpid()))).string();
+    std::filesystem::remove_all(o.dataDir);
+    return o;
+}
+
+// Ten copies of the house in a row along x, each room, item and piece renamed so that keys
+// stay apart.
+HouseData tenfold(const HouseData& h) {
+    float span = 0;
+    for (const auto& r : h.rooms) span = std::max(span, r.floor.maxX());
+    HouseData out = h;
+    const int n = static_cast<int>(h.rooms.size());
+    for (int k = 1; k < 10; ++k)
+        for (int i = 0; i < n; ++i) {
+            rv::house::Room r = h.rooms[static_cast<size_t>(i)];
+            const std::string suffix = " " + std::to_string(k + 1);
+            r.displayName += suffix;
+            r.floor.x += static_cast<float>(k) * (span + 4.f);
+            for (auto& o : r.openings)
+                if (o.otherRoom >= 0) o.otherRoom += k * n;
+            for (auto& f : r.furniture) {
+                f.position.x += static_cast<float>(k) * (span + 4.f);
+                if (!f.name.empty()) f.name += suffix;
+            }
+            for (auto& it : r.items) {
+                it.position.x += static_cast<float>(k) * (span + 4.f);
+                it.name += suffix;
+            }
+            out.rooms.push_back(std::move(r));
+        }
+    return out;
+}
+
+// The play scene with the player in house `house` after the loading has settled; with
+// `grow`, the own house is the tenfold copy of itself.
+std::unique_ptr<rv::app::Runtime> startHouse(const std::string& tag, int house, bool grow) {
+    std::string error;
+    auto rt = rv::app::Runtime::create(benchOptions(tag), &error);
+    if (!rt) return nullptr;
+    rt->engine().log().setEcho(false);
+    auto houses = rv::house::loadAllHouses(rv::house::defaultHouseFolder());
+    if (!houses.ok()) return nullptr;
+    if (grow) houses.houses[0] = tenfold(houses.houses[0]);
+    auto data = std::make_shared<std::vector<HouseData>>(std::move(houses.houses));
+    rt->engine().registerScene("Start", [](rv::Engine& e) { rv::scenes::buildStartScene(e); });
+    rt->engine().registerScene("SampleScene", [data](rv::Engine& e) { rv::scenes::buildPlayScene(e, *data); });
+    rt->prefs().setInt("Tutorial", 1);
+    rt->prefs().setInt("Rated", 1);
+    rt->engine().loadSceneNow(1);
+    rt->virtualFrame();
+    auto* c = rv::game::findController(rt->engine());
+    if (!c) return nullptr;
+    c->Tutorial();
+    for (int i = 0; i < 90; ++i) rt->virtualFrame();
+    if (house > 0) {
+        c->ChangeHouse(c->houses[static_cast<size_t>(house)]);
+        for (int i = 0; i < 120; ++i) rt->virtualFrame();
+    }
+    return rt;
+}
+
+void simFrame(benchmark::State& state, int house, bool grow) {
+    auto rt = startHouse("sim", house, grow);
+    if (!rt) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    for (auto _ : state) rt->virtualFrame();
+    state.counters["objects"] = static_cast<double>([&] {
+        int n = 0;
+        rt->engine().visit([&](rv::Object&) { return ++n, true; });
+        return n;
+    }());
+}
+
+void BM_SimFrame(benchmark::State& state) { simFrame(state, static_cast<int>(state.range(0)), false); }
+BENCHMARK(BM_SimFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// House 1 copied ten times: compare with BM_SimFrame/0.
+void BM_SimFrameTenfoldHouse(benchmark::State& state) { simFrame(state, 0, true); }
+BENCHMARK(BM_SimFrameTenfoldHouse)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// From nothing to the main menu's PLAY button taking a press (the splash scene's wait runs on
+// the virtual clock, so it costs its frames only).
+void coldStart(benchmark::State& state, bool drawn) {
+    int frames = 0, pictures = 0;
+    for (auto _ : state) {
+        rv::app::Options o = benchOptions("start");
+        o.drawOffscreen = drawn;
+        std::string error;
+        auto rt = rv::app::Runtime::create(o, &error);
+        if (!rt || !rv::scenes::registerScenes(rt->engine(), &error)) {
+            state.SkipWithError(("the game did not start: " + error).c_str());
+            return;
+        }
+        rt->engine().log().setEcho(false);
+        if (drawn && !rt->render().drawing()) {
+            state.SkipWithError("no off-screen drawing here");
+            return;
+        }
+        rt->engine().loadSceneNow(0);
+        for (frames = 0; frames < 600; ++frames) {
+            rt->virtualFrame();
+            const rv::Object* play = rt->engine().findObject("PlayButton");
+            const auto* b = play ? play->getComponent<rv::Button>() : nullptr;
+            if (b && b->isInteractable()) break;
+        }
+        state.PauseTiming();
+        pictures = rt->resources().picturesRead();
+        rt.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    state.counters["pictures"] = pictures;
+}
+
+void BM_ColdStartToMenu(benchmark::State& state) { coldStart(state, state.range(0) != 0); }
+BENCHMARK(BM_ColdStartToMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
