@@ -243,6 +243,7 @@ void rayCastSript::describe(TypeBuilder<rayCastSript>& b) {
     describe_tasks(b);
     describe_activities_a(b);
     describe_activities_b(b);
+    describe_interruptions(b);
 }
 
 }  // namespace rv::game
