@@ -44,7 +44,8 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
     // A panel put over the restart offer puts it off (the tablet offers the restart again).
     if (_panel != RestartPnl) setActive(RestartPnl, false);
     is_Casting = false;
-    showMenuChildren(MainMenu, false);
+    // The menu opened over itself (leaving a house that was just left) keeps its buttons.
+    showMenuChildren(MainMenu, _panel == MainMenu);
     setActive(_panel, true);
     // The menu is a full screen of its own; a dimming layer over it would also take its taps.
     setActive(BackgroundOverlay, _panel != MainMenu);
