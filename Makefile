@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SAN_BUILD = build/sanitize
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test bench sanitize clean
+.PHONY: setup configure build run test bench sanitize soak clean
 
 setup:
 	@scripts/setup.sh
@@ -31,6 +31,14 @@ bench: build
 # AddressSanitizer + UndefinedBehaviorSanitizer build and test run.
 sanitize:
 	@$(MAKE) --no-print-directory test BUILD=$(SAN_BUILD) TYPE=Debug CMAKE_FLAGS=-DRENOVARA_SANITIZE=ON
+
+# Random play for SOAK_SECONDS (15 minutes by default) in the sanitizer build: the player must
+# get back to play after every burst; the memory in use is reported at start and end.
+SOAK_SECONDS ?= 900
+soak:
+	@$(MAKE) --no-print-directory configure BUILD=$(SAN_BUILD) TYPE=Debug CMAKE_FLAGS=-DRENOVARA_SANITIZE=ON
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target test_play_monkey
+	RENOVARA_SOAK_SECONDS=$(SOAK_SECONDS) $(SAN_BUILD)/test_play_monkey --gtest_filter='Soak.*' --gtest_color=no
 
 clean:
 	rm -rf build

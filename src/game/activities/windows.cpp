@@ -43,6 +43,15 @@ void rayCastSript::CleanWindowDirt(Ref<Object> window) {
     OnOffHintImg(true, 0);
 }
 
+void rayCastSript::finishWipedWindow() {
+    Object* window = wipedWindow_.get();
+    if (!window || !stop) return;
+    const auto* manager = window->getComponent<ScratchCardManager>();
+    if (!manager || manager->prog != 1.f) return;
+    cleaningRoutine_ = startRoutine(CleanWindowOnMove(window));
+    stop = false;
+}
+
 Routine rayCastSript::CleanWindowOnMove(Ref<Object> window) {
     activity::cleaningPuff(*this, window->transform().position());
     ScratchCard_percent = 0.f;

@@ -149,6 +149,7 @@ void rayCastSript::update() {
     if (taskDone == totalTasks && !emailGenerated) GenrateEmail();
 
     if (is_Casting) DetectObjects();
+    finishWipedWindow();
 
     // Layout pinning: keep these UI pieces on their anchors' world positions.
     if (Object* menu = MainMenu.get()) {

@@ -377,6 +377,9 @@ public:
     RoutineId houseLoader_ = 0;
     // The window whose wiping view is open (null when none).
     Ref<Object> wipedWindow_;
+    // A window wiped clean finishes even when the look ray no longer sees it (the player
+    // walked off with the keys while wiping); the frame loop runs it after the look ray.
+    void finishWipedWindow();
     // Ends whatever the player was doing in the house being left, before it goes: the mop's
     // cleaning, an open wiping view, a bucket not yet set down, a piece of furniture being
     // moved, the prompt and the restart offer. Reset runs it.

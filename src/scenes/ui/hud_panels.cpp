@@ -94,7 +94,7 @@ void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
     button(engine, "RestartButton", box.object(), {0.5f, 0.f}, {-160, 100}, {460, metric::buttonHeight}, "PLAY AGAIN",
            &c, "Restart", {}, ButtonKind::Accent);
     // The offer can wait: the tablet offers the same fresh start later.
-    button(engine, "LaterButton", box.object(), {0.5f, 0.f}, {250, 100}, {300, metric::buttonHeight}, "LATER", &c,
+    button(engine, "RestartLaterButton", box.object(), {0.5f, 0.f}, {250, 100}, {300, metric::buttonHeight}, "LATER", &c,
            "RestartLater", {}, ButtonKind::Neutral);
     c.RestartPnl = &box.object();
     box.object().setActive(false);
