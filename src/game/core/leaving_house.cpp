@@ -5,6 +5,7 @@
 #include "game/activities/bucket_script.h"
 #include "game/core/global_values.h"
 #include "game/core/scene_refs.h"
+#include "platform/physics/colliders.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
@@ -15,6 +16,38 @@ namespace rv::game {
 void rayCastSript::startHouseLoader(Ref<Object> House) { houseLoader_ = startRoutine(Init(House)); }
 
 void rayCastSript::leaveHouse() {
+    // Work the player has finished whose last step is still under way counts now, while its
+    // house and lists are still there: a window finishing, a bag in flight, a wall the trowel
+    // is swinging to. No greeting or banner for it over whatever comes next.
+    canShowGreetings = false;
+    if (Object* w = wipedWindow_.get(); w && !stop) completeTask(TaskKind::Window, w);
+    if (Object* house = currHouse.get()) {
+        std::vector<Ref<Object>> inFlight;
+        engine().visit([&](Object& o) {
+            if (!o.activeInHierarchy()) return false;
+            if (o.isChildOf(*house) && o.compareTag("TRASH BAG"))
+                if (auto* box = o.getComponent<BoxCollider>(); box && !box->enabled()) inFlight.push_back(o);
+            return true;
+        });
+        for (const Ref<Object>& bag : inFlight) {
+            tween::stop(*bag);
+            completeTask(TaskKind::Trash, bag);
+        }
+    }
+    if (trowelMove_ != 0)
+        if (Object* t = p_trowler.get()) {
+            tween::stop(*t);
+            t->transform().setLocalPosition(PlstPos);
+            t->transform().setLocalEulerAngles(PlstRot);
+            if (trowelMove_ == 2 && trowelWall_) Plasted(trowelWall_);
+            // Flying to a bucket it is loaded; after a swing or a stroke the plaster is used.
+            if (trowelMove_ >= 2) p_trowler_OnTool = false;
+            setActive(plaster_onTrowler, p_trowler_OnTool);
+        }
+    trowelMove_ = 0;
+    trowelWall_ = nullptr;
+    setActive(TaskCompleteNotify, false);
+
     // The mop's fade or a window's finish would go on working on objects that are about to go.
     stopRoutine(cleaningRoutine_);
     cleaningRoutine_ = 0;

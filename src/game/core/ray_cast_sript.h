@@ -377,6 +377,10 @@ public:
     RoutineId houseLoader_ = 0;
     // The window whose wiping view is open (null when none).
     Ref<Object> wipedWindow_;
+    // Where the trowel's move stands: 0 at rest, 1 flying to a bucket, 2 swinging to the wall
+    // trowelWall_, 3 stroking a wall already counted.
+    int trowelMove_ = 0;
+    Ref<Object> trowelWall_;
     // A window wiped clean finishes even when the look ray no longer sees it (the player
     // walked off with the keys while wiping); the frame loop runs it after the look ray.
     void finishWipedWindow();
