@@ -17,6 +17,8 @@
 #include "game/core/global_values.h"
 #include "game/player/first_person_controller.h"
 #include "platform/input/joystick.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -130,15 +132,23 @@ public:
         const float turned = std::fabs(body->transform().eulerAngles().y - yaw0);
         need(std::min(turned, 360.f - turned) > 1.f, "a drag on the look field does not turn the view");
 
-        bool walked = false;
-        for (const char* dir : {"0 1", "0 -1", "1 0", "-1 0"}) {
-            const glm::vec3 at = body->transform().position();
-            run(std::string("joystick ") + dir + " 30\nframes 2\n");
-            const glm::vec3 now = body->transform().position();
-            if (std::hypot(now.x - at.x, now.z - at.z) > 0.2f) {
-                walked = true;
-                break;
+        auto walks = [&] {
+            for (const char* dir : {"0 1", "0 -1", "1 0", "-1 0", "0.7 0.7", "-0.7 -0.7", "0.7 -0.7", "-0.7 0.7"}) {
+                const glm::vec3 at = body->transform().position();
+                run(std::string("joystick ") + dir + " 30\nframes 2\n");
+                const glm::vec3 now = body->transform().position();
+                if (std::hypot(now.x - at.x, now.z - at.z) > 0.2f) return true;
             }
+            return false;
+        };
+        bool walked = walks();
+        // The play-test shortcut that walks the monkey up to things can leave it in a niche no
+        // walk leads into; from the house's spawn point the walker must walk.
+        if (!walked && c->currHouse && c->currHouse->child(0)) {
+            const glm::vec3 spawn = c->bodyPositionOnFloor(c->currHouse->child(0)->transform().position());
+            run("teleport " + std::to_string(spawn.x) + " " + std::to_string(spawn.y) + " " + std::to_string(spawn.z) +
+                "\nframes 3\n");
+            walked = walks();
         }
         need(walked, "the stick does not walk the player");
         if (!walked) {
@@ -146,6 +156,15 @@ public:
             auto* events = s_.engine().find<EventSystem>();
             Object* top = stick && events ? events->raycast(stick->screenCenter()) : nullptr;
             const glm::vec3 at = body->transform().position();
+            // What the player stands in, and whether the stick reaches the walker.
+            run("touch down 5 " + pt(stick ? stick->screenCenter() : glm::vec2(0)) + "\nframes 1\ntouch move 5 " +
+                pt((stick ? stick->screenCenter() : glm::vec2(0)) + glm::vec2(0, 80)) + "\nframes 3\n");
+            bad << " (stick input " << walker->horizontal << " " << walker->vertical << "; touching";
+            run("touch up 5 " + pt((stick ? stick->screenCenter() : glm::vec2(0)) + glm::vec2(0, 80)) + "\nframes 2\n");
+            if (auto* world = s_.engine().find<PhysicsWorld>())
+                for (Collider* near : world->overlapBox(at, glm::vec3(0.45f, 1.f, 0.45f), glm::quat(1, 0, 0, 0), ~0))
+                    bad << " " << near->object().name() << (near->isTrigger() ? "(trigger)" : "");
+            bad << ")";
             bad << " (the stick is under " << (top ? top->name() : std::string("nothing")) << ", rate prompt scale "
                 << (c->ratePanel ? c->ratePanel->transform().localScale().x : -1.f) << " (at start " << rateAtStart_ << ") time " << s_.host().time() << "; the player at "
                 << at.x << " " << at.y << " " << at.z << ")";

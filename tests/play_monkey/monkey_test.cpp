@@ -4,10 +4,12 @@
 // after every burst, and the game's books must add up all along.
 //
 // RENOVARA_SOAK_SECONDS set (make soak) turns the Soak test on: the same play for that many
-// seconds of wall time, with the process's memory at start and end.
+// seconds of wall time, with the process's memory at start and end (RENOVARA_SOAK_SEED picks
+// another game).
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -82,13 +84,16 @@ TEST(Soak, PlaysOnForTheGivenTime) {
     const char* env = std::getenv("RENOVARA_SOAK_SECONDS");
     if (!env || std::atof(env) <= 0) GTEST_SKIP() << "set RENOVARA_SOAK_SECONDS (make soak)";
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(env));
-    Play p(2024);
+    const char* seed = std::getenv("RENOVARA_SOAK_SEED");
+    Play p(seed ? static_cast<unsigned>(std::atol(seed)) : 2024u);
     const long start = residentKiB();
     std::printf("soak: RSS at start %ld KiB\n", start);
+    std::fflush(stdout);
     int n = 0;
     while (std::chrono::steady_clock::now() < end && p.round(n)) {
         if (++n % 50 == 0)
-            std::printf("soak: %d bursts, %.0f game seconds, RSS %ld KiB\n", n, p.s.host().time(), residentKiB());
+            std::printf("soak: %d bursts, %.0f game seconds, RSS %ld KiB\n", n, p.s.host().time(), residentKiB()),
+                std::fflush(stdout);
     }
     std::printf("soak: %d bursts in all, %d houses entered; RSS at start %ld KiB, at end %ld KiB\n", n,
                 p.m.housesEntered(), start, residentKiB());
