@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SAN_BUILD = build/sanitize
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test bench sanitize fuzz clean
+.PHONY: setup configure build run test bench sanitize fuzz soak clean
 
 setup:
 	@scripts/setup.sh
@@ -49,6 +49,14 @@ fuzz:
 		$(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	@scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# Random play for SOAK_SECONDS (15 minutes by default) in the sanitizer build: the player must
+# get back to play after every burst; the memory in use is reported at start and end.
+SOAK_SECONDS ?= 900
+soak:
+	@$(MAKE) --no-print-directory configure BUILD=$(SAN_BUILD) TYPE=Debug CMAKE_FLAGS=-DRENOVARA_SANITIZE=ON
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target test_play_monkey
+	RENOVARA_SOAK_SECONDS=$(SOAK_SECONDS) $(SAN_BUILD)/test_play_monkey --gtest_filter='Soak.*' --gtest_color=no
 
 clean:
 	rm -rf build

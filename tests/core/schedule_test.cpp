@@ -95,6 +95,18 @@ TEST_F(Schedule, RoutinesStopOnDeactivationDestructionAndStopAll) {
     EXPECT_EQ(engine.liveRoutineCount(), 0);
 }
 
+TEST_F(Schedule, StopAllButOneKeepsThatOneRunning) {
+    const auto kept = w->startRoutine(w->forever());
+    w->startRoutine(w->forever());
+    w->stopAllRoutinesBut(kept);
+    w->log.clear();
+    frames(2);
+    EXPECT_EQ(w->log.size(), 2u);
+    EXPECT_EQ(engine.liveRoutineCount(), 1);
+    w->stopAllRoutinesBut(0);
+    EXPECT_EQ(engine.liveRoutineCount(), 0);
+}
+
 TEST_F(Schedule, ErrorInARoutineStepIsLoggedAndEndsIt) {
     w->startRoutine(w->faulty());
     frames(3);

@@ -1,86 +1,104 @@
-// A restless player: for a few minutes of game time, taps whatever button or toggle is on
-// screen, taps and drags the view, pushes the stick and presses the back key, all through the
-// real input path. Nothing may fail inside the game (every failure the engine catches is
-// logged as "error in ..."), and the game must still answer at the end.
+// A restless player: bursts of random input through the real input path, each followed by what
+// a player does to get back to play. Nothing may fail inside the game (every failure the engine
+// catches is logged as "error in ..."), the player must be back in play within a few seconds
+// after every burst, and the game's books must add up all along.
+//
+// RENOVARA_SOAK_SECONDS set (make soak) turns the Soak test on: the same play for that many
+// seconds of wall time, with the process's memory at start and end (RENOVARA_SOAK_SEED picks
+// another game).
 #include <gtest/gtest.h>
 
-#include <random>
-#include <set>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/ui/button.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/toggle.h"
-#include "support/play_session.h"
+#include "play_monkey/monkey_player.h"
 
 namespace rv {
 namespace {
 
-std::vector<Object*> pressables(Engine& e) {
-    std::vector<Object*> out;
-    e.visit([&](Object& o) {
-        if (!o.activeInHierarchy()) return false;
-        auto* b = o.getComponent<Button>();
-        auto* t = o.getComponent<Toggle>();
-        // Leaving the game would end the test early.
-        if ((b && b->interactable()) || (t && t->interactable()))
-            if (o.name().find("Yes") == std::string::npos) out.push_back(&o);
-        return true;
-    });
-    return out;
+// A player with a few coins and two job offers waiting, so buckets and house changes happen.
+void jobsWaiting(PrefsStore& p) {
+    p.setInt("Amount", 500);
+    for (int i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(i);
+        p.setInt("Email Sprite Index" + n, i);
+        p.setInt("Email House Index" + n, i + 1);
+        p.setString("Email Body" + n, "Client " + n + "/A job/Please clean my house.");
+    }
 }
+
+// The game seconds a recovery may take: a house load, a wiped window's finish, a few panels.
+constexpr double kRecoverySeconds = 8.0;
+
+struct Play {
+    testing::PlaySession s;
+    testing::MonkeyPlayer m;
+    std::vector<std::string> failures;
+
+    explicit Play(unsigned seed) : s(1, jobsWaiting), m(s, seed) {
+        s.engine().log().setListener([this](LogLevel level, const std::string& line) {
+            if (level == LogLevel::Error && line.rfind("error in ", 0) == 0) failures.push_back(line);
+        });
+    }
+
+    // One burst and its recovery; false (with a test failure) when the player was left stuck.
+    bool round(int n) {
+        m.burst();
+        const double took = m.recover();
+        std::string why = m.liveness();
+        if (why.empty() && took > kRecoverySeconds) why = "recovery took " + std::to_string(took) + " s";
+        if (why.empty()) why = m.invariants();
+        if (why.empty() && !failures.empty()) why = failures.front();
+        if (why.empty()) return true;
+        ADD_FAILURE() << "burst " << n << ":" << why << "\n--- the burst and the recovery:\n" << m.transcript();
+        return false;
+    }
+};
 
 class Monkey : public ::testing::TestWithParam<unsigned> {};
 
-TEST_P(Monkey, PlaysForMinutesWithoutAFailure) {
-    testing::PlaySession s(1, [](PrefsStore& p) { p.setInt("Amount", 500); });
-    std::vector<std::string> failures;
-    s.engine().log().setListener([&](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Error && line.rfind("error in ", 0) == 0) failures.push_back(line);
-    });
-    std::mt19937 rng(GetParam());
-    std::set<std::string> pressed;
-    int inHouse = 0;
-    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    for (int step = 0; step < 400 && failures.empty(); ++step) {
-        std::string cmd;
-        switch (pick(6)) {
-            case 0:
-            case 1: {
-                auto list = pressables(s.engine());
-                if (list.empty()) break;
-                Object* o = list[static_cast<size_t>(pick(static_cast<int>(list.size())))];
-                cmd = "tap @\"" + o->name() + "\"\n";
-                pressed.insert(o->name());
-                break;
-            }
-            case 2: cmd = "tap center\n"; break;
-            case 3: cmd = "drag 640 360 " + std::to_string(400 + pick(480)) + " " + std::to_string(200 + pick(320)) + " 8\n"; break;
-            case 4: cmd = "joystick 0 1 " + std::to_string(10 + pick(40)) + "\n"; break;
-            default: cmd = pick(4) == 0 ? "key press Escape\n" : "frames 20\n"; break;
-        }
-        if (cmd.empty()) continue;
-        auto r = s.run(cmd + "frames 5\n");
-        if (s.controller() && s.controller()->currHouse) ++inHouse;
-        // A target that moved off screen between finding and tapping is the test's own miss.
-        if (r.status == 2 && s.lastOutput().find("no ") == std::string::npos)
-            ADD_FAILURE() << "step " << step << ": " << cmd << s.lastOutput();
-    }
-    EXPECT_TRUE(failures.empty()) << failures.front();
-    // It got around: into a house, and through many of the screens' controls (a screen that
-    // traps the player, like a menu under a layer that eats every tap, keeps these low).
-    EXPECT_GT(inHouse, 50);
-    EXPECT_GE(pressed.size(), 15u);
-    // Still alive: the controller answers and time goes on.
-    ASSERT_NE(s.controller(), nullptr);
-    const double t = s.host().time();
-    s.frames(10);
-    EXPECT_GT(s.host().time(), t);
+TEST_P(Monkey, AfterEveryBurstThePlayerIsBackInPlay) {
+    Play p(GetParam());
+    for (int n = 0; n < 40; ++n)
+        if (!p.round(n)) return;
+    // It got around: into houses, and through many of the screens' controls.
+    EXPECT_GE(p.m.housesEntered(), 3);
+    EXPECT_GE(p.m.distinctPresses(), 12u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1u, 2u, 3u),
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+TEST(Soak, PlaysOnForTheGivenTime) {
+    const char* env = std::getenv("RENOVARA_SOAK_SECONDS");
+    if (!env || std::atof(env) <= 0) GTEST_SKIP() << "set RENOVARA_SOAK_SECONDS (make soak)";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(env));
+    const char* seed = std::getenv("RENOVARA_SOAK_SEED");
+    Play p(seed ? static_cast<unsigned>(std::atol(seed)) : 2024u);
+    const long start = residentKiB();
+    std::printf("soak: RSS at start %ld KiB\n", start);
+    std::fflush(stdout);
+    int n = 0;
+    while (std::chrono::steady_clock::now() < end && p.round(n)) {
+        if (++n % 50 == 0)
+            std::printf("soak: %d bursts, %.0f game seconds, RSS %ld KiB\n", n, p.s.host().time(), residentKiB()),
+                std::fflush(stdout);
+    }
+    std::printf("soak: %d bursts in all, %d houses entered; RSS at start %ld KiB, at end %ld KiB\n", n,
+                p.m.housesEntered(), start, residentKiB());
+}
 
 }  // namespace
 }  // namespace rv

@@ -105,9 +105,12 @@ TEST(WindowCleaning, APressThatMissesTheSpongeWipesNothing) {
     WindowInRoom v;
     v.open();
     const glm::vec3 home = v.sponge().transform().position();
+    // What the window's bars hide counts as wiped from the start; nothing more goes.
+    const float hidden = v.card().progress();
+    EXPECT_LT(hidden, 0.1f);
     EXPECT_SCENARIO(v.w.s, "drag " + v.panePoint(0.1f, 0.9f) + " " + v.panePoint(0.5f, 0.5f) + " " +
                                v.panePoint(0.9f, 0.1f) + " 30\nframes 2");
-    EXPECT_EQ(v.card().progress(), 0.f);
+    EXPECT_EQ(v.card().progress(), hidden);
     EXPECT_EQ(v.manager->prog, 0.f);
     EXPECT_NEAR(glm::distance(v.sponge().transform().position(), home), 0.f, 0.5f);
 }

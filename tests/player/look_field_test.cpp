@@ -77,7 +77,7 @@ TEST_F(LookFieldRelease, TouchDistIsTheMoveOfTheFrame) {
     EXPECT_EQ(field->TouchDist, glm::vec2(0.f));
 }
 
-TEST_F(LookFieldRelease, ALookFingerBesideTheStickFingerIsReadByItsIndex) {
+TEST_F(LookFieldRelease, ALookFingerBesideTheStickFingerIsReadByItsFingerId) {
     spawn();
     input().push(InputEvent::touchDown(100, stickCentre));  // finger 0 holds the joystick
     frame();

@@ -32,7 +32,7 @@ void rayCastSript::CleanDirt(Ref<Object> patch) {
     prevDetecet = patch;
     click = false;
     activity::setMopScrubbing(*this, true);
-    startRoutine(Fade(patch));
+    cleaningRoutine_ = startRoutine(Fade(patch));
 }
 
 Routine rayCastSript::Fade(Ref<Object> patch) {

@@ -53,9 +53,11 @@ void rayCastSript::Func_getPlaster(Ref<Object> _detected) {
     tween::rotateTo(t, tween::args("x", 90.f, "easeType", "linear", "time", kFlightTime));
     // Loaded from the tap on; the blob shows once the trowel is at the bucket.
     p_trowler_OnTool = true;
+    trowelMove_ = 1;
 }
 
 void rayCastSript::MoveBack() {
+    trowelMove_ = 0;
     setActive(plaster_onTrowler, true);
     Object& t = *p_trowler;
     tween::moveTo(t, tween::args("position", PlstPos, "islocal", true, "easetype", "linear", "time", kFlightTime));
@@ -74,6 +76,8 @@ void rayCastSript::Func_applyPlaster(Ref<Object> wall) {
     if (!click || !p_trowler_OnTool) return;
     click = false;
     canShowGreetings = true;
+    trowelMove_ = 2;
+    trowelWall_ = wall;
 
     Object& t = *p_trowler;
     const glm::vec3 front = transform().position() + kSwingReach * transform().forward();
@@ -86,6 +90,14 @@ void rayCastSript::Func_applyPlaster(Ref<Object> wall) {
 // The stroke runs about the trowel's own height in the controller's space: the trowel hangs
 // under the camera, so a world height would throw it far out of view.
 void rayCastSript::MoveUp(Ref<Object> wall) {
+    trowelMove_ = 3;
+    trowelWall_ = nullptr;
+    // The house was left during the swing (its wall is gone): the plaster stays on the trowel.
+    if (!wall) {
+        trowelMove_ = 0;
+        MoveBack();
+        return;
+    }
     Object& t = *p_trowler;
     tween::moveTo(t, tween::args("y", t.transform().localPosition().y + kStrokeUp, "islocal", true, "time",
                                  kStrokeTime, "easetype", "linear", "oncomplete", "MoveDown", "oncompletetarget",
@@ -101,6 +113,7 @@ void rayCastSript::MoveDown() {
 }
 
 void rayCastSript::MoveToOrg() {
+    trowelMove_ = 0;
     p_trowler_OnTool = false;
     setActive(plaster_onTrowler, false);
     Object& t = *p_trowler;

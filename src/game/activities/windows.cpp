@@ -31,15 +31,25 @@ void rayCastSript::CleanWindowDirt(Ref<Object> window) {
             if (Object* view = window->child(i)) view->setActive(true);
         if (Object* grime = window->child(3)) grime->setActive(false);
         showPlayScreen(*this, false);
+        wipedWindow_ = window;
         return;
     }
     if (ScratchCard_percent == 1.f && stop) {
-        startRoutine(CleanWindowOnMove(window));
+        cleaningRoutine_ = startRoutine(CleanWindowOnMove(window));
         stop = false;
         return;
     }
     activity::setPrompt(*this, "Choose Hand to clean the Window");
     OnOffHintImg(true, 0);
+}
+
+void rayCastSript::finishWipedWindow() {
+    Object* window = wipedWindow_.get();
+    if (!window || !stop) return;
+    const auto* manager = window->getComponent<ScratchCardManager>();
+    if (!manager || manager->prog != 1.f) return;
+    cleaningRoutine_ = startRoutine(CleanWindowOnMove(window));
+    stop = false;
 }
 
 Routine rayCastSript::CleanWindowOnMove(Ref<Object> window) {
@@ -49,6 +59,7 @@ Routine rayCastSript::CleanWindowOnMove(Ref<Object> window) {
     // Left set on purpose: no mopping or new wiping starts until the look ray has moved on.
     IsCleaning = true;
     showPlayScreen(*this, true);
+    wipedWindow_ = nullptr;
     activity::playWinSound(*this);
 
     completeTask(TaskKind::Window, window);

@@ -80,7 +80,9 @@ void rayCastSript::DetectObjects() {
     IsCleaning = false;
     if (Object* m = mop.get())
         if (auto* scrub = m->getComponent<Animator>()) scrub->setEnabled(false);
-    stopAllRoutines();
+    // Every routine of the controller but the house loader: a loading house must come up.
+    stopAllRoutinesBut(houseLoader_);
+    cleaningRoutine_ = 0;
     if (Object* m = mop.get())
         tween::moveTo(*m, tween::args("position", MopPos, "time", kMopBackTime, "islocal", true, "easetype", "linear"));
 }

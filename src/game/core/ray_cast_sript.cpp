@@ -163,6 +163,7 @@ void rayCastSript::update() {
         DetectObjects();
     else
         showLookTarget(engine(), nullptr);
+    finishWipedWindow();
     // One instruction at a time: the action prompt stays hidden while the tutorial's overlay
     // shows its step.
     if (!isTutorialCompleted && skip_Tutorial && skip_Tutorial->activeInHierarchy() && actionCall_textPanel &&

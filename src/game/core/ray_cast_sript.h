@@ -406,6 +406,36 @@ public:
     // ---- end activities_a ----
     // ---- extra state: activities_b (only the activities_b work edits this block) ----
     // ---- end activities_b ----
+    // ---- extra state: interruptions (only the interruptions work edits this block) ----
+    // The cleaning routine under way (a patch's fade or a window's finish; 0 when none) and the
+    // house loader. Leaving a house ends the first; the look ray's break-off never stops the
+    // second.
+    RoutineId cleaningRoutine_ = 0;
+    RoutineId houseLoader_ = 0;
+    // The window whose wiping view is open (null when none).
+    Ref<Object> wipedWindow_;
+    // Where the trowel's move stands: 0 at rest, 1 flying to a bucket, 2 swinging to the wall
+    // trowelWall_, 3 stroking a wall already counted.
+    int trowelMove_ = 0;
+    Ref<Object> trowelWall_;
+    // A window wiped clean finishes even when the look ray no longer sees it (the player
+    // walked off with the keys while wiping); the frame loop runs it after the look ray.
+    void finishWipedWindow();
+    // Ends whatever the player was doing in the house being left, before it goes: the mop's
+    // cleaning, an open wiping view, a bucket not yet set down, a piece of furniture being
+    // moved, the prompt and the restart offer. Reset runs it.
+    void leaveHouse();
+    // The house loader, started so that nothing but its own end stops it.
+    void startHouseLoader(Ref<Object> House);
+    // Every house of the series has been finished (each visit made its e-mail, or the last
+    // one offered the restart).
+    bool allHousesFinished() const;
+    // The tablet's start-over button (shown once every house is finished) and its question.
+    Ref<Object> startOverButton, startOverQuestion;
+    void RestartLater();  // "Later" on the restart offer: closes it
+    void StartOver();     // the tablet's "Start over": asks first, or closes the question
+    static void describe_interruptions(TypeBuilder<rayCastSript>& b);
+    // ---- end interruptions ----
 
 private:
     // core/ray_cast_sript.cpp

@@ -254,6 +254,7 @@ void rayCastSript::describe(TypeBuilder<rayCastSript>& b) {
     describe_activities_a(b);
     describe_activities_b(b);
     describe_ads(b);
+    describe_interruptions(b);
 }
 
 }  // namespace rv::game

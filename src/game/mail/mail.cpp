@@ -217,7 +217,7 @@ void rayCastSript::ChangeHouse(Ref<Object> _houseObj) {
     OpenedEmail = indexOf(houses, _houseObj.get()) - 1;
     readEmail = -1;
     if (LoadingScreen) LoadingScreen->setActive(true);
-    startRoutine(Init(_houseObj));
+    startHouseLoader(_houseObj);
 }
 
 void rayCastSript::MyHouse() {

@@ -13,6 +13,13 @@ void FixedTouchField::onEnable() {
     setClick(false);
 }
 
+// Hidden by a panel, the field no longer hears its finger lift: the press ends here, or the
+// view would jump and follow a pointer nobody presses once the field is back.
+void FixedTouchField::onDisable() {
+    Pressed = false;
+    TouchDist = glm::vec2(0.f);
+}
+
 void FixedTouchField::update() {
     if (!Pressed) {
         TouchDist = glm::vec2(0.f);
@@ -20,9 +27,15 @@ void FixedTouchField::update() {
     }
     const Input* in = engine().find<Input>();
     if (!in) return;
-    // The pointer id is used as an index into this frame's touches; a mouse press (-1) or a
-    // finger that is gone reads the mouse instead.
-    const glm::vec2 p = PointerId >= 0 && PointerId < in->touchCount() ? in->touch(PointerId).position : in->mousePosition();
+    // The press's own finger, found by its id (the touch list's order changes as other fingers
+    // come and go); the mouse for a mouse press. A finger not in this frame's list stays still.
+    glm::vec2 p = PointerOld;
+    if (PointerId < 0) {
+        p = in->mousePosition();
+    } else {
+        for (const Touch& t : in->touches())
+            if (t.fingerId == PointerId) p = t.position;
+    }
     TouchDist = p - PointerOld;
     PointerOld = p;
 }
@@ -35,6 +48,10 @@ void FixedTouchField::onPointerDown(const PointerEvent& e) {
 }
 
 void FixedTouchField::onPointerUp(const PointerEvent& e) {
+    // Another finger lifting (or one whose press ended when a panel hid the field) leaves the
+    // tracked press as it is.
+    tapPending_ = Pressed && e.pointerId == PointerId;
+    if (!tapPending_) return;
     Pressed = false;
     distance = glm::distance(startPos, e.position);
     if (distance > kLookDistance)
@@ -43,7 +60,12 @@ void FixedTouchField::onPointerUp(const PointerEvent& e) {
     setClick(false);
 }
 
-void FixedTouchField::onPointerClick(const PointerEvent&) { setClick(distance < kTapDistance); }
+void FixedTouchField::onPointerClick(const PointerEvent& e) {
+    // Only the release that ended the tracked press can be a tap.
+    if (!tapPending_ || e.pointerId != PointerId) return;
+    tapPending_ = false;
+    setClick(distance < kTapDistance);
+}
 
 void FixedTouchField::setClick(bool on) {
     // The controller may come into the scene after the field (a scene built in parts).

@@ -21,13 +21,14 @@ public:
 
     glm::vec2 TouchDist{0.f};   // pixels the pressing pointer moved since the previous frame
     glm::vec2 PointerOld{0.f};  // where that pointer was in the previous frame
-    int PointerId = 0;          // the tracked press's pointer id (an index into the touch list)
+    int PointerId = 0;          // the tracked press's pointer id (-1 the mouse, else a finger id)
     bool Pressed = false;
     glm::vec2 startPos{0.f};    // where the press went down
     float distance = 0.f;       // from startPos to where the press was released
     Ref<Component> rayCaster;   // the play controller (a LookFieldListener), when there is one
 
     void onEnable() override;
+    void onDisable() override;
     void update() override;
     void onPointerDown(const PointerEvent& e) override;
     void onPointerUp(const PointerEvent& e) override;
@@ -37,6 +38,8 @@ public:
 
 private:
     void setClick(bool on);
+
+    bool tapPending_ = false;  // the release just seen ended the tracked press (its click may follow)
 };
 
 }  // namespace rv::game

@@ -41,8 +41,11 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
                                  actionCall_textPanel, exitButton, touchFieldPanel, settingsPanel, pauseScreenPanel,
                                  tabScreeenPanel, tabButton, roomName, emailpanel})
         setActive(o, false);
+    // A panel put over the restart offer puts it off (the tablet offers the restart again).
+    if (_panel != RestartPnl) setActive(RestartPnl, false);
     is_Casting = false;
-    showMenuChildren(MainMenu, false);
+    // The menu opened over itself (leaving a house that was just left) keeps its buttons.
+    showMenuChildren(MainMenu, _panel == MainMenu);
     setActive(_panel, true);
     // The menu is a full screen of its own; a dimming layer over it would also take its taps.
     setActive(BackgroundOverlay, _panel != MainMenu);
@@ -104,6 +107,8 @@ void rayCastSript::tabBtn() {
     Object* pressed = events && events->selectedObject() ? events->selectedObject() : tabButton.get();
     if (Object* marker = pressed ? pressed->child(1) : nullptr) marker->setActive(false);
     openPanel(tabScreeenPanel, true);
+    setActive(startOverButton, allHousesFinished());
+    setActive(startOverQuestion, false);
     // The tool in hand would show through the tablet.
     active_Object = nullptr;
     for (int i = 0; i < object().childCount(); ++i)
@@ -142,6 +147,10 @@ void rayCastSript::mainMenuButton() {
     setActive(instructionPanel, false);
     setActive(actionCall_textPanel, false);
     if (scrollView && scrollView->child(1)) scrollView->child(1)->setActive(false);
+    // The tutorial's overlay and pointer belong to the play screen; PLAY brings the tutorial
+    // back or skips it as its state says.
+    setActive(skip_Tutorial, false);
+    setActive(taskPointer, false);
     is_Casting = false;
     ads_Interstational();
 }
@@ -162,6 +171,7 @@ void rayCastSript::ContinueButton() {
 
 void rayCastSript::Reset() {
     ClickSound();
+    leaveHouse();
     Object* body = object().parent() ? object().parent()->parent() : nullptr;
     if (body) {
         if (auto* walker = body->getComponent<FirstPersonController>()) walker->setEnabled(false);
@@ -181,7 +191,10 @@ void rayCastSript::Reset() {
 void rayCastSript::RestrtPnlDelay() { setActive(RestartPnl, true); }
 
 void rayCastSript::EscapeResponse() {
-    if (isActive(BucketPurchaseConfirmation)) getBucket();
+    // A house is half built behind the loading screen: nothing to pause or leave yet.
+    if (isActive(LoadingScreen)) return;
+    if (isActive(RestartPnl)) RestartLater();
+    else if (isActive(BucketPurchaseConfirmation)) getBucket();
     else if (isActive(pauseScreenPanel)) pauseResumeButton();
     else if (isActive(settingsPanel)) settingsBtn();
     else if (isActive(tabScreeenPanel)) tabBtn();

@@ -103,10 +103,13 @@ void rayCastSript::play() {
     setActive(MainMenu, false);
     setActive(tutorialPanel, false);
 
-    // The house's task objects build their keys from HouseName while Init copies the house.
+    // The house's task objects build their keys from HouseName and OpenedEmail while Init
+    // copies the house; this is the own house's visit, whatever house was played before.
     HouseName = own.name();
+    OpenedEmail = -1;
+    readEmail = -1;
     setActive(LoadingScreen, true);
-    startRoutine(Init(Ref<Object>(own)));
+    startHouseLoader(Ref<Object>(own));
     setActive(dailyReward, false);
 }
 

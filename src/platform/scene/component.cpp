@@ -45,5 +45,6 @@ bool Component::isInvoking(const std::string& operation) const { return engine()
 RoutineId Component::startRoutine(Routine routine) { return engine().startRoutine(*this, std::move(routine)); }
 void Component::stopRoutine(RoutineId id) { engine().stopRoutine(id); }
 void Component::stopAllRoutines() { engine().stopRoutinesOf(*this); }
+void Component::stopAllRoutinesBut(RoutineId keep) { engine().stopRoutinesOf(*this, keep); }
 
 }  // namespace rv

@@ -52,6 +52,8 @@ public:
     RoutineId startRoutine(Routine routine);
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
+    // Every routine of this component but one (a routine that must outlive the others).
+    void stopAllRoutinesBut(RoutineId keep);
 
     // Moments. The defaults of update and fixedUpdate take the component off the per-frame
     // lists, so components that do nothing there cost nothing.

@@ -147,6 +147,8 @@ public:
     RoutineId startRoutine(Component& owner, Routine routine);
     void stopRoutine(RoutineId id);
     void stopRoutinesOf(const Component& owner);
+    // Every routine of the owner but `keep` (0 keeps none).
+    void stopRoutinesOf(const Component& owner, RoutineId keep);
     void addInvoke(Component& owner, const std::string& op, float delay, float rate);
     void cancelInvokes(const Component& owner, const std::string* op);
     bool isInvoking(const Component& owner, const std::string& op) const;

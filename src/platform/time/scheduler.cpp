@@ -113,10 +113,12 @@ void Engine::stopRoutine(RoutineId id) {
     stop(newRoutines_);
 }
 
-void Engine::stopRoutinesOf(const Component& owner) {
+void Engine::stopRoutinesOf(const Component& owner) { stopRoutinesOf(owner, 0); }
+
+void Engine::stopRoutinesOf(const Component& owner, RoutineId keep) {
     auto stop = [&](std::vector<RoutineEntry>& list) {
         for (auto& e : list)
-            if (e.handle && e.owner.get() == &owner) stopHandle(e);
+            if (e.handle && e.owner.get() == &owner && (keep == 0 || e.id != keep)) stopHandle(e);
     };
     stop(routines_);
     stop(newRoutines_);

@@ -44,6 +44,10 @@ bool ScratchCard::scratch(glm::vec2 from, glm::vec2 to) {
     return wiped > 0;
 }
 
+void ScratchCard::eraseInMask(glm::vec2 from, glm::vec2 to, float radius) {
+    if (mask_.eraseStroke(from, to, radius)) reportProgress();
+}
+
 void ScratchCard::reportProgress() {
     if (reporting_) return;  // a listener's eraseAll is reported by the loop below
     reporting_ = true;

@@ -50,6 +50,8 @@ public:
     void resetSurface();
     // Wipes along a path between two screen points; true when anything was wiped.
     bool scratch(glm::vec2 fromScreen, glm::vec2 toScreen);
+    // Wipes along a path given in mask cells (parts of the layer that nothing shows, say).
+    void eraseInMask(glm::vec2 from, glm::vec2 to, float radius);
     // A screen point in mask cells (x right, y up from the lower-left corner).
     glm::vec2 screenToMask(glm::vec2 screenPoint) const;
 

@@ -64,16 +64,22 @@ void cleanView(Engine& engine, Object& pane) {
     grassImage.raycastTarget = false;
 }
 
-// The bars of the window model: a mullion on wide windows, a transom on tall ones.
-void windowBars(Engine& engine, Object& pane, glm::vec2 paneMetres, glm::vec2 onScreen) {
+// The bars of the window model: a mullion on wide windows, a transom on tall ones. The dirt
+// they hide counts as wiped: a player cannot see it, so cannot be asked to wipe it.
+void windowBars(Engine& engine, Object& pane, glm::vec2 paneMetres, glm::vec2 onScreen, game::WindowScratchCard& card) {
     const float bar = 0.04f * onScreen.x / std::max(paneMetres.x, 0.01f);
     const float w = paneMetres.x + 2 * build::kWindowFrame, h = paneMetres.y + 2 * build::kWindowFrame;
-    if (w >= 1.0f)
+    const glm::vec2 cells{static_cast<float>(card.mask().width()), static_cast<float>(card.mask().height())};
+    if (w >= 1.0f) {
         plainImage(ui::createRect(engine, "Mullion", pane, {0.5f, 0}, {0.5f, 1}, {0, 0}, {bar, 0}).object(), kTrim);
+        card.eraseInMask({cells.x / 2, 0}, {cells.x / 2, cells.y}, bar / 2 * cells.x / onScreen.x);
+    }
     if (h >= 1.25f) {
         const float fromTop = (0.32f - build::kWindowFrame) / paneMetres.y;
         plainImage(ui::createRect(engine, "Transom", pane, {0, 1 - fromTop}, {1, 1 - fromTop}, {0, 0}, {0, bar}).object(),
                    kTrim);
+        const float y = (1 - fromTop) * cells.y;
+        card.eraseInMask({0, y}, {cells.x, y}, bar / 2 * cells.y / onScreen.y);
     }
 }
 
@@ -85,7 +91,8 @@ game::WindowScratchCard& dirtLayer(Engine& engine, Object& pane, glm::vec2 onScr
     const int longSide = kMaskCells;
     const int shortSide = std::max(8, static_cast<int>(kMaskCells * (wide ? onScreen.y / onScreen.x : onScreen.x / onScreen.y)));
     card.setMaskResolution(wide ? longSide : shortSide, wide ? shortSide : longSide);
-    // The brush covers about the sponge's face.
+    // The brush covers the sponge's face across its width, so a wipe with the face's edge along
+    // the pane's edge leaves nothing there.
     card.brushRadius = brushUnits * static_cast<float>(card.mask().width()) / onScreen.x;
     // Nothing wipes until the player takes the sponge.
     card.setInputEnabled(false);
@@ -121,10 +128,12 @@ void attachWindowView(Engine& engine, Object& window, const house::WorkItem&) {
     plainImage(frame.object(), kTrim);
     Object& pane = ui::createBox(engine, "Pane", *view, {0.5f, 0.5f}, {0, 0}, onScreen).object();
     cleanView(engine, pane);
-    game::WindowScratchCard& card = dirtLayer(engine, pane, onScreen, kSponge.x * 0.42f);
-    windowBars(engine, pane, paneMetres, onScreen);
+    game::WindowScratchCard& card = dirtLayer(engine, pane, onScreen, kSponge.x * 0.5f);
+    windowBars(engine, pane, paneMetres, onScreen, card);
 
     Image& fill = style::progressBar(engine, "Progress", *view, {0.5f, 1.f}, {-60, -48}, {720, 52}, 0.f);
+    style::label(engine, "Goal", *view, {0.5f, 0.f}, {0, 60}, {1200, 64}, "Drag the sponge over the dirt",
+                 style::font::body, style::color::text, TextAnchor::MiddleCenter, true);
     Text& percent = style::label(engine, "ProgTxt", *view, {0.5f, 1.f}, {390, -48}, {160, 60}, "0%", style::font::heading,
                                  style::color::text, TextAnchor::MiddleLeft, true);
 

@@ -133,8 +133,11 @@ void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
     label(engine, "Text", box.object(), kCentre, {0, -40}, {780, 130},
           "Every house is sparkling clean!\nStart over from your own house? Your coins stay with you.", font::body,
           color::text, TextAnchor::MiddleCenter, false);
-    button(engine, "RestartButton", box.object(), {0.5f, 0.f}, {0, 100}, kWide, "PLAY AGAIN", &c, "Restart", {},
-           ButtonKind::Accent);
+    button(engine, "RestartButton", box.object(), {0.5f, 0.f}, {-160, 100}, {460, metric::buttonHeight}, "PLAY AGAIN",
+           &c, "Restart", {}, ButtonKind::Accent);
+    // The offer can wait: the tablet offers the same fresh start later.
+    button(engine, "RestartLaterButton", box.object(), {0.5f, 0.f}, {250, 100}, {300, metric::buttonHeight}, "LATER", &c,
+           "RestartLater", {}, ButtonKind::Neutral);
     c.RestartPnl = &box.object();
     box.object().setActive(false);
 }

@@ -33,6 +33,27 @@ Button& app(Engine& engine, Object& parent, const char* name, glm::vec2 pos, con
     return b;
 }
 
+// Once every house is finished: [5] "Start over" at the top left of the screen, and [6] the
+// question it asks first (yes restarts, no closes it).
+void buildStartOver(Engine& engine, Object& device, game::rayCastSript& c) {
+    Button& start = button(engine, "StartOverButton", device, kTopLeft, {245, -95}, {360, 84}, "START OVER", &c,
+                           "StartOver", {}, ButtonKind::Danger);
+    start.object().setActive(false);
+    c.startOverButton = &start.object();
+
+    Image& ask = card(engine, "StartOverQuestion", device, kCentre, {0, -10}, {900, 480});
+    cardTitle(engine, ask.object(), "START OVER?");
+    label(engine, "Question", ask.object(), kCentre, {0, 20}, {780, 150},
+          "Every house gets dirty again and you start in your own house.\nYour coins stay with you.", font::body,
+          color::text, TextAnchor::MiddleCenter, false);
+    button(engine, "StartOverYes", ask.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", &c,
+           "Restart", {}, ButtonKind::Danger);
+    button(engine, "StartOverNo", ask.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", &c,
+           "StartOver", {}, ButtonKind::Primary);
+    ask.object().setActive(false);
+    c.startOverQuestion = &ask.object();
+}
+
 // tabScreeenPanel: [0] the screen, [1] the mail app (its child 0 the badge), [2] the own-house
 // app, [3] the message the own-house app flashes when the player is home already, [4] close.
 void buildHome(Engine& engine, Object& canvas, game::rayCastSript& c) {
@@ -58,6 +79,7 @@ void buildHome(Engine& engine, Object& canvas, game::rayCastSript& c) {
                        "You are already at home!", font::body, {1, 1, 1, 0}, TextAnchor::MiddleCenter, true);
     (void)note;
     cornerButton(engine, "CloseButton", device.object(), "UI/Close", &c, "tabBtn");
+    buildStartOver(engine, device.object(), c);
     c.tabScreeenPanel = &device.object();
     device.object().setActive(false);
 }
