@@ -267,7 +267,7 @@ private:
     bool panelOpen(const game::rayCastSript& c) const {
         for (const Ref<Object>& p : {c.pauseScreenPanel, c.settingsPanel, c.tabScreeenPanel, c.openedEmailPanel,
                                      c.emailpanel, c.ExitConfoPanel, c.purchasingPanel, c.BucketPurchaseConfirmation,
-                                     c.RestartPnl})
+                                     c.RestartPnl, c.moreGamesPanel, c.houseCleanedPanel})
             if (isActive(p)) return true;
         return false;
     }
@@ -275,7 +275,7 @@ private:
         std::string out = " (showing:";
         for (const Ref<Object>& p : {c.MainMenu, c.pauseScreenPanel, c.settingsPanel, c.tabScreeenPanel, c.openedEmailPanel,
                                      c.emailpanel, c.ExitConfoPanel, c.purchasingPanel, c.BucketPurchaseConfirmation,
-                                     c.RestartPnl, c.tutorialPanel, c.skip_Tutorial, c.instructionPanel, c.toolsPanel,
+                                     c.RestartPnl, c.moreGamesPanel, c.houseCleanedPanel, c.tutorialPanel, c.skip_Tutorial, c.instructionPanel, c.toolsPanel,
                                      c.LoadingScreen, c.dailyReward})
             if (isActive(p)) out += " " + p->name();
         return out + ")";
