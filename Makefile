@@ -52,11 +52,13 @@ fuzz:
 
 # Random play for SOAK_SECONDS (15 minutes by default) in the sanitizer build: the player must
 # get back to play after every burst; the memory in use is reported at start and end.
+# Leak checks are off as for the drawing tests: the random player shares pictures, and Mesa's
+# GL driver keeps a few allocations to the end of the process.
 SOAK_SECONDS ?= 900
 soak:
 	@$(MAKE) --no-print-directory configure BUILD=$(SAN_BUILD) TYPE=Debug CMAKE_FLAGS=-DRENOVARA_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS) --target test_play_monkey
-	RENOVARA_SOAK_SECONDS=$(SOAK_SECONDS) $(SAN_BUILD)/test_play_monkey --gtest_filter='Soak.*' --gtest_color=no
+	ASAN_OPTIONS=detect_leaks=0 RENOVARA_SOAK_SECONDS=$(SOAK_SECONDS) $(SAN_BUILD)/test_play_monkey --gtest_filter='Soak.*' --gtest_color=no
 
 clean:
 	rm -rf build

@@ -79,8 +79,10 @@ public:
             } else if (isActive(c->skip_Tutorial)) {
                 tapButton("TutorialSkipped");
             } else if (!settled) {
-                settled = true;  // a look at the screen before playing: a prompt may still pop in
-                frames(40);
+                // A look at the screen before playing: a prompt, or the house-cleaned panel
+                // (which waits for the room banner), may still pop in.
+                settled = true;
+                frames(130);
                 continue;
             } else {
                 break;
