@@ -67,6 +67,11 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
         CellVisibility::update(world, eye, volume);
     else
         CellVisibility::showAll(world);
+    // What lies in another room (or outside) is seen only through an opening of the eye's
+    // room, so behind that room's walls: it all goes after the room, its walls included, or
+    // it would be shaded first and then covered.
+    const RenderCell* eyeCell = CellVisibility::cellAt(world, eye);
+    constexpr float kBeyondTheRoom = 1e4f;
     const Object* glowing = world.highlight();
     const int mask = camera.cullingMask;
     const auto& renderers = world.meshRenderers();
@@ -92,6 +97,7 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
         // else in the room stands in front of: it goes by its far side.
         float distance = glm::dot(centre - eye, forward);
         if (glm::length(centre - eye) < radius) distance += radius;
+        const float opaqueOrder = eyeCell && dc.cell && dc.cell.get() != eyeCell ? distance + kBeyondTheRoom : distance;
         Instance inst;
         std::memcpy(inst.model, glm::value_ptr(dc.model), sizeof inst.model);
         std::memcpy(inst.normal, glm::value_ptr(dc.normal), sizeof inst.normal);
@@ -103,7 +109,10 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
             const SubMesh range = r.mesh->submesh(s);
             if (range.indexCount == 0) continue;
             const Item item{distance, {gm, m, s, dc.mirrored}, range, inst};
-            (isTransparent(m) ? transparent_ : opaque_).push_back(item);
+            if (isTransparent(m))
+                transparent_.push_back(item);
+            else
+                opaque_.push_back({opaqueOrder, item.key, range, inst});
             if (glows) glowing_.push_back(item);
         }
     }
