@@ -114,6 +114,28 @@ TEST_F(Sunlit, ALowerRenderScaleDrawsTheSamePictureInFewerPixels) {
     }
 }
 
+// Fog (off in the houses) takes a shader of its own: far floor goes to the fog colour, near
+// floor keeps its own, and turning it off again gives the first picture back.
+TEST_F(Sunlit, FogTintsOnlyWhatLiesBeyondItsStart) {
+    renderer->world().settings().shadows = false;
+    engine.tick(1.f / 60);
+    const glm::ivec4 plain = at({0.f, 0.f, -2.f});
+    RenderSettings& s = renderer->world().settings();
+    s.fog = true;
+    s.fogColor = {1.f, 0.f, 1.f, 1.f};
+    s.fogStart = 0.f;
+    s.fogEnd = 1000.f;
+    engine.tick(1.f / 60);
+    EXPECT_NEAR(at({0.f, 0.f, -2.f}).g, plain.g, 4);  // some 8 m away: under 1 % of the way
+    s.fogEnd = 8.f;
+    engine.tick(1.f / 60);
+    const glm::ivec4 fogged = at({0.f, 0.f, -2.f});
+    EXPECT_GT(fogged.r, fogged.g + 100);
+    s.fog = false;
+    engine.tick(1.f / 60);
+    EXPECT_EQ(at({0.f, 0.f, -2.f}), plain);
+}
+
 TEST(RenderScale, StepsDownWhenSlowAndUpWithRoomToSpare) {
     RenderSettings s;
     s.targetFrameMs = 14.f;

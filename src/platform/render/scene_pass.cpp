@@ -28,11 +28,12 @@ ScenePass::~ScenePass() {
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool ScenePass::init(std::string& error) {
-    for (int variant = 0; variant < 4; ++variant) {
+bool ScenePass::buildMeshPrograms(int from, int to, std::string& error) {
+    for (int variant = from; variant < to; ++variant) {
         std::string defines = "#version 330 core\n";
         if (variant & 1) defines += "#define TEXTURED\n";
         if (variant & 2) defines += "#define PIXEL_LIT\n";
+        if (variant & 4) defines += "#define FOG\n";
         const std::string vertex = defines + shaders::kMeshVertex, fragment = defines + shaders::kMeshFragment;
         MeshProgram& mp = meshPrograms_[variant];
         if (!mp.program.build(vertex.c_str(), fragment.c_str(), error)) return false;
@@ -43,6 +44,11 @@ bool ScenePass::init(std::string& error) {
                 p.uniform("uFogColor"),     p.uniform("uTexture"),     p.uniform("uShadowMap"),    p.uniform("uShadowMatrix"),
                 p.uniform("uShadowBias"),   p.uniform("uShadowSoft")};
     }
+    return true;
+}
+
+bool ScenePass::init(std::string& error) {
+    if (!buildMeshPrograms(0, kMeshVariants / 2, error)) return false;
     if (!sky_.build(shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
     if (!glow_.build(shaders::kGlowVertex, shaders::kGlowFragment, error)) return false;
     if (!effects_.init(error) || !shadows_.init(error)) return false;
@@ -61,6 +67,11 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
         CellVisibility::update(world, eye, volume);
     else
         CellVisibility::showAll(world);
+    // What lies in another room (or outside) is seen only through an opening of the eye's
+    // room, so behind that room's walls: it all goes after the room, its walls included, or
+    // it would be shaded first and then covered.
+    const RenderCell* eyeCell = CellVisibility::cellAt(world, eye);
+    constexpr float kBeyondTheRoom = 1e4f;
     const Object* glowing = world.highlight();
     const int mask = camera.cullingMask;
     const auto& renderers = world.meshRenderers();
@@ -86,6 +97,7 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
         // else in the room stands in front of: it goes by its far side.
         float distance = glm::dot(centre - eye, forward);
         if (glm::length(centre - eye) < radius) distance += radius;
+        const float opaqueOrder = eyeCell && dc.cell && dc.cell.get() != eyeCell ? distance + kBeyondTheRoom : distance;
         Instance inst;
         std::memcpy(inst.model, glm::value_ptr(dc.model), sizeof inst.model);
         std::memcpy(inst.normal, glm::value_ptr(dc.normal), sizeof inst.normal);
@@ -97,7 +109,10 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
             const SubMesh range = r.mesh->submesh(s);
             if (range.indexCount == 0) continue;
             const Item item{distance, {gm, m, s, dc.mirrored}, range, inst};
-            (isTransparent(m) ? transparent_ : opaque_).push_back(item);
+            if (isTransparent(m))
+                transparent_.push_back(item);
+            else
+                opaque_.push_back({opaqueOrder, item.key, range, inst});
             if (glows) glowing_.push_back(item);
         }
     }
@@ -145,6 +160,12 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
     }
     const RenderSettings& s = world.settings();
     allPixelLit_ = s.pixelLighting;
+    fogVariant_ = 0;
+    if (s.fog && !meshPrograms_[kMeshVariants / 2].program.id()) {
+        std::string error;
+        if (!buildMeshPrograms(kMeshVariants / 2, kMeshVariants, error)) world.engine().log().error("cannot build the fogged mesh shaders: " + error);
+    }
+    if (s.fog && meshPrograms_[kMeshVariants - 1].program.id()) fogVariant_ = kMeshVariants / 2;
     stats_.shadowsOn = shadows_.update(world, camera, lightDir);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows_.texture());
@@ -152,6 +173,7 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
     const float shade = stats_.shadowsOn ? std::clamp(s.shadowShade, 0.f, 1.f) : 1.f;
     const glm::vec3 eye = camera.transform().position();
     for (const MeshProgram& mp : meshPrograms_) {
+        if (!mp.program.id()) continue;
         mp.program.use();
         glUniformMatrix4fv(mp.u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniform3fv(mp.u.lightDir, 1, glm::value_ptr(lightDir));
@@ -159,7 +181,7 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
         glUniform1f(mp.u.specular, specular);
         glUniform3fv(mp.u.ambient, 1, glm::value_ptr(s.ambientColor));
         glUniform3fv(mp.u.cameraPos, 1, glm::value_ptr(eye));
-        glUniform4f(mp.u.fog, s.fogStart, s.fogEnd, s.fog ? 1.f : 0.f, 1.f / std::max(s.fogEnd - s.fogStart, 0.001f));
+        glUniform4f(mp.u.fog, s.fogStart, s.fogEnd, 1.f, 1.f / std::max(s.fogEnd - s.fogStart, 0.001f));
         glUniform3fv(mp.u.fogColor, 1, glm::value_ptr(glm::vec3(s.fogColor)));
         glUniform1i(mp.u.texture, 0);
         glUniform1i(mp.u.shadowMap, 1);
@@ -172,7 +194,7 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
 }
 
 void ScenePass::bindMaterial(const Material* m, bool transparentPass) {
-    const MeshProgram& mp = meshPrograms_[(m->mainTexture() ? 1 : 0) | (m->pixelLit || allPixelLit_ ? 2 : 0)];
+    const MeshProgram& mp = meshPrograms_[(m->mainTexture() ? 1 : 0) | (m->pixelLit || allPixelLit_ ? 2 : 0) | fogVariant_];
     if (m == boundMaterial_ && &mp == current_) return;
     if (&mp != current_) {
         mp.program.use();

@@ -77,7 +77,8 @@ private:
     GpuCache& cache_;
     EffectsPass effects_;
     ShadowPass shadows_;
-    // The mesh program's variants: bit 0 textured, bit 1 lit per pixel.
+    // The mesh program's variants: bit 0 textured, bit 1 lit per pixel, bit 2 fogged (built
+    // the first time a frame has fog).
     struct MeshProgram {
         GlProgram program;
         struct {
@@ -85,7 +86,9 @@ private:
                 fogColor, texture, shadowMap, shadowMatrix, shadowBias, shadowSoft;
         } u{};
     };
-    MeshProgram meshPrograms_[4];
+    static constexpr int kMeshVariants = 8;
+    bool buildMeshPrograms(int from, int to, std::string& error);
+    MeshProgram meshPrograms_[kMeshVariants];
     const MeshProgram* current_ = nullptr;
     GlProgram sky_, glow_;
     GLuint instanceBuffer_ = 0, emptyVao_ = 0;
@@ -94,6 +97,7 @@ private:
     std::vector<Instance> upload_;
     const Material* boundMaterial_ = nullptr;
     bool allPixelLit_ = false;
+    int fogVariant_ = 0;
     ScenePassStats stats_;
     struct {
         GLint invViewProj, top, horizon, ground;

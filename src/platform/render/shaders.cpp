@@ -2,11 +2,13 @@
 
 namespace rv::shaders {
 
-// The mesh program in four variants: with or without a texture (TEXTURED), and lit per
-// vertex or per pixel (PIXEL_LIT). Diffuse light from the sun on the flat faces the houses are
-// made of is the same either way, and the fragment work is what costs on a software
-// rasteriser; per pixel is kept for surfaces whose highlight shows (the tools). The sun's part
-// of the light goes through the shadow map; the ambient part never does.
+// The mesh program in eight variants: with or without a texture (TEXTURED), lit per vertex or
+// per pixel (PIXEL_LIT), with or without fog (FOG). Diffuse light from the sun on the flat
+// faces the houses are made of is the same either way, and the fragment work is what costs on
+// a software rasteriser; per pixel is kept for surfaces whose highlight shows (the tools). The
+// sun's part of the light goes through the shadow map; the ambient part never does.
+// What goes from the vertices to the pixels is packed into as few vec4s as it fits: the
+// rasteriser sets up and interpolates every one of them for every triangle and pixel.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -26,23 +28,25 @@ uniform vec3 uLightDir;
 uniform float uSpecular;
 uniform vec3 uCameraPos;
 invariant gl_Position;
-out vec3 vWorld;
-out vec2 vUv;
-out vec3 vShadow;
-out float vDepth;  // along the view: linear over a triangle, so fog needs no branch or distance
-#ifdef PIXEL_LIT
-out vec3 vNormal;
+out vec4 vSurface;  // uv; per vertex also the sun's diffuse and specular
+#ifdef FOG
+out vec4 vShadow;   // w: depth along the view, linear over a triangle, so fog needs no branch or distance
 #else
-out vec2 vLight;  // diffuse and specular of the sun
+out vec3 vShadow;
+#endif
+#ifdef PIXEL_LIT
+out vec3 vWorld;
+out vec3 vNormal;
 #endif
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
-    vWorld = world.xyz;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowBias, 1.0)).xyz;
+    vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vec3 shadow = (uShadowMatrix * vec4(world.xyz + n * uShadowBias, 1.0)).xyz;
 #ifdef PIXEL_LIT
+    vWorld = world.xyz;
     vNormal = n;
+    vSurface = vec4(uv, 0.0, 0.0);
 #else
     // Half-Lambert keeps shaded sides readable.
     float ndl = dot(n, uLightDir);
@@ -50,22 +54,27 @@ void main() {
     vec3 h = normalize(uLightDir + normalize(uCameraPos - world.xyz));
     float s = max(dot(n, h), 0.0);
     s *= s; s *= s; s *= s; s *= s; s *= s;
-    vLight = vec2(diffuse, ndl > 0.0 ? s * uSpecular : 0.0);
+    vSurface = vec4(uv, diffuse, ndl > 0.0 ? s * uSpecular : 0.0);
 #endif
     gl_Position = uViewProj * world;
-    vDepth = gl_Position.w;
+#ifdef FOG
+    vShadow = vec4(shadow, gl_Position.w);
+#else
+    vShadow = shadow;
+#endif
 }
 )";
 
 const char* const kMeshFragment = R"(
-in vec3 vWorld;
-in vec2 vUv;
-in vec3 vShadow;
-in float vDepth;
-#ifdef PIXEL_LIT
-in vec3 vNormal;
+in vec4 vSurface;
+#ifdef FOG
+in vec4 vShadow;
 #else
-in vec2 vLight;
+in vec3 vShadow;
+#endif
+#ifdef PIXEL_LIT
+in vec3 vWorld;
+in vec3 vNormal;
 #endif
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
@@ -84,7 +93,7 @@ uniform vec2 uShadowSoft;  // the shade in full shadow, and one texel of the map
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
-    vec4 base = uColor * texture(uTexture, vUv);
+    vec4 base = uColor * texture(uTexture, vSurface.xy);
 #else
     vec4 base = uColor;
 #endif
@@ -97,14 +106,16 @@ void main() {
     s *= s; s *= s; s *= s; s *= s; s *= s;  // to the 32nd power, cheaper than pow on the software rasteriser
     vec2 light = vec2(diffuse, ndl > 0.0 ? s * uSpecular : 0.0);
 #else
-    vec2 light = vLight;
+    vec2 light = vSurface.zw;
 #endif
     // One filtered look-up: the map's four nearest answers blended, a soft edge a texel wide.
-    float lit = texture(uShadowMap, vShadow);
+    float lit = texture(uShadowMap, vShadow.xyz);
     float sun = mix(uShadowSoft.x, 1.0, lit);
     vec3 shaded = base.rgb * (uAmbient + uLightColor * (light.x * sun)) + uLightColor * (light.y * lit);
     vec3 rgb = mix(base.rgb, shaded, uLit) + uEmission;
-    rgb = mix(rgb, uFogColor, clamp((vDepth - uFog.x) * uFog.w, 0.0, 1.0) * uFog.z);
+#ifdef FOG
+    rgb = mix(rgb, uFogColor, clamp((vShadow.w - uFog.x) * uFog.w, 0.0, 1.0));
+#endif
     fragColor = vec4(rgb, mix(base.a, 1.0, uOpaque));
 }
 )";

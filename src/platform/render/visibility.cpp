@@ -86,11 +86,16 @@ bool reachesBeyond(const Aabb& b, const glm::vec3& point, const glm::vec3& n) {
 
 }  // namespace
 
+RenderCell* CellVisibility::cellAt(const RenderWorld& world, const glm::vec3& eye) {
+    const auto& cells = world.cells();
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (!cells[i]->outside && contains(cells[i]->worldBounds(), eye)) return cells[i];
+    return nullptr;
+}
+
 bool CellVisibility::update(const RenderWorld& world, const glm::vec3& eye, const ViewVolume& volume) {
     const auto& cells = world.cells();
-    RenderCell* start = nullptr;
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (!start && !cells[i]->outside && contains(cells[i]->worldBounds(), eye)) start = cells[i];
+    RenderCell* start = cellAt(world, eye);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->visible_ = start == nullptr;
     if (!start) return false;
     start->visible_ = true;

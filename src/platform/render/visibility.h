@@ -91,6 +91,8 @@ public:
     // False (and every cell visible) when the eye is in no cell.
     static bool update(const RenderWorld& world, const glm::vec3& eye, const ViewVolume& volume);
     static void showAll(const RenderWorld& world);
+    // The cell the eye is in (the first one holding it, never an outside one); null for none.
+    static RenderCell* cellAt(const RenderWorld& world, const glm::vec3& eye);
     // The cell a renderer's object belongs to; null for none.
     static RenderCell* cellOf(const Object& o);
 };

@@ -8,6 +8,8 @@
 namespace rv::scenes::build {
 namespace {
 
+constexpr float kSmallRound = 0.12f;  // across, in metres: below it a round part takes fewer sides
+
 struct FaceAxes {
     Face face;
     glm::vec3 n, s, t;
@@ -83,11 +85,13 @@ void Parts::shape(Slot slot, const Mesh& m, const glm::mat4& local) {
 }
 
 void Parts::cylinder(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler) {
-    shape(slot, *prims_.cylinder, trs(centre, euler, size));
+    const bool small = std::max(size.x, size.z) < kSmallRound;
+    shape(slot, small ? *prims_.smallCylinder : *prims_.cylinder, trs(centre, euler, size));
 }
 
 void Parts::sphere(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler) {
-    shape(slot, *prims_.sphere, trs(centre, euler, size));
+    const bool small = std::max({size.x, size.y, size.z}) < kSmallRound;
+    shape(slot, small ? *prims_.smallSphere : *prims_.sphere, trs(centre, euler, size));
 }
 
 void Parts::roughSphere(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler) {
@@ -100,7 +104,8 @@ void Parts::roughCylinder(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3
 
 void Parts::capsule(Slot slot, glm::vec3 centre, glm::vec3 size, glm::vec3 euler) {
     // The unit capsule is 2 m tall; size.y is the whole height wanted.
-    shape(slot, *prims_.capsule, trs(centre, euler, {size.x, size.y * 0.5f, size.z}));
+    const bool small = std::max(size.x, size.z) < kSmallRound;
+    shape(slot, small ? *prims_.smallCapsule : *prims_.capsule, trs(centre, euler, {size.x, size.y * 0.5f, size.z}));
 }
 
 Model Parts::build(std::string name) const { return {builder_.build(std::move(name)), slots_}; }

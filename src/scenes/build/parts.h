@@ -40,6 +40,11 @@ struct Primitives {
     std::shared_ptr<Mesh> capsule = Mesh::capsule(16, 6);
     std::shared_ptr<Mesh> roughSphere = Mesh::sphere(8, 5);  // far away, or lumpy on purpose
     std::shared_ptr<Mesh> roughCylinder = Mesh::cylinder(8);
+    // For round parts a few centimetres across (knobs, handles, thin legs), where the full
+    // tessellation's extra sides are below a pixel but still cost every vertex.
+    std::shared_ptr<Mesh> smallCylinder = Mesh::cylinder(12);
+    std::shared_ptr<Mesh> smallSphere = Mesh::sphere(10, 7);
+    std::shared_ptr<Mesh> smallCapsule = Mesh::capsule(10, 3);
 };
 
 class Parts {
