@@ -1,5 +1,7 @@
 #include "app/demo.h"
 
+#include <ostream>
+
 #include "app/scenario/parser.h"
 
 namespace rv::app {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/page_loop.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/sdl_input.h"
 #include "platform/physics/physics_world.h"
@@ -130,6 +131,9 @@ bool Runtime::quitRequested() const { return services_->quit().requested(); }
 void Runtime::saveState() { prefs_->save(); }
 
 int Runtime::runInteractive() {
+#ifdef __EMSCRIPTEN__
+    return runInPage(*this);
+#endif
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!quitRequested()) {
