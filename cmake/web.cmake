@@ -74,7 +74,7 @@ function(rv_web_game target)
   target_link_options(${target} PRIVATE
     "SHELL:--shell-file ${web}/shell.html" -sMINIFY_HTML=0 "SHELL:--pre-js ${web}/pre.js"
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-    -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
+    -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS,ccall
     # (SHELL: keeps CMake from folding the repeated option into one)
     "SHELL:--preload-file ${RENOVARA_HOST_ASSETS}@/game/assets-gen"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets"
