@@ -167,7 +167,7 @@ class Page {
   }
 }
 
-async function openPage(browser, url, width, height, touch) {
+async function openPage(browser, url, width, height, touch, slow = false) {
   // Each page in a context of its own: its own IndexedDB, so a first game every time.
   const { browserContextId } = await browser.send('Target.createBrowserContext', {});
   const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank', browserContextId });
@@ -185,6 +185,10 @@ async function openPage(browser, url, width, height, touch) {
   await p.send('Page.enable');
   await p.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: touch });
   await p.send('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: touch ? 5 : 1 });
+  if (slow) {
+    await p.send('Network.enable');
+    await p.send('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 4e6, uploadThroughput: 1e6 });
+  }
   await p.send('Page.navigate', { url });
   return p;
 }
@@ -228,9 +232,24 @@ try {
   await browser.send('Target.setDiscoverTargets', { discover: false });
   // A phone held sideways: touch only.
   {
-    const p = await openPage(browser, url, 844, 390, true);
+    const p = await openPage(browser, url, 844, 390, true, true);
+    // On a slow line the bar fills while the data comes.
+    await sleep(1500);
+    await p.screenshot('loading-phone.png');
+    const filled = parseFloat(await p.eval('document.getElementById("fill").style.width || "0"'));
+    check(filled > 0 && filled < 100, 'a progress bar shows while the data downloads', `${filled} %`);
+    await p.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     await waitForMenu(p);
     await menuLooksNative(p, 844, 390, 'phone');
+    // Held upright, the page asks to turn the phone.
+    const hint = 'getComputedStyle(document.getElementById("turn")).display';
+    await p.send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 1, mobile: true });
+    await sleep(500);
+    const upright = await p.eval(hint);
+    await p.screenshot('portrait-phone.png');
+    await p.send('Emulation.setDeviceMetricsOverride', { width: 844, height: 390, deviceScaleFactor: 1, mobile: true });
+    await sleep(1000);
+    check(upright === 'flex' && (await p.eval(hint)) === 'none', 'upright, and only then, the page asks to turn the phone');
     await intoTheHouse(p, true);
     check(true, 'PLAY and Skip by touch lead into the house');
     await p.probe('approach tag:"TRASH BAG" 1.3');
@@ -249,6 +268,7 @@ try {
     await waitForMenu(p);
     const kept = await p.number('coins');
     check(kept === after, 'the coins are kept across a reload', `${kept} (wanted ${after})`);
+    writeFileSync(join(out, 'page-log-phone.txt'), p.logs.join('\n') + '\n');
     const errors = p.logs.filter((l) => /exception|error/i.test(l));
     check(errors.length === 0, 'no errors in the page', errors.slice(0, 3).join(' | '));
   }
@@ -264,6 +284,7 @@ try {
     await sleep(800);
     await p.screenshot('room-web-desktop.png');
     report.fpsDesktop = await p.frameRate(5);
+    writeFileSync(join(out, 'page-log-desktop.txt'), p.logs.join('\n') + '\n');
   }
 } catch (e) {
   check(false, 'the browser test ran to its end', e.message);
