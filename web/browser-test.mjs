@@ -74,7 +74,7 @@ class Browser {
     const flags = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
       '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
       '--disable-quic', '--disable-extensions', '--no-default-browser-check', '--remote-debugging-pipe',
-      '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${this.profile}`, 'about:blank'];
+      `--user-data-dir=${this.profile}`, 'about:blank'];
     if (process.getuid && process.getuid() === 0) flags.unshift('--no-sandbox');
     this.proc = spawn(browserPath, flags, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
     this.proc.stderr.on('data', () => {});
@@ -210,6 +210,10 @@ async function menuLooksNative(p, width, height, tag) {
 
 async function intoTheHouse(p, touch) {
   await p.tapObject('PlayButton', touch);
+  // The sound starts with the first gesture (for a finger: when it lifts).
+  await sleep(300);
+  const sound = await p.eval('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
+  check(sound === 'running', `the sound plays after the first ${touch ? 'tap' : 'click'}`, sound);
   // The choices grow in after the welcome text.
   await p.until('the welcome choices', async () => (await p.number('obj("Choices").scale')) === 1, 20);
   await sleep(300);
