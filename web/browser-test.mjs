@@ -213,7 +213,7 @@ async function intoTheHouse(p, touch) {
   // The sound starts with the first gesture (for a finger: when it lifts).
   await sleep(300);
   const sound = await p.eval('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
-  check(sound === 'running', `the sound plays after the first ${touch ? 'tap' : 'click'}`, sound);
+  check(sound === 'running', `the sound plays once the player ${touch ? 'taps' : 'clicks'}`, sound);
   // The choices grow in after the welcome text.
   await p.until('the welcome choices', async () => (await p.number('obj("Choices").scale')) === 1, 20);
   await sleep(300);
@@ -282,6 +282,13 @@ try {
     await waitForMenu(p);
     await menuLooksNative(p, 1280, 720, 'desktop');
     report.fpsDesktopMenu = await p.frameRate(3);
+    // Links open in a new tab; the test keeps the address instead of leaving the machine.
+    await p.eval('window.open = (u) => { window.openedUrl = u; return null; }; true');
+    await p.tapObject('MenuLikeUsButton', false);
+    await p.until('a link to open', () => p.eval('!!window.openedUrl'), 10)
+      .then(async () => check(true, 'Like us opens its page in a new tab', await p.eval('window.openedUrl')),
+            (e) => check(false, 'Like us opens its page in a new tab', e.message));
+    check((await p.probe('print count.name("MenuExitButton")')) === '0', 'the page has no Exit button');
     await intoTheHouse(p, false);
     check(true, 'PLAY and Skip by mouse lead into the house');
     await p.probe('approach tag:"TRASH BAG" 1.3');
