@@ -160,10 +160,11 @@ class Page {
     await this.tap(await this.number(`obj("${name}").x`), await this.number(`obj("${name}").y`), touch);
   }
   async frameRate(seconds) {
-    return this.eval(`new Promise((done) => { let n = 0; const t0 = performance.now();
+    const fps = await this.eval(`new Promise((done) => { let n = 0; const t0 = performance.now();
       const f = () => { ++n; const t = performance.now() - t0; if (t < ${seconds * 1000}) requestAnimationFrame(f);
                         else done(n * 1000 / t); };
       requestAnimationFrame(f); })`);
+    return { fps, gameMs: await this.eval('Module._renovara_frame_ms()') };
   }
 }
 
@@ -310,7 +311,8 @@ try {
 const sizes = spawnSync('du', ['-cb', ...['html', 'js', 'wasm', 'data'].map((x) => join(page, 'index.' + x))], { encoding: 'utf8' });
 report.downloadBytes = Number((sizes.stdout.trim().split('\n').pop() || '0').split(/\s+/)[0]);
 writeFileSync(join(out, 'report.json'), JSON.stringify(report, null, 2) + '\n');
-console.log(`frame rate: ${report.fpsDesktop?.toFixed(1)} fps at 1280x720 (mouse), ${report.fpsPhone?.toFixed(1)} fps at 844x390 (touch); ` +
+const rate = (r) => (r ? `${r.fps.toFixed(1)} fps (game code ${r.gameMs.toFixed(1)} ms a frame)` : 'not measured');
+console.log(`frame rate in the house: ${rate(report.fpsDesktop)} at 1280x720 (mouse), ${rate(report.fpsPhone)} at 844x390 (touch); ` +
             `download ${(report.downloadBytes / 1e6).toFixed(1)} MB`);
 console.log(`${passes} passed, ${failures} failed`);
 process.exit(failures ? 1 : 0);

@@ -19,12 +19,15 @@ using Clock = std::chrono::steady_clock;
 
 Runtime* running = nullptr;
 Clock::time_point lastFrame;
+double frameMsAverage = 0;  // the game's own share of a frame (the page's draws come after)
 
 void pageFrame(void*) {
     const auto now = Clock::now();
     const float dt = std::chrono::duration<float>(now - lastFrame).count();
     lastFrame = now;
     running->frame(dt, dt);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - now).count();
+    frameMsAverage += (ms - frameMsAverage) * 0.05;
     if (running->quitRequested()) {
         running->saveState();
         emscripten_cancel_main_loop();
@@ -56,6 +59,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void renovara_save() {
     if (rv::app::running) rv::app::running->saveState();
 }
+
+// Milliseconds the game's frame takes, averaged over the last few dozen frames.
+EMSCRIPTEN_KEEPALIVE double renovara_frame_ms() { return rv::app::frameMsAverage; }
 
 // Runs scenario text against the running game and returns what it printed, then any error
 // after a line "error:". The text stays valid until the next call.
