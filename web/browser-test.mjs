@@ -157,7 +157,18 @@ class Page {
   }
   async tapObject(name, touch) {
     await this.until(`${name} to show`, async () => (await this.probe(`print obj("${name}").activeInHierarchy`)) === 'true', 20);
-    await this.tap(await this.number(`obj("${name}").x`), await this.number(`obj("${name}").y`), touch);
+    // Panels grow and slide in: tap once the button stands still.
+    const where = async () => [await this.number(`obj("${name}").x`), await this.number(`obj("${name}").y`),
+                               await this.number(`obj("${name}").scale`)];
+    let at = await where();
+    await this.until(`${name} to stand still`, async () => {
+      await sleep(250);
+      const now = await where();
+      const still = now.every((v, i) => Math.abs(v - at[i]) < 0.5);
+      at = now;
+      return still;
+    }, 20);
+    await this.tap(at[0], at[1], touch);
   }
   async frameRate(seconds) {
     const fps = await this.eval(`new Promise((done) => { let n = 0; const t0 = performance.now();
@@ -296,6 +307,14 @@ try {
     await sleep(800);
     await p.screenshot('room-web-desktop.png');
     report.fpsDesktop = await p.frameRate(5);
+    // Quitting from the play screen: the page keeps the saves and offers a new start.
+    await p.tapObject('exitButton', false);
+    await p.until('the quit question', async () => (await p.number('obj("ExitConfoPanel").scale')) === 1, 10);
+    await p.tapObject('YesButton', false);
+    await p.until('the goodbye', () => p.eval('getComputedStyle(document.getElementById("bye")).display === "flex"'), 10)
+      .then(() => check(true, 'quitting leaves a page that offers a new start'),
+            (e) => check(false, 'quitting leaves a page that offers a new start', e.message));
+    await p.screenshot('quit-web-desktop.png');
     writeFileSync(join(out, 'page-log-desktop.txt'), p.logs.join('\n') + '\n');
   }
 } catch (e) {

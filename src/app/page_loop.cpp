@@ -29,8 +29,10 @@ void pageFrame(void*) {
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - now).count();
     frameMsAverage += (ms - frameMsAverage) * 0.05;
     if (running->quitRequested()) {
+        // A page cannot close itself: the game stops, and the page keeps the saves and says so.
         running->saveState();
         emscripten_cancel_main_loop();
+        EM_ASM({ if (Module.onGameQuit) Module.onGameQuit(); });
     }
 }
 
