@@ -11,6 +11,8 @@ set(RENOVARA_BENCH OFF CACHE BOOL "" FORCE)
 # The engine catches errors around every engine-called moment: exceptions must work.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Its libc++ has coroutines only under std::experimental, which this clang flags as going away.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 set(dep ${RENOVARA_WEB_DEPS})
 # Header-only libraries of the host (glm, nlohmann-json, stb), without the rest of /usr/include.
