@@ -133,7 +133,7 @@ class Page {
       try { if (await test()) return true; } catch (e) { last = e; }
       await sleep(250);
     }
-    throw new Error(`timed out waiting for ${what}${last ? ' (' + last.message + ')' : ''}`);
+    throw new Error(`timed out after ${seconds} s waiting for ${what}${last ? ' (' + last.message + ')' : ''}`);
   }
   async screenshot(file) {
     const r = await this.send('Page.captureScreenshot', { format: 'png' });
@@ -185,6 +185,10 @@ async function openPage(browser, url, width, height, touch, slow = false) {
   const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank', browserContextId });
   const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
   const p = new Page(browser, sessionId);
+  p.close = async () => {
+    await browser.send('Target.closeTarget', { targetId });
+    await browser.send('Target.disposeBrowserContext', { browserContextId });
+  };
   current = p;
   p.width = width;
   p.height = height;
@@ -236,7 +240,10 @@ async function intoTheHouse(p, touch) {
     await p.tapObject('LaterButton', touch);
     await sleep(1000);
   }
-  return p.until('the house', async () => (await p.probe('print count.tag("TRASH BAG") > 0')) === 'true', 30);
+  // The house is built over many frames; a slow machine draws few of them a second.
+  let bags = '';
+  return p.until('the house', async () => (bags = await p.probe('print count.tag("TRASH BAG")')) > 0, 180)
+    .catch((e) => { throw new Error(`${e.message}; trash bags: "${bags}"`); });
 }
 
 const report = {};
@@ -287,6 +294,7 @@ try {
     writeFileSync(join(out, 'page-log-phone.txt'), p.logs.join('\n') + '\n');
     const errors = p.logs.filter((l) => /exception|error/i.test(l));
     check(errors.length === 0, 'no errors in the page', errors.slice(0, 3).join(' | '));
+    await p.close();
   }
   // A desktop window with the mouse, in a fresh profile's page of its own.
   {
