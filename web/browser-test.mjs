@@ -213,7 +213,9 @@ async function waitForMenu(p) {
   await p.until('the game to start', () => p.eval('!!window.renovaraStarted && !!Module._renovara_probe'), 120);
   await p.until('the menu', async () => (await p.number('count.name("Splash")')) === 0 &&
                                        (await p.probe('print obj("PlayButton").activeInHierarchy')) === 'true', 60);
-  await sleep(3000);  // the same settling time as the native picture
+  // The same settling time as the native picture, in game time (a slow frame counts less).
+  const t0 = await p.number('time');
+  await p.until('the menu to settle', async () => (await p.number('time')) >= t0 + 3, 60);
 }
 
 async function menuLooksNative(p, width, height, tag) {
@@ -283,7 +285,8 @@ try {
     await p.tap(422, 195, true);
     await p.until('the bag to go', async () => (await p.number('count.tag("TRASH BAG")')) === bags - 1, 10)
       .then(() => check(true, 'a tap throws the trash bag away'), (e) => check(false, 'a tap throws the trash bag away', e.message));
-    const after = await p.number('coins');
+    let after = before;
+    await p.until('the pay', async () => (after = await p.number('coins')) > before, 10).catch(() => {});
     check(after > before, 'the bag pays', `${before} -> ${after}`);
     report.fpsPhone = await p.frameRate(5);
     await sleep(5000);  // the page keeps the saves every few seconds
