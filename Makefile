@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SAN_BUILD = build/sanitize
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test bench sanitize fuzz soak clean
+.PHONY: setup configure build run test bench sanitize fuzz soak clean web web-setup web-deps web-serve web-test
 
 setup:
 	@scripts/setup.sh
@@ -59,6 +59,38 @@ soak:
 	@$(MAKE) --no-print-directory configure BUILD=$(SAN_BUILD) TYPE=Debug CMAKE_FLAGS=-DRENOVARA_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS) --target test_play_monkey
 	ASAN_OPTIONS=detect_leaks=0 RENOVARA_SOAK_SECONDS=$(SOAK_SECONDS) $(SAN_BUILD)/test_play_monkey --gtest_filter='Soak.*' --gtest_color=no
+
+# The browser build: libraries from Debian's source packages (cached by their inputs), the art
+# and sound from the host build's generator, the page in build/web/.
+WEB_BUILD = build/web-build
+WEB_DEPS = build/web-deps
+WEB_PORT ?= 8080
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+WEB_CMAKE_FLAGS = -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+	"-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" -DCMAKE_BUILD_TYPE=Release \
+	-DRENOVARA_WEB_DEPS=$(abspath $(WEB_DEPS)) -DRENOVARA_HOST_ASSETS=$(abspath $(BUILD))/assets
+
+web-setup:
+	@scripts/setup.sh web
+
+web-deps: web-setup
+	@JOBS=$(JOBS) scripts/web-deps.sh $(WEB_DEPS)
+
+web: web-deps configure
+	cmake --build $(BUILD) --target generate_assets -j $(JOBS)
+	$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD) --target renovara -j $(JOBS)
+	@du -ch build/web/index.* | tail -1 | sed 's/\s*total/ in build\/web/'
+
+web-serve: web
+	node web/serve.mjs build/web $(WEB_PORT)
+
+# The engine's tests under node, then the game played in headless Chromium and compared with
+# the native build's pictures.
+web-test: web build
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	node web/browser-test.mjs --page build/web --native $(BUILD)/renovara --out build/web-test
 
 clean:
 	rm -rf build

@@ -30,7 +30,11 @@ int main(int argc, char** argv) {
         std::printf("Renovara 3D %s\n", RENOVARA_VERSION);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    const bool wantsWindow = false;  // a page always has its canvas
+#else
     const bool wantsWindow = !o.headless;
+#endif
     if (wantsWindow && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
         std::fprintf(stderr, "renovara: no display found; run it under a display server (e.g. xvfb-run renovara) "
                              "or without a window (renovara --headless --demo)\n");

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/frame_pacer.h"
+#include "app/page_loop.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/sdl_input.h"
 #include "platform/physics/physics_world.h"
@@ -175,6 +176,9 @@ void Runtime::endOnSignal(int sig) {
 }
 
 int Runtime::runInteractive() {
+#ifdef __EMSCRIPTEN__
+    return runInPage(*this);
+#endif
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     FramePacer pacer(options_.fps, last);

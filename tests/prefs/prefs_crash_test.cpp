@@ -5,6 +5,7 @@
 
 #include "platform/prefs/prefs_store.h"
 #include "prefs_support.h"
+#include "support/platform_marks.h"
 
 namespace rv {
 namespace {
@@ -31,6 +32,7 @@ bool reapedAsKilled(pid_t pid) {
 }
 
 TEST(PrefsCrash, KilledProcessKeepsTheLastSaveOnly) {
+    RV_NEEDS_PROCESSES();
     TempDir dir;
     const std::string path = dir.file("prefs.sqlite");
     pid_t pid = spawn([&] {
@@ -63,6 +65,7 @@ TEST(PrefsCrash, KilledProcessKeepsTheLastSaveOnly) {
 // Killed at an arbitrary moment in a stream of saves: the file holds one save whole, at least
 // the last one the child reported as done.
 TEST(PrefsCrash, KilledDuringSavesLeavesAWholeSave) {
+    RV_NEEDS_PROCESSES();
     TempDir dir;
     const std::string path = dir.file("prefs.sqlite");
     int fds[2];

@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/main_thread.h"
+#include "support/platform_marks.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ TEST_F(DesktopAdsTest, EveryShowIsRecordedAndAnsweredNoAdLoaded) {
 // The SDK reports app state on its own thread; handlers run there and hand work to the
 // executor, which is the engine's main-thread queue.
 TEST_F(DesktopAdsTest, AppStateIsRaisedOnTheReportingThreadAndWorkRunsAtDrain) {
+    RV_NEEDS_THREADS();
     std::thread::id handlerThread;
     auto handle = ads.appStateNotifier().subscribe([&](rv::AppState state) {
         handlerThread = std::this_thread::get_id();

@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "services/temp_dir.h"
+#include "support/platform_marks.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TEST(Files, ListMatchesPatternSortedByNameFilesOnly) {
 }
 
 TEST(Files, WriteBytesReplacesByRenameAndLeavesNoTemporaryFile) {
+    RV_NEEDS_HARD_LINKS();
     rvtest::TempDir tmp;
     rv::Files files;
     fs::path target = tmp / "shot.png";

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "services/temp_dir.h"
 #include "support/case_name.h"
+#include "support/platform_marks.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ TEST(UrlOpener, RecordsEveryUrlAndLogsRefusals) {
 
 // The opener is a stand-in script that writes down what it was given; a browser never starts.
 TEST(UrlOpener, HandsTheUrlOverAsOneArgumentWithoutAShell) {
+    RV_NEEDS_PROCESSES();
     rvtest::TempDir tmp;
     auto script = tmp / "fake-open";
     auto out = tmp / "args.txt";
@@ -113,6 +115,7 @@ TEST(UrlOpener, HandsTheUrlOverAsOneArgumentWithoutAShell) {
 }
 
 TEST(UrlOpener, MissingOpenerProgramIsLoggedNotFatal) {
+    RV_NEEDS_PROCESSES();
     rv::Log log;
     log.setEcho(false);
     rv::UrlOpener urls(log, true, "/nonexistent/renovara-opener");

@@ -4,16 +4,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/compat.h"
+
 namespace rv::app {
 
 std::string formatFloat(float f) {
     if (std::isnan(f)) return "nan";
     if (std::isinf(f)) return f < 0 ? "-inf" : "inf";
     if (f == 0.0f) return "0";
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed);
-    if (ec != std::errc{}) return std::to_string(f);
-    return std::string(buf, end);
+    return floatToText(f, true);
 }
 
 ScenarioValue parseNumber(std::string_view text) {
@@ -24,10 +23,7 @@ ScenarioValue parseNumber(std::string_view text) {
     const char* last = text.data() + text.size();
     std::int64_t i = 0;
     if (auto [p, ec] = std::from_chars(first, last, i); ec == std::errc{} && p == last) return i;
-    float f = 0;
-    if (auto [p, ec] = std::from_chars(first, last, f, std::chars_format::fixed);
-        ec == std::errc{} && p == last)
-        return f;
+    if (float f = 0; floatFromText(text, f) == text.size()) return f;
     return {};
 }
 

@@ -1,7 +1,8 @@
 #include "platform/prefs/prefs_value.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/core/compat.h"
 
 namespace rv {
 
@@ -27,9 +28,7 @@ std::string formatPrefValue(const PrefValue& value) {
     if (const auto* f = std::get_if<float>(&value)) {
         if (std::isnan(*f)) return "nan";
         if (std::isinf(*f)) return *f < 0 ? "-inf" : "inf";
-        char buf[32];
-        auto res = std::to_chars(buf, buf + sizeof buf, *f);
-        return std::string(buf, res.ptr);
+        return floatToText(*f);
     }
     return std::get<std::string>(value);
 }

@@ -6,6 +6,17 @@ namespace rv {
 namespace {
 
 GLuint compile(GLenum kind, const char* source, std::string& error) {
+#ifdef __EMSCRIPTEN__
+    // The shaders are written for 3.30 core; OpenGL ES 3.00 reads them the same once told
+    // its version and default precisions.
+    std::string es(source);
+    const std::string desktop = "#version 330 core";
+    if (es.compare(0, desktop.size(), desktop) == 0)
+        es.replace(0, desktop.size(), "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                                      "precision highp sampler2D;\nprecision highp sampler2DShadow;\n"
+                                      "precision highp sampler3D;");
+    source = es.c_str();
+#endif
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);

@@ -3,6 +3,10 @@
 #include <cctype>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/core/log.h"
 #include "platform/services/detached_process.h"
 
@@ -62,6 +66,11 @@ void UrlOpener::open(const std::string& url) {
     }
     log_.info("url: open " + target);
     if (!systemHandOff_) return;
+#ifdef __EMSCRIPTEN__
+    // In a browser the page opens it in a new tab; there is no program to start.
+    EM_ASM({ if (typeof window !== 'undefined') window.open(UTF8ToString($0), '_blank', 'noopener'); }, target.c_str());
+    return;
+#endif
     // The URL comes from outside (house files, e-mails); it goes to the opener as one
     // argument, never through a shell. Allowed schemes also rule out a leading "-".
     std::string error;

@@ -2,9 +2,10 @@
 // Timed routines: coroutines that belong to a component. The first step runs at once inside
 // the start call; each `co_await` waits for game seconds, real seconds, the next frame, the
 // next physics step or the end of the frame.
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "platform/core/compat.h"
 
 namespace rv {
 
@@ -20,13 +21,13 @@ public:
     struct promise_type {
         WaitRequest wait;
         std::exception_ptr error;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : h_(h) {}

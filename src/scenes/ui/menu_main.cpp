@@ -53,7 +53,10 @@ Object& buildLowerBar(Engine& engine, Object& menu, game::rayCastSript& c, game:
     barButton(engine, bar.object(), "MenuShopButton", -560, "UI/Shop", "Shop", &c, "Shop");
     barButton(engine, bar.object(), "MenuSettingsButton", -370, "UI/Settings", "Settings", &c, "settingsBtn");
     barButton(engine, bar.object(), "MenuLikeUsButton", 370, "UI/Star", "Like us", &mm, "LikeUs");
+#ifndef __EMSCRIPTEN__
+    // A page is left by closing its tab: there is no Exit in a browser.
     barButton(engine, bar.object(), "MenuExitButton", 560, "UI/Back", "Exit", &c, "Exit");
+#endif
 
     Button& playButton = button(engine, "PlayButton", bar.object(), kMiddle, {0, 8}, {460, 170}, "PLAY", &c,
                                 "Tutorial", {}, ButtonKind::Accent);

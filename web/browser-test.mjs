@@ -1,0 +1,348 @@
+// Plays the web build in headless Chromium, driven through the DevTools protocol (over a pipe,
+// so nothing but the page's own server listens), and checks it against the native build:
+//   at 844x390 with touch: the menu looks like the native one, PLAY, skip the tutorial, throw a
+//   trash bag away with a tap, reload, the coins are kept;
+//   at 1280x720 with the mouse: the menu looks like the native one, PLAY, the house.
+// Frame rates and pictures go to the --out folder.
+//   node web/browser-test.mjs --page build/web --native build/release/renovara --out build/web-test
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { decodePng } from './png.mjs';
+import { serve } from './serve.mjs';
+
+const args = Object.fromEntries(process.argv.slice(2).reduce((a, v, i, all) =>
+  (v.startsWith('--') ? a.push([v.slice(2), all[i + 1]]) : a, a), []));
+const page = resolve(args.page || 'build/web');
+const native = resolve(args.native || 'build/release/renovara');
+const out = resolve(args.out || 'build/web-test');
+const browserPath = args.browser || process.env.CHROMIUM || '/usr/bin/chromium';
+mkdirSync(out, { recursive: true });
+
+let failures = 0, passes = 0;
+function check(ok, what, detail = '') {
+  if (ok) ++passes; else ++failures;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
+  return ok;
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// ---- the native build's picture of the menu -------------------------------------------------
+
+// The menu as the native headless build draws it, and where its Exit button is (the page has none).
+function nativeMenu(width, height) {
+  const dir = mkdtempSync(join(tmpdir(), 'renovara-native-'));
+  const scn = join(dir, 'menu.scn');
+  writeFileSync(scn, [
+    'until count.name("Splash") == 0 10', 'wait 3', 'screenshot "menu.png"', 'frames 1',
+    'print obj("MenuExitButton").x', 'print obj("MenuExitButton").y', 'print obj("MenuLikeUsButton").x', ''].join('\n'));
+  const run = spawnSync(native, ['--headless', '--seed', '1', '--size', `${width}x${height}`, '--data-dir', dir,
+                                 '--script', scn], { encoding: 'utf8', timeout: 120000 });
+  if (run.status !== 0) throw new Error(`native build failed (${run.status}): ${run.stderr}`);
+  const [exitX, exitY, likeX] = run.stdout.trim().split('\n').slice(-3).map(Number);
+  const png = readFileSync(join(dir, 'menu.png'));
+  writeFileSync(join(out, `menu-native-${width}x${height}.png`), png);
+  rmSync(dir, { recursive: true, force: true });
+  return { image: decodePng(png), exit: { x: exitX, y: exitY, scale: (exitX - likeX) / 190 } };
+}
+
+// Mean difference per channel and share of clearly different pixels, outside a box round the
+// native Exit button.
+function compare(a, b, exit) {
+  if (a.width !== b.width || a.height !== b.height) return { mean: 255, share: 1 };
+  const hx = 110 * exit.scale, hy = 130 * exit.scale, ey = a.height - exit.y;
+  let sum = 0, count = 0, differ = 0;
+  for (let y = 0; y < a.height; ++y)
+    for (let x = 0; x < a.width; ++x) {
+      if (Math.abs(x - exit.x) < hx && Math.abs(y - ey) < hy) continue;
+      const o = (y * a.width + x) * 4;
+      const d = Math.max(Math.abs(a.pixels[o] - b.pixels[o]), Math.abs(a.pixels[o + 1] - b.pixels[o + 1]),
+                         Math.abs(a.pixels[o + 2] - b.pixels[o + 2]));
+      sum += d;
+      ++count;
+      if (d > 40) ++differ;
+    }
+  return { mean: sum / count, share: differ / count };
+}
+
+// ---- the DevTools protocol over --remote-debugging-pipe --------------------------------------
+
+class Browser {
+  constructor() {
+    this.profile = mkdtempSync(join(tmpdir(), 'renovara-chromium-'));
+    const flags = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+      '--disable-quic', '--disable-extensions', '--no-default-browser-check', '--remote-debugging-pipe',
+      `--user-data-dir=${this.profile}`, 'about:blank'];
+    if (process.getuid && process.getuid() === 0) flags.unshift('--no-sandbox');
+    this.proc = spawn(browserPath, flags, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    this.proc.stderr.on('data', () => {});
+    this.next = 1;
+    this.waiting = new Map();
+    this.handlers = [];
+    let pending = Buffer.alloc(0);
+    this.proc.stdio[4].on('data', (chunk) => {
+      pending = Buffer.concat([pending, chunk]);
+      let end;
+      while ((end = pending.indexOf(0)) >= 0) {
+        const msg = JSON.parse(pending.subarray(0, end).toString('utf8'));
+        pending = pending.subarray(end + 1);
+        if (msg.id && this.waiting.has(msg.id)) {
+          const { ok, fail } = this.waiting.get(msg.id);
+          this.waiting.delete(msg.id);
+          if (msg.error) fail(new Error(`${msg.error.message} ${msg.error.data || ''}`)); else ok(msg.result);
+        } else if (msg.method) this.handlers.forEach((h) => h(msg));
+      }
+    });
+    this.exited = new Promise((r) => this.proc.on('exit', r));
+  }
+  send(method, params = {}, sessionId) {
+    const id = this.next++;
+    this.proc.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + '\0');
+    return new Promise((ok, fail) => this.waiting.set(id, { ok, fail }));
+  }
+  async close() {
+    try { await Promise.race([this.send('Browser.close'), sleep(3000)]); } catch {}
+    await Promise.race([this.exited, sleep(3000)]);
+    this.proc.kill();
+    await Promise.race([this.exited, sleep(3000)]);
+    try { rmSync(this.profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 }); } catch {}
+  }
+}
+
+class Page {
+  constructor(browser, sessionId) { this.b = browser; this.s = sessionId; this.logs = []; }
+  send(method, params) { return this.b.send(method, params, this.s); }
+  async eval(expression) {
+    const r = await this.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true });
+    if (r.exceptionDetails) throw new Error(`page: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+    return r.result.value;
+  }
+  // Scenario commands that run no frame, against the running game.
+  async probe(text) {
+    const result = await this.eval(`Module.ccall('renovara_probe', 'string', ['string'], [${JSON.stringify(text)}])`);
+    if (result.includes('error:')) throw new Error(`probe "${text}": ${result}`);
+    return result.trim();
+  }
+  async number(expr) { return Number(await this.probe(`print ${expr}`)); }
+  async until(what, test, seconds = 60) {
+    const end = Date.now() + seconds * 1000;
+    let last;
+    while (Date.now() < end) {
+      try { if (await test()) return true; } catch (e) { last = e; }
+      await sleep(250);
+    }
+    throw new Error(`timed out after ${seconds} s waiting for ${what}${last ? ' (' + last.message + ')' : ''}`);
+  }
+  async screenshot(file) {
+    const r = await this.send('Page.captureScreenshot', { format: 'png' });
+    const png = Buffer.from(r.data, 'base64');
+    writeFileSync(join(out, file), png);
+    return decodePng(png);
+  }
+  // A tap where the game's (bottom-left origin) point is, by finger or by mouse.
+  async tap(x, y, touch) {
+    const cy = this.height - y;
+    if (touch) {
+      await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y: cy, id: 1 }] });
+      await sleep(80);
+      await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    } else {
+      await this.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y: cy });
+      await this.send('Input.dispatchMouseEvent', { type: 'mousePressed', x, y: cy, button: 'left', clickCount: 1 });
+      await sleep(80);
+      await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y: cy, button: 'left', clickCount: 1 });
+    }
+  }
+  async tapObject(name, touch) {
+    await this.until(`${name} to show`, async () => (await this.probe(`print obj("${name}").activeInHierarchy`)) === 'true', 20);
+    // Panels grow and slide in: tap once the button stands still.
+    const where = async () => [await this.number(`obj("${name}").x`), await this.number(`obj("${name}").y`),
+                               await this.number(`obj("${name}").scale`)];
+    let at = await where();
+    await this.until(`${name} to stand still`, async () => {
+      await sleep(250);
+      const now = await where();
+      const still = now.every((v, i) => Math.abs(v - at[i]) < 0.5);
+      at = now;
+      return still;
+    }, 20);
+    await this.tap(at[0], at[1], touch);
+  }
+  async frameRate(seconds) {
+    const fps = await this.eval(`new Promise((done) => { let n = 0; const t0 = performance.now();
+      const f = () => { ++n; const t = performance.now() - t0; if (t < ${seconds * 1000}) requestAnimationFrame(f);
+                        else done(n * 1000 / t); };
+      requestAnimationFrame(f); })`);
+    return { fps, gameMs: await this.eval('Module._renovara_frame_ms()') };
+  }
+}
+
+async function openPage(browser, url, width, height, touch, slow = false) {
+  // Each page in a context of its own: its own IndexedDB, so a first game every time.
+  const { browserContextId } = await browser.send('Target.createBrowserContext', {});
+  const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank', browserContextId });
+  const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
+  const p = new Page(browser, sessionId);
+  p.close = async () => {
+    await browser.send('Target.closeTarget', { targetId });
+    await browser.send('Target.disposeBrowserContext', { browserContextId });
+  };
+  current = p;
+  p.width = width;
+  p.height = height;
+  browser.handlers.push((m) => {
+    if (m.sessionId !== sessionId) return;
+    if (m.method === 'Runtime.consoleAPICalled') p.logs.push(m.params.args.map((a) => a.value ?? a.description).join(' '));
+    if (m.method === 'Runtime.exceptionThrown') p.logs.push('exception: ' + (m.params.exceptionDetails.exception?.description || ''));
+  });
+  await p.send('Runtime.enable');
+  await p.send('Page.enable');
+  await p.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: touch });
+  await p.send('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: touch ? 5 : 1 });
+  if (slow) {
+    await p.send('Network.enable');
+    await p.send('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 4e6, uploadThroughput: 1e6 });
+  }
+  await p.send('Page.navigate', { url });
+  return p;
+}
+
+async function waitForMenu(p) {
+  await p.until('the game to start', () => p.eval('!!window.renovaraStarted && !!Module._renovara_probe'), 120);
+  await p.until('the menu', async () => (await p.number('count.name("Splash")')) === 0 &&
+                                       (await p.probe('print obj("PlayButton").activeInHierarchy')) === 'true', 60);
+  // The same settling time as the native picture, in game time (a slow frame counts less).
+  const t0 = await p.number('time');
+  await p.until('the menu to settle', async () => (await p.number('time')) >= t0 + 3, 60);
+}
+
+async function menuLooksNative(p, width, height, tag) {
+  const ref = nativeMenu(width, height);
+  const shot = await p.screenshot(`menu-web-${tag}.png`);
+  const d = compare(shot, ref.image, ref.exit);
+  check(d.mean < 4 && d.share < 0.02, `menu at ${width}x${height} looks like the native build's`,
+        `mean difference ${d.mean.toFixed(2)}, ${(d.share * 100).toFixed(2)} % of pixels differ`);
+}
+
+async function intoTheHouse(p, touch) {
+  await p.tapObject('PlayButton', touch);
+  // The sound starts with the first gesture (for a finger: when it lifts).
+  await sleep(300);
+  const sound = await p.eval('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
+  check(sound === 'running', `the sound plays once the player ${touch ? 'taps' : 'clicks'}`, sound);
+  // The choices grow in after the welcome text.
+  await p.until('the welcome choices', async () => (await p.number('obj("Choices").scale')) === 1, 20);
+  await sleep(300);
+  await p.tapObject('SkipTutorial', touch);
+  await sleep(1500);
+  // The own house asks for a rating first.
+  if ((await p.probe('print obj("LaterButton").activeInHierarchy')) === 'true') {
+    await p.tapObject('LaterButton', touch);
+    await sleep(1000);
+  }
+  // The house is built over many frames; a slow machine draws few of them a second.
+  let bags = '';
+  return p.until('the house', async () => (bags = await p.probe('print count.tag("TRASH BAG")')) > 0, 180)
+    .catch((e) => { throw new Error(`${e.message}; trash bags: "${bags}"`); });
+}
+
+const report = {};
+let current = null;
+const server = await serve(page, 0);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = new Browser();
+try {
+  await browser.send('Target.setDiscoverTargets', { discover: false });
+  // A phone held sideways: touch only.
+  {
+    const p = await openPage(browser, url, 844, 390, true, true);
+    // On a slow line the bar fills while the data comes.
+    await sleep(1500);
+    await p.screenshot('loading-phone.png');
+    const filled = parseFloat(await p.eval('document.getElementById("fill").style.width || "0"'));
+    check(filled > 0 && filled < 100, 'a progress bar shows while the data downloads', `${filled} %`);
+    await p.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await waitForMenu(p);
+    await menuLooksNative(p, 844, 390, 'phone');
+    // Held upright, the page asks to turn the phone.
+    const hint = 'getComputedStyle(document.getElementById("turn")).display';
+    await p.send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 1, mobile: true });
+    await sleep(500);
+    const upright = await p.eval(hint);
+    await p.screenshot('portrait-phone.png');
+    await p.send('Emulation.setDeviceMetricsOverride', { width: 844, height: 390, deviceScaleFactor: 1, mobile: true });
+    await sleep(1000);
+    check(upright === 'flex' && (await p.eval(hint)) === 'none', 'upright, and only then, the page asks to turn the phone');
+    await intoTheHouse(p, true);
+    check(true, 'PLAY and Skip by touch lead into the house');
+    await p.probe('approach tag:"TRASH BAG" 1.3');
+    await sleep(800);
+    const bags = await p.number('count.tag("TRASH BAG")');
+    const before = await p.number('coins');
+    await p.screenshot('room-web-phone.png');
+    await p.tap(422, 195, true);
+    await p.until('the bag to go', async () => (await p.number('count.tag("TRASH BAG")')) === bags - 1, 10)
+      .then(() => check(true, 'a tap throws the trash bag away'), (e) => check(false, 'a tap throws the trash bag away', e.message));
+    let after = before;
+    await p.until('the pay', async () => (after = await p.number('coins')) > before, 10).catch(() => {});
+    check(after > before, 'the bag pays', `${before} -> ${after}`);
+    report.fpsPhone = await p.frameRate(5);
+    await sleep(5000);  // the page keeps the saves every few seconds
+    await p.send('Page.reload', {});
+    await waitForMenu(p);
+    const kept = await p.number('coins');
+    check(kept === after, 'the coins are kept across a reload', `${kept} (wanted ${after})`);
+    writeFileSync(join(out, 'page-log-phone.txt'), p.logs.join('\n') + '\n');
+    const errors = p.logs.filter((l) => /exception|error/i.test(l));
+    check(errors.length === 0, 'no errors in the page', errors.slice(0, 3).join(' | '));
+    await p.close();
+  }
+  // A desktop window with the mouse, in a fresh profile's page of its own.
+  {
+    const p = await openPage(browser, url, 1280, 720, false);
+    await waitForMenu(p);
+    await menuLooksNative(p, 1280, 720, 'desktop');
+    report.fpsDesktopMenu = await p.frameRate(3);
+    // Links open in a new tab; the test keeps the address instead of leaving the machine.
+    await p.eval('window.open = (u) => { window.openedUrl = u; return null; }; true');
+    await p.tapObject('MenuLikeUsButton', false);
+    await p.until('a link to open', () => p.eval('!!window.openedUrl'), 10)
+      .then(async () => check(true, 'Like us opens its page in a new tab', await p.eval('window.openedUrl')),
+            (e) => check(false, 'Like us opens its page in a new tab', e.message));
+    check((await p.probe('print count.name("MenuExitButton")')) === '0', 'the page has no Exit button');
+    await intoTheHouse(p, false);
+    check(true, 'PLAY and Skip by mouse lead into the house');
+    await p.probe('approach tag:"TRASH BAG" 1.3');
+    await sleep(800);
+    await p.screenshot('room-web-desktop.png');
+    report.fpsDesktop = await p.frameRate(5);
+    // Quitting from the play screen: the page keeps the saves and offers a new start.
+    await p.tapObject('exitButton', false);
+    await p.until('the quit question', async () => (await p.number('obj("ExitConfoPanel").scale')) === 1, 10);
+    await p.tapObject('YesButton', false);
+    await p.until('the goodbye', () => p.eval('getComputedStyle(document.getElementById("bye")).display === "flex"'), 10)
+      .then(() => check(true, 'quitting leaves a page that offers a new start'),
+            (e) => check(false, 'quitting leaves a page that offers a new start', e.message));
+    await p.screenshot('quit-web-desktop.png');
+    writeFileSync(join(out, 'page-log-desktop.txt'), p.logs.join('\n') + '\n');
+  }
+} catch (e) {
+  check(false, 'the browser test ran to its end', e.message);
+  if (current) {
+    await current.screenshot('failure.png').catch(() => {});
+    writeFileSync(join(out, 'failure-log.txt'), current.logs.join('\n') + '\n');
+  }
+} finally {
+  await browser.close();
+  server.close();
+}
+const sizes = spawnSync('du', ['-cb', ...['html', 'js', 'wasm', 'data'].map((x) => join(page, 'index.' + x))], { encoding: 'utf8' });
+report.downloadBytes = Number((sizes.stdout.trim().split('\n').pop() || '0').split(/\s+/)[0]);
+writeFileSync(join(out, 'report.json'), JSON.stringify(report, null, 2) + '\n');
+const rate = (r) => (r ? `${r.fps.toFixed(1)} fps (game code ${r.gameMs.toFixed(1)} ms a frame)` : 'not measured');
+console.log(`frame rate in the house: ${rate(report.fpsDesktop)} at 1280x720 (mouse), ${rate(report.fpsPhone)} at 844x390 (touch); ` +
+            `download ${(report.downloadBytes / 1e6).toFixed(1)} MB`);
+console.log(`${passes} passed, ${failures} failed`);
+process.exit(failures ? 1 : 0);
