@@ -78,6 +78,9 @@ function(rv_web_game target)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS,ccall
     # (SHELL: keeps CMake from folding the repeated option into one)
+    # The unpacked copies beside the generated PNGs would make the download five times larger;
+    # the page reads the PNGs.
+    "SHELL:--exclude-file *.rgba"
     "SHELL:--preload-file ${RENOVARA_HOST_ASSETS}@/game/assets-gen"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets"
     "SHELL:--preload-file ${font}/DejaVuSans.ttf@${font}/DejaVuSans.ttf"

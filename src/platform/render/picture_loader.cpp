@@ -25,6 +25,11 @@ std::shared_ptr<Texture2D> PictureLoader::read(const fs::path& file) {
 }
 
 void PictureLoader::queue(const std::vector<fs::path>& files) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page without threads has no worker to read ahead: each picture is read when asked for.
+    (void)files;
+    return;
+#endif
     std::unique_lock<std::mutex> lock(mutex_);
     for (const auto& f : files) {
         const std::string key = f.string();

@@ -174,10 +174,12 @@ void RenderSystem::drawFrame() {
     stats_ = {};
     glViewport(0, 0, size.x, size.y);
     world_.camerasInOrder(cameras_);
+#ifdef GL_SAMPLES_PASSED  // OpenGL ES only says whether any sample passed: no count there
     if (countFragments) {
         if (!gl_->fragmentQuery) glGenQueries(1, &gl_->fragmentQuery);
         glBeginQuery(GL_SAMPLES_PASSED, gl_->fragmentQuery);
     }
+#endif
     if (cameras_.empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -209,12 +211,14 @@ void RenderSystem::drawFrame() {
         glViewport(0, 0, size.x, size.y);
     }
     if (auto* ui = engine_.find<UiSystem>()) stats_.uiDrawCalls = gl_->ui.draw(*ui, size);
+#ifdef GL_SAMPLES_PASSED
     if (countFragments) {
         glEndQuery(GL_SAMPLES_PASSED);
         GLuint samples = 0;
         glGetQueryObjectuiv(gl_->fragmentQuery, GL_QUERY_RESULT, &samples);
         stats_.fragments = samples;
     }
+#endif
     if (engine_.time().frameCount() % 300 == 0) gl_->cache.collect();
     drawnThisFrame_ = true;
 }

@@ -30,18 +30,38 @@ std::uint64_t mix(std::uint64_t x) {
 
 bool opaque(const Material* m) { return m && !m->transparent() && m->color.a >= 0.999f; }
 
-GLuint depthTexture(int size, const void* pixels) {
+#ifdef __EMSCRIPTEN__
+// OpenGL ES 3.0 has no border colour: the map's edge is clamped to instead, and the casters are
+// drawn inside a one-texel frame left at the far depth, so beyond the map nothing is shadowed
+// all the same. Its 24-bit depth is uploaded as unsigned integers.
+constexpr bool kFramedMap = true;
+using DepthTexel = std::uint32_t;
+constexpr DepthTexel kFarDepth = 0xffffffffu;
+constexpr GLenum kDepthType = GL_UNSIGNED_INT;
+#else
+constexpr bool kFramedMap = false;
+using DepthTexel = float;
+constexpr DepthTexel kFarDepth = 1.f;
+constexpr GLenum kDepthType = GL_FLOAT;
+#endif
+
+GLuint depthTexture(int size, const DepthTexel* pixels) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, kDepthType, pixels);
     // Filtered comparison: each look-up blends four texels' answers, which softens the edges.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+#ifdef __EMSCRIPTEN__
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+#else
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
     const float border[] = {1.f, 1.f, 1.f, 1.f};  // beyond the map nothing is shadowed
     glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+#endif
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     return t;
@@ -59,7 +79,7 @@ ShadowPass::~ShadowPass() {
 bool ShadowPass::init(std::string& error) {
     if (!program_.build(shaders::kShadowVertex, shaders::kShadowFragment, error)) return false;
     viewProjU_ = program_.uniform("uViewProj");
-    const float far = 1.f;
+    const DepthTexel far = kFarDepth;
     unlit_ = depthTexture(1, &far);
     glGenBuffers(1, &instances_);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -76,7 +96,8 @@ bool ShadowPass::ensureMap(int size) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map_, 0);
-    glDrawBuffer(GL_NONE);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
@@ -207,6 +228,10 @@ void ShadowPass::render(const std::vector<Caster>& casters, const glm::mat4& cli
         glDisable(GL_BLEND);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.f);
+        if (kFramedMap) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(1, 1, size_ - 2, size_ - 2);
+        }
         const GLsizei stride = 25 * sizeof(float);
         size_t i = 0;
         while (i < order.size()) {
@@ -227,6 +252,7 @@ void ShadowPass::render(const std::vector<Caster>& casters, const glm::mat4& cli
             lastTriangles_ += static_cast<long>(order[i]->count / 3) * static_cast<long>(j - i);
             i = j;
         }
+        if (kFramedMap) glDisable(GL_SCISSOR_TEST);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
         glBindVertexArray(0);
