@@ -22,65 +22,50 @@ struct RenderSystem::Gl {
     GlyphAtlas glyphs;
     ScenePass scene;
     UiPass ui;
-    GLuint fbo = 0, color = 0, depth = 0, fragmentQuery = 0;
-    glm::ivec2 fboSize{0};
+    // A frame buffer with colour and depth, made or resized on demand.
+    struct Target {
+        GLuint fbo = 0, color = 0, depth = 0;
+        glm::ivec2 size{0};
+        ~Target() {
+            if (fbo) glDeleteFramebuffers(1, &fbo);
+            if (color) glDeleteRenderbuffers(1, &color);
+            if (depth) glDeleteRenderbuffers(1, &depth);
+        }
+        // Binds it, made or resized first as needed; false when it is incomplete.
+        bool bind(glm::ivec2 want) {
+            if (fbo && size == want) {
+                glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+                return true;
+            }
+            if (!fbo) {
+                glGenFramebuffers(1, &fbo);
+                glGenRenderbuffers(1, &color);
+                glGenRenderbuffers(1, &depth);
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            glBindRenderbuffer(GL_RENDERBUFFER, color);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, want.x, want.y);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, want.x, want.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+            size = want;
+            return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        }
+    };
+    // Off screen, pictures go to a frame buffer of exactly the screen size.
+    Target offscreen;
     // The 3D picture at a render scale below 1, scaled up into the target.
-    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
-    glm::ivec2 sceneSize{0};
+    Target scaledScene;
+    GLuint fragmentQuery = 0;
 
     Gl(std::unique_ptr<Window> w, FontLibrary& fonts)
         : window(std::move(w)), glyphs(fonts), scene(cache), ui(cache, glyphs) {}
     ~Gl() {
-        if (fbo) glDeleteFramebuffers(1, &fbo);
-        if (color) glDeleteRenderbuffers(1, &color);
-        if (depth) glDeleteRenderbuffers(1, &depth);
         if (fragmentQuery) glDeleteQueries(1, &fragmentQuery);
-        if (sceneFbo) glDeleteFramebuffers(1, &sceneFbo);
-        if (sceneColor) glDeleteRenderbuffers(1, &sceneColor);
-        if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
     }
-    // Binds the scaled picture's frame buffer, made or resized first as needed.
-    bool ensureSceneTarget(glm::ivec2 size) {
-        if (sceneFbo && sceneSize == size) {
-            glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-            return true;
-        }
-        if (!sceneFbo) {
-            glGenFramebuffers(1, &sceneFbo);
-            glGenRenderbuffers(1, &sceneColor);
-            glGenRenderbuffers(1, &sceneDepth);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-        glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
-        sceneSize = size;
-        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-    // Off screen, pictures go to a frame buffer of exactly the screen size.
-    bool ensureFramebuffer(glm::ivec2 size) {
-        if (fbo && fboSize == size) {
-            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-            return true;
-        }
-        if (!fbo) {
-            glGenFramebuffers(1, &fbo);
-            glGenRenderbuffers(1, &color);
-            glGenRenderbuffers(1, &depth);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-        fboSize = size;
-        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
+    bool ensureSceneTarget(glm::ivec2 size) { return scaledScene.bind(size); }
+    bool ensureFramebuffer(glm::ivec2 size) { return offscreen.bind(size); }
 };
 
 float nextRenderScale(float current, float frameMs, const RenderSettings& s) {
@@ -203,9 +188,9 @@ void RenderSystem::drawFrame() {
         stats_.shadowsOn = stats_.shadowsOn || s.shadowsOn;
     }
     if (scaled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->sceneFbo);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->scaledScene.fbo);
         bindTarget();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->sceneFbo);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->scaledScene.fbo);
         glBlitFramebuffer(0, 0, inner.x, inner.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         bindTarget();
         glViewport(0, 0, size.x, size.y);
