@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "bench_play.h"
 #include "app/runtime.h"
 #include "game/core/ray_cast_sript.h"
 #include "platform/prefs/prefs_store.h"
@@ -35,25 +36,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::unique_ptr<rv::app::Runtime> startHouse(int house, int width, int height) {
-    rv::app::Options o;
-    o.headless = true;
-    o.seed = 1;
+    rv::app::Options o = bench::benchOptions("draw");
     o.width = width;
     o.height = height;
-    o.dataDir = (std::filesystem::temp_directory_path() / ("renovara-drawbench-" + std::to_string(getpid()))).string();
-    std::filesystem::remove_all(o.dataDir);
+    auto rt = bench::benchRuntime(o);
     std::string error;
-    auto rt = rv::app::Runtime::create(o, &error);
     if (!rt || !rv::scenes::registerScenes(rt->engine(), &error)) return nullptr;
-    rt->engine().log().setEcho(false);
-    rt->prefs().setInt("Tutorial", 1);
-    rt->prefs().setInt("Rated", 1);
-    rt->engine().loadSceneNow(1);
-    rt->virtualFrame();
-    auto* c = rv::game::findController(rt->engine());
+    auto* c = bench::enterOwnHouse(*rt, 30);
     if (!c) return nullptr;
-    c->Tutorial();
-    for (int i = 0; i < 30; ++i) rt->virtualFrame();
     if (house > 0) c->ChangeHouse(c->houses[static_cast<size_t>(house)]);
     for (int i = 0; i < 600; ++i) {
         rt->virtualFrame();

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "bench_play.h"
 #include "app/runtime.h"
 #include "game/core/ray_cast_sript.h"
 #include "platform/prefs/prefs_store.h"
@@ -24,14 +25,7 @@ namespace {
 
 using rv::house::HouseData;
 
-rv::app::Options benchOptions(const std::string& tag) {
-    rv::app::Options o;
-    o.headless = true;
-    o.seed = 1;
-    o.dataDir = (std::filesystem::temp_directory_path() / ("renovara-bench-" + tag + "-" + std::to_string(getpid()))).string();
-    std::filesystem::remove_all(o.dataDir);
-    return o;
-}
+using bench::benchOptions;
 
 // Ten copies of the house in a row along x, each room, item and piece renamed so that keys
 // stay apart.
@@ -64,24 +58,16 @@ HouseData tenfold(const HouseData& h) {
 // The play scene with the player in house `house` after the loading has settled; with
 // `grow`, the own house is the tenfold copy of itself.
 std::unique_ptr<rv::app::Runtime> startHouse(const std::string& tag, int house, bool grow) {
-    std::string error;
-    auto rt = rv::app::Runtime::create(benchOptions(tag), &error);
+    auto rt = bench::benchRuntime(benchOptions(tag));
     if (!rt) return nullptr;
-    rt->engine().log().setEcho(false);
     auto houses = rv::house::loadAllHouses(rv::house::defaultHouseFolder());
     if (!houses.ok()) return nullptr;
     if (grow) houses.houses[0] = tenfold(houses.houses[0]);
     auto data = std::make_shared<std::vector<HouseData>>(std::move(houses.houses));
     rt->engine().registerScene("Start", [](rv::Engine& e) { rv::scenes::buildStartScene(e); });
     rt->engine().registerScene("SampleScene", [data](rv::Engine& e) { rv::scenes::buildPlayScene(e, *data); });
-    rt->prefs().setInt("Tutorial", 1);
-    rt->prefs().setInt("Rated", 1);
-    rt->engine().loadSceneNow(1);
-    rt->virtualFrame();
-    auto* c = rv::game::findController(rt->engine());
+    auto* c = bench::enterOwnHouse(*rt, 90);
     if (!c) return nullptr;
-    c->Tutorial();
-    for (int i = 0; i < 90; ++i) rt->virtualFrame();
     if (house > 0) {
         c->ChangeHouse(c->houses[static_cast<size_t>(house)]);
         for (int i = 0; i < 120; ++i) rt->virtualFrame();

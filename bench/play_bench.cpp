@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "bench_play.h"
 #include "app/runtime.h"
 #include "game/core/ray_cast_sript.h"
 #include "platform/prefs/prefs_store.h"
@@ -17,21 +18,9 @@
 namespace {
 
 std::unique_ptr<rv::app::Runtime> startPlay(const std::string& tag) {
-    rv::app::Options o;
-    o.headless = true;
-    o.seed = 1;
-    o.dataDir = (std::filesystem::temp_directory_path() / ("renovara-bench-" + tag + "-" + std::to_string(getpid()))).string();
-    std::filesystem::remove_all(o.dataDir);
+    auto rt = bench::benchRuntime(bench::benchOptions(tag));
     std::string error;
-    auto rt = rv::app::Runtime::create(o, &error);
-    if (!rt || !rv::scenes::registerScenes(rt->engine(), &error)) return nullptr;
-    rt->engine().log().setEcho(false);
-    rt->prefs().setInt("Tutorial", 1);
-    rt->prefs().setInt("Rated", 1);
-    rt->engine().loadSceneNow(1);
-    rt->virtualFrame();
-    rv::game::findController(rt->engine())->Tutorial();
-    for (int i = 0; i < 90; ++i) rt->virtualFrame();
+    if (!rt || !rv::scenes::registerScenes(rt->engine(), &error) || !bench::enterOwnHouse(*rt, 90)) return nullptr;
     return rt;
 }
 
