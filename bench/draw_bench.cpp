@@ -24,6 +24,8 @@
 #include "bench_play.h"
 #include "app/runtime.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/mail_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/gl.h"
 #include "platform/render/gl_program.h"
@@ -44,10 +46,10 @@ std::unique_ptr<rv::app::Runtime> startHouse(int house, int width, int height) {
     if (!rt || !rv::scenes::registerScenes(rt->engine(), &error)) return nullptr;
     auto* c = bench::enterOwnHouse(*rt, 30);
     if (!c) return nullptr;
-    if (house > 0) c->ChangeHouse(c->houses[static_cast<size_t>(house)]);
+    if (house > 0) c->ChangeHouse(c->mailState().houses[static_cast<size_t>(house)]);
     for (int i = 0; i < 600; ++i) {
         rt->virtualFrame();
-        if (i > 90 && !(c->LoadingScreen && c->LoadingScreen->activeInHierarchy())) break;
+        if (i > 90 && !(c->panelState().LoadingScreen && c->panelState().LoadingScreen->activeInHierarchy())) break;
     }
     return rt;
 }

@@ -12,6 +12,7 @@
 #include "bench_play.h"
 #include "app/runtime.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/mail_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/render_system.h"
 #include "platform/render/resources.h"
@@ -69,7 +70,7 @@ std::unique_ptr<rv::app::Runtime> startHouse(const std::string& tag, int house, 
     auto* c = bench::enterOwnHouse(*rt, 90);
     if (!c) return nullptr;
     if (house > 0) {
-        c->ChangeHouse(c->houses[static_cast<size_t>(house)]);
+        c->ChangeHouse(c->mailState().houses[static_cast<size_t>(house)]);
         for (int i = 0; i < 120; ++i) rt->virtualFrame();
     }
     return rt;

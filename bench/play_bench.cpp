@@ -11,6 +11,7 @@
 #include "bench_play.h"
 #include "app/runtime.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/mail_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "scenes/scenes.h"
@@ -42,7 +43,7 @@ void BM_LoadLargestHouse(benchmark::State& state) {
     }
     auto* c = rv::game::findController(rt->engine());
     for (auto _ : state) {
-        c->ChangeHouse(c->houses[3]);
+        c->ChangeHouse(c->mailState().houses[3]);
         // The copy and its registration happen at once; the lists load 0.95 s later.
         for (int i = 0; i < 60; ++i) rt->virtualFrame();
     }

@@ -1,6 +1,7 @@
 #include "scenes/play_scene.h"
 
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/prefs_store.h"
@@ -45,7 +46,7 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     attachPlayerSensors(engine, rig);
 
     auto& controller = rig.controllerSlot->addComponent<game::rayCastSript>();
-    for (Object* t : built) controller.houses.push_back(t);
+    for (Object* t : built) controller.mailState().houses.push_back(t);
     buildToolModels(engine, rig, controller);
     buildBucketTemplate(engine, controller);
     buildPlayHud(engine, rig, controller);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
+#include "game/ads/ad_state.h"
 #include "game/ads/ads_testing.h"
 #include "platform/render/line_renderer.h"
 #include "platform/services/desktop_ads.h"
@@ -86,7 +87,7 @@ TEST(AppState, BackgroundThenForegroundAsksForOneAppOpenAdOnTheNextFrame) {
 TEST(Pacing, FirstInterstitialAtTheSceneValueThenEveryNinetySeconds) {
     AdsSession a([](app::Options& o) { o.fps = 10; });
     auto& c = *a.s.controller();
-    c.ads_timer = 30.f;
+    c.adState().ads_timer = 30.f;
     c.play();
     const int before = a.ads(AdKind::Interstitial);
     a.s.seconds(29.5f);

@@ -8,6 +8,7 @@
 #include "ads_fixture.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/share/test.h"
+#include "game/ui/panel_state.h"
 #include "platform/render/render_system.h"
 
 namespace rv::testing {
@@ -40,7 +41,7 @@ TEST(Share, FromThePausePanelSharesANewPictureWithTheGamesTextAndLink) {
     bool pauseShown = true;
     a.s.engine().get<RenderSystem>().onCapture = [&](const std::string&, bool ok) {
         captures += ok;
-        pauseShown = c.pauseScreenPanel->activeSelf();
+        pauseShown = c.panelState().pauseScreenPanel->activeSelf();
     };
     ASSERT_TRUE(a.s.host().press("ShareScreenshotWithText", 0).ok());
     EXPECT_FALSE(fs::exists(old));
@@ -49,7 +50,7 @@ TEST(Share, FromThePausePanelSharesANewPictureWithTheGamesTextAndLink) {
     EXPECT_EQ(captures, 1);
     EXPECT_FALSE(pauseShown);
     a.s.frames(2);
-    EXPECT_TRUE(c.pauseScreenPanel->activeSelf());
+    EXPECT_TRUE(c.panelState().pauseScreenPanel->activeSelf());
     EXPECT_EQ(readFile(old).substr(1, 3), "PNG");
 
     const auto share = a.s.host().lastShare();

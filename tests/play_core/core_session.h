@@ -5,7 +5,11 @@
 // scene does not have them (yet); parts the scene has are left as they are.
 #include <functional>
 
+#include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
@@ -37,40 +41,40 @@ public:
         auto box = [&](const char* name, Object& parent, bool active = true) -> Object& {
             return ui::createBox(e, name, parent, {0.5f, 0.5f}, {0, 0}, {100, 40}, active).object();
         };
-        if (!c.settingsPanel) {
+        if (!c.panelState().settingsPanel) {
             Object& panel = box("settingsPanel", root, false);
             for (int i = 0; i < 4; ++i) {
                 Toggle& t = box("Setting", panel).addComponent<Toggle>();
                 t.setIsOnWithoutNotify(standInToggles[i]);
             }
-            c.settingsPanel = panel;
+            c.panelState().settingsPanel = panel;
         }
-        if (!c.LoadingScreen) {
+        if (!c.panelState().LoadingScreen) {
             Object& screen = box("LoadingScreen", root, false);
             box("Backdrop", screen);
             Object& bar = box("Loader", screen);
             bar.addComponent<Scrollbar>().setSize(0.f);
             box("Percent", bar).addComponent<Text>();
-            c.LoadingScreen = screen;
+            c.panelState().LoadingScreen = screen;
         }
-        if (!c.text) {
+        if (!c.lookState().text) {
             Object& panel = box("PromptPanel", root);
-            c.text = box("Prompt", panel).addComponent<Text>();
-            c.actionCall_textPanel = panel;
+            c.lookState().text = box("Prompt", panel).addComponent<Text>();
+            c.lookState().actionCall_textPanel = panel;
         }
-        if (!c.ImgForHint) {
+        if (!c.lookState().ImgForHint) {
             Object& hints = box("ImgForHint", root, false);
             for (int i = 0; i < 3; ++i) box("Hint", hints, false);
-            c.ImgForHint = hints;
+            c.lookState().ImgForHint = hints;
         }
-        if (!c.hand_btn) c.hand_btn = box("hand_btn", root);
-        if (!c.mop_btn) c.mop_btn = box("mop_btn", root, false);
-        if (!c.trowler_btn) c.trowler_btn = box("trowler_btn", root, false);
-        if (!c.Bucket_btn) c.Bucket_btn = box("Bucket_btn", root, false);
-        if (!c.BucketPurchaseConfirmation) {
+        if (!c.lookState().hand_btn) c.lookState().hand_btn = box("hand_btn", root);
+        if (!c.lookState().mop_btn) c.lookState().mop_btn = box("mop_btn", root, false);
+        if (!c.lookState().trowler_btn) c.lookState().trowler_btn = box("trowler_btn", root, false);
+        if (!c.lookState().Bucket_btn) c.lookState().Bucket_btn = box("Bucket_btn", root, false);
+        if (!c.shopState().BucketPurchaseConfirmation) {
             Object& q = box("BucketPurchaseConfirmation", root, false);
             box("Question", q).addComponent<Text>();
-            c.BucketPurchaseConfirmation = q;
+            c.shopState().BucketPurchaseConfirmation = q;
         }
     }
 
@@ -81,8 +85,8 @@ public:
     void loadOwnHouse() {
         standIns();
         firstFrame();
-        ctl().LoadingScreen->setActive(true);
-        ctl().startRoutine(ctl().Init(ctl().houses.at(0)));
+        ctl().panelState().LoadingScreen->setActive(true);
+        ctl().startRoutine(ctl().Init(ctl().mailState().houses.at(0)));
         s.seconds(1.2f);
     }
 

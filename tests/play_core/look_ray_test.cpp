@@ -6,7 +6,9 @@
 
 #include "core_session.h"
 #include "game/core/animator.h"
+#include "game/core/look_state.h"
 #include "game/player/first_person_controller.h"
+#include "game/ui/panel_state.h"
 #include "platform/physics/colliders.h"
 #include "platform/scene/layers.h"
 
@@ -49,23 +51,23 @@ struct LookFixture : ::testing::Test {
         return o;
     }
     void waitingTapAndPrompt() {
-        c->click = true;
-        c->text->text = "Click to throw away";
-        c->text->object().parent()->setActive(true);
+        c->lookState().click = true;
+        c->lookState().text->text = "Click to throw away";
+        c->lookState().text->object().parent()->setActive(true);
         c->OnOffHintImg(true, 1);
     }
 };
 
 TEST_F(LookFixture, AMissDropsTheTapAndPromptButKeepsTheHint) {
     waitingTapAndPrompt();
-    c->prevDetecet = probe("Untagged", Layers::Default, 5.f);  // off the ray's layers
+    c->lookState().prevDetecet = probe("Untagged", Layers::Default, 5.f);  // off the ray's layers
     cs.s.frames(1);
-    EXPECT_FALSE(c->click);
-    EXPECT_EQ(c->text->text, "");
-    EXPECT_FALSE(c->text->object().parent()->activeSelf());
-    EXPECT_FALSE(c->prevDetecet);
-    EXPECT_TRUE(c->ImgForHint->activeSelf());
-    EXPECT_TRUE(c->ImgForHint->child(1)->activeSelf());
+    EXPECT_FALSE(c->lookState().click);
+    EXPECT_EQ(c->lookState().text->text, "");
+    EXPECT_FALSE(c->lookState().text->object().parent()->activeSelf());
+    EXPECT_FALSE(c->lookState().prevDetecet);
+    EXPECT_TRUE(c->lookState().ImgForHint->activeSelf());
+    EXPECT_TRUE(c->lookState().ImgForHint->child(1)->activeSelf());
 }
 
 TEST_F(LookFixture, AnUnhandledHitDropsTapPromptAndHint) {
@@ -77,11 +79,11 @@ TEST_F(LookFixture, AnUnhandledHitDropsTapPromptAndHint) {
         Object& seen = probe(k.tag, k.layer);
         waitingTapAndPrompt();
         cs.s.frames(1);
-        EXPECT_FALSE(c->click) << k.tag;
-        EXPECT_EQ(c->text->text, "") << k.tag;
-        EXPECT_FALSE(c->text->object().parent()->activeSelf()) << k.tag;
-        EXPECT_FALSE(c->ImgForHint->activeSelf()) << k.tag;
-        EXPECT_EQ(c->prevDetecet.get(), &seen) << k.tag;
+        EXPECT_FALSE(c->lookState().click) << k.tag;
+        EXPECT_EQ(c->lookState().text->text, "") << k.tag;
+        EXPECT_FALSE(c->lookState().text->object().parent()->activeSelf()) << k.tag;
+        EXPECT_FALSE(c->lookState().ImgForHint->activeSelf()) << k.tag;
+        EXPECT_EQ(c->lookState().prevDetecet.get(), &seen) << k.tag;
         cs.engine().destroy(seen);
         cs.s.frames(1);
     }
@@ -90,14 +92,14 @@ TEST_F(LookFixture, AnUnhandledHitDropsTapPromptAndHint) {
 TEST_F(LookFixture, TheFirstObjectSinceAMissIsKeptUntilTheNextMiss) {
     Object& first = probe("Untagged", Layers::Objects, 2.f);
     cs.s.frames(1);
-    ASSERT_EQ(c->prevDetecet.get(), &first);
+    ASSERT_EQ(c->lookState().prevDetecet.get(), &first);
     Object& nearer = probe("Untagged", Layers::Objects, 1.f);
     cs.s.frames(1);
-    EXPECT_EQ(c->prevDetecet.get(), &first);
+    EXPECT_EQ(c->lookState().prevDetecet.get(), &first);
     cs.engine().destroy(first);
     cs.engine().destroy(nearer);
     cs.s.frames(2);
-    EXPECT_FALSE(c->prevDetecet);
+    EXPECT_FALSE(c->lookState().prevDetecet);
 }
 
 TEST_F(LookFixture, LookingAwayBreaksOffACleaning) {
@@ -105,22 +107,22 @@ TEST_F(LookFixture, LookingAwayBreaksOffACleaning) {
     for (bool ontoObject : {true, false}) {
         Object& scrubbed = probe("Untagged", Layers::Default, 5.f);
         Object* other = ontoObject ? &probe("Untagged", Layers::Objects) : nullptr;
-        c->prevDetecet = scrubbed;
-        c->IsCleaning = true;
-        c->mop->setActive(true);
-        auto* scrub = c->mop->getComponent<game::Animator>();
+        c->lookState().prevDetecet = scrubbed;
+        c->lookState().IsCleaning = true;
+        c->lookState().mop->setActive(true);
+        auto* scrub = c->lookState().mop->getComponent<game::Animator>();
         ASSERT_NE(scrub, nullptr);
         scrub->setEnabled(true);
         bool fadeFinished = false;
         c->startRoutine(raiseAfter(&fadeFinished, 0.5f));
         cs.s.frames(1);
 
-        EXPECT_FALSE(c->IsCleaning) << ontoObject;
-        EXPECT_FALSE(c->prevDetecet) << ontoObject;
+        EXPECT_FALSE(c->lookState().IsCleaning) << ontoObject;
+        EXPECT_FALSE(c->lookState().prevDetecet) << ontoObject;
         EXPECT_FALSE(scrub->enabled()) << ontoObject;
         cs.s.seconds(0.6f);
         EXPECT_FALSE(fadeFinished) << ontoObject;
-        const glm::vec3 d = c->mop->transform().localPosition() - c->MopPos;
+        const glm::vec3 d = c->lookState().mop->transform().localPosition() - c->lookState().MopPos;
         EXPECT_LT(glm::dot(d, d), 1e-8f) << ontoObject;
         cs.engine().destroy(scrubbed);
         if (other) cs.engine().destroy(*other);
@@ -130,22 +132,22 @@ TEST_F(LookFixture, LookingAwayBreaksOffACleaning) {
 
 TEST_F(LookFixture, ACleaningGoesOnWhileItsObjectStaysInView) {
     Object& patch = probe("Untagged", Layers::Objects);
-    c->prevDetecet = patch;
-    c->IsCleaning = true;
+    c->lookState().prevDetecet = patch;
+    c->lookState().IsCleaning = true;
     bool fadeFinished = false;
     c->startRoutine(raiseAfter(&fadeFinished, 0.2f));
     cs.s.seconds(0.3f);
     EXPECT_TRUE(fadeFinished);
-    EXPECT_EQ(c->prevDetecet.get(), &patch);
+    EXPECT_EQ(c->lookState().prevDetecet.get(), &patch);
 }
 
 TEST_F(LookFixture, FurnitureInViewIsToldByNameAndTheTapWaits) {
     Object& piece = probe("moveableObj", Layers::Objects);
     auto& m = piece.addComponent<moveableScript>();
-    c->click = true;
+    c->lookState().click = true;
     cs.s.frames(1);
     EXPECT_TRUE(m.detected);
-    EXPECT_TRUE(c->click);
+    EXPECT_TRUE(c->lookState().click);
 }
 
 TEST_F(LookFixture, NoRayWhileCastingIsOff) {
@@ -153,17 +155,17 @@ TEST_F(LookFixture, NoRayWhileCastingIsOff) {
     game::rayCastSript::is_Casting = false;
     cs.s.frames(2);
     game::rayCastSript::is_Casting = true;
-    EXPECT_TRUE(c->click);
-    EXPECT_EQ(c->text->text, "Click to throw away");
+    EXPECT_TRUE(c->lookState().click);
+    EXPECT_EQ(c->lookState().text->text, "Click to throw away");
 }
 
 TEST_F(LookFixture, HintImagesShowOneByIndex) {
     c->OnOffHintImg(true, 2);
-    EXPECT_TRUE(c->ImgForHint->activeSelf());
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(c->ImgForHint->child(i)->activeSelf(), i == 2);
+    EXPECT_TRUE(c->lookState().ImgForHint->activeSelf());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(c->lookState().ImgForHint->child(i)->activeSelf(), i == 2);
     c->OnOffHintImg(false, 0);
-    EXPECT_FALSE(c->ImgForHint->activeSelf());
-    EXPECT_TRUE(c->ImgForHint->child(2)->activeSelf());
+    EXPECT_FALSE(c->lookState().ImgForHint->activeSelf());
+    EXPECT_TRUE(c->lookState().ImgForHint->child(2)->activeSelf());
 }
 
 TEST_F(LookFixture, ADoorsStateDigitFlipsAndItsLeafTurnsSolid) {
@@ -182,13 +184,13 @@ TEST_F(LookFixture, ADoorsStateDigitFlipsAndItsLeafTurnsSolid) {
 }
 
 TEST_F(LookFixture, ThePromptSettingSwitchesThePanelAndIsStored) {
-    const bool was = c->actionIndicator;
+    const bool was = c->panelState().actionIndicator;
     c->ActionIndicator_Toggle();
-    EXPECT_EQ(c->actionIndicator, !was);
-    EXPECT_EQ(c->actionIndicator, c->actionCall_textPanel->activeSelf());
+    EXPECT_EQ(c->panelState().actionIndicator, !was);
+    EXPECT_EQ(c->panelState().actionIndicator, c->lookState().actionCall_textPanel->activeSelf());
     EXPECT_EQ(cs.s.prefs().getInt("ActionIndicator", -1), was ? 0 : 1);
     c->ActionIndicator_Toggle();
-    EXPECT_EQ(c->actionIndicator, was);
+    EXPECT_EQ(c->panelState().actionIndicator, was);
     EXPECT_EQ(cs.s.prefs().getInt("ActionIndicator", -1), was ? 1 : 0);
 }
 

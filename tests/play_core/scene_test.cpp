@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/mail/mail_state.h"
 #include "support/play_session.h"
 
 namespace rv {
@@ -10,7 +11,7 @@ TEST(PlayScene, HasOneControllerOnTheCamerasFirstChild) {
     game::rayCastSript* c = s.controller();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->object().parent()->name(), "Main Camera");
-    EXPECT_EQ(c->houses.size(), 4u);
+    EXPECT_EQ(c->mailState().houses.size(), 4u);
 }
 
 }  // namespace

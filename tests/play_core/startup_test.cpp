@@ -5,6 +5,12 @@
 #include <string>
 
 #include "core_session.h"
+#include "game/ads/ad_state.h"
+#include "game/core/look_state.h"
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/scene/layers.h"
 #include "platform/services/services.h"
 
@@ -13,7 +19,7 @@ namespace {
 
 using testing::CoreSession;
 
-Toggle& setting(game::rayCastSript& c, int i) { return *c.settingsPanel->child(i)->getComponent<Toggle>(); }
+Toggle& setting(game::rayCastSript& c, int i) { return *c.panelState().settingsPanel->child(i)->getComponent<Toggle>(); }
 
 TEST(Startup, FirstInstallPaysCoinsOnceAndLeavesTheTogglesAsBuilt) {
     CoreSession cs;
@@ -31,10 +37,10 @@ TEST(Startup, FirstInstallPaysCoinsOnceAndLeavesTheTogglesAsBuilt) {
     EXPECT_EQ(prefs.getInt("isMusicOn"), 1);
     game::rayCastSript& c = cs.ctl();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(setting(c, i).isOn(), built[i]) << "toggle " << i;
-    EXPECT_EQ(c.actionIndicator, built[0]);
-    EXPECT_EQ(c.Sound, built[1]);
-    EXPECT_EQ(c.Music, built[2]);
-    EXPECT_EQ(c.Vibrate, built[3]);
+    EXPECT_EQ(c.panelState().actionIndicator, built[0]);
+    EXPECT_EQ(c.panelState().Sound, built[1]);
+    EXPECT_EQ(c.panelState().Music, built[2]);
+    EXPECT_EQ(c.panelState().Vibrate, built[3]);
 }
 
 TEST(Startup, MarkersAlreadySetLeaveCoinsAndSoundAlone) {
@@ -48,7 +54,7 @@ TEST(Startup, MarkersAlreadySetLeaveCoinsAndSoundAlone) {
     cs.firstFrame();
     EXPECT_EQ(cs.s.prefs().getInt("Amount"), 7);
     EXPECT_EQ(cs.s.prefs().getInt("Sound"), 0);
-    EXPECT_FALSE(cs.ctl().Sound);
+    EXPECT_FALSE(cs.ctl().panelState().Sound);
 }
 
 TEST(Startup, StoredSettingsSwitchTheirTogglesWithoutRunningHandlers) {
@@ -71,40 +77,40 @@ TEST(Startup, StoredSettingsSwitchTheirTogglesWithoutRunningHandlers) {
     const bool expected[4] = {false, true, musicBuilt, false};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(setting(c, i).isOn(), expected[i]) << "toggle " << i;
     EXPECT_EQ(changes, 0);
-    EXPECT_FALSE(c.actionIndicator);
-    EXPECT_TRUE(c.Sound);
-    EXPECT_EQ(c.Music, musicBuilt);
-    EXPECT_FALSE(c.Vibrate);
+    EXPECT_FALSE(c.panelState().actionIndicator);
+    EXPECT_TRUE(c.panelState().Sound);
+    EXPECT_EQ(c.panelState().Music, musicBuilt);
+    EXPECT_FALSE(c.panelState().Vibrate);
 }
 
 TEST(Startup, FirstFrameSetsTheStartingState) {
     CoreSession cs;
     cs.standIns();
     game::rayCastSript& c = cs.ctl();
-    c.IsCleaning = true;
-    c._p1 = true;
-    c.OpenedEmail = 3;
-    c.text->text = "left over";
-    c.text->object().setActive(false);
-    c.mop->transform().setLocalPosition({0.3f, -0.1f, 0.4f});
+    c.lookState().IsCleaning = true;
+    c.lookState()._p1 = true;
+    c.mailState().OpenedEmail = 3;
+    c.lookState().text->text = "left over";
+    c.lookState().text->object().setActive(false);
+    c.lookState().mop->transform().setLocalPosition({0.3f, -0.1f, 0.4f});
     cs.firstFrame();
 
-    EXPECT_EQ(c.layerMask, (1 << Layers::Objects) | (1 << Layers::Bucket));
+    EXPECT_EQ(c.lookState().layerMask, (1 << Layers::Objects) | (1 << Layers::Bucket));
     EXPECT_TRUE(game::rayCastSript::is_Casting);
-    EXPECT_FALSE(c.IsCleaning);
-    EXPECT_FALSE(c._p1);
-    EXPECT_FALSE(c.p_trowler_OnTool);
-    EXPECT_TRUE(c.emailGenerated);
-    EXPECT_EQ(c.OpenedEmail, -1);
+    EXPECT_FALSE(c.lookState().IsCleaning);
+    EXPECT_FALSE(c.lookState()._p1);
+    EXPECT_FALSE(c.lookState().p_trowler_OnTool);
+    EXPECT_TRUE(c.mailState().emailGenerated);
+    EXPECT_EQ(c.mailState().OpenedEmail, -1);
     EXPECT_EQ(c.CurrentHouse(), "House 1");
-    EXPECT_FALSE(c.currHouse);
-    EXPECT_EQ(c.OrgPosChar, c.playerBody()->transform().position());
-    EXPECT_EQ(c.MopPos, glm::vec3(0.3f, -0.1f, 0.4f));
-    EXPECT_EQ(c.PlstPos, c.p_trowler->transform().localPosition());
-    EXPECT_TRUE(c.text->object().activeSelf());
-    EXPECT_EQ(c.text->text, "");
-    EXPECT_EQ(c.BucketPurchaseConfirmation->getComponentInChildren<Text>(true)->text,
-              "Do you want to buy plaster bucket?\nCost: " + std::to_string(c.bucketPrice));
+    EXPECT_FALSE(c.mailState().currHouse);
+    EXPECT_EQ(c.lookState().OrgPosChar, c.playerBody()->transform().position());
+    EXPECT_EQ(c.lookState().MopPos, glm::vec3(0.3f, -0.1f, 0.4f));
+    EXPECT_EQ(c.lookState().PlstPos, c.lookState().p_trowler->transform().localPosition());
+    EXPECT_TRUE(c.lookState().text->object().activeSelf());
+    EXPECT_EQ(c.lookState().text->text, "");
+    EXPECT_EQ(c.shopState().BucketPurchaseConfirmation->getComponentInChildren<Text>(true)->text,
+              "Do you want to buy plaster bucket?\nCost: " + std::to_string(c.shopState().bucketPrice));
 }
 
 TEST(Startup, InterstitialIsAskedForOnTheNextFrameThenEveryNinetySeconds) {
@@ -114,10 +120,10 @@ TEST(Startup, InterstitialIsAskedForOnTheNextFrameThenEveryNinetySeconds) {
     game::rayCastSript& c = cs.ctl();
     Ads& ads = cs.engine().get<Services>().ads();
     const int before = ads.requestCount(AdKind::Interstitial);
-    c.ads_timer = 0.f;
+    c.adState().ads_timer = 0.f;
     cs.s.frames(1);
     EXPECT_EQ(ads.requestCount(AdKind::Interstitial), before + 1);
-    EXPECT_FLOAT_EQ(c.ads_timer, 90.f);
+    EXPECT_FLOAT_EQ(c.adState().ads_timer, 90.f);
     cs.s.seconds(89.5f);
     EXPECT_EQ(ads.requestCount(AdKind::Interstitial), before + 1);
     cs.s.seconds(1.f);
@@ -134,11 +140,11 @@ TEST(Startup, FinishedHouseMakesItsEmailOnce) {
         cs.standIns();
         cs.firstFrame();
         game::rayCastSript& c = cs.ctl();
-        c.taskDone = k.done;
-        c.totalTasks = k.total;
-        c.emailGenerated = false;
+        c.taskState().taskDone = k.done;
+        c.taskState().totalTasks = k.total;
+        c.mailState().emailGenerated = false;
         cs.s.frames(1);
-        EXPECT_EQ(c.emailGenerated, k.generated) << k.done << " of " << k.total;
+        EXPECT_EQ(c.mailState().emailGenerated, k.generated) << k.done << " of " << k.total;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/mail/mail_state.h"
+#include "game/tasks/task_state.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "support/play_session.h"
@@ -31,7 +33,7 @@ protected:
         ASSERT_NE(c, nullptr);
         const int house = GetParam();
         // Every place of the house in this job, not just those the roll picks.
-        Object& t = *c->houses[static_cast<size_t>(house)];
+        Object& t = *c->mailState().houses[static_cast<size_t>(house)];
         const std::string visit = t.name() + "House " + std::to_string(house + 1) + std::to_string(house - 1);
         places = 0;
         for (int r = 0; r < t.childCount(); ++r) {
@@ -43,11 +45,11 @@ protected:
         }
         run("call Tutorial\nwait 1.2\n");
         if (house > 0) {
-            c->ChangeHouse(c->houses[static_cast<size_t>(house)]);
+            c->ChangeHouse(c->mailState().houses[static_cast<size_t>(house)]);
             s->seconds(1.2f);
         }
-        ASSERT_TRUE(c->currHouse);
-        ASSERT_EQ(c->HouseName, "House " + std::to_string(house + 1));
+        ASSERT_TRUE(c->mailState().currHouse);
+        ASSERT_EQ(c->mailState().HouseName, "House " + std::to_string(house + 1));
     }
 
     void run(const std::string& text) {
@@ -59,7 +61,7 @@ protected:
         std::vector<Item> out;
         s->engine().visit([&](Object& o) {
             if (!o.activeInHierarchy()) return false;
-            if (!o.isChildOf(*c->currHouse)) return true;
+            if (!o.isChildOf(*c->mailState().currHouse)) return true;
             for (const char* t : {"TRASH BAG", "mould", "dirtWindow", "DryWall"})
                 if (o.compareTag(t) && o.getComponent<Collider>() && o.getComponent<Collider>()->enabled())
                     out.push_back({&o, t});
@@ -114,8 +116,8 @@ TEST_P(EveryItem, CanBeFinishedByPlaying) {
     std::vector<Item> list = items();
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(static_cast<int>(list.size()), places) << "every place is in this job";
-    EXPECT_EQ(static_cast<int>(list.size()), c->totalTasks);
-    int done = c->taskDone;
+    EXPECT_EQ(static_cast<int>(list.size()), c->taskState().totalTasks);
+    int done = c->taskState().taskDone;
     for (const Item& item : list) {
         Ref<Object> o = item.object;
         where = item.tag + " " + o->parent()->name() + "/" + o->name();
@@ -143,13 +145,13 @@ TEST_P(EveryItem, CanBeFinishedByPlaying) {
             }
         }
         ++done;
-        ASSERT_EQ(c->taskDone, done) << where << " was not finished";
+        ASSERT_EQ(c->taskState().taskDone, done) << where << " was not finished";
     }
-    EXPECT_EQ(c->taskDone, c->totalTasks);
+    EXPECT_EQ(c->taskState().taskDone, c->taskState().totalTasks);
     // The finished marker on the task bar.
-    EXPECT_TRUE(c->scrollView->child(0)->child(3)->activeSelf());
+    EXPECT_TRUE(c->taskState().scrollView->child(0)->child(3)->activeSelf());
     s->frames(2);
-    EXPECT_TRUE(c->emailGenerated);
+    EXPECT_TRUE(c->mailState().emailGenerated);
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, EveryItem, ::testing::Values(0, 1, 2, 3),

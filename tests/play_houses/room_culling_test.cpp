@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/mail/mail_state.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/visibility.h"
@@ -34,10 +35,10 @@ TEST_P(RoomCulling, HidesNothingThatShows) {
     ASSERT_NE(c, nullptr);
     s.run("call Tutorial\nwait 1.2\n");
     if (GetParam() > 0) {
-        c->ChangeHouse(c->houses[static_cast<size_t>(GetParam())]);
+        c->ChangeHouse(c->mailState().houses[static_cast<size_t>(GetParam())]);
         s.seconds(1.5f);
     }
-    ASSERT_TRUE(c->currHouse);
+    ASSERT_TRUE(c->mailState().currHouse);
     RenderSystem& r = s.runtime().render();
     r.setScreenSize({192, 108});
     if (!r.readScreen()) GTEST_SKIP() << "no GL context can be made here";

@@ -7,6 +7,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/core/look_state.h"
+#include "game/mail/mail_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/text.h"
 #include "support/play_session.h"
@@ -31,13 +34,13 @@ TEST_P(SpawnView, TheFirstViewShowsAWorkItem) {
     ASSERT_EQ(s.run("call Tutorial\nwait 1.2\n").status, 0) << s.lastOutput();
     const int house = GetParam();
     if (house > 0) {
-        c.ChangeHouse(c.houses[static_cast<size_t>(house)]);
+        c.ChangeHouse(c.mailState().houses[static_cast<size_t>(house)]);
         s.seconds(1.2f);
     }
-    ASSERT_EQ(c.HouseName, "House " + std::to_string(house + 1));
+    ASSERT_EQ(c.mailState().HouseName, "House " + std::to_string(house + 1));
 
     // The starting room, as the room label names it ("Living Area" for "Living Area,20m").
-    const std::string room = c.roomName->child(0)->getComponent<Text>()->text + ",";
+    const std::string room = c.panelState().roomName->child(0)->getComponent<Text>()->text + ",";
     PhysicsWorld& physics = s.engine().get<PhysicsWorld>();
     const Transform& eye = c.transform();
     std::string seen;
@@ -47,7 +50,7 @@ TEST_P(SpawnView, TheFirstViewShowsAWorkItem) {
             const glm::quat turn = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) *
                                    glm::angleAxis(glm::radians(-pitch), glm::vec3(1, 0, 0));
             const glm::vec3 dir = eye.rotation() * (turn * glm::vec3(0, 0, 1));
-            const auto hit = physics.raycast(eye.position(), dir, 5.f, c.layerMask);
+            const auto hit = physics.raycast(eye.position(), dir, 5.f, c.lookState().layerMask);
             const Object* parent = hit && hit->object ? hit->object->parent() : nullptr;
             if (parent && isWorkItem(*hit->object) && hit->object->activeInHierarchy() &&
                 parent->name().rfind(room, 0) == 0) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/mail/mail_state.h"
 #include "platform/render/camera.h"
 #include "platform/render/image_codec.h"
 #include "platform/render/render_system.h"
@@ -29,7 +30,7 @@ TEST_P(VertexLighting, KeepsThePicture) {
     ASSERT_NE(c, nullptr);
     s.run("call Tutorial\nwait 1.2\n");
     if (GetParam() > 0) {
-        c->ChangeHouse(c->houses[static_cast<size_t>(GetParam())]);
+        c->ChangeHouse(c->mailState().houses[static_cast<size_t>(GetParam())]);
         s.seconds(1.5f);
     }
     RenderSystem& r = s.runtime().render();

@@ -2,6 +2,10 @@
 // to the new job e-mail, which goes on to the next house as ever.
 #include <gtest/gtest.h>
 
+#include "game/core/look_state.h"
+#include "game/mail/mail_state.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/ui/text.h"
 #include "support/play_session.h"
 
@@ -17,22 +21,22 @@ struct HouseCleaned : ::testing::Test {
 
     void finishHouse() {
         EXPECT_SCENARIO(s, "call Tutorial\nwait 1.2\n");
-        ASSERT_GT(c.totalTasks, 0);
-        while (c.taskDone < c.totalTasks) c.IncTasks();
+        ASSERT_GT(c.taskState().totalTasks, 0);
+        while (c.taskState().taskDone < c.taskState().totalTasks) c.IncTasks();
     }
-    bool panelUp() { return c.houseCleanedPanel && c.houseCleanedPanel->activeInHierarchy(); }
+    bool panelUp() { return c.mailState().houseCleanedPanel && c.mailState().houseCleanedPanel->activeInHierarchy(); }
 };
 
 TEST_F(HouseCleaned, ThePanelFollowsTheEmailAndLeadsToIt) {
     finishHouse();
     s.frames(2);
-    ASSERT_EQ(c.emails.size(), 1u);
+    ASSERT_EQ(c.mailState().emails.size(), 1u);
     EXPECT_FALSE(panelUp()) << "the room banner goes first";
     s.seconds(2.f);
     ASSERT_TRUE(panelUp());
-    EXPECT_FALSE(c.toolsPanel->activeSelf());
-    EXPECT_EQ(c.houseCleanedPanel->child(1)->getComponent<Text>()->text, "+" + std::to_string(10 * c.totalTasks) + " coins");
-    Object* pointer = c.topPanel[0]->child(0)->child(1);
+    EXPECT_FALSE(c.lookState().toolsPanel->activeSelf());
+    EXPECT_EQ(c.mailState().houseCleanedPanel->child(1)->getComponent<Text>()->text, "+" + std::to_string(10 * c.taskState().totalTasks) + " coins");
+    Object* pointer = c.panelState().topPanel[0]->child(0)->child(1);
     EXPECT_TRUE(pointer->activeSelf());
 
     EXPECT_SCENARIO(s, R"(

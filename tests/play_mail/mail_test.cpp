@@ -1,6 +1,9 @@
 // Job e-mails and the move between houses, in the real play scene.
 #include <gtest/gtest.h>
 
+#include "game/mail/mail_state.h"
+#include "game/ui/panel_state.h"
+#include "game/ui/tutorial_state.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/play_session.h"
@@ -31,8 +34,8 @@ struct Mail : ::testing::Test {
         c = s->controller();
         ASSERT_NE(c, nullptr);
     }
-    int rows() { return c->emailScreen->childCount(); }
-    Object* openButton(int row) { return c->emailScreen->child(row)->child(4); }
+    int rows() { return c->mailState().emailScreen->childCount(); }
+    Object* openButton(int row) { return c->mailState().emailScreen->child(row)->child(4); }
 };
 
 TEST_F(Mail, AFinishedHouseBringsOneStoredEmailWithPointerAndBadge) {
@@ -41,33 +44,33 @@ TEST_F(Mail, AFinishedHouseBringsOneStoredEmailWithPointerAndBadge) {
     const int events = s->host().eventCount(":Emailsgenerated:GenerateEmail");
     c->GenrateEmail();
     s->frames(2);
-    ASSERT_EQ(c->emails.size(), 1u);
+    ASSERT_EQ(c->mailState().emails.size(), 1u);
     EXPECT_EQ(rows(), 1);
     for (const char* k : {"Email Sprite Index0", "Email House Index0", "Email Body0"}) EXPECT_TRUE(s->prefs().hasKey(k)) << k;
     EXPECT_EQ(s->prefs().getInt("emailHouse 1-1"), 1);
     EXPECT_EQ(s->host().eventCount(":Emailsgenerated:GenerateEmail"), events + 1);
     EXPECT_NE(textOf(openButton(0)), "COMPLETED");
-    EXPECT_TRUE(c->isPointerShown);
-    EXPECT_TRUE(c->tabScreeenPanel->child(1)->child(0)->activeSelf());  // the badge
+    EXPECT_TRUE(c->tutorialState().isPointerShown);
+    EXPECT_TRUE(c->panelState().tabScreeenPanel->child(1)->child(0)->activeSelf());  // the badge
     EXPECT_EQ(s->prefs().getInt("email_Generate"), 0);
 }
 
 TEST_F(Mail, OlderRowsShowCompletedAndReloadKeepsOrder) {
     start();
     c->GenrateEmail();
-    c->emailGenerated = false;
+    c->mailState().emailGenerated = false;
     c->GenrateEmail();
     s->frames(2);
     ASSERT_EQ(rows(), 2);
     EXPECT_EQ(textOf(openButton(0)), "COMPLETED");
     EXPECT_NE(textOf(openButton(1)), "COMPLETED");
-    const std::string subject1 = c->emails[1].subject;
+    const std::string subject1 = c->mailState().emails[1].subject;
 
     // A house change rebuilds the inbox from the store.
-    c->ChangeHouse(c->houses[0]);
+    c->ChangeHouse(c->mailState().houses[0]);
     s->frames(90);
-    ASSERT_EQ(c->emails.size(), 2u);
-    EXPECT_EQ(c->emails[1].subject, subject1);
+    ASSERT_EQ(c->mailState().emails.size(), 2u);
+    EXPECT_EQ(c->mailState().emails[1].subject, subject1);
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(textOf(openButton(0)), "COMPLETED");
 }
@@ -80,12 +83,12 @@ TEST_F(Mail, EveryHouseHasItsEmailThenTheRestartPanelShows) {
             p.setString("Email Body" + std::to_string(n), "Ann/Help/Please come");
         }
     });
-    ASSERT_EQ(c->emails.size(), 3u);
+    ASSERT_EQ(c->mailState().emails.size(), 3u);
     const int ads = s->host().adCount("interstitial");
     c->GenrateEmail();
-    EXPECT_EQ(c->emails.size(), 3u);
+    EXPECT_EQ(c->mailState().emails.size(), 3u);
     EXPECT_FALSE(s->prefs().hasKey("Email Sprite Index3"));
-    EXPECT_TRUE(c->RestartPnl->activeSelf());
+    EXPECT_TRUE(c->panelState().RestartPnl->activeSelf());
     EXPECT_EQ(s->host().adCount("interstitial"), ads + 1);
 }
 
@@ -95,10 +98,10 @@ TEST_F(Mail, DoubleSpacesBecomeLineBreaksInTheOpenedEmail) {
         p.setInt("Email House Index0", 2);
         p.setString("Email Body0", "Ann/Kitchen/Hello  there");
     });
-    ASSERT_EQ(c->emails.size(), 1u);
-    EXPECT_EQ(c->emails[0].body, "Hello\nthere");
-    EXPECT_EQ(textOf(c->emailScreen->child(0)->child(3)), "Hello  there");
-    EXPECT_EQ(textOf(c->emailScreen->child(0)->child(1)), "Sender:  Ann");
+    ASSERT_EQ(c->mailState().emails.size(), 1u);
+    EXPECT_EQ(c->mailState().emails[0].body, "Hello\nthere");
+    EXPECT_EQ(textOf(c->mailState().emailScreen->child(0)->child(3)), "Hello  there");
+    EXPECT_EQ(textOf(c->mailState().emailScreen->child(0)->child(1)), "Sender:  Ann");
 }
 
 TEST_F(Mail, ReadingAnEmailKeepsTheVisitAndContinueLeadsToTheNextHouse) {
@@ -126,19 +129,19 @@ expect ctl.currHouse == "House 2(Clone)"
     // The own house's button leads back home, under the own house's visit.
     c->MyHouse();
     s->frames(90);
-    EXPECT_EQ(c->HouseName, "House 1");
-    EXPECT_EQ(c->OpenedEmail, -1);
+    EXPECT_EQ(c->mailState().HouseName, "House 1");
+    EXPECT_EQ(c->mailState().OpenedEmail, -1);
     EXPECT_TRUE(s->prefs().hasKey("House 2t_parents0"));
     EXPECT_FALSE(s->prefs().hasKey("House 2t_parents-1"));
 }
 
 TEST_F(Mail, OwnHouseButtonAtHomeChangesNothing) {
     start();
-    Object* before = c->currHouse.get();
+    Object* before = c->mailState().currHouse.get();
     c->MyHouse();
     s->frames(5);
-    EXPECT_EQ(c->currHouse.get(), before);
-    EXPECT_EQ(c->HouseName, "House 1");
+    EXPECT_EQ(c->mailState().currHouse.get(), before);
+    EXPECT_EQ(c->mailState().HouseName, "House 1");
 }
 
 TEST(MailText, ReplaceRunsUntilNoneIsLeft) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/runtime.h"
+#include "game/economy/shop_state.h"
 #include "game/ui/main_manu.h"
+#include "game/ui/panel_state.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -27,13 +29,13 @@ std::vector<Control> menuControls(game::rayCastSript& c) {
     auto add = [&](const Object& o) {
         if (auto* rt = o.getComponent<RectTransform>(); rt && o.activeInHierarchy()) out.push_back({o.name(), rt->screenRect()});
     };
-    for (Button* b : c.MainMenu->getComponentsInChildren<Button>()) add(b->object());
-    for (Text* t : c.MainMenu->getComponentsInChildren<Text>())
+    for (Button* b : c.panelState().MainMenu->getComponentsInChildren<Button>()) add(b->object());
+    for (Text* t : c.panelState().MainMenu->getComponentsInChildren<Text>())
         if (t->object().name().find("Caption") != std::string::npos && !t->object().parent()->getComponent<Button>())
             add(t->object());
-    auto* mm = c.MainMenu->getComponent<game::MainManu>();
+    auto* mm = c.panelState().MainMenu->getComponent<game::MainManu>();
     add(*mm->title.at(0));
-    add(*c.coinCash->object().parent());
+    add(*c.shopState().coinCash->object().parent());
     return out;
 }
 
@@ -47,8 +49,8 @@ TEST_P(MenuAtSize, ControlsLieOnScreenApart) {
     // The entrance's places are the layout's: let one frame lay the menu out at this size.
     s.frames(1);
     // Replay the entrance at this size and let the springs settle.
-    c.MainMenu->setActive(false);
-    c.MainMenu->setActive(true);
+    c.panelState().MainMenu->setActive(false);
+    c.panelState().MainMenu->setActive(true);
     s.seconds(2.f);
 
     const std::vector<Control> controls = menuControls(c);

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "game/core/look_state.h"
 #include "game/economy/coins_animation.h"
+#include "game/economy/shop_state.h"
 #include "game/ui/main_manu.h"
+#include "game/ui/panel_state.h"
 #include "game/ui/tutorial_anim.h"
+#include "game/ui/tutorial_state.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -33,8 +37,8 @@ Object* at(Object* o, const std::vector<int>& path) {
 
 // The roots the menus build; every button under them is checked.
 std::vector<Object*> menuRoots(Ctl& c) {
-    return {c.MainMenu.get(), c.tutorialPanel.get(), c.skip_Tutorial.get(), c.taskPointer.get(),
-            c.ratePanel.get(), c.purchasingPanel.get()};
+    return {c.panelState().MainMenu.get(), c.tutorialState().tutorialPanel.get(), c.tutorialState().skip_Tutorial.get(), c.tutorialState().taskPointer.get(),
+            c.tutorialState().ratePanel.get(), c.shopState().purchasingPanel.get()};
 }
 
 struct Path {
@@ -47,13 +51,13 @@ TEST(PlayMenus, EveryAddressedChildIsThere) {
     testing::PlaySession s;
     Ctl* c = s.controller();
     ASSERT_NE(c, nullptr);
-    auto mainMenu = [](Ctl& x) { return x.MainMenu.get(); };
-    auto intro = [](Ctl& x) { return x.tutorialPanel.get(); };
-    auto overlay = [](Ctl& x) { return x.skip_Tutorial.get(); };
-    auto rate = [](Ctl& x) { return x.ratePanel.get(); };
-    auto shop = [](Ctl& x) { return x.purchasingPanel.get(); };
-    auto box = [](Ctl& x) { return x.dailyReward.get(); };
-    auto ad = [](Ctl& x) { return x.watchAdShop.get(); };
+    auto mainMenu = [](Ctl& x) { return x.panelState().MainMenu.get(); };
+    auto intro = [](Ctl& x) { return x.tutorialState().tutorialPanel.get(); };
+    auto overlay = [](Ctl& x) { return x.tutorialState().skip_Tutorial.get(); };
+    auto rate = [](Ctl& x) { return x.tutorialState().ratePanel.get(); };
+    auto shop = [](Ctl& x) { return x.shopState().purchasingPanel.get(); };
+    auto box = [](Ctl& x) { return x.shopState().dailyReward.get(); };
+    auto ad = [](Ctl& x) { return x.shopState().watchAdShop.get(); };
     const Path cases[] = {
         {"menu backdrop", mainMenu, {0}},
         {"menu pinned balance", mainMenu, {3}},
@@ -68,7 +72,7 @@ TEST(PlayMenus, EveryAddressedChildIsThere) {
         {"look hint", overlay, {1}},
         {"joystick hint", overlay, {2}},
         {"task-view hint", overlay, {3}},
-        {"task pointer", [](Ctl& x) { return x.taskPointer.get(); }, {}},
+        {"task pointer", [](Ctl& x) { return x.tutorialState().taskPointer.get(); }, {}},
         {"star 0", rate, {0, 0, 0}},
         {"star 4", rate, {0, 0, 4}},
         {"shop header", shop, {0}},
@@ -81,7 +85,7 @@ TEST(PlayMenus, EveryAddressedChildIsThere) {
         {"box lid's target", box, {0, 1, 1}},
         {"box coin", box, {0, 2, 0}},
         {"watch-ad coin", ad, {0, 0}},
-        {"coin target", [](Ctl& x) { return x.coinCash ? x.coinCash->object().parent() : nullptr; }, {0}},
+        {"coin target", [](Ctl& x) { return x.shopState().coinCash ? x.shopState().coinCash->object().parent() : nullptr; }, {0}},
     };
     for (const Path& p : cases) {
         SCOPED_TRACE(p.what);
@@ -95,7 +99,7 @@ TEST(PlayMenus, AddressedChildrenCarryWhatTheOperationsUse) {
     testing::PlaySession s;
     Ctl& c = *s.controller();
 
-    auto* mm = c.MainMenu->getComponent<game::MainManu>();
+    auto* mm = c.panelState().MainMenu->getComponent<game::MainManu>();
     ASSERT_NE(mm, nullptr);
     ASSERT_EQ(mm->title.size(), 3u);
     ASSERT_EQ(mm->lowerBar.size(), 3u);
@@ -104,41 +108,41 @@ TEST(PlayMenus, AddressedChildrenCarryWhatTheOperationsUse) {
     EXPECT_NE(mm->title[1]->transform().position(), mm->title[2]->transform().position());
 
     // The intro stays up but unseen and untouchable until its routine fades it in.
-    auto* backdrop = at(c.tutorialPanel.get(), {0})->getComponent<Image>();
+    auto* backdrop = at(c.tutorialState().tutorialPanel.get(), {0})->getComponent<Image>();
     ASSERT_NE(backdrop, nullptr);
     EXPECT_EQ(backdrop->color.a, 0.f);
     EXPECT_FALSE(backdrop->raycastTarget);
-    EXPECT_NE(at(c.tutorialPanel.get(), {0, 3, 0})->getComponent<Text>(), nullptr);
-    EXPECT_EQ(at(c.tutorialPanel.get(), {0, 3, 2})->transform().localScale().x, 0.f);
-    auto* eyes = c.tutorialPanel->getComponentInChildren<game::EyeBlinking>(true);
+    EXPECT_NE(at(c.tutorialState().tutorialPanel.get(), {0, 3, 0})->getComponent<Text>(), nullptr);
+    EXPECT_EQ(at(c.tutorialState().tutorialPanel.get(), {0, 3, 2})->transform().localScale().x, 0.f);
+    auto* eyes = c.tutorialState().tutorialPanel->getComponentInChildren<game::EyeBlinking>(true);
     ASSERT_NE(eyes, nullptr);
     EXPECT_EQ(eyes->object().childCount(), 2);
     EXPECT_FALSE(eyes->object().child(1)->activeSelf());
 
-    EXPECT_FALSE(c.skip_Tutorial->activeSelf());
-    EXPECT_FALSE(c.skip_Tutorial->child(2)->activeSelf());
-    auto* gesture = c.skip_Tutorial->child(1)->getComponentInChildren<game::TutorialAnim>(true);
+    EXPECT_FALSE(c.tutorialState().skip_Tutorial->activeSelf());
+    EXPECT_FALSE(c.tutorialState().skip_Tutorial->child(2)->activeSelf());
+    auto* gesture = c.tutorialState().skip_Tutorial->child(1)->getComponentInChildren<game::TutorialAnim>(true);
     ASSERT_NE(gesture, nullptr);
     EXPECT_GE(gesture->gestureSprites.size(), 2u);
-    EXPECT_NE(c.taskPointer->getComponent<Image>(), nullptr);
+    EXPECT_NE(c.tutorialState().taskPointer->getComponent<Image>(), nullptr);
 
-    EXPECT_EQ(c.ratePanel->transform().localScale().x, 0.f);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(at(c.ratePanel.get(), {0, 0, i})->transform().localScale().x, 0.f) << i;
+    EXPECT_EQ(c.tutorialState().ratePanel->transform().localScale().x, 0.f);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(at(c.tutorialState().ratePanel.get(), {0, 0, i})->transform().localScale().x, 0.f) << i;
 
-    for (int i = 0; i < 2; ++i) EXPECT_NE(at(c.purchasingPanel.get(), {1, i})->getComponent<Image>(), nullptr);
-    auto* scroll = c.purchasingPanel->child(3)->getComponent<ScrollRect>();
+    for (int i = 0; i < 2; ++i) EXPECT_NE(at(c.shopState().purchasingPanel.get(), {1, i})->getComponent<Image>(), nullptr);
+    auto* scroll = c.shopState().purchasingPanel->child(3)->getComponent<ScrollRect>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_TRUE(scroll->horizontal);
-    EXPECT_EQ(scroll->content.get(), at(c.purchasingPanel.get(), {3, 0})->getComponent<RectTransform>());
-    EXPECT_FALSE(c.purchasingPanel->child(4)->activeSelf());
-    EXPECT_NE(at(c.purchasingPanel.get(), {4, 0})->getComponent<Text>(), nullptr);
-    ASSERT_EQ(c.purchasingCategorySprites.size(), 4u);
-    ASSERT_EQ(c.toolsSelection.size(), 2u);
-    for (auto& sp : c.purchasingCategorySprites) EXPECT_TRUE(sp);
-    for (auto& sp : c.toolsSelection) EXPECT_TRUE(sp);
+    EXPECT_EQ(scroll->content.get(), at(c.shopState().purchasingPanel.get(), {3, 0})->getComponent<RectTransform>());
+    EXPECT_FALSE(c.shopState().purchasingPanel->child(4)->activeSelf());
+    EXPECT_NE(at(c.shopState().purchasingPanel.get(), {4, 0})->getComponent<Text>(), nullptr);
+    ASSERT_EQ(c.shopState().purchasingCategorySprites.size(), 4u);
+    ASSERT_EQ(c.shopState().toolsSelection.size(), 2u);
+    for (auto& sp : c.shopState().purchasingCategorySprites) EXPECT_TRUE(sp);
+    for (auto& sp : c.shopState().toolsSelection) EXPECT_TRUE(sp);
 
     // Every reward coin can fly and waits at scale 0 for its pop.
-    for (Object* coins : {at(c.dailyReward.get(), {0, 2}), at(c.watchAdShop.get(), {0})}) {
+    for (Object* coins : {at(c.shopState().dailyReward.get(), {0, 2}), at(c.shopState().watchAdShop.get(), {0})}) {
         ASSERT_GT(coins->childCount(), 0);
         for (int i = 0; i < coins->childCount(); ++i) {
             EXPECT_NE(coins->child(i)->getComponent<game::CoinsAnimation>(), nullptr) << coins->name() << i;
@@ -158,12 +162,12 @@ int canvasOrder(const Object* o) {
 TEST(PlayMenus, MenusLieBetweenTheHudAndThePanels) {
     testing::PlaySession s;
     Ctl& c = *s.controller();
-    const int hud = canvasOrder(c.toolsPanel.get()), panels = canvasOrder(c.settingsPanel.get());
-    for (Object* o : {c.MainMenu.get(), c.tutorialPanel.get(), c.skip_Tutorial.get(), c.ratePanel.get()}) {
+    const int hud = canvasOrder(c.lookState().toolsPanel.get()), panels = canvasOrder(c.panelState().settingsPanel.get());
+    for (Object* o : {c.panelState().MainMenu.get(), c.tutorialState().tutorialPanel.get(), c.tutorialState().skip_Tutorial.get(), c.tutorialState().ratePanel.get()}) {
         EXPECT_GT(canvasOrder(o), hud) << o->name();
         EXPECT_LT(canvasOrder(o), panels) << o->name();
     }
-    EXPECT_GT(canvasOrder(c.purchasingPanel.get()), canvasOrder(c.BackgroundOverlay.get()));
+    EXPECT_GT(canvasOrder(c.shopState().purchasingPanel.get()), canvasOrder(c.panelState().BackgroundOverlay.get()));
 }
 
 // What a listener's argument must be for the operation to take it.
@@ -209,7 +213,7 @@ TEST(PlayMenus, EveryButtonCallsAnOperationItsTargetHas) {
 
 TEST(PlayMenus, TwelveItemsEachWithLockCoverPriceAndMarker) {
     testing::PlaySession s;
-    Object* grid = at(s.controller()->purchasingPanel.get(), {3, 0});
+    Object* grid = at(s.controller()->shopState().purchasingPanel.get(), {3, 0});
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->childCount(), 12);
     for (int i = 0; i < 12; ++i) {

@@ -12,10 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "game/activities/activity_state.h"
 #include "game/activities/bucket_script.h"
 #include "game/activities/scratch_card_manager.h"
+#include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
+#include "game/core/look_state.h"
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
+#include "game/ui/tutorial_state.h"
 #include "platform/input/joystick.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -56,27 +64,27 @@ public:
                 frames(5);
                 continue;
             }
-            if (isActive(c->LoadingScreen)) {
+            if (isActive(c->panelState().LoadingScreen)) {
                 // ... and the moment the rate prompt takes to pop in after the own house loads
                 run("until ctl.LoadingScreen.active == false 5\nframes 20\n");
             } else if (panelOpen(*c)) {
                 key("Escape");
-            } else if (Object* w = wipingView(*c); w && c->stop) {
+            } else if (Object* w = wipingView(*c); w && c->activityState().stop) {
                 wipeAll(*w);
-            } else if (c->canvas && !c->canvas->getComponent<Canvas>()->enabled()) {
+            } else if (c->activityState().canvas && !c->activityState().canvas->getComponent<Canvas>()->enabled()) {
                 frames(10);  // a wiped window finishing
-            } else if (isActive(c->tutorialPanel) && c->isTutorialLoaded) {
+            } else if (isActive(c->tutorialState().tutorialPanel) && c->tutorialState().isTutorialLoaded) {
                 tapButton("play");  // the intro, once PLAY has shown it
-            } else if (c->ratePanel && c->ratePanel->transform().localScale().x > 0.01f) {
+            } else if (c->tutorialState().ratePanel && c->tutorialState().ratePanel->transform().localScale().x > 0.01f) {
                 tapButton("HideRatePanel");
                 frames(25);
-            } else if (isActive(c->MainMenu)) {
+            } else if (isActive(c->panelState().MainMenu)) {
                 tapButton("Tutorial");
             } else if (bucketWaiting(*c)) {
                 tapField();
             } else if (game::GlobalValues::cloneobject) {
                 tapButton("RevertObject");
-            } else if (isActive(c->skip_Tutorial)) {
+            } else if (isActive(c->tutorialState().skip_Tutorial)) {
                 tapButton("TutorialSkipped");
             } else if (!settled) {
                 // A look at the screen before playing: a prompt, or the house-cleaned panel
@@ -102,11 +110,11 @@ public:
         auto need = [&](bool ok, const char* what) {
             if (!ok) bad << " " << what << ";";
         };
-        need(!isActive(c->LoadingScreen), "the loading screen still shows");
-        need(static_cast<bool>(c->currHouse), "no house");
-        need(static_cast<bool>(c->canvas) && c->canvas->getComponent<Canvas>()->enabled(), "the play canvas is off");
-        need(isActive(c->touchFieldPanel), "the look field is hidden");
-        need(isActive(c->joyStickPanel), "the joystick is hidden");
+        need(!isActive(c->panelState().LoadingScreen), "the loading screen still shows");
+        need(static_cast<bool>(c->mailState().currHouse), "no house");
+        need(static_cast<bool>(c->activityState().canvas) && c->activityState().canvas->getComponent<Canvas>()->enabled(), "the play canvas is off");
+        need(isActive(c->panelState().touchFieldPanel), "the look field is hidden");
+        need(isActive(c->panelState().joyStickPanel), "the joystick is hidden");
         need(game::rayCastSript::is_Casting, "the look ray is off");
         Object* body = c->playerBody();
         auto* walker = body ? body->getComponent<game::FirstPersonController>() : nullptr;
@@ -114,7 +122,7 @@ public:
         if (Object* w = wipingView(*c)) {
             auto* m = w->getComponent<game::ScratchCardManager>();
             auto* events = s_.engine().find<EventSystem>();
-            bad << " wiping " << w->parent()->name() << "/" << w->name() << " stop " << c->stop << " prog "
+            bad << " wiping " << w->parent()->name() << "/" << w->name() << " stop " << c->activityState().stop << " prog "
                 << (m ? m->prog : -1.f);
             if (m && m->card && m->card->cleaner && events) {
                 const glm::vec2 at = m->card->cleaner->getComponent<RectTransform>()->screenRect().center();
@@ -126,7 +134,7 @@ public:
         }
         if (!bad.str().empty()) return bad.str() + openPanels(*c);
 
-        rateAtStart_ = c->ratePanel ? c->ratePanel->transform().localScale().x : -1.f;
+        rateAtStart_ = c->tutorialState().ratePanel ? c->tutorialState().ratePanel->transform().localScale().x : -1.f;
         const float yaw0 = body->transform().eulerAngles().y;
         glm::vec2 p;
         if (!freeFieldPoint(p)) return " no free spot on the look field" + openPanels(*c);
@@ -146,8 +154,8 @@ public:
         bool walked = walks();
         // The play-test shortcut that walks the monkey up to things can leave it in a niche no
         // walk leads into; from the house's spawn point the walker must walk.
-        if (!walked && c->currHouse && c->currHouse->child(0)) {
-            const glm::vec3 spawn = c->bodyPositionOnFloor(c->currHouse->child(0)->transform().position());
+        if (!walked && c->mailState().currHouse && c->mailState().currHouse->child(0)) {
+            const glm::vec3 spawn = c->bodyPositionOnFloor(c->mailState().currHouse->child(0)->transform().position());
             run("teleport " + std::to_string(spawn.x) + " " + std::to_string(spawn.y) + " " + std::to_string(spawn.z) +
                 "\nframes 3\n");
             walked = walks();
@@ -168,7 +176,7 @@ public:
                     bad << " " << near->object().name() << (near->isTrigger() ? "(trigger)" : "");
             bad << ")";
             bad << " (the stick is under " << (top ? top->name() : std::string("nothing")) << ", rate prompt scale "
-                << (c->ratePanel ? c->ratePanel->transform().localScale().x : -1.f) << " (at start " << rateAtStart_ << ") time " << s_.host().time() << "; the player at "
+                << (c->tutorialState().ratePanel ? c->tutorialState().ratePanel->transform().localScale().x : -1.f) << " (at start " << rateAtStart_ << ") time " << s_.host().time() << "; the player at "
                 << at.x << " " << at.y << " " << at.z << ")";
         }
         return bad.str().empty() ? "" : bad.str() + openPanels(*c);
@@ -188,13 +196,13 @@ public:
             for (size_t i = 0; i < std::min(task.size(), done.size()); ++i)
                 if (done[i] > task[i] || done[i] < 0) bad << " " << kind << " row " << i << " " << done[i] << " / " << task[i] << ";";
         };
-        rows("trash", c->trashBagScript_parents, c->trashBagScript_task, c->trashBagScript_tasksDone);
-        rows("dirt", c->dirt_parents, c->dirt_task, c->dirt_tasksDone);
-        rows("window", c->dirt_window_parents, c->dirt_window_task, c->dirt_window_tasksDone);
-        rows("plaster", c->plaster_parents, c->plaster_task, c->plaster_tasksDone);
-        if (c->taskDone > c->totalTasks) bad << " " << c->taskDone << " of " << c->totalTasks << " tasks done;";
+        rows("trash", c->taskState().trashBagScript_parents, c->taskState().trashBagScript_task, c->taskState().trashBagScript_tasksDone);
+        rows("dirt", c->taskState().dirt_parents, c->taskState().dirt_task, c->taskState().dirt_tasksDone);
+        rows("window", c->taskState().dirt_window_parents, c->taskState().dirt_window_task, c->taskState().dirt_window_tasksDone);
+        rows("plaster", c->taskState().plaster_parents, c->taskState().plaster_task, c->taskState().plaster_tasksDone);
+        if (c->taskState().taskDone > c->taskState().totalTasks) bad << " " << c->taskState().taskDone << " of " << c->taskState().totalTasks << " tasks done;";
         if (c->AppAmount() < 0) bad << " balance " << c->AppAmount() << ";";
-        if (c->emails.size() + 1 > c->houses.size()) bad << " " << c->emails.size() << " e-mails;";
+        if (c->mailState().emails.size() + 1 > c->mailState().houses.size()) bad << " " << c->mailState().emails.size() << " e-mails;";
         return bad.str();
     }
 
@@ -213,8 +221,8 @@ private:
     app::RunOutcome run(const std::string& text) {
         transcript_ += text;
         app::RunOutcome r = s_.run(text);
-        if (game::rayCastSript* c = s_.controller(); c && c->currHouse.get() != lastHouse_) {
-            lastHouse_ = c->currHouse.get();
+        if (game::rayCastSript* c = s_.controller(); c && c->mailState().currHouse.get() != lastHouse_) {
+            lastHouse_ = c->mailState().currHouse.get();
             if (lastHouse_) ++housesEntered_;
         }
         return r;
@@ -251,11 +259,11 @@ private:
     bool freeFieldPoint(glm::vec2& out) {
         game::rayCastSript* c = s_.controller();
         auto* events = s_.engine().find<EventSystem>();
-        if (!c || !events || !c->touchFieldPanel) return false;
+        if (!c || !events || !c->panelState().touchFieldPanel) return false;
         for (float y : {300.f, 420.f, 200.f, 520.f})
             for (float x : {700.f, 500.f, 900.f, 350.f})
-                if (events->raycast({x, y}) == c->touchFieldPanel.get() &&
-                    events->raycast({x + 90, y}) == c->touchFieldPanel.get()) {
+                if (events->raycast({x, y}) == c->panelState().touchFieldPanel.get() &&
+                    events->raycast({x + 90, y}) == c->panelState().touchFieldPanel.get()) {
                     out = {x, y};
                     return true;
                 }
@@ -267,31 +275,31 @@ private:
         else frames(2);
     }
     bool panelOpen(const game::rayCastSript& c) const {
-        for (const Ref<Object>& p : {c.pauseScreenPanel, c.settingsPanel, c.tabScreeenPanel, c.openedEmailPanel,
-                                     c.emailpanel, c.ExitConfoPanel, c.purchasingPanel, c.BucketPurchaseConfirmation,
-                                     c.RestartPnl, c.moreGamesPanel, c.houseCleanedPanel})
+        for (const Ref<Object>& p : {c.panelState().pauseScreenPanel, c.panelState().settingsPanel, c.panelState().tabScreeenPanel, c.mailState().openedEmailPanel,
+                                     c.mailState().emailpanel, c.panelState().ExitConfoPanel, c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation,
+                                     c.panelState().RestartPnl, c.adState().moreGamesPanel, c.mailState().houseCleanedPanel})
             if (isActive(p)) return true;
         return false;
     }
     static std::string openPanels(const game::rayCastSript& c) {
         std::string out = " (showing:";
-        for (const Ref<Object>& p : {c.MainMenu, c.pauseScreenPanel, c.settingsPanel, c.tabScreeenPanel, c.openedEmailPanel,
-                                     c.emailpanel, c.ExitConfoPanel, c.purchasingPanel, c.BucketPurchaseConfirmation,
-                                     c.RestartPnl, c.moreGamesPanel, c.houseCleanedPanel, c.tutorialPanel, c.skip_Tutorial, c.instructionPanel, c.toolsPanel,
-                                     c.LoadingScreen, c.dailyReward})
+        for (const Ref<Object>& p : {c.panelState().MainMenu, c.panelState().pauseScreenPanel, c.panelState().settingsPanel, c.panelState().tabScreeenPanel, c.mailState().openedEmailPanel,
+                                     c.mailState().emailpanel, c.panelState().ExitConfoPanel, c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation,
+                                     c.panelState().RestartPnl, c.adState().moreGamesPanel, c.mailState().houseCleanedPanel, c.tutorialState().tutorialPanel, c.tutorialState().skip_Tutorial, c.panelState().instructionPanel, c.lookState().toolsPanel,
+                                     c.panelState().LoadingScreen, c.shopState().dailyReward})
             if (isActive(p)) out += " " + p->name();
         return out + ")";
     }
     // The window whose wiping view shows, if any.
     static Object* wipingView(const game::rayCastSript& c) {
-        if (!c.currHouse) return nullptr;
-        for (auto* m : c.currHouse->getComponentsInChildren<game::ScratchCardManager>())
+        if (!c.mailState().currHouse) return nullptr;
+        for (auto* m : c.mailState().currHouse->getComponentsInChildren<game::ScratchCardManager>())
             if (m->object().child(0) && m->object().child(0)->activeInHierarchy()) return &m->object();
         return nullptr;
     }
     bool bucketWaiting(const game::rayCastSript& c) const {
-        if (!c.currHouse) return false;
-        for (auto* b : c.currHouse->getComponentsInChildren<game::BucketScript>())
+        if (!c.mailState().currHouse) return false;
+        for (auto* b : c.mailState().currHouse->getComponentsInChildren<game::BucketScript>())
             if (b->Detected) return true;
         return false;
     }
@@ -367,7 +375,7 @@ private:
                 }
                 t += "tap center\nframes " + std::to_string(2 + pick(40)) + "\n";
                 run(t);
-                if (Object* w = c ? wipingView(*c) : nullptr; w && c->stop && pick(2)) wipeAll(*w);
+                if (Object* w = c ? wipingView(*c) : nullptr; w && c->activityState().stop && pick(2)) wipeAll(*w);
                 break;
             }
             case 12: {  // another house, from the tablet or from an e-mail

@@ -4,6 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "game/ads/ad_state.h"
+#include "game/core/look_state.h"
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
+#include "game/ui/panel_state.h"
 #include "panel_fixture.h"
 #include "platform/services/services.h"
 #include "support/play_session.h"
@@ -29,17 +34,17 @@ TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
         {"plain play pauses",
          [](rayCastSript&, testing::PanelFixture&) {},
          [](rayCastSript& c, testing::PanelFixture& f) {
-             EXPECT_TRUE(c.pauseScreenPanel->activeSelf());
+             EXPECT_TRUE(c.panelState().pauseScreenPanel->activeSelf());
              EXPECT_TRUE(f.hudHidden());
              EXPECT_FALSE(rayCastSript::is_Casting);
          }},
         {"pause resumes with an interstitial",
          [](rayCastSript& c, testing::PanelFixture&) { c.pauseResumeButton(); },
          [&](rayCastSript& c, testing::PanelFixture& f) {
-             EXPECT_FALSE(c.pauseScreenPanel->activeSelf());
+             EXPECT_FALSE(c.panelState().pauseScreenPanel->activeSelf());
              EXPECT_TRUE(f.hudShown());
              EXPECT_TRUE(rayCastSript::is_Casting);
-             EXPECT_FLOAT_EQ(c.ads_timer, 90.f);
+             EXPECT_FLOAT_EQ(c.adState().ads_timer, 90.f);
          }},
         {"settings opened from pause go back to pause",
          [](rayCastSript& c, testing::PanelFixture&) {
@@ -47,10 +52,10 @@ TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
              c.settingsBtn();
          },
          [](rayCastSript& c, testing::PanelFixture&) {
-             EXPECT_FALSE(c.settingsPanel->activeSelf());
-             EXPECT_TRUE(c.pauseScreenPanel->activeSelf());
-             EXPECT_FALSE(c.toolsPanel->activeSelf());
-             EXPECT_FALSE(c.joyStickPanel->activeSelf());
+             EXPECT_FALSE(c.panelState().settingsPanel->activeSelf());
+             EXPECT_TRUE(c.panelState().pauseScreenPanel->activeSelf());
+             EXPECT_FALSE(c.lookState().toolsPanel->activeSelf());
+             EXPECT_FALSE(c.panelState().joyStickPanel->activeSelf());
              EXPECT_FALSE(rayCastSript::is_Casting);
          }},
         {"settings opened from the main menu go back to the menu",
@@ -60,37 +65,37 @@ TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
              EXPECT_FALSE(f.menuChildrenShown());
          },
          [](rayCastSript& c, testing::PanelFixture& f) {
-             EXPECT_FALSE(c.settingsPanel->activeSelf());
-             EXPECT_TRUE(c.MainMenu->activeSelf());
+             EXPECT_FALSE(c.panelState().settingsPanel->activeSelf());
+             EXPECT_TRUE(c.panelState().MainMenu->activeSelf());
              EXPECT_TRUE(f.menuChildrenShown());
-             EXPECT_FALSE(c.BackgroundOverlay->activeSelf());
+             EXPECT_FALSE(c.panelState().BackgroundOverlay->activeSelf());
          }},
         {"the tablet closes",
          [](rayCastSript& c, testing::PanelFixture&) { c.tabBtn(); },
          [](rayCastSript& c, testing::PanelFixture& f) {
-             EXPECT_FALSE(c.tabScreeenPanel->activeSelf());
+             EXPECT_FALSE(c.panelState().tabScreeenPanel->activeSelf());
              EXPECT_TRUE(f.hudShown());
          }},
         {"an opened e-mail goes back to the inbox",
          [](rayCastSript& c, testing::PanelFixture&) {
-             c.openPanel(c.tabScreeenPanel, false);
-             c.openPanel(c.openedEmailPanel, false);
+             c.openPanel(c.panelState().tabScreeenPanel, false);
+             c.openPanel(c.mailState().openedEmailPanel, false);
          },
          [](rayCastSript& c, testing::PanelFixture&) {
-             EXPECT_FALSE(c.openedEmailPanel->activeSelf());
-             EXPECT_TRUE(c.emailpanel->activeSelf());
+             EXPECT_FALSE(c.mailState().openedEmailPanel->activeSelf());
+             EXPECT_TRUE(c.mailState().emailpanel->activeSelf());
          }},
         {"the inbox goes back to the tablet",
-         [](rayCastSript& c, testing::PanelFixture&) { c.openPanel(c.emailpanel, false); },
+         [](rayCastSript& c, testing::PanelFixture&) { c.openPanel(c.mailState().emailpanel, false); },
          [](rayCastSript& c, testing::PanelFixture&) {
-             EXPECT_FALSE(c.emailpanel->activeSelf());
-             EXPECT_TRUE(c.tabScreeenPanel->activeSelf());
+             EXPECT_FALSE(c.mailState().emailpanel->activeSelf());
+             EXPECT_TRUE(c.panelState().tabScreeenPanel->activeSelf());
          }},
         {"the main menu asks about quitting",
          [](rayCastSript&, testing::PanelFixture& f) { f.atMenu(); },
          [](rayCastSript& c, testing::PanelFixture& f) {
-             EXPECT_TRUE(c.ExitConfoPanel->activeSelf());
-             EXPECT_TRUE(c.MainMenu->activeSelf());
+             EXPECT_TRUE(c.panelState().ExitConfoPanel->activeSelf());
+             EXPECT_TRUE(c.panelState().MainMenu->activeSelf());
              EXPECT_FALSE(f.menuChildrenShown());
          }},
         {"the quit question closes back to the menu",
@@ -99,13 +104,13 @@ TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
              c.Exit();
          },
          [](rayCastSript& c, testing::PanelFixture& f) {
-             EXPECT_FALSE(c.ExitConfoPanel->activeSelf());
+             EXPECT_FALSE(c.panelState().ExitConfoPanel->activeSelf());
              EXPECT_TRUE(f.menuChildrenShown());
          }},
         {"the quit question asked during play goes back to play",
          [](rayCastSript& c, testing::PanelFixture&) { c.Exit(); },
          [](rayCastSript& c, testing::PanelFixture& f) {
-             EXPECT_FALSE(c.ExitConfoPanel->activeSelf());
+             EXPECT_FALSE(c.panelState().ExitConfoPanel->activeSelf());
              EXPECT_TRUE(f.hudShown());
              EXPECT_TRUE(rayCastSript::is_Casting);
          }},
@@ -115,25 +120,25 @@ TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
              c.Shop();
          },
          [](rayCastSript& c, testing::PanelFixture& f) {
-             EXPECT_FALSE(c.purchasingPanel->activeSelf());
-             EXPECT_FALSE(c.ExitConfoPanel->activeSelf());
+             EXPECT_FALSE(c.shopState().purchasingPanel->activeSelf());
+             EXPECT_FALSE(c.panelState().ExitConfoPanel->activeSelf());
              EXPECT_TRUE(f.menuChildrenShown());
          }},
         {"the bucket question comes before the pause",
-         [](rayCastSript& c, testing::PanelFixture&) { c.BucketPurchaseConfirmation->setActive(true); },
-         [](rayCastSript& c, testing::PanelFixture&) { EXPECT_FALSE(c.pauseScreenPanel->activeSelf()); }},
+         [](rayCastSript& c, testing::PanelFixture&) { c.shopState().BucketPurchaseConfirmation->setActive(true); },
+         [](rayCastSript& c, testing::PanelFixture&) { EXPECT_FALSE(c.panelState().pauseScreenPanel->activeSelf()); }},
         {"with nothing open and no tools nothing happens",
-         [](rayCastSript& c, testing::PanelFixture&) { c.toolsPanel->setActive(false); },
+         [](rayCastSript& c, testing::PanelFixture&) { c.lookState().toolsPanel->setActive(false); },
          [](rayCastSript& c, testing::PanelFixture&) {
-             EXPECT_FALSE(c.pauseScreenPanel->activeSelf());
-             EXPECT_FALSE(c.ExitConfoPanel->activeSelf());
-             EXPECT_FALSE(c.BackgroundOverlay->activeSelf());
+             EXPECT_FALSE(c.panelState().pauseScreenPanel->activeSelf());
+             EXPECT_FALSE(c.panelState().ExitConfoPanel->activeSelf());
+             EXPECT_FALSE(c.panelState().BackgroundOverlay->activeSelf());
          }},
     };
     for (const BackRow& row : rows) {
         SCOPED_TRACE(row.what);
         f.playing();
-        c.ads_timer = 50.f;
+        c.adState().ads_timer = 50.f;
         row.open(c, f);
         const int interstitials = ads.requestCount(AdKind::Interstitial);
         c.EscapeResponse();

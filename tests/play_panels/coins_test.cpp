@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "game/economy/coins_animation.h"
+#include "game/economy/shop_state.h"
 #include "panel_fixture.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/services.h"
@@ -47,8 +48,8 @@ std::vector<int> balanceSteps(testing::PlaySession& s, rayCastSript& c, float se
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
         s.frames(1);
         if (c.AppAmount() != seen.back()) seen.push_back(c.AppAmount());
-        EXPECT_EQ(c.Cash->text, std::to_string(c.AppAmount()));
-        EXPECT_EQ(c.coinCash->text, std::to_string(c.AppAmount()));
+        EXPECT_EQ(c.shopState().Cash->text, std::to_string(c.AppAmount()));
+        EXPECT_EQ(c.shopState().coinCash->text, std::to_string(c.AppAmount()));
     }
     return seen;
 }
@@ -60,7 +61,7 @@ TEST(Coins, RewardBoxPaysEachCoinAsItLandsThenHides) {
     f.addCoins(f.boxCoins, 3);
     s.prefs().setInt("Amount", 100);
     c.showBalance();
-    Object* box = c.dailyReward->child(0);
+    Object* box = c.shopState().dailyReward->child(0);
 
     c.GetReward();
     s.seconds(0.45f);  // the lid is still opening: nothing launched yet
@@ -86,9 +87,9 @@ TEST(Coins, EmptyRewardBoxPaysNothingAndStillHides) {
 
     c.GetReward();
     s.seconds(2.f);  // 0.5 s opening, then 1.6 s
-    EXPECT_TRUE(c.dailyReward->child(0)->activeSelf());
+    EXPECT_TRUE(c.shopState().dailyReward->child(0)->activeSelf());
     s.seconds(0.2f);
-    EXPECT_FALSE(c.dailyReward->child(0)->activeSelf());
+    EXPECT_FALSE(c.shopState().dailyReward->child(0)->activeSelf());
     EXPECT_EQ(c.AppAmount(), 40);
 }
 
@@ -96,17 +97,17 @@ TEST(Coins, WatchedAdPaysFiftyAtOnceThenOnePerCoin) {
     testing::PlaySession s;
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
-    f.addCoins(c.watchAdShop->child(0), 3);
+    f.addCoins(c.shopState().watchAdShop->child(0), 3);
     s.prefs().setInt("Amount", 10);
 
     c.AdsReward(false);  // closed early
     s.seconds(1.f);
     EXPECT_EQ(c.AppAmount(), 10);
-    EXPECT_TRUE(c.watchAdShop->child(0)->child(0)->activeSelf());
+    EXPECT_TRUE(c.shopState().watchAdShop->child(0)->child(0)->activeSelf());
 
     c.AdsReward(true);
     EXPECT_EQ(c.AppAmount(), 60);
-    EXPECT_EQ(c.Cash->text, "60");
+    EXPECT_EQ(c.shopState().Cash->text, "60");
     EXPECT_EQ(balanceSteps(s, c, 1.f), (std::vector<int>{60, 61, 62, 63}));
 
     c.AdsReward(true);  // the coins have landed and do not pay twice
@@ -118,14 +119,14 @@ TEST(Coins, NoRewardedAdMeansAToastAndNoPay) {
     testing::PlaySession s;
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
-    f.addCoins(c.watchAdShop->child(0), 2);
+    f.addCoins(c.shopState().watchAdShop->child(0), 2);
     s.prefs().setInt("Amount", 10);
 
     c.rewardedAdsReward();
     s.seconds(0.9f);
-    EXPECT_TRUE(c.purchasingPanel->child(4)->activeSelf());
+    EXPECT_TRUE(c.shopState().purchasingPanel->child(4)->activeSelf());
     s.seconds(0.2f);
-    EXPECT_FALSE(c.purchasingPanel->child(4)->activeSelf());
+    EXPECT_FALSE(c.shopState().purchasingPanel->child(4)->activeSelf());
     EXPECT_EQ(c.AppAmount(), 10);
     EXPECT_EQ(s.engine().get<Services>().ads().requestCount(AdKind::Rewarded), 0);
 }

@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/coins_animation.h"
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
@@ -18,51 +23,51 @@ class PanelFixture {
 public:
     explicit PanelFixture(Engine& engine, game::rayCastSript& c) : engine_(engine), c_(c) {
         root_ = &engine.createObject("PanelTestRoot");
-        c.MainMenu = make("MainMenu", 3);
-        c.BackgroundOverlay = make("BackgroundOverlay");
-        c.pauseScreenPanel = make("pauseScreenPanel");
-        c.settingsPanel = make("settingsPanel", 4);
-        c.tabScreeenPanel = make("tabScreeenPanel", 2);
-        c.ExitConfoPanel = make("ExitConfoPanel");
-        c.RestartPnl = make("RestartPnl");
-        c.purchasingPanel = make("purchasingPanel", 5);
-        c.TaskViewPort = make("TaskViewPort");
-        c.instructionPanel = make("instructionPanel");
-        c.BucketPurchaseConfirmation = make("BucketPurchaseConfirmation");
-        c.openedEmailPanel = make("openedEmailPanel", 4);
-        c.emailpanel = make("emailpanel");
-        c.emailScreen = make("emailScreen");
-        c.exitButton = make("exitButton");
-        c.joyStickPanel = make("joyStickPanel");
-        c.scrollView = make("scrollView", 2);
-        c.toolsPanel = make("toolsPanel");
-        c.touchFieldPanel = make("touchFieldPanel");
-        c.actionCall_textPanel = make("actionCall_textPanel");
-        c.tabButton = make("tabButton", 2);
-        c.roomName = make("roomName", 2);
+        c.panelState().MainMenu = make("MainMenu", 3);
+        c.panelState().BackgroundOverlay = make("BackgroundOverlay");
+        c.panelState().pauseScreenPanel = make("pauseScreenPanel");
+        c.panelState().settingsPanel = make("settingsPanel", 4);
+        c.panelState().tabScreeenPanel = make("tabScreeenPanel", 2);
+        c.panelState().ExitConfoPanel = make("ExitConfoPanel");
+        c.panelState().RestartPnl = make("RestartPnl");
+        c.shopState().purchasingPanel = make("purchasingPanel", 5);
+        c.panelState().TaskViewPort = make("TaskViewPort");
+        c.panelState().instructionPanel = make("instructionPanel");
+        c.shopState().BucketPurchaseConfirmation = make("BucketPurchaseConfirmation");
+        c.mailState().openedEmailPanel = make("openedEmailPanel", 4);
+        c.mailState().emailpanel = make("emailpanel");
+        c.mailState().emailScreen = make("emailScreen");
+        c.panelState().exitButton = make("exitButton");
+        c.panelState().joyStickPanel = make("joyStickPanel");
+        c.taskState().scrollView = make("scrollView", 2);
+        c.lookState().toolsPanel = make("toolsPanel");
+        c.panelState().touchFieldPanel = make("touchFieldPanel");
+        c.lookState().actionCall_textPanel = make("actionCall_textPanel");
+        c.panelState().tabButton = make("tabButton", 2);
+        c.panelState().roomName = make("roomName", 2);
         Object* counter = make("CoinCounter");
-        c.Cash = &engine.createObject("Cash", counter).addComponent<Text>();
+        c.shopState().Cash = &engine.createObject("Cash", counter).addComponent<Text>();
         Object* holder = make("CoinHolder");
         coinIcon = &engine.createObject("CoinIcon", holder);
         coinIcon->transform().setPosition({500.f, 300.f, 0.f});
-        c.coinCash = &engine.createObject("coinCash", holder).addComponent<Text>();
-        toastText = &engine.createObject("ToastText", c.purchasingPanel->child(4)).addComponent<Text>();
+        c.shopState().coinCash = &engine.createObject("coinCash", holder).addComponent<Text>();
+        toastText = &engine.createObject("ToastText", c.shopState().purchasingPanel->child(4)).addComponent<Text>();
         Object* music = make("Music");
-        c.MusicAudio = &music->addComponent<AudioSource>();
+        c.panelState().MusicAudio = &music->addComponent<AudioSource>();
         // The reward box: child 0 the panel; its child 1 holds the lid and its mark, child 2 the coins.
-        c.dailyReward = make("dailyReward", 1);
-        Object* box = c.dailyReward->child(0);
+        c.shopState().dailyReward = make("dailyReward", 1);
+        Object* box = c.shopState().dailyReward->child(0);
         Object* lidGroup = &engine.createObject("LidGroup", box);
         engine.createObject("Filler", box);
         lidGroup->setSiblingIndex(1);
         engine.createObject("Lid", lidGroup);
         engine.createObject("LidMark", lidGroup).transform().setPosition({0.f, 40.f, 0.f});
         boxCoins = &engine.createObject("BoxCoins", box);
-        c.watchAdShop = make("watchAdShop", 1);
-        c.actionIndicator = true;
-        panels_ = {c.MainMenu,        c.BackgroundOverlay, c.pauseScreenPanel,  c.settingsPanel,
-                   c.tabScreeenPanel, c.ExitConfoPanel,    c.purchasingPanel,   c.BucketPurchaseConfirmation,
-                   c.openedEmailPanel, c.emailpanel,       c.RestartPnl};
+        c.shopState().watchAdShop = make("watchAdShop", 1);
+        c.panelState().actionIndicator = true;
+        panels_ = {c.panelState().MainMenu,        c.panelState().BackgroundOverlay, c.panelState().pauseScreenPanel,  c.panelState().settingsPanel,
+                   c.panelState().tabScreeenPanel, c.panelState().ExitConfoPanel,    c.shopState().purchasingPanel,   c.shopState().BucketPurchaseConfirmation,
+                   c.mailState().openedEmailPanel, c.mailState().emailpanel,       c.panelState().RestartPnl};
         playing();
     }
 
@@ -76,8 +81,8 @@ public:
     void atMenu() {
         playing();
         for (auto& o : c_.playHud()) o->setActive(false);
-        c_.MainMenu->setActive(true);
-        for (int i = 0; i < c_.MainMenu->childCount(); ++i) c_.MainMenu->child(i)->setActive(true);
+        c_.panelState().MainMenu->setActive(true);
+        for (int i = 0; i < c_.panelState().MainMenu->childCount(); ++i) c_.panelState().MainMenu->child(i)->setActive(true);
         game::rayCastSript::is_Casting = false;
     }
 
@@ -92,8 +97,8 @@ public:
         return true;
     }
     bool menuChildrenShown() const {
-        for (int i = 1; i < c_.MainMenu->childCount(); ++i)
-            if (!c_.MainMenu->child(i)->activeSelf()) return false;
+        for (int i = 1; i < c_.panelState().MainMenu->childCount(); ++i)
+            if (!c_.panelState().MainMenu->child(i)->activeSelf()) return false;
         return true;
     }
 

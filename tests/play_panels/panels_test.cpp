@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "game/core/global_values.h"
+#include "game/core/look_state.h"
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
+#include "game/ui/panel_state.h"
+#include "game/ui/tutorial_state.h"
 #include "panel_fixture.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/prefs/prefs_store.h"
@@ -23,22 +28,22 @@ TEST(Panels, PauseHidesTheNineHudObjectsAndResumeBringsThemBack) {
     testing::PlaySession s;
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
-    c.actionIndicator = false;  // resume shows the prompt panel only with prompts on
+    c.panelState().actionIndicator = false;  // resume shows the prompt panel only with prompts on
 
     c.pauseResumeButton();
     EXPECT_TRUE(f.hudHidden());
-    EXPECT_TRUE(c.pauseScreenPanel->activeSelf());
-    EXPECT_TRUE(c.BackgroundOverlay->activeSelf());
+    EXPECT_TRUE(c.panelState().pauseScreenPanel->activeSelf());
+    EXPECT_TRUE(c.panelState().BackgroundOverlay->activeSelf());
     EXPECT_FALSE(rayCastSript::is_Casting);
     s.seconds(0.6f);  // the pop-in has run
-    EXPECT_FLOAT_EQ(c.pauseScreenPanel->transform().localScale().x, 1.f);
+    EXPECT_FLOAT_EQ(c.panelState().pauseScreenPanel->transform().localScale().x, 1.f);
 
     c.pauseResumeButton();
-    EXPECT_FALSE(c.pauseScreenPanel->activeSelf());
-    EXPECT_FALSE(c.BackgroundOverlay->activeSelf());
+    EXPECT_FALSE(c.panelState().pauseScreenPanel->activeSelf());
+    EXPECT_FALSE(c.panelState().BackgroundOverlay->activeSelf());
     EXPECT_TRUE(rayCastSript::is_Casting);
     for (const Ref<Object>& o : c.playHud())
-        EXPECT_EQ(o->activeSelf(), o != c.actionCall_textPanel) << o->name();
+        EXPECT_EQ(o->activeSelf(), o != c.lookState().actionCall_textPanel) << o->name();
 }
 
 TEST(Panels, TheTabletHidesTheToolInHandAndGivesItBack) {
@@ -48,24 +53,24 @@ TEST(Panels, TheTabletHidesTheToolInHandAndGivesItBack) {
     Object& slot = c.object();
     for (int i = 0; i < slot.childCount(); ++i) slot.child(i)->setActive(false);
     Object& held = s.engine().createObject("HeldTool", &slot);
-    c.isEmailcame = true;
-    c.tabButton->child(1)->setActive(true);  // the new-mail marker
+    c.mailState().isEmailcame = true;
+    c.panelState().tabButton->child(1)->setActive(true);  // the new-mail marker
 
     c.tabBtn();
-    EXPECT_TRUE(c.tabScreeenPanel->activeSelf());
+    EXPECT_TRUE(c.panelState().tabScreeenPanel->activeSelf());
     EXPECT_FALSE(held.activeSelf());
-    EXPECT_EQ(c.active_Object.get(), &held);
-    EXPECT_FALSE(c.tabButton->child(1)->activeSelf());
-    EXPECT_FALSE(c.isEmailcame);
-    EXPECT_EQ(tween::count(*c.tabScreeenPanel->child(1)), 1);  // the e-mail icon pulses
+    EXPECT_EQ(c.panelState().active_Object.get(), &held);
+    EXPECT_FALSE(c.panelState().tabButton->child(1)->activeSelf());
+    EXPECT_FALSE(c.mailState().isEmailcame);
+    EXPECT_EQ(tween::count(*c.panelState().tabScreeenPanel->child(1)), 1);  // the e-mail icon pulses
 
     c.tabBtn();
     EXPECT_TRUE(held.activeSelf());
     EXPECT_TRUE(f.hudShown());
 
-    tween::stop(*c.tabScreeenPanel->child(1));
+    tween::stop(*c.panelState().tabScreeenPanel->child(1));
     c.tabBtn();  // no new e-mail since: no new pulse
-    EXPECT_EQ(tween::count(*c.tabScreeenPanel->child(1)), 0);
+    EXPECT_EQ(tween::count(*c.panelState().tabScreeenPanel->child(1)), 0);
 }
 
 TEST(Panels, SettingsTogglesFlipStoreAndSave) {
@@ -75,16 +80,16 @@ TEST(Panels, SettingsTogglesFlipStoreAndSave) {
     PrefsStore& prefs = s.prefs();
     AudioSource* bodySound = c.object().parent()->parent()->getComponent<AudioSource>();
     ASSERT_NE(bodySound, nullptr);
-    c.Sound = true;
-    c.Music = true;
-    c.Vibrate = false;
+    c.panelState().Sound = true;
+    c.panelState().Music = true;
+    c.panelState().Vibrate = false;
 
     c.Toggle_Sound();
     EXPECT_EQ(prefs.getInt("Sound", -1), 0);
     EXPECT_FALSE(bodySound->enabled());
     c.Toggle_Music();
     EXPECT_EQ(prefs.getInt("Music", -1), 0);
-    EXPECT_FALSE(c.MusicAudio->enabled());
+    EXPECT_FALSE(c.panelState().MusicAudio->enabled());
     c.Toggle_Heptic();
     EXPECT_EQ(prefs.getInt("Vibrate", -1), 1);
     EXPECT_FALSE(prefs.hasUnsavedChanges());
@@ -94,7 +99,7 @@ TEST(Panels, SettingsTogglesFlipStoreAndSave) {
     EXPECT_EQ(prefs.getInt("Sound", -1), 1);
     EXPECT_EQ(prefs.getInt("Music", -1), 1);
     EXPECT_TRUE(bodySound->enabled());
-    EXPECT_TRUE(c.MusicAudio->enabled());
+    EXPECT_TRUE(c.panelState().MusicAudio->enabled());
     EXPECT_FALSE(prefs.hasUnsavedChanges());
 }
 
@@ -126,14 +131,14 @@ TEST(Panels, MainMenuButtonEndsTheHouseRunAndShowsTheMenu) {
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
     Object* body = c.object().parent()->parent();
-    c.OrgPosChar = {1.f, 2.f, 3.f};
-    c.fps_Rot = {0.f, 90.f, 0.f};
+    c.lookState().OrgPosChar = {1.f, 2.f, 3.f};
+    c.lookState().fps_Rot = {0.f, 90.f, 0.f};
     Ref<Object> house = &s.engine().createObject("House 1(Clone)");
-    c.currHouse = house;
-    s.engine().createObject("Row", c.emailScreen.get());
-    c.emails.resize(1);
-    c.readEmail = 0;
-    c.emailGenerated = false;
+    c.mailState().currHouse = house;
+    s.engine().createObject("Row", c.mailState().emailScreen.get());
+    c.mailState().emails.resize(1);
+    c.mailState().readEmail = 0;
+    c.mailState().emailGenerated = false;
     const int interstitials = s.engine().get<Services>().ads().requestCount(AdKind::Interstitial);
 
     c.mainMenuButton();
@@ -141,16 +146,16 @@ TEST(Panels, MainMenuButtonEndsTheHouseRunAndShowsTheMenu) {
     EXPECT_NEAR(body->transform().position().x, 1.f, 1e-4f);
     EXPECT_NEAR(body->transform().position().z, 3.f, 1e-4f);
     EXPECT_NEAR(body->transform().eulerAngles().y, 90.f, 1e-3f);
-    EXPECT_TRUE(c.emails.empty());
-    EXPECT_EQ(c.readEmail, -1);
-    EXPECT_TRUE(c.emailGenerated);
-    EXPECT_TRUE(c.MainMenu->activeSelf());
+    EXPECT_TRUE(c.mailState().emails.empty());
+    EXPECT_EQ(c.mailState().readEmail, -1);
+    EXPECT_TRUE(c.mailState().emailGenerated);
+    EXPECT_TRUE(c.panelState().MainMenu->activeSelf());
     EXPECT_TRUE(f.hudHidden());
     EXPECT_FALSE(rayCastSript::is_Casting);
     EXPECT_EQ(s.engine().get<Services>().ads().requestCount(AdKind::Interstitial) - interstitials, 1);
     s.frames(1);  // destruction lands at the end of the frame
     EXPECT_FALSE(house);
-    EXPECT_EQ(c.emailScreen->childCount(), 0);
+    EXPECT_EQ(c.mailState().emailScreen->childCount(), 0);
 }
 
 TEST(Panels, RestartKeepsBalanceAndStoredSoundsAndWipesTheRest) {
@@ -184,7 +189,7 @@ TEST(Panels, ToastShowsForItsTimeAndANewerOneKeepsItsWholeTime) {
     testing::PlaySession s;
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
-    Object* toast = c.purchasingPanel->child(4);
+    Object* toast = c.shopState().purchasingPanel->child(4);
 
     c.rewardedAdsReward();  // no rewarded ad on the desktop
     EXPECT_TRUE(toast->activeSelf());
@@ -221,15 +226,15 @@ TEST(Panels, TaskListButtonTogglesTheViewAndEndsTheTutorialOnce) {
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
     s.prefs().setInt("Vibrate", 1);
-    c.isTutorialCompleted = false;
-    c.TaskViewPort->setActive(false);
+    c.tutorialState().isTutorialCompleted = false;
+    c.panelState().TaskViewPort->setActive(false);
     const int felt = vibrations(s);
 
     c.btn_taskList();
-    EXPECT_TRUE(c.TaskViewPort->activeSelf());
-    EXPECT_TRUE(c.isTutorialCompleted);
+    EXPECT_TRUE(c.panelState().TaskViewPort->activeSelf());
+    EXPECT_TRUE(c.tutorialState().isTutorialCompleted);
     c.btn_taskList();
-    EXPECT_FALSE(c.TaskViewPort->activeSelf());
+    EXPECT_FALSE(c.panelState().TaskViewPort->activeSelf());
     EXPECT_GE(vibrations(s) - felt, 2);
 }
 

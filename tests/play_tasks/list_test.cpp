@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
 #include "game/tasks/task_kinds.h"
+#include "game/tasks/task_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "task_session.h"
 
@@ -23,8 +26,8 @@ TEST(TaskList, OneRowPerRoomAndKindInBuildingOrder) {
         const game::TaskLists l = game::taskLists(c, kind);
         for (size_t n = 0; n < l.parents.size(); ++n) keys.push_back(l.letter + std::to_string(n));
     }
-    ASSERT_EQ(c.parentid, keys);
-    ASSERT_EQ(c.tasks.size(), keys.size());
+    ASSERT_EQ(c.taskState().parentid, keys);
+    ASSERT_EQ(c.taskState().tasks.size(), keys.size());
     struct Case {
         Kind kind;
         const char* label;
@@ -37,7 +40,7 @@ TEST(TaskList, OneRowPerRoomAndKindInBuildingOrder) {
             Object* row = t.row(l.letter + std::to_string(n));
             ASSERT_NE(row, nullptr);
             EXPECT_TRUE(row->activeSelf());
-            EXPECT_EQ(row->parent(), c.content.get());
+            EXPECT_EQ(row->parent(), c.taskState().content.get());
             const std::string room = l.parents[n];
             EXPECT_EQ(TaskSession::text(row, 0), room.substr(0, room.find(',')) + k.label);
             EXPECT_EQ(TaskSession::text(row, 1), "0 / " + std::to_string(l.tasks[n]));
@@ -53,18 +56,18 @@ TEST(TaskList, EveryFinishedItemPaysAndMovesTheBarAndTheLastOneFinishesTheHouse)
     game::rayCastSript& c = t.ctl();
     t.load();
     const auto items = t.items();
-    const int total = c.totalTasks;
+    const int total = c.taskState().totalTasks;
     ASSERT_EQ(static_cast<int>(items.size()), total);
     const int coins = c.AppAmount();
     for (int k = 1; k <= total; ++k) {
         t.finish(*items[static_cast<size_t>(k - 1)]);
-        EXPECT_EQ(c.taskDone, k);
+        EXPECT_EQ(c.taskState().taskDone, k);
         EXPECT_NEAR(t.fill(), static_cast<float>(k) / static_cast<float>(total), 1e-5f);
         EXPECT_EQ(t.finishedMarker(), k == total) << k;
         EXPECT_EQ(t.prefs().getInt("email_Generate"), k == total ? 1 : 0) << k;
         EXPECT_EQ(c.AppAmount(), coins + 10 * k);
-        EXPECT_EQ(c.Cash->text, std::to_string(c.AppAmount()));
-        EXPECT_EQ(c.coinCash->text, std::to_string(c.AppAmount()));
+        EXPECT_EQ(c.shopState().Cash->text, std::to_string(c.AppAmount()));
+        EXPECT_EQ(c.shopState().coinCash->text, std::to_string(c.AppAmount()));
     }
     for (Kind kind : game::kTaskKinds) {
         const game::TaskLists l = game::taskLists(c, kind);
@@ -80,18 +83,18 @@ TEST(TaskList, AFinishedItemCountsOnce) {
     const int coins = c.AppAmount();
     t.finish(*item);
     t.finish(*item);
-    EXPECT_EQ(c.taskDone, 1);
+    EXPECT_EQ(c.taskState().taskDone, 1);
     EXPECT_EQ(c.AppAmount(), coins + 10);
     const int i = game::roomIndex(game::taskLists(c, Kind::Trash), item->parent()->name());
-    EXPECT_EQ(c.trashBagScript_tasksDone.at(static_cast<size_t>(i)), 1);
+    EXPECT_EQ(c.taskState().trashBagScript_tasksDone.at(static_cast<size_t>(i)), 1);
 }
 
 TEST(TaskList, AHouseWithoutTasksShowsFullAndFinished) {
     TaskSession t;
     game::rayCastSript& c = t.ctl();
-    c.HouseName = "Empty House";
+    c.mailState().HouseName = "Empty House";
     c.LoadAllTasks();
-    EXPECT_EQ(c.totalTasks, 0);
+    EXPECT_EQ(c.taskState().totalTasks, 0);
     EXPECT_FALSE(std::isnan(t.fill()));
     EXPECT_FLOAT_EQ(t.fill(), 1.f);
     EXPECT_TRUE(t.finishedMarker());
@@ -110,7 +113,7 @@ TEST(TaskList, TheRoomBannerWaitsForEveryKindOfTheRoom) {
     for (size_t k = 0; k < here.size(); ++k) {
         t.finish(*here[k]);
         const bool last = k + 1 == here.size();
-        EXPECT_EQ(c.TaskCompleteNotify->activeSelf(), last) << k;
+        EXPECT_EQ(c.taskState().TaskCompleteNotify->activeSelf(), last) << k;
         // A row shows finished exactly when its kind is done in the room.
         for (Kind kind : game::kTaskKinds) {
             const game::TaskLists l = game::taskLists(c, kind);
@@ -118,14 +121,14 @@ TEST(TaskList, TheRoomBannerWaitsForEveryKindOfTheRoom) {
             if (i < 0) continue;
             const size_t at = static_cast<size_t>(i);
             auto* image = t.row(l.letter + std::to_string(i))->getComponent<Image>();
-            EXPECT_EQ(image->sprite == c.OnTasksComplete, l.done[at] == l.tasks[at]) << l.letter << " after " << k;
+            EXPECT_EQ(image->sprite == c.taskState().OnTasksComplete, l.done[at] == l.tasks[at]) << l.letter << " after " << k;
         }
     }
-    EXPECT_EQ(c.TaskCompleteNotify->getComponentInChildren<Text>(true)->text, "Tasks in Jrs Bedroom are Completed");
+    EXPECT_EQ(c.taskState().TaskCompleteNotify->getComponentInChildren<Text>(true)->text, "Tasks in Jrs Bedroom are Completed");
     // It slides in, shrinks away and waits below for the next room.
     t.s.seconds(3.5f);
-    EXPECT_NEAR(c.TaskCompleteNotify->transform().position().y, -150.f, 1e-3f);
-    EXPECT_NEAR(c.TaskCompleteNotify->transform().localScale().x, 1.f, 1e-4f);
+    EXPECT_NEAR(c.taskState().TaskCompleteNotify->transform().position().y, -150.f, 1e-3f);
+    EXPECT_NEAR(c.taskState().TaskCompleteNotify->transform().localScale().x, 1.f, 1e-4f);
 }
 
 TEST(TaskList, AFinishedRowGreetsOnlyOnceThePlayerHasActed) {
@@ -134,7 +137,7 @@ TEST(TaskList, AFinishedRowGreetsOnlyOnceThePlayerHasActed) {
         TaskSession t;
         game::rayCastSript& c = t.ctl();
         t.load();
-        c.canShowGreetings = acted;
+        c.taskState().canShowGreetings = acted;
         // Finish one room's trash row.
         const game::TaskLists l = game::taskLists(c, Kind::Trash);
         ASSERT_FALSE(l.parents.empty());
@@ -143,17 +146,17 @@ TEST(TaskList, AFinishedRowGreetsOnlyOnceThePlayerHasActed) {
             if (o->parent()->name() == room) t.finish(*o);
         ASSERT_EQ(l.done[0], l.tasks[0]);
         t.s.seconds(0.3f);
-        EXPECT_NEAR(c.greetings->transform().localScale().x, acted ? 1.f : 0.f, 0.05f);
+        EXPECT_NEAR(c.taskState().greetings->transform().localScale().x, acted ? 1.f : 0.f, 0.05f);
         Object* particles = c.object().parent()->child(1);
         EXPECT_EQ(particles->getComponentInChildren<ParticleSystem>(true)->isPlaying(), acted);
         if (acted) {
-            auto sprite = c.greetings->getComponent<Image>()->sprite;
-            ASSERT_GE(c.greetingSprites.size(), 5u);
-            EXPECT_NE(std::find(c.greetingSprites.begin(), c.greetingSprites.begin() + 5, sprite),
-                      c.greetingSprites.begin() + 5);
+            auto sprite = c.taskState().greetings->getComponent<Image>()->sprite;
+            ASSERT_GE(c.taskState().greetingSprites.size(), 5u);
+            EXPECT_NE(std::find(c.taskState().greetingSprites.begin(), c.taskState().greetingSprites.begin() + 5, sprite),
+                      c.taskState().greetingSprites.begin() + 5);
         }
         t.s.seconds(1.f);
-        EXPECT_NEAR(c.greetings->transform().localScale().x, 0.f, 1e-4f);
+        EXPECT_NEAR(c.taskState().greetings->transform().localScale().x, 0.f, 1e-4f);
     }
 }
 

@@ -5,7 +5,9 @@
 #include <map>
 #include <set>
 
+#include "game/mail/mail_state.h"
 #include "game/tasks/task_kinds.h"
+#include "game/tasks/task_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/mesh_renderer.h"
 #include "task_session.h"
@@ -22,7 +24,7 @@ TEST(TaskHooks, EveryWorkItemOfEveryTemplateCarriesItsTaskComponent) {
     TaskSession t;
     const std::map<std::string, Kind> byTag = {
         {"TRASH BAG", Kind::Trash}, {"mould", Kind::Dirt}, {"dirtWindow", Kind::Window}, {"DryWall", Kind::Plaster}};
-    for (const Ref<Object>& house : t.ctl().houses) {
+    for (const Ref<Object>& house : t.ctl().mailState().houses) {
         std::set<Kind> seen;
         t.engine().visit([&](Object& o) {
             if (!o.isChildOf(*house)) return true;
@@ -51,7 +53,7 @@ TEST(TaskHooks, EveryWorkItemOfEveryTemplateCarriesItsTaskComponent) {
 
 TEST(TaskHooks, AlwaysOnComesFromTheHouseFile) {
     TaskSession t;
-    Object* room = t.ctl().houses.at(0)->findChild("Jrs Bedroom,20m");
+    Object* room = t.ctl().mailState().houses.at(0)->findChild("Jrs Bedroom,20m");
     ASSERT_NE(room, nullptr);
     struct Case {
         const char* item;
@@ -103,7 +105,7 @@ TEST(TaskObjects, FirstLoadRollsStoresAndCountsEveryActiveItemInItsRoom) {
     }
     EXPECT_GT(active, 0);
     EXPECT_LT(active, static_cast<int>(all.size()));
-    EXPECT_EQ(c.totalTasks, active);
+    EXPECT_EQ(c.taskState().totalTasks, active);
     int listed = 0;
     for (Kind kind : game::kTaskKinds) {
         const game::TaskLists l = game::taskLists(c, kind);
@@ -136,9 +138,9 @@ TEST(TaskObjects, SecondLoadKeepsTheSameItemsAndRegistersNothing) {
         t->prefs().deleteAll();
         t->load();
         snapshot(*t, firstActive);
-        firstRooms = t->ctl().dirt_parents;
-        firstCounts = t->ctl().dirt_task;
-        firstTotal = t->ctl().totalTasks;
+        firstRooms = t->ctl().taskState().dirt_parents;
+        firstCounts = t->ctl().taskState().dirt_task;
+        firstTotal = t->ctl().taskState().totalTasks;
         t->leave();
         if (k.nextRun) {
             t.reset();
@@ -148,9 +150,9 @@ TEST(TaskObjects, SecondLoadKeepsTheSameItemsAndRegistersNothing) {
         std::set<std::string> again;
         snapshot(*t, again);
         EXPECT_EQ(again, firstActive);
-        EXPECT_EQ(t->ctl().dirt_parents, firstRooms);
-        EXPECT_EQ(t->ctl().dirt_task, firstCounts);
-        EXPECT_EQ(t->ctl().totalTasks, firstTotal);
+        EXPECT_EQ(t->ctl().taskState().dirt_parents, firstRooms);
+        EXPECT_EQ(t->ctl().taskState().dirt_task, firstCounts);
+        EXPECT_EQ(t->ctl().taskState().totalTasks, firstTotal);
         const std::string folder = t->s.dataDir();
         t.reset();
         std::filesystem::remove_all(folder);
@@ -161,7 +163,7 @@ TEST(TaskObjects, FinishedItemsStayGoneOnTheNextLoad) {
     TaskSession t;
     t.load();
     game::rayCastSript& c = t.ctl();
-    const int total = c.totalTasks;
+    const int total = c.taskState().totalTasks;
     auto bags = t.items(Kind::Trash);
     auto walls = t.items(Kind::Plaster);
     ASSERT_FALSE(bags.empty());
@@ -177,13 +179,13 @@ TEST(TaskObjects, FinishedItemsStayGoneOnTheNextLoad) {
     EXPECT_FALSE(bagAgain->activeSelf());
     EXPECT_FALSE(wallAgain->activeSelf());
     EXPECT_EQ(wallAgain->tag(), "Untagged");
-    EXPECT_EQ(c.taskDone, 2);
-    EXPECT_EQ(c.totalTasks, total);
+    EXPECT_EQ(c.taskState().taskDone, 2);
+    EXPECT_EQ(c.taskState().totalTasks, total);
     const int i = game::roomIndex(game::taskLists(c, Kind::Trash), bagRoom);
     ASSERT_GE(i, 0);
-    EXPECT_EQ(c.trashBagScript_tasksDone[static_cast<size_t>(i)], 1);
+    EXPECT_EQ(c.taskState().trashBagScript_tasksDone[static_cast<size_t>(i)], 1);
     EXPECT_EQ(TaskSession::text(t.row("t" + std::to_string(i)), 1),
-              "1 / " + std::to_string(c.trashBagScript_task[static_cast<size_t>(i)]));
+              "1 / " + std::to_string(c.taskState().trashBagScript_task[static_cast<size_t>(i)]));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // stored counts that are not whole numbers.
 #include <gtest/gtest.h>
 
+#include "game/mail/mail_state.h"
 #include "game/tasks/task_kinds.h"
+#include "game/tasks/task_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "task_session.h"
 
@@ -20,12 +22,12 @@ TEST(TaskStore, TrashListsRoundTripInTheStoredEncoding) {
     Object& hall = t.engine().createObject("Hall", &house);
     t.engine().createObject("Living Area", &house);
     Object& bag = t.engine().createObject("TrashBag1", &hall);
-    c.HouseName = "House 1";
-    c.OpenedEmail = -1;
-    c.trashBagScript_parents = {"Hall", "Living Area"};
-    c.trashBagScript_task = {2, 1};
-    c.trashBagScript_tasksDone = {0, 0};
-    c.totalTasks = 3;
+    c.mailState().HouseName = "House 1";
+    c.mailState().OpenedEmail = -1;
+    c.taskState().trashBagScript_parents = {"Hall", "Living Area"};
+    c.taskState().trashBagScript_task = {2, 1};
+    c.taskState().trashBagScript_tasksDone = {0, 0};
+    c.taskState().totalTasks = 3;
     c.SaveAllTasks();
     EXPECT_EQ(t.prefs().getString("House 1t_parents-1"), "Hall/Living Area/");
     EXPECT_EQ(t.prefs().getString("House 1t_tasks-1"), "2/1/");
@@ -45,12 +47,12 @@ TEST(TaskStore, TrashListsRoundTripInTheStoredEncoding) {
 
     c.ClearTasks();
     c.LoadAllTasks();
-    EXPECT_EQ(c.trashBagScript_parents, (std::vector<std::string>{"Hall", "Living Area"}));
-    EXPECT_EQ(c.trashBagScript_task, (std::vector<int>{2, 1}));
-    EXPECT_EQ(c.trashBagScript_tasksDone, (std::vector<int>{1, 0}));
-    EXPECT_TRUE(c.plaster_parents.empty());
-    EXPECT_EQ(c.taskDone, 1);
-    EXPECT_EQ(c.totalTasks, 3);
+    EXPECT_EQ(c.taskState().trashBagScript_parents, (std::vector<std::string>{"Hall", "Living Area"}));
+    EXPECT_EQ(c.taskState().trashBagScript_task, (std::vector<int>{2, 1}));
+    EXPECT_EQ(c.taskState().trashBagScript_tasksDone, (std::vector<int>{1, 0}));
+    EXPECT_TRUE(c.taskState().plaster_parents.empty());
+    EXPECT_EQ(c.taskState().taskDone, 1);
+    EXPECT_EQ(c.taskState().totalTasks, 3);
 }
 
 TEST(TaskStore, AnotherJobInTheSameHouseKeepsItsOwnKeys) {
@@ -65,7 +67,7 @@ TEST(TaskStore, AnotherJobInTheSameHouseKeepsItsOwnKeys) {
                               t.prefs().getString("House 1p_TD-1") + ownDone;
 
     t.load(0, 2);
-    EXPECT_EQ(c.taskDone, 0);
+    EXPECT_EQ(c.taskState().taskDone, 0);
     EXPECT_TRUE(t.prefs().hasKey("House 1d_parents2"));
     EXPECT_TRUE(t.prefs().hasKey("TotalTasksHouse 12"));
     for (Object* o : t.items({}, true)) EXPECT_EQ(c.taskObjectKey(o).back(), '2');
@@ -77,16 +79,16 @@ TEST(TaskStore, AnotherJobInTheSameHouseKeepsItsOwnKeys) {
               ownDoneStrings);
 
     t.load(0, -1);
-    EXPECT_EQ(c.taskDone, 1);
+    EXPECT_EQ(c.taskState().taskDone, 1);
 }
 
 TEST(TaskStore, ClearTasksEmptiesEverythingButKeepsTheStoreAndTheRowTemplate) {
     TaskSession t;
     game::rayCastSript& c = t.ctl();
     // A row template kept under the row holder itself must outlive the rows.
-    c.prefabText->setParent(c.content.get(), false);
+    c.taskState().prefabText->setParent(c.taskState().content.get(), false);
     t.load();
-    ASSERT_FALSE(c.tasks.empty());
+    ASSERT_FALSE(c.taskState().tasks.empty());
     const std::string stored = t.prefs().getString("House 1w_parents-1");
     c.ClearTasks();
     t.s.frames(1);
@@ -94,12 +96,12 @@ TEST(TaskStore, ClearTasksEmptiesEverythingButKeepsTheStoreAndTheRowTemplate) {
         const game::TaskLists l = game::taskLists(c, kind);
         EXPECT_TRUE(l.parents.empty() && l.tasks.empty() && l.done.empty()) << l.letter;
     }
-    EXPECT_TRUE(c.tasks.empty());
-    EXPECT_TRUE(c.parentid.empty());
-    EXPECT_EQ(c.taskDone, 0);
-    EXPECT_EQ(c.totalTasks, 0);
-    ASSERT_TRUE(c.prefabText);
-    EXPECT_EQ(c.content->childCount(), 1);
+    EXPECT_TRUE(c.taskState().tasks.empty());
+    EXPECT_TRUE(c.taskState().parentid.empty());
+    EXPECT_EQ(c.taskState().taskDone, 0);
+    EXPECT_EQ(c.taskState().totalTasks, 0);
+    ASSERT_TRUE(c.taskState().prefabText);
+    EXPECT_EQ(c.taskState().content->childCount(), 1);
     EXPECT_EQ(t.prefs().getString("House 1w_parents-1"), stored);
 }
 
@@ -130,7 +132,7 @@ TEST(TaskStore, CountsThatAreNotWholeNumbersAreRebuiltFromTheHouse) {
     for (Object* o : t.items(Kind::Dirt))
         if (o->parent()->name() == room) patch = o;
     t.finish(*patch);
-    const int tasks = c.dirt_task[static_cast<size_t>(at)];
+    const int tasks = c.taskState().dirt_task[static_cast<size_t>(at)];
     const int pending = tasks - 1;
     t.leave();
     const std::string goodTasks = t.prefs().getString("House 1d_tasks-1");
@@ -172,17 +174,17 @@ TEST(TaskStore, ARoomStoredAndRegisteredAgainIsListedOnce) {
     TaskSession t;
     game::rayCastSript& c = t.ctl();
     // A new item registered its room just now; the store lists that room already.
-    c.HouseName = "House 9";
-    c.dirt_parents = {"Kitchen"};
-    c.dirt_task = {1};
-    c.dirt_tasksDone = {0};
+    c.mailState().HouseName = "House 9";
+    c.taskState().dirt_parents = {"Kitchen"};
+    c.taskState().dirt_task = {1};
+    c.taskState().dirt_tasksDone = {0};
     t.prefs().setString("House 9d_parents-1", "Bath/Kitchen/");
     t.prefs().setString("House 9d_tasks-1", "2/3/");
     t.prefs().setString("House 9d_TD-1", "1/2/");
     c.LoadDirtTasks();
-    EXPECT_EQ(c.dirt_parents, (std::vector<std::string>{"Kitchen", "Bath"}));
-    EXPECT_EQ(c.dirt_task, (std::vector<int>{4, 2}));
-    EXPECT_EQ(c.dirt_tasksDone, (std::vector<int>{2, 1}));
+    EXPECT_EQ(c.taskState().dirt_parents, (std::vector<std::string>{"Kitchen", "Bath"}));
+    EXPECT_EQ(c.taskState().dirt_task, (std::vector<int>{4, 2}));
+    EXPECT_EQ(c.taskState().dirt_tasksDone, (std::vector<int>{2, 1}));
 }
 
 }  // namespace

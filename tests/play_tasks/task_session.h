@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
 #include "game/tasks/task_objects.h"
+#include "game/tasks/task_state.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -48,40 +51,40 @@ public:
         auto box = [&](const char* name, Object& parent, bool active = true) -> Object& {
             return ui::createBox(e, name, parent, {0.5f, 0.5f}, {0, 0}, {200, 40}, active).object();
         };
-        if (!c.content) c.content = box("content", root);
-        if (!c.prefabText) {
+        if (!c.taskState().content) c.taskState().content = box("content", root);
+        if (!c.taskState().prefabText) {
             Object& row = box("TaskRow", root, false);
             row.addComponent<Image>();
             box("Label", row).addComponent<Text>();
             box("Count", row).addComponent<Text>();
-            c.prefabText = row;
+            c.taskState().prefabText = row;
         }
-        if (!c.OnTasksComplete) {
-            c.OnTasksComplete = std::make_shared<Sprite>();
-            c.OnTasksComplete->name = "TaskDone";
+        if (!c.taskState().OnTasksComplete) {
+            c.taskState().OnTasksComplete = std::make_shared<Sprite>();
+            c.taskState().OnTasksComplete->name = "TaskDone";
         }
-        if (!c.scrollView) {
+        if (!c.taskState().scrollView) {
             Object& view = box("scrollView", root);
             Object& bar = box("Progress", view);
             box("Fill", bar).addComponent<Image>().type = Image::Type::Filled;
             box("Frame", bar);
             box("Label", bar);
             box("Finished", bar, false);
-            c.scrollView = view;
+            c.taskState().scrollView = view;
         }
-        if (!c.TaskCompleteNotify) {
+        if (!c.taskState().TaskCompleteNotify) {
             Object& banner = box("TaskCompleteNotify", root, false);
             box("Text", banner).addComponent<Text>();
-            c.TaskCompleteNotify = banner;
+            c.taskState().TaskCompleteNotify = banner;
         }
-        if (!c.greetings) {
+        if (!c.taskState().greetings) {
             Object& g = box("greetings", root);
             g.addComponent<Image>();
             g.transform().setLocalScale(glm::vec3(0.f));
-            c.greetings = g;
+            c.taskState().greetings = g;
         }
-        if (!c.Cash) c.Cash = box("Cash", root).addComponent<Text>();
-        if (!c.coinCash) c.coinCash = box("coinCash", root).addComponent<Text>();
+        if (!c.shopState().Cash) c.shopState().Cash = box("Cash", root).addComponent<Text>();
+        if (!c.shopState().coinCash) c.shopState().coinCash = box("coinCash", root).addComponent<Text>();
         Object* camera = c.object().parent();
         if (camera && camera->childCount() < 2) e.createObject("GreetingParticles", camera).addComponent<ParticleSystem>();
     }
@@ -89,12 +92,12 @@ public:
     // The task part of loading a house for a job.
     Object& load(int house = 0, int email = -1) {
         game::rayCastSript& c = ctl();
-        Object& t = *c.houses.at(static_cast<size_t>(house));
-        c.HouseName = t.name();
-        c.OpenedEmail = email;
+        Object& t = *c.mailState().houses.at(static_cast<size_t>(house));
+        c.mailState().HouseName = t.name();
+        c.mailState().OpenedEmail = email;
         Object& copy = engine().instantiate(t);
         copy.setActive(true);
-        c.currHouse = copy;
+        c.mailState().currHouse = copy;
         c.LoadAllTasks();
         c.SaveAllTasks();
         c.Init_Tasks();
@@ -107,14 +110,14 @@ public:
         game::rayCastSript& c = ctl();
         c.SaveAllTasks();
         c.ClearTasks();
-        if (c.currHouse) engine().destroy(*c.currHouse);
+        if (c.mailState().currHouse) engine().destroy(*c.mailState().currHouse);
         s.frames(1);
     }
 
     // The house copy's work items (of one kind, when given), active ones unless asked.
     std::vector<Object*> items(std::optional<Kind> kind = {}, bool includeInactive = false) {
         std::vector<Object*> out;
-        Object* house = ctl().currHouse.get();
+        Object* house = ctl().mailState().currHouse.get();
         if (!house) return out;
         for (int r = 0; r < house->childCount(); ++r) {
             Object* room = house->child(r);
@@ -131,9 +134,9 @@ public:
     void finish(Object& item) { ctl().completeTask(*kindOf(item), &item); }
 
     Object* row(const std::string& key) {
-        auto& ids = ctl().parentid;
+        auto& ids = ctl().taskState().parentid;
         for (size_t i = 0; i < ids.size(); ++i)
-            if (ids[i] == key) return ctl().tasks.at(i).get();
+            if (ids[i] == key) return ctl().taskState().tasks.at(i).get();
         return nullptr;
     }
     static std::string text(Object* o, int child) {
@@ -141,9 +144,9 @@ public:
         return t ? t->text : "<none>";
     }
     float fill() {
-        return ctl().scrollView->child(0)->child(0)->getComponent<Image>()->fillAmount();
+        return ctl().taskState().scrollView->child(0)->child(0)->getComponent<Image>()->fillAmount();
     }
-    bool finishedMarker() { return ctl().scrollView->child(0)->child(3)->activeSelf(); }
+    bool finishedMarker() { return ctl().taskState().scrollView->child(0)->child(3)->activeSelf(); }
 };
 
 }  // namespace rv::testing

@@ -2,6 +2,8 @@
 // panel, then the stars; rating remembers, reports and opens the store page.
 #include <gtest/gtest.h>
 
+#include "game/mail/mail_state.h"
+#include "game/ui/tutorial_state.h"
 #include "platform/services/services.h"
 #include "support/play_session.h"
 
@@ -14,8 +16,8 @@ struct RatePrompt : ::testing::Test {
     testing::PlaySession s;
     rayCastSript& c = *s.controller();
 
-    float panelScale() const { return c.ratePanel->transform().localScale().x; }
-    float starScale(int i) const { return c.ratePanel->child(0)->child(0)->child(i)->transform().localScale().x; }
+    float panelScale() const { return c.tutorialState().ratePanel->transform().localScale().x; }
+    float starScale(int i) const { return c.tutorialState().ratePanel->child(0)->child(0)->child(i)->transform().localScale().x; }
     // Runs frames until the time since `from` reaches `at` seconds.
     void until(float from, float at) {
         while (s.engine().time().time() - from < at - 1e-4f) s.frames(1);
@@ -110,8 +112,8 @@ TEST_P(RateAsk, LoadingTheOwnHouseAsksOnlyWhenItShould) {
     c.Tutorial();
     if (k.tutorial == 0) c.play();  // the intro's "start tutorial"
     s.seconds(2.5f);
-    EXPECT_EQ(c.currHouse->name(), "House 1(Clone)");
-    EXPECT_EQ(c.ratePanel->transform().localScale().x, k.shown ? 1.f : 0.f);
+    EXPECT_EQ(c.mailState().currHouse->name(), "House 1(Clone)");
+    EXPECT_EQ(c.tutorialState().ratePanel->transform().localScale().x, k.shown ? 1.f : 0.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RateAsk,

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "game/core/global_values.h"
+#include "game/core/look_state.h"
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
+#include "game/ui/tutorial_state.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -23,16 +29,16 @@ std::string childText(const Object& o, int i) {
 TEST(TutorialStart, FirstStartShowsTheIntroThenAnyLaterStartPlaysWithoutTheTutorial) {
     testing::PlaySession s;
     rayCastSript& c = *s.controller();
-    ASSERT_TRUE(c.tutorialPanel);
-    Object& backdrop = *c.tutorialPanel->child(0);
+    ASSERT_TRUE(c.tutorialState().tutorialPanel);
+    Object& backdrop = *c.tutorialState().tutorialPanel->child(0);
     Image& backdropImage = *backdrop.getComponent<Image>();
     Object& card = *backdrop.child(3);
 
     c.Tutorial();
-    EXPECT_TRUE(c.isTutorialLoaded);
-    EXPECT_TRUE(c.tutorialPanel->activeInHierarchy());
-    EXPECT_TRUE(c.MainMenu->activeSelf());
-    EXPECT_FALSE(c.LoadingScreen->activeSelf());
+    EXPECT_TRUE(c.tutorialState().isTutorialLoaded);
+    EXPECT_TRUE(c.tutorialState().tutorialPanel->activeInHierarchy());
+    EXPECT_TRUE(c.panelState().MainMenu->activeSelf());
+    EXPECT_FALSE(c.panelState().LoadingScreen->activeSelf());
     EXPECT_TRUE(backdropImage.raycastTarget);  // the intro keeps touches off the menu
 
     s.seconds(0.5f);
@@ -51,10 +57,10 @@ TEST(TutorialStart, FirstStartShowsTheIntroThenAnyLaterStartPlaysWithoutTheTutor
 
     // The same start button now goes straight into play with the tutorial over.
     c.Tutorial();
-    EXPECT_FALSE(c.tutorialPanel->activeSelf());
-    EXPECT_FALSE(c.MainMenu->activeSelf());
-    EXPECT_TRUE(c.isTutorialCompleted);
-    EXPECT_EQ(c.HouseName, "House 1");
+    EXPECT_FALSE(c.tutorialState().tutorialPanel->activeSelf());
+    EXPECT_FALSE(c.panelState().MainMenu->activeSelf());
+    EXPECT_TRUE(c.tutorialState().isTutorialCompleted);
+    EXPECT_EQ(c.mailState().HouseName, "House 1");
     EXPECT_EQ(s.prefs().getInt("Tutorial"), 1);
 }
 
@@ -63,40 +69,40 @@ TEST(TutorialStart, AStoredTutorialStartsTheOwnHouseWithTheWholeHud) {
     rayCastSript& c = *s.controller();
     Object* body = c.object().parent()->parent();
     auto& walker = *body->getComponent<game::FirstPersonController>();
-    body->transform().setPosition(c.OrgPosChar + glm::vec3(3, 0, 3));
+    body->transform().setPosition(c.lookState().OrgPosChar + glm::vec3(3, 0, 3));
 
     c.Tutorial();
-    EXPECT_FALSE(c.isTutorialLoaded);
-    EXPECT_FALSE(c.tutorialPanel->activeSelf());
+    EXPECT_FALSE(c.tutorialState().isTutorialLoaded);
+    EXPECT_FALSE(c.tutorialState().tutorialPanel->activeSelf());
     EXPECT_FALSE(walker.enabled());  // until the house has loaded
-    EXPECT_NEAR(glm::distance(body->transform().position(), c.OrgPosChar), 0.f, 1e-3f);
-    EXPECT_EQ(c.HouseName, "House 1");
-    EXPECT_TRUE(c.LoadingScreen->activeSelf());
-    EXPECT_FALSE(c.MainMenu->activeSelf());
-    EXPECT_FALSE(c.dailyReward->activeSelf());
+    EXPECT_NEAR(glm::distance(body->transform().position(), c.lookState().OrgPosChar), 0.f, 1e-3f);
+    EXPECT_EQ(c.mailState().HouseName, "House 1");
+    EXPECT_TRUE(c.panelState().LoadingScreen->activeSelf());
+    EXPECT_FALSE(c.panelState().MainMenu->activeSelf());
+    EXPECT_FALSE(c.shopState().dailyReward->activeSelf());
 
-    for (const Ref<Object>& o : {c.joyStickPanel, c.toolsPanel, c.touchFieldPanel, c.tabButton, c.scrollView,
-                                 c.exitButton, c.roomName})
+    for (const Ref<Object>& o : {c.panelState().joyStickPanel, c.lookState().toolsPanel, c.panelState().touchFieldPanel, c.panelState().tabButton, c.taskState().scrollView,
+                                 c.panelState().exitButton, c.panelState().roomName})
         EXPECT_TRUE(o->activeSelf()) << o->name();
-    EXPECT_TRUE(c.Cash->object().parent()->activeSelf());
-    EXPECT_EQ(c.actionCall_textPanel->activeSelf(), c.actionIndicator);
+    EXPECT_TRUE(c.shopState().Cash->object().parent()->activeSelf());
+    EXPECT_EQ(c.lookState().actionCall_textPanel->activeSelf(), c.panelState().actionIndicator);
     EXPECT_TRUE(rayCastSript::is_Casting);
-    EXPECT_FALSE(c.skip_Tutorial->activeSelf());
-    EXPECT_FALSE(c.taskPointer->activeSelf());
-    EXPECT_TRUE(c.isFirstTutorialShown && c.isJoystickTutorialDone && c.isTutorialCompleted);
-    EXPECT_EQ(childText(*c.roomName, 0), "Jrs Bedroom");
-    EXPECT_EQ(childText(*c.roomName, 1), "20m");
+    EXPECT_FALSE(c.tutorialState().skip_Tutorial->activeSelf());
+    EXPECT_FALSE(c.tutorialState().taskPointer->activeSelf());
+    EXPECT_TRUE(c.tutorialState().isFirstTutorialShown && c.tutorialState().isJoystickTutorialDone && c.tutorialState().isTutorialCompleted);
+    EXPECT_EQ(childText(*c.panelState().roomName, 0), "Jrs Bedroom");
+    EXPECT_EQ(childText(*c.panelState().roomName, 1), "20m");
 
     // Hands held, the tool bar folded to its hands button.
     EXPECT_TRUE(c.object().child(0)->activeSelf());
     EXPECT_FALSE(c.object().child(1)->activeSelf());
     EXPECT_FALSE(c.object().child(2)->activeSelf());
-    for (int i = 0; i < c.toolsPanel->childCount(); ++i) EXPECT_EQ(c.toolsPanel->child(i)->activeSelf(), i == 1) << i;
-    EXPECT_FALSE(c._p1);
+    for (int i = 0; i < c.lookState().toolsPanel->childCount(); ++i) EXPECT_EQ(c.lookState().toolsPanel->child(i)->activeSelf(), i == 1) << i;
+    EXPECT_FALSE(c.lookState()._p1);
 
     s.seconds(1.5f);
     EXPECT_TRUE(walker.enabled());
-    EXPECT_FALSE(c.skip_Tutorial->activeSelf());
+    EXPECT_FALSE(c.tutorialState().skip_Tutorial->activeSelf());
 }
 
 // A restart stores 2: the next start of the play scene lands in the house with the tutorial
@@ -106,13 +112,13 @@ TEST(TutorialStart, AfterARestartTheTutorialIsOverAtOnce) {
     testing::PlaySession s(1, [](PrefsStore& p) { p.setInt("Tutorial", 2); });
     rayCastSript& c = *s.controller();
     EXPECT_FALSE(game::GlobalValues::isGameRestart);
-    EXPECT_TRUE(c.isTutorialCompleted);
+    EXPECT_TRUE(c.tutorialState().isTutorialCompleted);
     EXPECT_EQ(s.prefs().getInt("Tutorial"), 1);
-    EXPECT_FALSE(c.MainMenu->activeSelf());
-    EXPECT_EQ(childText(*c.roomName, 0), "Jrs Bedroom");
+    EXPECT_FALSE(c.panelState().MainMenu->activeSelf());
+    EXPECT_EQ(childText(*c.panelState().roomName, 0), "Jrs Bedroom");
     s.seconds(1.5f);
-    EXPECT_FALSE(c.skip_Tutorial->activeSelf());
-    EXPECT_TRUE(c.joyStickPanel->activeSelf());
+    EXPECT_FALSE(c.tutorialState().skip_Tutorial->activeSelf());
+    EXPECT_TRUE(c.panelState().joyStickPanel->activeSelf());
 }
 
 // The label names the starting room of each house; that room exists in the house.
@@ -121,23 +127,23 @@ TEST(TutorialStart, TheRoomLabelNamesTheStartingRoomOfEachHouse) {
     rayCastSript& c = *s.controller();
     const std::pair<const char*, const char*> rooms[] = {
         {"Jrs Bedroom", "20m"}, {"Living Area", "20m"}, {"Drawing Room", "23m"}, {"Hall", "30m"}};
-    ASSERT_EQ(c.houses.size(), 4u);
+    ASSERT_EQ(c.mailState().houses.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
-        c.HouseName = c.houses[i]->name();
+        c.mailState().HouseName = c.mailState().houses[i]->name();
         c.TutorialSkipped();
-        EXPECT_EQ(childText(*c.roomName, 0), rooms[i].first) << c.HouseName;
-        EXPECT_EQ(childText(*c.roomName, 1), rooms[i].second) << c.HouseName;
+        EXPECT_EQ(childText(*c.panelState().roomName, 0), rooms[i].first) << c.mailState().HouseName;
+        EXPECT_EQ(childText(*c.panelState().roomName, 1), rooms[i].second) << c.mailState().HouseName;
         const std::string room = std::string(rooms[i].first) + "," + rooms[i].second;
-        const Object* start = c.houses[i]->findChild(room);
-        ASSERT_NE(start, nullptr) << c.HouseName << " has no room " << room;
+        const Object* start = c.mailState().houses[i]->findChild(room);
+        ASSERT_NE(start, nullptr) << c.mailState().HouseName << " has no room " << room;
     }
 
     // Any other house keeps what the label shows.
-    c.HouseName = "Beach Hut";
+    c.mailState().HouseName = "Beach Hut";
     c.TutorialSkipped();
-    EXPECT_EQ(childText(*c.roomName, 0), "Hall");
-    EXPECT_EQ(childText(*c.roomName, 1), "30m");
-    EXPECT_TRUE(c.roomName->activeSelf());
+    EXPECT_EQ(childText(*c.panelState().roomName, 0), "Hall");
+    EXPECT_EQ(childText(*c.panelState().roomName, 1), "30m");
+    EXPECT_TRUE(c.panelState().roomName->activeSelf());
 }
 
 TEST(TutorialStart, TheDoNotShowAgainTickFlipsAndStoresTheChoice) {

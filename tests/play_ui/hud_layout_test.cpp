@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/activities/activity_state.h"
+#include "game/core/look_state.h"
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -48,122 +54,122 @@ protected:
 
 TEST_F(HudTest, ReferencesHaveTheChildrenTheOperationsAddress) {
     const Contract contracts[] = {
-        {"canvas is the HUD canvas", [](rayCastSript& c) { return comp<Canvas>(c.canvas.get()) != nullptr; }},
+        {"canvas is the HUD canvas", [](rayCastSript& c) { return comp<Canvas>(c.activityState().canvas.get()) != nullptr; }},
         {"loading bar is child 1 with a scroll bar and a text",
          [](rayCastSript& c) {
-             Object* bar = at(c.LoadingScreen.get(), {1});
+             Object* bar = at(c.panelState().LoadingScreen.get(), {1});
              return comp<Scrollbar>(bar) && textIn(bar);
          }},
         {"prompt text sits in the prompt panel",
-         [](rayCastSript& c) { return c.text && &c.text->object() == at(c.actionCall_textPanel.get(), {0}); }},
+         [](rayCastSript& c) { return c.lookState().text && &c.lookState().text->object() == at(c.lookState().actionCall_textPanel.get(), {0}); }},
         {"three hint images",
-         [](rayCastSript& c) { return c.ImgForHint && c.ImgForHint->childCount() == 3 && !c.ImgForHint->activeSelf(); }},
+         [](rayCastSript& c) { return c.lookState().ImgForHint && c.lookState().ImgForHint->childCount() == 3 && !c.lookState().ImgForHint->activeSelf(); }},
         {"progress fill is child 0 of child 0, finished marker child 3",
          [](rayCastSript& c) {
-             Image* f = comp<Image>(at(c.scrollView.get(), {0, 0}));
-             return f && f->type == Image::Type::Filled && at(c.scrollView.get(), {0, 3}) != nullptr;
+             Image* f = comp<Image>(at(c.taskState().scrollView.get(), {0, 0}));
+             return f && f->type == Image::Type::Filled && at(c.taskState().scrollView.get(), {0, 3}) != nullptr;
          }},
         {"task viewport is child 1 of the task list and holds the content",
          [](rayCastSript& c) {
-             return at(c.scrollView.get(), {1}) == c.TaskViewPort.get() && c.content &&
-                    c.content->parent() == c.TaskViewPort.get();
+             return at(c.taskState().scrollView.get(), {1}) == c.panelState().TaskViewPort.get() && c.taskState().content &&
+                    c.taskState().content->parent() == c.panelState().TaskViewPort.get();
          }},
         {"row template: inactive image with exactly two texts",
          [](rayCastSript& c) {
-             Object* r = c.prefabText.get();
+             Object* r = c.taskState().prefabText.get();
              return r && !r->activeSelf() && comp<Image>(r) && r->childCount() == 2 && comp<Text>(r->child(0)) &&
-                    comp<Text>(r->child(1)) && r->parent() != c.content.get();
+                    comp<Text>(r->child(1)) && r->parent() != c.taskState().content.get();
          }},
-        {"finished row sprite", [](rayCastSript& c) { return c.OnTasksComplete != nullptr; }},
-        {"room banner has a text", [](rayCastSript& c) { return textIn(c.TaskCompleteNotify.get()) != nullptr; }},
+        {"finished row sprite", [](rayCastSript& c) { return c.taskState().OnTasksComplete != nullptr; }},
+        {"room banner has a text", [](rayCastSript& c) { return textIn(c.taskState().TaskCompleteNotify.get()) != nullptr; }},
         {"greeting image rests at scale 0",
          [](rayCastSript& c) {
-             return comp<Image>(c.greetings.get()) && c.greetings->transform().localScale() == glm::vec3(0.f);
+             return comp<Image>(c.taskState().greetings.get()) && c.taskState().greetings->transform().localScale() == glm::vec3(0.f);
          }},
         {"tool bar child 1 is the hands button, bucket button inside",
          [](rayCastSript& c) {
-             return at(c.toolsPanel.get(), {1}) == c.hand_btn.get() && c.mop_btn && c.trowler_btn &&
-                    c.Bucket_btn && c.Bucket_btn->parent() == c.toolsPanel.get();
+             return at(c.lookState().toolsPanel.get(), {1}) == c.lookState().hand_btn.get() && c.lookState().mop_btn && c.lookState().trowler_btn &&
+                    c.lookState().Bucket_btn && c.lookState().Bucket_btn->parent() == c.lookState().toolsPanel.get();
          }},
         {"bucket question's first text is the question",
          [](rayCastSript& c) {
-             Text* t = textIn(c.BucketPurchaseConfirmation.get());
+             Text* t = textIn(c.shopState().BucketPurchaseConfirmation.get());
              return t && t->text.find("plaster bucket") != std::string::npos;
          }},
-        {"coins popup", [](rayCastSript& c) { return c.paintCoinsPopup && !c.paintCoinsPopup->activeSelf(); }},
+        {"coins popup", [](rayCastSript& c) { return c.shopState().paintCoinsPopup && !c.shopState().paintCoinsPopup->activeSelf(); }},
         {"coinCash's parent has the coin icon first",
          [](rayCastSript& c) {
-             Image* coin = c.coinCash ? comp<Image>(at(c.coinCash->object().parent(), {0})) : nullptr;
+             Image* coin = c.shopState().coinCash ? comp<Image>(at(c.shopState().coinCash->object().parent(), {0})) : nullptr;
              return coin && coin->sprite && coin->spriteName() == "UI/Coin";
          }},
         {"Cash sits in the coin counter",
-         [](rayCastSript& c) { return c.Cash && c.Cash->object().parent() && c.Cash != c.coinCash; }},
-        {"tablet button's child 1 is its marker", [](rayCastSript& c) { return at(c.tabButton.get(), {1}); }},
+         [](rayCastSript& c) { return c.shopState().Cash && c.shopState().Cash->object().parent() && c.shopState().Cash != c.shopState().coinCash; }},
+        {"tablet button's child 1 is its marker", [](rayCastSript& c) { return at(c.panelState().tabButton.get(), {1}); }},
         {"settings children 0..3 are toggles",
          [](rayCastSript& c) {
              for (int i = 0; i < 4; ++i)
-                 if (!comp<Toggle>(at(c.settingsPanel.get(), {i}))) return false;
+                 if (!comp<Toggle>(at(c.panelState().settingsPanel.get(), {i}))) return false;
              return true;
          }},
         {"tablet: mail icon is child 1 with the badge as its child 0, message text child 3",
          [](rayCastSript& c) {
-             Object* icon = at(c.tabScreeenPanel.get(), {1});
+             Object* icon = at(c.panelState().tabScreeenPanel.get(), {1});
              Button* b = comp<Button>(icon);
              return b && b->onClick().callsOperation("openEmails") && at(icon, {0}) &&
-                    !at(icon, {0})->activeSelf() && comp<Text>(at(c.tabScreeenPanel.get(), {3}));
+                    !at(icon, {0})->activeSelf() && comp<Text>(at(c.panelState().tabScreeenPanel.get(), {3}));
          }},
         {"inbox row template",
          [](rayCastSript& c) {
-             Object* r = c.emailPrefab.get();
+             Object* r = c.mailState().emailPrefab.get();
              Object* open = at(r, {4});
              return r && !r->activeSelf() && comp<Image>(at(r, {0, 0})) && textIn(at(r, {1})) && textIn(at(r, {2})) &&
                     textIn(at(r, {3})) && comp<Button>(open) && comp<Image>(open) && comp<Text>(at(open, {0})) &&
-                    r->parent() != c.emailScreen.get();
+                    r->parent() != c.mailState().emailScreen.get();
          }},
-        {"inbox list starts empty", [](rayCastSript& c) { return c.emailScreen && c.emailScreen->childCount() == 0; }},
+        {"inbox list starts empty", [](rayCastSript& c) { return c.mailState().emailScreen && c.mailState().emailScreen->childCount() == 0; }},
         {"opened e-mail: picture, sender, subject, body",
          [](rayCastSript& c) {
-             Object* p = c.openedEmailPanel.get();
+             Object* p = c.mailState().openedEmailPanel.get();
              return comp<Image>(at(p, {0})) && comp<Text>(at(p, {1})) && comp<Text>(at(p, {2})) && textIn(at(p, {3}));
          }},
         {"top panel: pinned group with pointer and bounce point",
          [](rayCastSript& c) {
-             if (c.topPanel.size() != 2 || !c.topPanel[1]) return false;
-             Object* pointer = at(c.topPanel[0].get(), {0, 1});
-             return pointer && !pointer->activeSelf() && comp<Image>(pointer) && at(c.topPanel[0].get(), {0, 2});
+             if (c.panelState().topPanel.size() != 2 || !c.panelState().topPanel[1]) return false;
+             Object* pointer = at(c.panelState().topPanel[0].get(), {0, 1});
+             return pointer && !pointer->activeSelf() && comp<Image>(pointer) && at(c.panelState().topPanel[0].get(), {0, 2});
          }},
         {"room label: name and size texts",
-         [](rayCastSript& c) { return comp<Text>(at(c.roomName.get(), {0})) && comp<Text>(at(c.roomName.get(), {1})); }},
+         [](rayCastSript& c) { return comp<Text>(at(c.panelState().roomName.get(), {0})) && comp<Text>(at(c.panelState().roomName.get(), {1})); }},
         {"overlay is a dim full-screen image",
          [](rayCastSript& c) {
-             Image* i = comp<Image>(c.BackgroundOverlay.get());
-             return i && i->color.a > 0.3f && c.BackgroundOverlay->getComponent<RectTransform>()->anchorMax() ==
+             Image* i = comp<Image>(c.panelState().BackgroundOverlay.get());
+             return i && i->color.a > 0.3f && c.panelState().BackgroundOverlay->getComponent<RectTransform>()->anchorMax() ==
                                                   glm::vec2(1.f);
          }},
         {"letters: six or more, parallel, without slashes",
          [](rayCastSript& c) {
-             size_t n = c.senderNames.size();
-             if (n < 6 || c.subjects.size() != n || c.body.size() != n || c.senderSprites.size() != n) return false;
+             size_t n = c.mailState().senderNames.size();
+             if (n < 6 || c.mailState().subjects.size() != n || c.mailState().body.size() != n || c.mailState().senderSprites.size() != n) return false;
              for (size_t i = 0; i < n; ++i)
-                 for (const std::string* t : {&c.senderNames[i], &c.subjects[i], &c.body[i]})
+                 for (const std::string* t : {&c.mailState().senderNames[i], &c.mailState().subjects[i], &c.mailState().body[i]})
                      if (t->empty() || t->find('/') != std::string::npos) return false;
              return true;
          }},
         {"audio sources with clips",
          [](rayCastSript& c) {
-             return c.MusicAudio && c.MusicAudio->loop && c.TrashAudio && c.OpenDoorAudio && c.CloseDoorAudio;
+             return c.panelState().MusicAudio && c.panelState().MusicAudio->loop && c.activityState().TrashAudio && c.activityState().OpenDoorAudio && c.activityState().CloseDoorAudio;
          }},
     };
     for (const Contract& k : contracts) EXPECT_TRUE(k.holds(c())) << k.what;
 }
 
 TEST_F(HudTest, HudAndPanelsWaitHiddenBehindTheMainMenu) {
-    std::vector<Ref<Object>> hidden = {c().exitButton,       c().joyStickPanel,    c().scrollView,   c().toolsPanel,
-                                       c().touchFieldPanel,  c().tabButton,        c().roomName,     c().pauseScreenPanel,
-                                       c().settingsPanel,    c().tabScreeenPanel,  c().emailpanel,   c().openedEmailPanel,
-                                       c().ExitConfoPanel,   c().RestartPnl,       c().LoadingScreen, c().instructionPanel,
-                                       c().BucketPurchaseConfirmation, c().BackgroundOverlay, c().TaskViewPort};
-    hidden.push_back(c().Cash->object().parent());
+    std::vector<Ref<Object>> hidden = {c().panelState().exitButton,       c().panelState().joyStickPanel,    c().taskState().scrollView,   c().lookState().toolsPanel,
+                                       c().panelState().touchFieldPanel,  c().panelState().tabButton,        c().panelState().roomName,     c().panelState().pauseScreenPanel,
+                                       c().panelState().settingsPanel,    c().panelState().tabScreeenPanel,  c().mailState().emailpanel,   c().mailState().openedEmailPanel,
+                                       c().panelState().ExitConfoPanel,   c().panelState().RestartPnl,       c().panelState().LoadingScreen, c().panelState().instructionPanel,
+                                       c().shopState().BucketPurchaseConfirmation, c().panelState().BackgroundOverlay, c().panelState().TaskViewPort};
+    hidden.push_back(c().shopState().Cash->object().parent());
     for (const Ref<Object>& o : hidden) {
         ASSERT_TRUE(o);
         EXPECT_FALSE(o->activeInHierarchy()) << o->name();
@@ -180,7 +186,7 @@ TEST_F(HudTest, EveryButtonCallsAnOperationItsTargetHas) {
             ++bound;
         }
     };
-    for (Object* root : {c().canvas.get(), c().BackgroundOverlay->parent()}) {
+    for (Object* root : {c().activityState().canvas.get(), c().panelState().BackgroundOverlay->parent()}) {
         ASSERT_NE(root, nullptr);
         std::function<void(Object&)> walk = [&](Object& o) {
             for (Button* b : o.getComponents<Button>()) check(b->onClick(), o);
@@ -198,10 +204,10 @@ TEST_F(HudTest, EveryButtonCallsAnOperationItsTargetHas) {
 
     // The bindings the game's features name, by the object that carries them.
     const std::pair<Object*, const char*> named[] = {
-        {c().hand_btn.get(), "setHandActive"}, {c().mop_btn.get(), "setMopActive"},
-        {c().trowler_btn.get(), "setTrowlerActive"}, {c().Bucket_btn.get(), "getBucket"},
-        {c().exitButton.get(), "Exit"}, {c().tabButton.get(), "tabBtn"},
-        {at(c().scrollView.get(), {0}), "btn_taskList"}};
+        {c().lookState().hand_btn.get(), "setHandActive"}, {c().lookState().mop_btn.get(), "setMopActive"},
+        {c().lookState().trowler_btn.get(), "setTrowlerActive"}, {c().lookState().Bucket_btn.get(), "getBucket"},
+        {c().panelState().exitButton.get(), "Exit"}, {c().panelState().tabButton.get(), "tabBtn"},
+        {at(c().taskState().scrollView.get(), {0}), "btn_taskList"}};
     for (auto [o, op] : named) {
         ASSERT_NE(o, nullptr) << op;
         Button* b = o->getComponent<Button>();
@@ -209,7 +215,7 @@ TEST_F(HudTest, EveryButtonCallsAnOperationItsTargetHas) {
     }
     const char* toggles[] = {"ActionIndicator_Toggle", "Toggle_Sound", "Toggle_Music", "Toggle_Heptic"};
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(comp<Toggle>(c().settingsPanel->child(i))->onValueChanged().callsOperation(toggles[i])) << i;
+        EXPECT_TRUE(comp<Toggle>(c().panelState().settingsPanel->child(i))->onValueChanged().callsOperation(toggles[i])) << i;
 }
 
 // The turn buttons turn while held: down starts a turn to their side, up ends it.
@@ -219,13 +225,13 @@ TEST_F(HudTest, TurnButtonsRelayPressAndRelease) {
         bool right;
     };
     for (Case k : {Case{1, false}, Case{2, true}}) {
-        auto* relay = comp<scenes::PointerRelay>(at(c().instructionPanel.get(), {k.child}));
+        auto* relay = comp<scenes::PointerRelay>(at(c().panelState().instructionPanel.get(), {k.child}));
         ASSERT_NE(relay, nullptr) << k.child;
         EXPECT_EQ(relay->downOperation, "RotateRight");
         EXPECT_EQ(std::get<bool>(relay->downArgument), k.right);
         EXPECT_EQ(relay->upOperation, "RotateCompleted");
     }
-    EXPECT_TRUE(comp<Button>(at(c().instructionPanel.get(), {3}))->onClick().callsOperation("RevertObject"));
+    EXPECT_TRUE(comp<Button>(at(c().panelState().instructionPanel.get(), {3}))->onClick().callsOperation("RevertObject"));
 }
 
 // At every screen shape from 4:3 to 21:9, with the picker unfolded and every HUD control up, no two controls of
@@ -237,10 +243,10 @@ TEST_P(HudOverlapTest, ControlsDoNotCoverEachOther) {
     rayCastSript& c = *s.controller();
     const glm::ivec2 size = GetParam();
     s.engine().get<UiSystem>().setScreenSize(size.x, size.y);
-    for (Object* o : {c.exitButton.get(), c.joyStickPanel.get(), c.scrollView.get(), c.toolsPanel.get(),
-                      c.tabButton.get(), c.roomName.get(), c.Cash->object().parent(), c.actionCall_textPanel.get(),
-                      c.hand_btn.get(), c.mop_btn.get(), c.trowler_btn.get(), c.Bucket_btn.get(), c.ImgForHint.get(),
-                      c.TaskViewPort.get()})
+    for (Object* o : {c.panelState().exitButton.get(), c.panelState().joyStickPanel.get(), c.taskState().scrollView.get(), c.lookState().toolsPanel.get(),
+                      c.panelState().tabButton.get(), c.panelState().roomName.get(), c.shopState().Cash->object().parent(), c.lookState().actionCall_textPanel.get(),
+                      c.lookState().hand_btn.get(), c.lookState().mop_btn.get(), c.lookState().trowler_btn.get(), c.lookState().Bucket_btn.get(), c.lookState().ImgForHint.get(),
+                      c.panelState().TaskViewPort.get()})
         o->setActive(true);
     s.frames(2);
 
@@ -253,21 +259,21 @@ TEST_P(HudOverlapTest, ControlsDoNotCoverEachOther) {
         ASSERT_NE(o, nullptr) << n;
         items.push_back({n, o->getComponent<RectTransform>()->screenRect()});
     };
-    add("pause", at(c.scrollView.get(), {2}));
-    add("task bar", at(c.scrollView.get(), {0}));
-    add("task list", c.TaskViewPort.get());
-    add("room", c.roomName.get());
-    add("coins", c.Cash->object().parent());
-    add("tablet", c.tabButton.get());
-    add("exit", c.exitButton.get());
-    add("prompt", c.actionCall_textPanel.get());
-    add("hint", c.ImgForHint.get());
-    add("crosshair", c.canvas->findChild("Crosshair"));
-    add("joystick", at(c.joyStickPanel.get(), {0}));
-    add("hands", c.hand_btn.get());
-    add("mop", c.mop_btn.get());
-    add("trowel", c.trowler_btn.get());
-    add("bucket", c.Bucket_btn.get());
+    add("pause", at(c.taskState().scrollView.get(), {2}));
+    add("task bar", at(c.taskState().scrollView.get(), {0}));
+    add("task list", c.panelState().TaskViewPort.get());
+    add("room", c.panelState().roomName.get());
+    add("coins", c.shopState().Cash->object().parent());
+    add("tablet", c.panelState().tabButton.get());
+    add("exit", c.panelState().exitButton.get());
+    add("prompt", c.lookState().actionCall_textPanel.get());
+    add("hint", c.lookState().ImgForHint.get());
+    add("crosshair", c.activityState().canvas->findChild("Crosshair"));
+    add("joystick", at(c.panelState().joyStickPanel.get(), {0}));
+    add("hands", c.lookState().hand_btn.get());
+    add("mop", c.lookState().mop_btn.get());
+    add("trowel", c.lookState().trowler_btn.get());
+    add("bucket", c.lookState().Bucket_btn.get());
 
     const Rect screen{{0.f, 0.f}, glm::vec2(size)};
     for (size_t i = 0; i < items.size(); ++i) {

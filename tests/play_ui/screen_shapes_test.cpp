@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/services/services.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -42,21 +46,21 @@ Object* named(Engine& e, const std::string& name) {
 }
 
 const View kViews[] = {
-    {"Menu", "call mainMenuButton\nwait 1.5\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.MainMenu.get()}; }},
-    {"Pause", "call pauseResumeButton\nwait 1\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.pauseScreenPanel.get()}; }},
+    {"Menu", "call mainMenuButton\nwait 1.5\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().MainMenu.get()}; }},
+    {"Pause", "call pauseResumeButton\nwait 1\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().pauseScreenPanel.get()}; }},
     {"Settings", "call pauseResumeButton\nwait 0.6\ncall settingsBtn\nwait 1\n",
-     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.settingsPanel.get()}; }},
-    {"Tablet", "call tabBtn\nwait 1\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.tabScreeenPanel.get()}; }},
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().settingsPanel.get()}; }},
+    {"Tablet", "call tabBtn\nwait 1\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().tabScreeenPanel.get()}; }},
     {"Inbox", "call tabBtn\nwait 1\ncall openEmails\nwait 1\n",
-     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.emailpanel.get()}; }},
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.mailState().emailpanel.get()}; }},
     {"Shop", "call pauseResumeButton\nwait 0.6\ncall Shop\nwait 1\n",
-     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.purchasingPanel.get()}; }},
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.shopState().purchasingPanel.get()}; }},
     {"ShopSecondTab", "call pauseResumeButton\nwait 0.6\ncall Shop\nwait 1\ncall SelectedCatagory 1\nwait 0.5\n",
-     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.purchasingPanel.get()}; }},
-    {"Exit", "call Exit\nwait 1\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.ExitConfoPanel.get()}; }},
-    {"HouseCleaned", "wait 2.5\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.houseCleanedPanel.get()}; },
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.shopState().purchasingPanel.get()}; }},
+    {"Exit", "call Exit\nwait 1\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().ExitConfoPanel.get()}; }},
+    {"HouseCleaned", "wait 2.5\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.mailState().houseCleanedPanel.get()}; },
      [](rayCastSript& c) {
-         while (c.taskDone < c.totalTasks) c.IncTasks();
+         while (c.taskState().taskDone < c.taskState().totalTasks) c.IncTasks();
      }},
     {"Wiping", "approach tag:\"dirtWindow\" 1.3\nframes 3\ntap center\nwait 0.6\n",
      // The pane's frame, the fill bar and the percentage (the sponge rests on the pane on purpose).

@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "game/activities/activity_state.h"
 #include "play_work_a/work_scene.h"
 #include "game/core/animator.h"
+#include "game/core/look_state.h"
+#include "game/mail/mail_state.h"
+#include "game/tasks/task_state.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace rv {
@@ -21,17 +25,17 @@ struct PatchInRoom {
         patch = w.item("mould");
         if (!patch) throw std::runtime_error("no patch in the own house");
         room = patch->parent()->name();
-        w.c->dirt_parents = {room};
-        w.c->dirt_task = {1};
-        w.c->dirt_tasksDone = {0};
+        w.c->taskState().dirt_parents = {room};
+        w.c->taskState().dirt_task = {1};
+        w.c->taskState().dirt_tasksDone = {0};
         dirtRow = &w.row("d0");
-        w.hold(w.c->mop);
+        w.hold(w.c->lookState().mop);
     }
     std::shared_ptr<Material> material() const { return patch->getComponent<MeshRenderer>()->material(); }
     float alpha() const { return material()->color.a; }
-    std::string key() const { return patch->name() + room + w.house->name() + w.c->HouseName + "-1"; }
+    std::string key() const { return patch->name() + room + w.house->name() + w.c->mailState().HouseName + "-1"; }
     void tap() {
-        w.c->click = true;
+        w.c->lookState().click = true;
         w.c->CleanDirt(patch);
     }
     // Runs until the patch is gone (or a limit), returning the frames it took.
@@ -51,28 +55,28 @@ TEST(Mopping, AnOpaquePatchFadesInFortySevenStepsThenFinishes) {
     p.w.s.prefs().setInt("Sound", 1);
     p.w.s.prefs().setInt(p.key(), 1);
     p.tap();
-    EXPECT_TRUE(p.w.c->IsCleaning);
-    EXPECT_FALSE(p.w.c->click);
+    EXPECT_TRUE(p.w.c->lookState().IsCleaning);
+    EXPECT_FALSE(p.w.c->lookState().click);
     EXPECT_EQ(p.w.promptText(), "Click to clean the surface");
     EXPECT_EQ(p.w.hintShown(), -1);
-    auto* scrub = p.w.c->mop->getComponent<game::Animator>();
+    auto* scrub = p.w.c->lookState().mop->getComponent<game::Animator>();
     ASSERT_NE(scrub, nullptr);
     EXPECT_TRUE(scrub->enabled());
     p.framesUntilClean();
     ASSERT_FALSE(p.patch->activeSelf());
     // The last step set 1 - 46 * 0.015; one more would have gone below 0.3.
     EXPECT_NEAR(p.alpha(), 1.f - 46 * 0.015f, 1e-4f);
-    EXPECT_FALSE(p.w.c->IsCleaning);
+    EXPECT_FALSE(p.w.c->lookState().IsCleaning);
     EXPECT_EQ(p.w.s.prefs().getInt(p.key(), 1), 0);
-    EXPECT_EQ(p.w.c->dirt_tasksDone, std::vector<int>{1});
+    EXPECT_EQ(p.w.c->taskState().dirt_tasksDone, std::vector<int>{1});
     EXPECT_EQ(WorkScene::countText(*p.dirtRow), "1 / 1");
     EXPECT_TRUE(p.w.puff()->isPlaying());
-    EXPECT_NEAR(glm::distance(p.w.c->dirt_Cleaning_PS->transform().position(), p.patch->transform().position()), 0.f,
+    EXPECT_NEAR(glm::distance(p.w.c->activityState().dirt_Cleaning_PS->transform().position(), p.patch->transform().position()), 0.f,
                 0.02f);
     EXPECT_SCENARIO(p.w.s, "expect sounds.count(\"Sounds/Win Sound\") == 1");
     EXPECT_FALSE(scrub->enabled());
     p.w.s.seconds(0.3f);
-    EXPECT_NEAR(glm::distance(p.w.c->mop->transform().localPosition(), p.w.c->MopPos), 0.f, 1e-4f);
+    EXPECT_NEAR(glm::distance(p.w.c->lookState().mop->transform().localPosition(), p.w.c->lookState().MopPos), 0.f, 1e-4f);
 }
 
 TEST(Mopping, StartingAlphaDecidesTheSteps) {
@@ -90,7 +94,7 @@ TEST(Mopping, StartingAlphaDecidesTheSteps) {
         p.framesUntilClean();
         EXPECT_FALSE(p.patch->activeSelf()) << k.start;
         EXPECT_NEAR(p.alpha(), k.last, 1e-4f) << k.start;
-        EXPECT_EQ(p.w.c->dirt_tasksDone, std::vector<int>{1}) << k.start;
+        EXPECT_EQ(p.w.c->taskState().dirt_tasksDone, std::vector<int>{1}) << k.start;
     }
 }
 
@@ -99,7 +103,7 @@ TEST(Mopping, ABrokenOffFadeKeepsItsAlphaAndTheNextTapGoesOnFromThere) {
     p.tap();
     p.w.look(30, [&] { p.w.c->CleanDirt(p.patch); });
     // What the look ray does when the view leaves the patch.
-    p.w.c->IsCleaning = false;
+    p.w.c->lookState().IsCleaning = false;
     p.w.c->stopAllRoutines();
     const float left = p.alpha();
     EXPECT_LT(left, 0.95f);
@@ -107,7 +111,7 @@ TEST(Mopping, ABrokenOffFadeKeepsItsAlphaAndTheNextTapGoesOnFromThere) {
     p.w.s.frames(30);
     EXPECT_FLOAT_EQ(p.alpha(), left);
     EXPECT_TRUE(p.patch->activeSelf());
-    EXPECT_EQ(p.w.c->dirt_tasksDone, std::vector<int>{0});
+    EXPECT_EQ(p.w.c->taskState().dirt_tasksDone, std::vector<int>{0});
 
     p.tap();
     p.framesUntilClean();
@@ -115,30 +119,30 @@ TEST(Mopping, ABrokenOffFadeKeepsItsAlphaAndTheNextTapGoesOnFromThere) {
     // It went on from where it stopped: its last step lies within one step above 0.3.
     EXPECT_GE(p.alpha(), 0.3f);
     EXPECT_LT(p.alpha(), 0.3f + 0.015f);
-    EXPECT_EQ(p.w.c->dirt_tasksDone, std::vector<int>{1});
+    EXPECT_EQ(p.w.c->taskState().dirt_tasksDone, std::vector<int>{1});
 }
 
 TEST(Mopping, NoFadeWithTheWrongToolOrWhileACleaningIsSet) {
     {
         PatchInRoom p;
-        for (const Ref<Object>& tool : {p.w.c->hands, p.w.c->p_trowler}) {
+        for (const Ref<Object>& tool : {p.w.c->lookState().hands, p.w.c->lookState().p_trowler}) {
             p.w.hold(tool);
             p.tap();
             EXPECT_EQ(p.w.promptText(), "Choose MOP to clean the surfaces");
             EXPECT_EQ(p.w.hintShown(), 1);
-            EXPECT_TRUE(p.w.c->click) << "a tap with the wrong tool stays waiting";
-            EXPECT_FALSE(p.w.c->IsCleaning);
+            EXPECT_TRUE(p.w.c->lookState().click) << "a tap with the wrong tool stays waiting";
+            EXPECT_FALSE(p.w.c->lookState().IsCleaning);
         }
     }
     {
         // As left behind by a finished window.
         PatchInRoom p;
-        p.w.c->IsCleaning = true;
+        p.w.c->lookState().IsCleaning = true;
         p.tap();
         p.w.look(120, [&] { p.w.c->CleanDirt(p.patch); });
         EXPECT_FLOAT_EQ(p.alpha(), 1.f);
         EXPECT_TRUE(p.patch->activeSelf());
-        EXPECT_TRUE(p.w.c->click);
+        EXPECT_TRUE(p.w.c->lookState().click);
     }
 }
 
@@ -148,7 +152,7 @@ TEST(Mopping, SoundOffPlaysNoSuccessSound) {
     p.material()->color.a = 0.2f;
     p.tap();
     EXPECT_FALSE(p.patch->activeSelf());
-    EXPECT_EQ(p.w.c->dirt_tasksDone, std::vector<int>{1});
+    EXPECT_EQ(p.w.c->taskState().dirt_tasksDone, std::vector<int>{1});
     EXPECT_SCENARIO(p.w.s, "expect sounds.count(\"Sounds/Win Sound\") == 0");
 }
 

@@ -2,8 +2,12 @@
 
 #include "play_work_a/work_scene.h"
 
+#include "game/activities/activity_state.h"
 #include "game/activities/scratch_card_manager.h"
 #include "game/activities/window_cleaner_script.h"
+#include "game/core/look_state.h"
+#include "game/mail/mail_state.h"
+#include "game/tasks/task_state.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
@@ -23,23 +27,23 @@ struct WindowInRoom {
         if (!window) throw std::runtime_error("no dirty window in the own house");
         manager = window->getComponent<game::ScratchCardManager>();
         if (!manager) throw std::runtime_error("the window has no wiping view");
-        w.c->dirt_window_parents = {window->parent()->name()};
-        w.c->dirt_window_task = {1};
-        w.c->dirt_window_tasksDone = {0};
+        w.c->taskState().dirt_window_parents = {window->parent()->name()};
+        w.c->taskState().dirt_window_task = {1};
+        w.c->taskState().dirt_window_tasksDone = {0};
         windowRow = &w.row("w0");
-        w.hold(w.c->hands);
+        w.hold(w.c->lookState().hands);
     }
     game::WindowScratchCard& card() const { return *manager->card; }
     Object& sponge() const { return *card().cleaner; }
     Object* hint() const { return sponge().child(0); }
-    bool playScreenShown() const { return w.c->canvas->getComponent<Canvas>()->enabled(); }
-    std::string key() const { return window->name() + window->parent()->name() + w.house->name() + w.c->HouseName + "-1"; }
+    bool playScreenShown() const { return w.c->activityState().canvas->getComponent<Canvas>()->enabled(); }
+    std::string key() const { return window->name() + window->parent()->name() + w.house->name() + w.c->mailState().HouseName + "-1"; }
 
     void lookAtIt(int frames = 1) {
         w.look(frames, [&] { w.c->CleanWindowDirt(window); });
     }
     void open() {
-        w.c->click = true;
+        w.c->lookState().click = true;
         lookAtIt(3);
     }
     // A point of the pane: fractions of its rect from the lower left.
@@ -52,14 +56,14 @@ struct WindowInRoom {
 TEST(WindowCleaning, ATapWithTheHandsOpensTheWipingView) {
     WindowInRoom v;
     v.open();
-    EXPECT_FALSE(v.w.c->click);
-    EXPECT_TRUE(v.w.c->stop);
-    EXPECT_TRUE(v.w.c->canShowGreetings);
+    EXPECT_FALSE(v.w.c->lookState().click);
+    EXPECT_TRUE(v.w.c->activityState().stop);
+    EXPECT_TRUE(v.w.c->taskState().canShowGreetings);
     EXPECT_TRUE(v.window->child(0)->activeSelf());
     EXPECT_TRUE(v.window->child(1)->activeSelf());
     EXPECT_FALSE(v.window->child(3)->activeSelf());
     EXPECT_FALSE(v.playScreenShown());
-    EXPECT_FALSE(v.w.c->hands->activeInHierarchy());
+    EXPECT_FALSE(v.w.c->lookState().hands->activeInHierarchy());
     // Behind the hidden play screen the window is still in view, now without the hands.
     EXPECT_EQ(v.w.promptText(), "Choose Hand to clean the Window");
 }
@@ -67,13 +71,13 @@ TEST(WindowCleaning, ATapWithTheHandsOpensTheWipingView) {
 TEST(WindowCleaning, NoViewWithTheWrongToolOrWhileACleaningIsSet) {
     for (int round : {0, 1, 2}) {
         WindowInRoom v;
-        if (round == 0) v.w.hold(v.w.c->mop);
-        if (round == 1) v.w.hold(v.w.c->p_trowler);
-        if (round == 2) v.w.c->IsCleaning = true;
+        if (round == 0) v.w.hold(v.w.c->lookState().mop);
+        if (round == 1) v.w.hold(v.w.c->lookState().p_trowler);
+        if (round == 2) v.w.c->lookState().IsCleaning = true;
         v.open();
         EXPECT_EQ(v.w.promptText(), round < 2 ? "Choose Hand to clean the Window" : "Click to clean the Window");
         EXPECT_EQ(v.w.hintShown(), round < 2 ? 0 : -1) << round;
-        EXPECT_TRUE(v.w.c->click) << round;
+        EXPECT_TRUE(v.w.c->lookState().click) << round;
         EXPECT_FALSE(v.window->child(0)->activeSelf()) << round;
         EXPECT_TRUE(v.playScreenShown()) << round;
     }
@@ -130,7 +134,7 @@ TEST(WindowCleaning, ProgressReportsUpToNinetyPercentAndTheRestGoesAtOnce) {
         EXPECT_FLOAT_EQ(v.manager->prog, k.prog) << k.report;
         EXPECT_FLOAT_EQ(v.manager->fillBar->fillAmount(), k.prog) << k.report;
         v.lookAtIt();
-        EXPECT_EQ(v.w.c->stop, k.prog < 1.f) << "the finish starts only at 1: " << k.report;
+        EXPECT_EQ(v.w.c->activityState().stop, k.prog < 1.f) << "the finish starts only at 1: " << k.report;
     }
 }
 
@@ -148,10 +152,10 @@ TEST(WindowCleaning, AWipedWindowFinishesASecondLaterAndLeavesTheHouse) {
     v.open();
     v.manager->OnProgress(0.93f);
     v.w.c->CleanWindowDirt(v.window);
-    EXPECT_FALSE(v.w.c->stop);
-    EXPECT_EQ(v.w.c->ScratchCard_percent, 0.f);
+    EXPECT_FALSE(v.w.c->activityState().stop);
+    EXPECT_EQ(v.w.c->activityState().ScratchCard_percent, 0.f);
     EXPECT_TRUE(v.w.puff()->isPlaying());
-    EXPECT_NEAR(glm::distance(v.w.c->dirt_Cleaning_PS->transform().position(), v.window->transform().position()), 0.f,
+    EXPECT_NEAR(glm::distance(v.w.c->activityState().dirt_Cleaning_PS->transform().position(), v.window->transform().position()), 0.f,
                 1e-4f);
     v.lookAtIt(50);
     EXPECT_TRUE(v.window->activeSelf()) << "the view stays for a second";
@@ -159,10 +163,10 @@ TEST(WindowCleaning, AWipedWindowFinishesASecondLaterAndLeavesTheHouse) {
     v.lookAtIt(15);
     EXPECT_FALSE(v.window->activeSelf());
     EXPECT_TRUE(v.playScreenShown());
-    EXPECT_TRUE(v.w.c->hands->activeInHierarchy());
-    EXPECT_TRUE(v.w.c->IsCleaning) << "left set until the look ray moves on";
+    EXPECT_TRUE(v.w.c->lookState().hands->activeInHierarchy());
+    EXPECT_TRUE(v.w.c->lookState().IsCleaning) << "left set until the look ray moves on";
     EXPECT_EQ(v.w.s.prefs().getInt(v.key(), 1), 0);
-    EXPECT_EQ(v.w.c->dirt_window_tasksDone, std::vector<int>{1});
+    EXPECT_EQ(v.w.c->taskState().dirt_window_tasksDone, std::vector<int>{1});
     EXPECT_EQ(WorkScene::countText(*v.windowRow), "1 / 1");
     EXPECT_SCENARIO(v.w.s, "expect sounds.count(\"Sounds/Win Sound\") == 1\n"
                            "expect log.count(\"change the image on success window clean\") == 1");

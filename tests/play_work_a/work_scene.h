@@ -8,7 +8,11 @@
 
 #include "support/play_session.h"
 
+#include "game/activities/activity_state.h"
+#include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/mail_state.h"
+#include "game/tasks/task_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
@@ -26,10 +30,10 @@ public:
         if (!c) throw std::runtime_error("no controller");
         game::rayCastSript::is_Casting = false;
         Engine& e = s.engine();
-        house = &e.instantiate(*c->houses.at(0));
+        house = &e.instantiate(*c->mailState().houses.at(0));
         house->setActive(true);
-        c->currHouse = house;
-        c->HouseName = c->houses[0]->name();
+        c->mailState().currHouse = house;
+        c->mailState().HouseName = c->mailState().houses[0]->name();
         standIns();
         s.frames(1);
     }
@@ -48,7 +52,7 @@ public:
     }
 
     void hold(const Ref<Object>& tool) {
-        for (auto* t : {&c->hands, &c->mop, &c->p_trowler})
+        for (auto* t : {&c->lookState().hands, &c->lookState().mop, &c->lookState().p_trowler})
             if (*t) (*t)->setActive(*t == tool);
     }
 
@@ -70,21 +74,21 @@ public:
             t.addComponent<RectTransform>();
             t.addComponent<Text>();
         }
-        c->tasks.push_back(&r);
-        c->parentid.push_back(key);
+        c->taskState().tasks.push_back(&r);
+        c->taskState().parentid.push_back(key);
         return r;
     }
     static std::string countText(const Object& row) { return row.child(1)->getComponent<Text>()->text; }
 
-    std::string promptText() const { return c->text ? c->text->text : ""; }
+    std::string promptText() const { return c->lookState().text ? c->lookState().text->text : ""; }
     // The hint image shown (its child number), or -1 when the hints are hidden.
     int hintShown() const {
-        if (!c->ImgForHint || !c->ImgForHint->activeSelf()) return -1;
-        for (int i = 0; i < c->ImgForHint->childCount(); ++i)
-            if (c->ImgForHint->child(i)->activeSelf()) return i;
+        if (!c->lookState().ImgForHint || !c->lookState().ImgForHint->activeSelf()) return -1;
+        for (int i = 0; i < c->lookState().ImgForHint->childCount(); ++i)
+            if (c->lookState().ImgForHint->child(i)->activeSelf()) return i;
         return -1;
     }
-    ParticleSystem* puff() const { return c->dirt_Cleaning_PS->child(0)->getComponent<ParticleSystem>(); }
+    ParticleSystem* puff() const { return c->activityState().dirt_Cleaning_PS->child(0)->getComponent<ParticleSystem>(); }
 
     PlaySession s;
     game::rayCastSript* c = nullptr;
@@ -94,21 +98,21 @@ private:
     void standIns() {
         Engine& e = engine();
         Object& ctl = c->object();
-        if (!c->hands) c->hands = &e.createObject("Hands", &ctl);
-        if (!c->mop) c->mop = &e.createObject("Mop", &ctl);
-        if (!c->p_trowler) c->p_trowler = &e.createObject("Trowel", &ctl);
-        if (!c->text) {
+        if (!c->lookState().hands) c->lookState().hands = &e.createObject("Hands", &ctl);
+        if (!c->lookState().mop) c->lookState().mop = &e.createObject("Mop", &ctl);
+        if (!c->lookState().p_trowler) c->lookState().p_trowler = &e.createObject("Trowel", &ctl);
+        if (!c->lookState().text) {
             Object& canvas = ui::createCanvas(e, "PromptCanvas");
             Object& panel = e.createObject("PromptPanel", &canvas);
             panel.addComponent<RectTransform>();
             Object& t = e.createObject("Prompt", &panel);
             t.addComponent<RectTransform>();
-            c->text = &t.addComponent<Text>();
+            c->lookState().text = &t.addComponent<Text>();
         }
-        if (!c->dirt_Cleaning_PS) {
+        if (!c->activityState().dirt_Cleaning_PS) {
             Object& ps = e.createObject("dirt_Cleaning_PS");
             e.createObject("Puff", &ps).addComponent<ParticleSystem>();
-            c->dirt_Cleaning_PS = &ps;
+            c->activityState().dirt_Cleaning_PS = &ps;
         }
         if (!ctl.parent()->getComponent<AudioSource>()) ctl.parent()->addComponent<AudioSource>();
         rowParent_ = &ui::createCanvas(e, "RowCanvas");

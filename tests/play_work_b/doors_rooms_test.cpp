@@ -3,6 +3,7 @@
 #include "game/activities/door_script.h"
 #include "game/activities/moveable_script.h"
 #include "game/core/global_values.h"
+#include "game/ui/panel_state.h"
 #include "play_work_b/work_b_scene.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/material.h"
@@ -24,7 +25,7 @@ struct DoorInView {
         door = w.item("Door");
         if (!door) throw std::runtime_error("no door in the own house");
         frame = door->parent();
-        w.c->Sound = sound;
+        w.c->panelState().Sound = sound;
         look();
     }
     void look() { w.standFrom(*frame, 1.f); }
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Furniture, CopyInAVolume,
 // Entering a volume under a room names the room on the label: display name, then size.
 TEST(Rooms, TheLabelShowsTheRoomEnteredAndANameWithoutACommaKeepsTheSecondLine) {
     WorkBScene w;
-    Object& label = *w.c->roomName;
+    Object& label = *w.c->panelState().roomName;
     auto line = [&](int i) { return label.child(i)->getComponentInChildren<Text>(true)->text; };
     EXPECT_EQ(line(0), "Jrs Bedroom");
     EXPECT_EQ(line(1), "20m");

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/activities/activity_state.h"
 #include "game/activities/moveable_script.h"
 #include "game/core/global_values.h"
+#include "game/core/look_state.h"
+#include "game/ui/panel_state.h"
 #include "play_work_b/work_b_scene.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/material.h"
@@ -52,8 +55,8 @@ TEST(Furniture, APieceTakenUpAndPutDownAtOnceStaysWhereItWas) {
     EXPECT_EQ(p.copyColour(), moveableScript::kFree);
     EXPECT_FALSE(p.copy()->getComponent<BoxCollider>()->isTrigger());
     EXPECT_FALSE(game::rayCastSript::is_Casting);
-    EXPECT_FALSE(p.w.c->toolsPanel->activeSelf());
-    EXPECT_TRUE(p.w.c->instructionPanel->activeSelf());
+    EXPECT_FALSE(p.w.c->lookState().toolsPanel->activeSelf());
+    EXPECT_TRUE(p.w.c->panelState().instructionPanel->activeSelf());
 
     p.tap();
     EXPECT_EQ(p.copy(), nullptr);
@@ -62,8 +65,8 @@ TEST(Furniture, APieceTakenUpAndPutDownAtOnceStaysWhereItWas) {
     EXPECT_NEAR(p.piece->transform().eulerAngles().y, p.euler.y, 1e-2f);
     EXPECT_TRUE(p.pieceIsTrigger());
     EXPECT_TRUE(game::rayCastSript::is_Casting);
-    EXPECT_TRUE(p.w.c->toolsPanel->activeSelf());
-    EXPECT_FALSE(p.w.c->instructionPanel->activeSelf());
+    EXPECT_TRUE(p.w.c->lookState().toolsPanel->activeSelf());
+    EXPECT_FALSE(p.w.c->panelState().instructionPanel->activeSelf());
 }
 
 TEST(Furniture, WithTheMopThePieceAsksForTheHands) {
@@ -71,8 +74,8 @@ TEST(Furniture, WithTheMopThePieceAsksForTheHands) {
     p.w.take("setMopActive");
     p.w.run("frames 3");
     EXPECT_EQ(p.w.prompt(), "Choose HANDS to move the Item");
-    EXPECT_TRUE(p.w.c->ImgForHint->activeSelf());
-    EXPECT_TRUE(p.w.c->ImgForHint->child(0)->activeSelf());
+    EXPECT_TRUE(p.w.c->lookState().ImgForHint->activeSelf());
+    EXPECT_TRUE(p.w.c->lookState().ImgForHint->child(0)->activeSelf());
     p.tap();
     EXPECT_TRUE(p.piece->activeSelf()) << "no move without the hands";
 }
@@ -111,8 +114,8 @@ TEST(Furniture, RevertPutsThePieceAndThePlayerBack) {
     EXPECT_LT(glm::length(p.piece->transform().position() - p.pos), 1e-3f);
     EXPECT_TRUE(p.pieceIsTrigger());
     EXPECT_TRUE(game::rayCastSript::is_Casting);
-    EXPECT_TRUE(p.w.c->toolsPanel->activeSelf());
-    EXPECT_FALSE(p.w.c->instructionPanel->activeSelf());
+    EXPECT_TRUE(p.w.c->lookState().toolsPanel->activeSelf());
+    EXPECT_FALSE(p.w.c->panelState().instructionPanel->activeSelf());
 
     // With no move under way there is nothing to revert.
     p.w.standFrom(*p.piece, 2.2f);
@@ -147,13 +150,13 @@ TEST_P(TurnButtons, TurnTheCopyWhileHeldAndStopOnRelease) {
     ASSERT_NE(p.copy(), nullptr);
     const float y0 = p.copy()->transform().eulerAngles().y;
     p.w.c->RotateRight(GetParam().right);
-    EXPECT_TRUE(p.w.c->isRotating);
+    EXPECT_TRUE(p.w.c->activityState().isRotating);
     p.w.s.seconds(1.f);
     p.w.c->RotateCompleted();
     const float turned = math::deltaAngle(y0, p.copy()->transform().eulerAngles().y);
     EXPECT_GT(turned * GetParam().sign, 2.f);
-    EXPECT_FALSE(p.w.c->isRotating);
-    EXPECT_EQ(p.w.c->right_Rot, 0.f);
+    EXPECT_FALSE(p.w.c->activityState().isRotating);
+    EXPECT_EQ(p.w.c->activityState().right_Rot, 0.f);
     const float held = p.copy()->transform().eulerAngles().y;
     p.w.s.seconds(0.3f);
     EXPECT_NEAR(p.copy()->transform().eulerAngles().y, held, 1e-3f) << "released: it stops at once";

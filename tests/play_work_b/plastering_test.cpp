@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/activities/bucket_script.h"
+#include "game/core/look_state.h"
+#include "game/economy/shop_state.h"
 #include "play_work_b/work_b_scene.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/services/services.h"
@@ -34,19 +36,19 @@ class BuyBucket : public ::testing::TestWithParam<PurchaseCase> {};
 TEST_P(BuyBucket, ChargesOnlyWhenTheBalanceCoversThePrice) {
     const PurchaseCase& pc = GetParam();
     WorkBScene w;
-    const int price = w.c->bucketPrice;
+    const int price = w.c->shopState().bucketPrice;
     w.s.prefs().setInt("Amount", price + pc.extraCoins);
     w.c->getBucket();
-    ASSERT_TRUE(w.c->BucketPurchaseConfirmation->activeSelf());
+    ASSERT_TRUE(w.c->shopState().BucketPurchaseConfirmation->activeSelf());
     w.c->BuyBucket();
     w.s.frames(2);
-    EXPECT_FALSE(w.c->BucketPurchaseConfirmation->activeSelf());
+    EXPECT_FALSE(w.c->shopState().BucketPurchaseConfirmation->activeSelf());
     EXPECT_EQ(w.c->AppAmount(), pc.bought ? pc.extraCoins : price + pc.extraCoins);
     EXPECT_EQ(boughtEvents(w), pc.bought ? 1 : 0);
     EXPECT_EQ(bucketsInHouse(w), pc.bought ? 1 : 0);
-    EXPECT_EQ(w.c->paintCoinsPopup->activeSelf(), !pc.bought);
+    EXPECT_EQ(w.c->shopState().paintCoinsPopup->activeSelf(), !pc.bought);
     w.s.seconds(1.1f);
-    EXPECT_FALSE(w.c->paintCoinsPopup->activeSelf());
+    EXPECT_FALSE(w.c->shopState().paintCoinsPopup->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Plastering, BuyBucket,
@@ -76,7 +78,7 @@ TEST(Plastering, ABucketOnTheFloorHoldsTheViewAndSlidesWithTheDragUntilATap) {
     WorkBScene& w = b.w;
     ASSERT_NE(b.bucket, nullptr);
     EXPECT_TRUE(b.script->Detected) << "it fell onto the floor";
-    EXPECT_FALSE(w.c->toolsPanel->activeSelf());
+    EXPECT_FALSE(w.c->lookState().toolsPanel->activeSelf());
     EXPECT_FALSE(game::rayCastSript::is_Casting);
 
     const glm::vec3 before = b.bucket->transform().position();
@@ -88,7 +90,7 @@ TEST(Plastering, ABucketOnTheFloorHoldsTheViewAndSlidesWithTheDragUntilATap) {
 
     w.run("tap center\nframes 2");
     EXPECT_FALSE(b.script->Detected);
-    EXPECT_TRUE(w.c->toolsPanel->activeSelf());
+    EXPECT_TRUE(w.c->lookState().toolsPanel->activeSelf());
     EXPECT_TRUE(game::rayCastSript::is_Casting);
     const glm::vec3 fixed = b.bucket->transform().position();
     w.run("drag 640 300 640 420 20\nframes 10");
@@ -100,17 +102,17 @@ TEST(Plastering, TheTrowelIsLoadedAtTheBucketAndStrokesTheWallWithinView) {
     WorkBScene& w = b.w;
     ASSERT_NE(b.bucket, nullptr);
     w.run("tap center\nframes 2");
-    Object& trowel = *w.c->p_trowler;
+    Object& trowel = *w.c->lookState().p_trowler;
 
     w.run("aim name:\"plasterBucket(Clone)\"\nframes 2");
     EXPECT_EQ(w.prompt(), "Click to get Plaster on Prowler");
     w.run("tap center\nframes 1");
-    EXPECT_TRUE(w.c->p_trowler_OnTool) << "loaded from the tap on";
-    EXPECT_FALSE(w.c->plaster_onTrowler->activeSelf());
+    EXPECT_TRUE(w.c->lookState().p_trowler_OnTool) << "loaded from the tap on";
+    EXPECT_FALSE(w.c->lookState().plaster_onTrowler->activeSelf());
     w.s.seconds(1.1f);
-    EXPECT_TRUE(w.c->plaster_onTrowler->activeSelf()) << "the blob shows at the bucket";
+    EXPECT_TRUE(w.c->lookState().plaster_onTrowler->activeSelf()) << "the blob shows at the bucket";
     w.s.seconds(1.1f);
-    EXPECT_LT(glm::length(trowel.transform().localPosition() - w.c->PlstPos), 1e-3f);
+    EXPECT_LT(glm::length(trowel.transform().localPosition() - w.c->lookState().PlstPos), 1e-3f);
     w.run("frames 2");
     EXPECT_EQ(w.prompt(), "Cannot get more Plaster");
 
@@ -132,15 +134,15 @@ TEST(Plastering, TheTrowelIsLoadedAtTheBucketAndStrokesTheWallWithinView) {
         hi = std::max(hi, trowel.transform().localPosition().y);
     }
     EXPECT_NEAR(hi, swingY + 0.25f, 0.01f);
-    EXPECT_NEAR(lo, std::min(swingY - 0.25f, w.c->PlstPos.y), 0.01f);
+    EXPECT_NEAR(lo, std::min(swingY - 0.25f, w.c->lookState().PlstPos.y), 0.01f);
     EXPECT_EQ(wall->tag(), "Untagged");
     EXPECT_FALSE(wall->getComponent<MeshRenderer>()->enabled());
     EXPECT_TRUE(wall->activeSelf());
     EXPECT_EQ(w.s.prefs().getInt("isPlasted" + key, 0), 1);
     w.s.seconds(0.3f);
-    EXPECT_FALSE(w.c->p_trowler_OnTool);
-    EXPECT_FALSE(w.c->plaster_onTrowler->activeSelf());
-    EXPECT_LT(glm::length(trowel.transform().localPosition() - w.c->PlstPos), 1e-3f);
+    EXPECT_FALSE(w.c->lookState().p_trowler_OnTool);
+    EXPECT_FALSE(w.c->lookState().plaster_onTrowler->activeSelf());
+    EXPECT_LT(glm::length(trowel.transform().localPosition() - w.c->lookState().PlstPos), 1e-3f);
 }
 
 TEST(Plastering, ATapOnAWallDuringTheFlightToTheBucketAlreadyPlasters) {
@@ -148,14 +150,14 @@ TEST(Plastering, ATapOnAWallDuringTheFlightToTheBucketAlreadyPlasters) {
     WorkBScene& w = b.w;
     ASSERT_NE(b.bucket, nullptr);
     w.run("tap center\nframes 2\naim name:\"plasterBucket(Clone)\"\nframes 2\ntap center\nframes 1");
-    ASSERT_TRUE(w.c->p_trowler_OnTool);
+    ASSERT_TRUE(w.c->lookState().p_trowler_OnTool);
     Object* wall = w.item("DryWall");
     ASSERT_NE(wall, nullptr);
     w.run("approach name:\"" + wall->name() + "\" 1.5\nframes 1\ntap center");
     w.s.seconds(1.6f);
     EXPECT_EQ(wall->tag(), "Untagged");
-    EXPECT_FALSE(w.c->p_trowler_OnTool);
-    EXPECT_FALSE(w.c->plaster_onTrowler->activeSelf()) << "the trowel never reached the bucket";
+    EXPECT_FALSE(w.c->lookState().p_trowler_OnTool);
+    EXPECT_FALSE(w.c->lookState().plaster_onTrowler->activeSelf()) << "the trowel never reached the bucket";
 }
 
 struct PromptCase {
@@ -176,21 +178,21 @@ TEST_P(PlasterPrompts, SayWhatTheToolInHandCanDo) {
     w.s.prefs().setInt("Amount", 100);
     if (std::string(pc.target) == "Bucket") w.c->BuyBucket();
     w.s.frames(1);
-    w.c->p_trowler_OnTool = pc.loaded;
+    w.c->lookState().p_trowler_OnTool = pc.loaded;
     Object* target = w.item(pc.target);
     ASSERT_NE(target, nullptr);
     w.c->OnOffHintImg(true, 0);  // a hint left over from an earlier look
-    w.c->click = true;
+    w.c->lookState().click = true;
     if (std::string(pc.target) == "DryWall") w.c->call("Func_applyPlaster", Value(Ref<Object>(target)));
     else w.c->call("Func_getPlaster", Value(Ref<Object>(target)));
     EXPECT_EQ(w.prompt(), pc.prompt);
-    Object& hints = *w.c->ImgForHint;
+    Object& hints = *w.c->lookState().ImgForHint;
     EXPECT_EQ(hints.activeSelf(), pc.hint >= 0);
     if (pc.hint >= 0) {
         EXPECT_TRUE(hints.child(pc.hint)->activeSelf());
     }
     EXPECT_EQ(target->tag(), pc.target) << "nothing was done";
-    EXPECT_TRUE(w.c->click) << "the tap waits";
+    EXPECT_TRUE(w.c->lookState().click) << "the tap waits";
 }
 
 INSTANTIATE_TEST_SUITE_P(

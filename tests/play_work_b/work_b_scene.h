@@ -9,7 +9,9 @@
 
 #include "support/play_session.h"
 
+#include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/mail_state.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
 
@@ -26,7 +28,7 @@ public:
         if (!c) throw std::runtime_error("no controller");
         c->play();
         s.seconds(1.5f);
-        house = c->currHouse.get();
+        house = c->mailState().currHouse.get();
         if (!house) throw std::runtime_error("no house in play");
     }
 
@@ -61,7 +63,7 @@ public:
             "\naim name:\"" + o.name() + "\"\nframes 2");
     }
 
-    std::string prompt() const { return c->text ? c->text->text : ""; }
+    std::string prompt() const { return c->lookState().text ? c->lookState().text->text : ""; }
     Object* body() const { return c->object().parent()->parent(); }
 
     PlaySession s;

@@ -1,7 +1,10 @@
 #include "game/activities/activity_steps.h"
 
+#include "game/activities/activity_state.h"
 #include "game/core/animator.h"
 #include "game/core/camera_sound.h"
+#include "game/core/look_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
@@ -11,9 +14,9 @@
 namespace rv::game::activity {
 
 void setPrompt(rayCastSript& c, const std::string& prompt) {
-    if (!c.text) return;
-    if (Object* panel = c.text->object().parent()) panel->setActive(c.actionIndicator);
-    c.text->text = prompt;
+    if (!c.lookState().text) return;
+    if (Object* panel = c.lookState().text->object().parent()) panel->setActive(c.panelState().actionIndicator);
+    c.lookState().text->text = prompt;
 }
 
 bool held(const Ref<Object>& tool) { return tool && tool->activeInHierarchy(); }
@@ -24,23 +27,23 @@ bool uiHasSelection(Engine& engine) {
 }
 
 void cleaningPuff(rayCastSript& c, glm::vec3 at) {
-    if (!c.dirt_Cleaning_PS) return;
-    c.dirt_Cleaning_PS->transform().setPosition(at);
-    if (Object* fx = c.dirt_Cleaning_PS->child(0))
+    if (!c.activityState().dirt_Cleaning_PS) return;
+    c.activityState().dirt_Cleaning_PS->transform().setPosition(at);
+    if (Object* fx = c.activityState().dirt_Cleaning_PS->child(0))
         if (auto* ps = fx->getComponent<ParticleSystem>()) ps->play();
 }
 
 void playWinSound(rayCastSript& c) { game::playCameraSound(c, "Sounds/Win Sound"); }
 
 void setMopScrubbing(rayCastSript& c, bool on) {
-    if (!c.mop) return;
-    if (auto* scrub = c.mop->getComponent<Animator>()) scrub->setEnabled(on);
+    if (!c.lookState().mop) return;
+    if (auto* scrub = c.lookState().mop->getComponent<Animator>()) scrub->setEnabled(on);
 }
 
 void moveMopBack(rayCastSript& c) {
-    if (!c.mop) return;
-    tween::moveTo(*c.mop,
-                  tween::args("position", c.MopPos, "time", 0.25f, "easetype", "linear", "axis", "", "islocal", true));
+    if (!c.lookState().mop) return;
+    tween::moveTo(*c.lookState().mop,
+                  tween::args("position", c.lookState().MopPos, "time", 0.25f, "easetype", "linear", "axis", "", "islocal", true));
 }
 
 }  // namespace rv::game::activity

@@ -1,8 +1,10 @@
 #include "game/activities/bucket_script.h"
 
 #include "game/activities/carry_motion.h"
+#include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
+#include "game/ui/panel_state.h"
 #include "platform/physics/physics_types.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
@@ -34,15 +36,15 @@ void BucketScript::update() {
     if (!Detected) return;
     rayCastSript* c = rayCaster.get();
     if (!c) return;
-    setActive(c->toolsPanel, false);
+    setActive(c->lookState().toolsPanel, false);
     rayCastSript::is_Casting = false;
     Move();
-    if (c->click) {
+    if (c->lookState().click) {
         rayCastSript::is_Casting = true;
         Detected = false;
-        c->click = false;
-        setActive(c->toolsPanel, true);
-        setActive(c->instructionPanel, false);
+        c->lookState().click = false;
+        setActive(c->lookState().toolsPanel, true);
+        setActive(c->panelState().instructionPanel, false);
     }
 }
 

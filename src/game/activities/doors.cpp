@@ -1,6 +1,9 @@
 // Doors open and close on a tap with any tool: the handle goes down, the door swings to 90
 // degrees (or back to 0) and the handle comes up as the swing ends.
+#include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
+#include "game/core/look_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/colliders.h"
 #include "platform/scene/engine.h"
@@ -22,14 +25,14 @@ void rayCastSript::OpenDoor(Ref<Object> door) {
     const bool closed = CheckDoor(d.name());
     activity::setPrompt(*this, closed ? "Click to Open the Door" : "Click to Close the Door");
     OnOffHintImg(false, 0);
-    if (!click || activity::uiHasSelection(engine())) return;
-    click = false;
+    if (!lookState().click || activity::uiHasSelection(engine())) return;
+    lookState().click = false;
 
     // The handle is the door's first child.
     Object* handle = d.child(0);
     const float hx = handle ? handle->transform().localEulerAngles().x : 0.f;
     const float swing = closed ? kOpenTime : kCloseTime;
-    if (AudioSource* a = (closed ? OpenDoorAudio : CloseDoorAudio).get(); a && Sound) a->play();
+    if (AudioSource* a = (closed ? activityState().OpenDoorAudio : activityState().CloseDoorAudio).get(); a && panelState().Sound) a->play();
     // The player may pass while the door swings; ToggleName makes it solid again.
     if (auto* box = d.getComponent<BoxCollider>()) box->setTrigger(true);
     if (handle)

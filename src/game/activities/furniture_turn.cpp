@@ -1,8 +1,11 @@
 // The turn and revert buttons of a furniture move.
+#include "game/activities/activity_state.h"
 #include "game/activities/moveable_script.h"
 #include "game/core/global_values.h"
+#include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
+#include "game/ui/panel_state.h"
 #include "platform/scene/engine.h"
 
 namespace rv::game {
@@ -14,24 +17,24 @@ constexpr float kTurnRate = 4.f;    // degrees a step per second of frame time
 }  // namespace
 
 void rayCastSript::RotateRight(bool isRotateRight) {
-    isRotRight = isRotateRight;
-    isRotating = true;
+    activityState().isRotRight = isRotateRight;
+    activityState().isRotating = true;
     invokeRepeating("Rotation", kTurnStep, kTurnStep);
 }
 
 void rayCastSript::Rotation() {
-    right_Rot = engine().time().deltaTime() * (isRotRight ? kTurnRate : -kTurnRate);
+    activityState().right_Rot = engine().time().deltaTime() * (activityState().isRotRight ? kTurnRate : -kTurnRate);
     Object* copy = GlobalValues::cloneobject.get();
     if (!copy) return;
     glm::vec3 e = copy->transform().eulerAngles();
-    e.y += right_Rot;
+    e.y += activityState().right_Rot;
     copy->transform().setEulerAngles(e);
 }
 
 void rayCastSript::RotateCompleted() {
     cancelInvoke("Rotation");
-    isRotating = false;
-    right_Rot = 0.f;
+    activityState().isRotating = false;
+    activityState().right_Rot = 0.f;
 }
 
 void rayCastSript::RevertObject() {
@@ -44,8 +47,8 @@ void rayCastSript::RevertObject() {
     is_Casting = true;
     if (piece) piece->setActive(true);
     if (copy) engine().destroy(*copy);
-    setActive(toolsPanel, true);
-    setActive(instructionPanel, false);
+    setActive(lookState().toolsPanel, true);
+    setActive(panelState().instructionPanel, false);
     if (piece) moveableScript::ToggleTrigger(*piece, true);
 }
 

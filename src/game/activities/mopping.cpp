@@ -2,8 +2,11 @@
 // by step; a faint enough patch vanishes with a puff and counts in its room's dirt row.
 // Looking away breaks the fade off (the look ray stops the controller's routines), which
 // leaves the patch at the alpha it reached.
+#include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
 #include "game/core/camera_sound.h"
+#include "game/core/look_state.h"
+#include "game/tasks/task_state.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
 
@@ -17,22 +20,22 @@ constexpr int kStepsPerSwish = 28;    // the mop's swish lasts about this many s
 }  // namespace
 
 void rayCastSript::CleanDirt(Ref<Object> patch) {
-    if (!activity::held(mop)) {
+    if (!activity::held(lookState().mop)) {
         activity::setPrompt(*this, "Choose MOP to clean the surfaces");
         OnOffHintImg(true, 1);
         return;
     }
     activity::setPrompt(*this, "Click to clean the surface");
     OnOffHintImg(false, 0);
-    if (!click || IsCleaning || activity::uiHasSelection(engine())) return;
-    canShowGreetings = true;
-    IsCleaning = true;
+    if (!lookState().click || lookState().IsCleaning || activity::uiHasSelection(engine())) return;
+    taskState().canShowGreetings = true;
+    lookState().IsCleaning = true;
     // The patch being mopped is what the view must stay on; an object seen before it without
     // a miss in between would otherwise break the new cleaning off at once.
-    prevDetecet = patch;
-    click = false;
+    lookState().prevDetecet = patch;
+    lookState().click = false;
     activity::setMopScrubbing(*this, true);
-    cleaningRoutine_ = startRoutine(Fade(patch));
+    activityState().cleaningRoutine_ = startRoutine(Fade(patch));
 }
 
 Routine rayCastSript::Fade(Ref<Object> patch) {
@@ -46,7 +49,7 @@ Routine rayCastSript::Fade(Ref<Object> patch) {
         a -= kFadeStep;
     }
 
-    IsCleaning = false;
+    lookState().IsCleaning = false;
     activity::setMopScrubbing(*this, false);
     activity::cleaningPuff(*this, patch->transform().position());
     activity::playWinSound(*this);

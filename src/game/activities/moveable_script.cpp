@@ -6,8 +6,10 @@
 #include "game/activities/activity_steps.h"
 #include "game/activities/carry_motion.h"
 #include "game/core/global_values.h"
+#include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
+#include "game/ui/panel_state.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
@@ -26,7 +28,7 @@ constexpr float kOccupiedNotice = 0.5f;
 constexpr int kObjectsMask = 256;
 
 void hidePrompt(rayCastSript& c) {
-    if (Text* t = c.text.get()) {
+    if (Text* t = c.lookState().text.get()) {
         if (Object* panel = t->object().parent()) panel->setActive(false);
         t->text.clear();
     }
@@ -121,31 +123,31 @@ void moveableScript::fixedUpdate() {
     if (is_clone) {
         if (oneFingerDown(engine())) MoveClone();
         if (!c) return;
-        if (!c->click && activity::held(c->hands)) {
+        if (!c->lookState().click && activity::held(c->lookState().hands)) {
             MyCollisions();
             return;
         }
-        c->click = false;
+        c->lookState().click = false;
         placeOrRefuse(*c);
         MyCollisions();
         return;
     }
     if (!detected) return;
     if (c) {
-        if (!activity::held(c->hands)) {
+        if (!activity::held(c->lookState().hands)) {
             c->OnOffHintImg(true, 0);
             activity::setPrompt(*c, "Choose HANDS to move the Item");
         } else {
             c->OnOffHintImg(false, 0);
             activity::setPrompt(*c, "Click to start moving the Item");
-            if (c->click && !activity::uiHasSelection(engine())) pickUp(*c);
+            if (c->lookState().click && !activity::uiHasSelection(engine())) pickUp(*c);
         }
     }
     detected = false;
 }
 
 void moveableScript::pickUp(rayCastSript& c) {
-    c.click = false;
+    c.lookState().click = false;
     rayCastSript::is_Casting = false;
     hidePrompt(c);
 
@@ -161,8 +163,8 @@ void moveableScript::pickUp(rayCastSript& c) {
     copy.setActive(true);
     ToggleTrigger(copy, false);
 
-    setActive(c.toolsPanel, false);
-    setActive(c.instructionPanel, true);
+    setActive(c.lookState().toolsPanel, false);
+    setActive(c.panelState().instructionPanel, true);
     GlobalValues::cloneobject = copy;
     GlobalValues::originalObject = piece;
     c.RaycasterPoint();
@@ -180,8 +182,8 @@ void moveableScript::placeOrRefuse(rayCastSript& c) {
         rayCastSript::is_Casting = true;
         if (piece) piece->setActive(true);
         engine().destroy(object());
-        setActive(c.toolsPanel, true);
-        setActive(c.instructionPanel, false);
+        setActive(c.lookState().toolsPanel, true);
+        setActive(c.panelState().instructionPanel, false);
         if (piece) ToggleTrigger(*piece, true);
     } else if (showsSignal(material.get(), kOccupied)) {
         activity::setPrompt(c, "The Space is occupied");

@@ -3,10 +3,15 @@
 // and down, back to rest) and the damage is gone. Buckets are bought for coins.
 #include <algorithm>
 
+#include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
 #include "game/core/camera_sound.h"
+#include "game/core/look_state.h"
 #include "game/core/scene_refs.h"
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
 #include "game/share/design_events.h"
+#include "game/tasks/task_state.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
@@ -31,8 +36,8 @@ void playPick(rayCastSript& c) { playCameraSound(c, "Sounds/Pick"); }
 }  // namespace
 
 void rayCastSript::Func_getPlaster(Ref<Object> _detected) {
-    const bool trowel = activity::held(p_trowler);
-    if (p_trowler_OnTool || !trowel) {
+    const bool trowel = activity::held(lookState().p_trowler);
+    if (lookState().p_trowler_OnTool || !trowel) {
         if (trowel) {
             activity::setPrompt(*this, "Cannot get more Plaster");
             return;
@@ -43,43 +48,43 @@ void rayCastSript::Func_getPlaster(Ref<Object> _detected) {
     }
     OnOffHintImg(false, 0);
     activity::setPrompt(*this, "Click to get Plaster on Prowler");
-    if (!click || activity::uiHasSelection(engine())) return;
-    click = false;
+    if (!lookState().click || activity::uiHasSelection(engine())) return;
+    lookState().click = false;
 
-    Object& t = *p_trowler;
+    Object& t = *lookState().p_trowler;
     const glm::vec3 dip = _detected->transform().position() + glm::vec3(0.f, kBucketDip, 0.f);
     tween::moveTo(t, tween::args("position", dip, "easetype", "linear", "time", kFlightTime, "oncomplete", "MoveBack",
                                  "oncompletetarget", object()));
     tween::rotateTo(t, tween::args("x", 90.f, "easeType", "linear", "time", kFlightTime));
     // Loaded from the tap on; the blob shows once the trowel is at the bucket.
-    p_trowler_OnTool = true;
-    trowelMove_ = 1;
+    lookState().p_trowler_OnTool = true;
+    activityState().trowelMove_ = 1;
 }
 
 void rayCastSript::MoveBack() {
-    trowelMove_ = 0;
-    setActive(plaster_onTrowler, true);
-    Object& t = *p_trowler;
-    tween::moveTo(t, tween::args("position", PlstPos, "islocal", true, "easetype", "linear", "time", kFlightTime));
-    tween::rotateTo(t, tween::args("rotation", PlstRot, "islocal", true, "easeType", "linear", "time", kFlightTime));
+    activityState().trowelMove_ = 0;
+    setActive(lookState().plaster_onTrowler, true);
+    Object& t = *lookState().p_trowler;
+    tween::moveTo(t, tween::args("position", lookState().PlstPos, "islocal", true, "easetype", "linear", "time", kFlightTime));
+    tween::rotateTo(t, tween::args("rotation", lookState().PlstRot, "islocal", true, "easeType", "linear", "time", kFlightTime));
 }
 
 void rayCastSript::Func_applyPlaster(Ref<Object> wall) {
-    if (!activity::held(p_trowler)) {
+    if (!activity::held(lookState().p_trowler)) {
         OnOffHintImg(true, 2);
         activity::setPrompt(*this, "Choose PLASTERING TROWEL to plaster the Wall");
         return;
     }
     OnOffHintImg(false, 0);
-    activity::setPrompt(*this, p_trowler_OnTool ? "Click to apply the Plaster" : "Get some Plaster to repair the wall");
+    activity::setPrompt(*this, lookState().p_trowler_OnTool ? "Click to apply the Plaster" : "Get some Plaster to repair the wall");
     // A selected UI element does not hold this one back.
-    if (!click || !p_trowler_OnTool) return;
-    click = false;
-    canShowGreetings = true;
-    trowelMove_ = 2;
-    trowelWall_ = wall;
+    if (!lookState().click || !lookState().p_trowler_OnTool) return;
+    lookState().click = false;
+    taskState().canShowGreetings = true;
+    activityState().trowelMove_ = 2;
+    activityState().trowelWall_ = wall;
 
-    Object& t = *p_trowler;
+    Object& t = *lookState().p_trowler;
     const glm::vec3 front = transform().position() + kSwingReach * transform().forward();
     tween::moveTo(t, tween::args("position", front, "time", kSwingTime, "easetype", "linear"));
     tween::rotateTo(t, tween::args("x", 0.f, "y", 0.f, "z", 90.f, "islocal", true, "easeType", "linear", "time",
@@ -90,15 +95,15 @@ void rayCastSript::Func_applyPlaster(Ref<Object> wall) {
 // The stroke runs about the trowel's own height in the controller's space: the trowel hangs
 // under the camera, so a world height would throw it far out of view.
 void rayCastSript::MoveUp(Ref<Object> wall) {
-    trowelMove_ = 3;
-    trowelWall_ = nullptr;
+    activityState().trowelMove_ = 3;
+    activityState().trowelWall_ = nullptr;
     // The house was left during the swing (its wall is gone): the plaster stays on the trowel.
     if (!wall) {
-        trowelMove_ = 0;
+        activityState().trowelMove_ = 0;
         MoveBack();
         return;
     }
-    Object& t = *p_trowler;
+    Object& t = *lookState().p_trowler;
     tween::moveTo(t, tween::args("y", t.transform().localPosition().y + kStrokeUp, "islocal", true, "time",
                                  kStrokeTime, "easetype", "linear", "oncomplete", "MoveDown", "oncompletetarget",
                                  object()));
@@ -107,18 +112,18 @@ void rayCastSript::MoveUp(Ref<Object> wall) {
 }
 
 void rayCastSript::MoveDown() {
-    Object& t = *p_trowler;
+    Object& t = *lookState().p_trowler;
     tween::moveTo(t, tween::args("y", t.transform().localPosition().y - kStrokeDown, "time", kStrokeTime, "islocal",
                                  true, "easetype", "linear", "oncomplete", "MoveToOrg", "oncompletetarget", object()));
 }
 
 void rayCastSript::MoveToOrg() {
-    trowelMove_ = 0;
-    p_trowler_OnTool = false;
-    setActive(plaster_onTrowler, false);
-    Object& t = *p_trowler;
-    tween::moveTo(t, tween::args("position", PlstPos, "islocal", true, "easetype", "linear", "time", kSwingTime));
-    tween::rotateTo(t, tween::args("rotation", PlstRot, "islocal", true, "easeType", "linear", "time", kSwingTime));
+    activityState().trowelMove_ = 0;
+    lookState().p_trowler_OnTool = false;
+    setActive(lookState().plaster_onTrowler, false);
+    Object& t = *lookState().p_trowler;
+    tween::moveTo(t, tween::args("position", lookState().PlstPos, "islocal", true, "easetype", "linear", "time", kSwingTime));
+    tween::rotateTo(t, tween::args("rotation", lookState().PlstRot, "islocal", true, "easeType", "linear", "time", kSwingTime));
 }
 
 void rayCastSript::Plasted(Ref<Object> wall) {
@@ -132,28 +137,28 @@ void rayCastSript::Plasted(Ref<Object> wall) {
 void rayCastSript::getBucket() {
     playPick(*this);
     Heptic();
-    click = false;
-    if (Object* q = BucketPurchaseConfirmation.get()) q->setActive(!q->activeSelf());
+    lookState().click = false;
+    if (Object* q = shopState().BucketPurchaseConfirmation.get()) q->setActive(!q->activeSelf());
 }
 
 void rayCastSript::BuyBucket() {
-    if (AppAmount() < bucketPrice) {
-        setActive(BucketPurchaseConfirmation, false);
-        setActive(paintCoinsPopup, true);
+    if (AppAmount() < shopState().bucketPrice) {
+        setActive(shopState().BucketPurchaseConfirmation, false);
+        setActive(shopState().paintCoinsPopup, true);
         invoke("HidePaintCoinsPopup", kPopupTime);
-    } else if (Object* bucket = plasterBucket.get()) {
+    } else if (Object* bucket = shopState().plasterBucket.get()) {
         sendDesignEvent(engine(), ":Purchassing:BuyBuckets");
         Object& copy = engine().instantiate(*bucket);
-        AppAmount(-bucketPrice);
+        AppAmount(-shopState().bucketPrice);
         showBalance();
 
         copy.setActive(true);
         Object* camera = object().parent();
         const glm::vec3 eyes = camera ? camera->transform().position() : transform().position();
         copy.transform().setPosition(eyes + kBucketAhead * transform().forward());
-        if (Object* house = currHouse.get()) copy.setParent(house, true);
-        setActive(BucketPurchaseConfirmation, false);
-        if (Text* t = text.get()) t->text.clear();
+        if (Object* house = mailState().currHouse.get()) copy.setParent(house, true);
+        setActive(shopState().BucketPurchaseConfirmation, false);
+        if (Text* t = lookState().text.get()) t->text.clear();
     } else {
         engine().log().warning("BuyBucket: no bucket template");
     }
@@ -161,10 +166,10 @@ void rayCastSript::BuyBucket() {
     Heptic();
 }
 
-void rayCastSript::HidePaintCoinsPopup() { setActive(paintCoinsPopup, false); }
+void rayCastSript::HidePaintCoinsPopup() { setActive(shopState().paintCoinsPopup, false); }
 
 void rayCastSript::RemoveTexture() {
-    MeshRenderer* r = targetRenderer.get();
+    MeshRenderer* r = activityState().targetRenderer.get();
     if (!r) return;
     const auto m = r->material();
     Texture2D* tex = m ? m->mainTexture().get() : nullptr;
@@ -172,7 +177,5 @@ void rayCastSript::RemoveTexture() {
     std::fill(tex->pixels.begin(), tex->pixels.end(), std::uint8_t{0});
     tex->apply();
 }
-
-void rayCastSript::describe_activities_b([[maybe_unused]] TypeBuilder<rayCastSript>& b) {}
 
 }  // namespace rv::game

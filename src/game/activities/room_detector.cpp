@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/ui/panel_state.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
@@ -33,7 +34,7 @@ void RoomDetector::start() { label(); }
 Object* RoomDetector::label() {
     // The label is built after the player; take it from the controller once everything is there.
     if (!roomName)
-        if (rayCastSript* c = findController(engine())) roomName = c->roomName;
+        if (rayCastSript* c = findController(engine())) roomName = c->panelState().roomName;
     return roomName.get();
 }
 

@@ -1,6 +1,10 @@
 // Throwing trash bags: a tap with the hands makes the bag hop, fly down and away, and vanish;
 // its room's trash row counts it and it stays gone on later loads.
+#include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
+#include "game/core/look_state.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/colliders.h"
 #include "platform/scene/engine.h"
@@ -9,16 +13,16 @@
 namespace rv::game {
 
 void rayCastSript::ThrowTrash(Ref<Object> bag) {
-    if (!activity::held(hands)) {
+    if (!activity::held(lookState().hands)) {
         OnOffHintImg(true, 0);
         activity::setPrompt(*this, "Choose HANDS to throw away");
         return;
     }
     activity::setPrompt(*this, "Click to throw away");
     OnOffHintImg(false, 0);
-    if (!click || activity::uiHasSelection(engine())) return;
-    canShowGreetings = true;
-    click = false;
+    if (!lookState().click || activity::uiHasSelection(engine())) return;
+    taskState().canShowGreetings = true;
+    lookState().click = false;
 
     // Without its collider the look ray no longer finds the bag, so it cannot be thrown twice.
     if (auto* box = bag->getComponent<BoxCollider>()) box->setEnabled(false);
@@ -30,10 +34,8 @@ void rayCastSript::ThrowTrash(Ref<Object> bag) {
 }
 
 void rayCastSript::DestroyTrash(Ref<Object> TrashObject) {
-    if (Sound && TrashAudio) TrashAudio->play();
+    if (panelState().Sound && activityState().TrashAudio) activityState().TrashAudio->play();
     completeTask(TaskKind::Trash, TrashObject);
 }
-
-void rayCastSript::describe_activities_a([[maybe_unused]] TypeBuilder<rayCastSript>& b) {}
 
 }  // namespace rv::game

@@ -1,5 +1,6 @@
 #include "game/core/ray_cast_sript.h"
 
+#include "game/ads/ad_state.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
 
@@ -23,7 +24,7 @@ void AdsCalling::GoogleVideoAd() { sendToAdsObject(engine(), "Show_Video_Ads"); 
 
 void rayCastSript::ads_Interstational() {
     // Every interstitial the game asks for restarts the 90-second pause before the next.
-    ads_timer = 90.f;
+    adState().ads_timer = 90.f;
     if (Services* s = engine().find<Services>()) s->ads().showInterstitial();
 }
 

@@ -1,22 +1,16 @@
 // The "More games" panel: the cross-promotion carousel, opened from the main menu.
+#include "game/ads/ad_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
 
 namespace rv::game {
 
 void rayCastSript::MoreGames() {
-    if (isActive(moreGamesPanel)) {
-        closePanel(moreGamesPanel, {});
+    if (isActive(adState().moreGamesPanel)) {
+        closePanel(adState().moreGamesPanel, {});
         return;
     }
-    openPanel(moreGamesPanel, true);
-}
-
-void rayCastSript::describe_ads(TypeBuilder<rayCastSript>& b) {
-    b.field("moreGamesPanel", &rayCastSript::moreGamesPanel);
-    b.op("MoreGames", &rayCastSript::MoreGames);
-    b.op("GoogleInterstitialAds", &rayCastSript::GoogleInterstitialAds);
-    b.op("GoogleVideoAd", &rayCastSript::GoogleVideoAd);
+    openPanel(adState().moreGamesPanel, true);
 }
 
 }  // namespace rv::game

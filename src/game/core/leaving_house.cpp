@@ -1,10 +1,15 @@
 // Leaving a house in the middle of something (the main menu, a house change): whatever the
 // player was doing there ends with the house, so the next house starts playable and nothing of
 // the old one reaches into it. The house loader itself runs so that only its own end stops it.
+#include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
 #include "game/activities/bucket_script.h"
 #include "game/core/global_values.h"
+#include "game/core/look_state.h"
 #include "game/core/scene_refs.h"
+#include "game/mail/mail_state.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/physics/colliders.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
@@ -13,15 +18,15 @@
 
 namespace rv::game {
 
-void rayCastSript::startHouseLoader(Ref<Object> House) { houseLoader_ = startRoutine(Init(House)); }
+void rayCastSript::startHouseLoader(Ref<Object> House) { mailState().houseLoader_ = startRoutine(Init(House)); }
 
 void rayCastSript::leaveHouse() {
     // Work the player has finished whose last step is still under way counts now, while its
     // house and lists are still there: a window finishing, a bag in flight, a wall the trowel
     // is swinging to. No greeting or banner for it over whatever comes next.
-    canShowGreetings = false;
-    if (Object* w = wipedWindow_.get(); w && !stop) completeTask(TaskKind::Window, w);
-    if (Object* house = currHouse.get()) {
+    taskState().canShowGreetings = false;
+    if (Object* w = activityState().wipedWindow_.get(); w && !activityState().stop) completeTask(TaskKind::Window, w);
+    if (Object* house = mailState().currHouse.get()) {
         std::vector<Ref<Object>> inFlight;
         engine().visit([&](Object& o) {
             if (!o.activeInHierarchy()) return false;
@@ -34,47 +39,47 @@ void rayCastSript::leaveHouse() {
             completeTask(TaskKind::Trash, bag);
         }
     }
-    if (trowelMove_ != 0)
-        if (Object* t = p_trowler.get()) {
+    if (activityState().trowelMove_ != 0)
+        if (Object* t = lookState().p_trowler.get()) {
             tween::stop(*t);
-            t->transform().setLocalPosition(PlstPos);
-            t->transform().setLocalEulerAngles(PlstRot);
-            if (trowelMove_ == 2 && trowelWall_) Plasted(trowelWall_);
+            t->transform().setLocalPosition(lookState().PlstPos);
+            t->transform().setLocalEulerAngles(lookState().PlstRot);
+            if (activityState().trowelMove_ == 2 && activityState().trowelWall_) Plasted(activityState().trowelWall_);
             // Flying to a bucket it is loaded; after a swing or a stroke the plaster is used.
-            if (trowelMove_ >= 2) p_trowler_OnTool = false;
-            setActive(plaster_onTrowler, p_trowler_OnTool);
+            if (activityState().trowelMove_ >= 2) lookState().p_trowler_OnTool = false;
+            setActive(lookState().plaster_onTrowler, lookState().p_trowler_OnTool);
         }
-    trowelMove_ = 0;
-    trowelWall_ = nullptr;
-    setActive(TaskCompleteNotify, false);
+    activityState().trowelMove_ = 0;
+    activityState().trowelWall_ = nullptr;
+    setActive(taskState().TaskCompleteNotify, false);
 
     // The mop's fade or a window's finish would go on working on objects that are about to go.
-    stopRoutine(cleaningRoutine_);
-    cleaningRoutine_ = 0;
-    IsCleaning = false;
-    prevDetecet = nullptr;
-    click = false;
+    stopRoutine(activityState().cleaningRoutine_);
+    activityState().cleaningRoutine_ = 0;
+    lookState().IsCleaning = false;
+    lookState().prevDetecet = nullptr;
+    lookState().click = false;
     activity::setMopScrubbing(*this, false);
-    if (Object* m = mop.get()) {
+    if (Object* m = lookState().mop.get()) {
         tween::stop(*m);
-        m->transform().setLocalPosition(MopPos);
+        m->transform().setLocalPosition(lookState().MopPos);
     }
 
     // An open wiping view (or one finishing) closes, and the play screen and the hands come back.
-    if (Object* w = wipedWindow_.get())
+    if (Object* w = activityState().wipedWindow_.get())
         for (int i : {0, 1})
             if (Object* view = w->child(i)) view->setActive(false);
-    wipedWindow_ = nullptr;
-    stop = false;
-    ScratchCard_percent = 0.f;
-    if (Canvas* screen = canvas ? canvas->getComponent<Canvas>() : nullptr; screen && !screen->enabled()) {
+    activityState().wipedWindow_ = nullptr;
+    activityState().stop = false;
+    activityState().ScratchCard_percent = 0.f;
+    if (Canvas* screen = activityState().canvas ? activityState().canvas->getComponent<Canvas>() : nullptr; screen && !screen->enabled()) {
         screen->setEnabled(true);
         if (Object* tools = object().child(0)) tools->setActive(true);
     }
 
     // A bucket still falling or waiting to be set down stays behind with the house (its coins
     // stay paid); it must not hold the look ray or the tool bar of the next one.
-    if (Object* house = currHouse.get())
+    if (Object* house = mailState().currHouse.get())
         for (BucketScript* b : house->getComponentsInChildren<BucketScript>(true)) {
             b->Detected = false;
             b->setEnabled(false);
@@ -83,11 +88,11 @@ void rayCastSript::leaveHouse() {
     // A piece of furniture being moved stays where it stood.
     GlobalValues::cloneobject = nullptr;
     GlobalValues::originalObject = nullptr;
-    setActive(instructionPanel, false);
+    setActive(panelState().instructionPanel, false);
 
-    if (Text* t = text.get()) t->text.clear();
+    if (Text* t = lookState().text.get()) t->text.clear();
     OnOffHintImg(false, 0);
-    setActive(RestartPnl, false);
+    setActive(panelState().RestartPnl, false);
 }
 
 }  // namespace rv::game

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "game/activities/activity_state.h"
 #include "game/core/animator.h"
+#include "game/core/look_state.h"
+#include "game/mail/mail_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/prefs_store.h"
@@ -29,25 +33,30 @@ void markFurnitureDetected(Object& piece) {
 
 }  // namespace
 
+bool rayCastSript::actionIndication() const { return panelState().actionIndicator; }
+bool rayCastSript::clicked() const { return lookState().click; }
+void rayCastSript::setClicked(bool on) { lookState().click = on; }
+void rayCastSript::setClick(bool on) { lookState().click = on; }
+
 void rayCastSript::DetectObjects() {
     PhysicsWorld* physics = engine().find<PhysicsWorld>();
     if (!physics) return;
     const Transform& eye = transform();
-    const auto hit = physics->raycast(eye.position(), eye.forward(), RayCastingDistance, layerMask);
+    const auto hit = physics->raycast(eye.position(), eye.forward(), lookState().RayCastingDistance, lookState().layerMask);
     // What a tap would act on glows: the object seen, while its prompt shows.
     struct Glow {
         rayCastSript& c;
         Object* seen;
         ~Glow() {
-            const Text* t = c.text.get();
+            const Text* t = c.lookState().text.get();
             const Object* panel = t ? t->object().parent() : nullptr;
             showLookTarget(c.engine(), panel && panel->activeInHierarchy() ? seen : nullptr);
         }
     } glow{*this, hit ? hit->object : nullptr};
 
     auto clearPrompt = [this] {
-        click = false;
-        if (Text* t = text.get()) {
+        lookState().click = false;
+        if (Text* t = lookState().text.get()) {
             if (Object* panel = t->object().parent()) panel->setActive(false);
             t->text.clear();
         }
@@ -55,7 +64,7 @@ void rayCastSript::DetectObjects() {
 
     if (hit && hit->object) {
         Object& seen = *hit->object;
-        if (!prevDetecet) prevDetecet = seen;
+        if (!lookState().prevDetecet) lookState().prevDetecet = seen;
         const std::string& tag = seen.tag();
         if (tag == "TRASH BAG") ThrowTrash(seen);
         else if (tag == "dirtWindow") CleanWindowDirt(seen);
@@ -69,22 +78,22 @@ void rayCastSript::DetectObjects() {
             OnOffHintImg(false, 0);
         }
         // The view moved on to something else while a cleaning ran: break it off.
-        if (!IsCleaning || prevDetecet == &seen) return;
-        prevDetecet = nullptr;
+        if (!lookState().IsCleaning || lookState().prevDetecet == &seen) return;
+        lookState().prevDetecet = nullptr;
     } else {
         clearPrompt();
-        prevDetecet = nullptr;
-        if (!IsCleaning) return;
+        lookState().prevDetecet = nullptr;
+        if (!lookState().IsCleaning) return;
     }
 
-    IsCleaning = false;
-    if (Object* m = mop.get())
+    lookState().IsCleaning = false;
+    if (Object* m = lookState().mop.get())
         if (auto* scrub = m->getComponent<Animator>()) scrub->setEnabled(false);
     // Every routine of the controller but the house loader: a loading house must come up.
-    stopAllRoutinesBut(houseLoader_);
-    cleaningRoutine_ = 0;
-    if (Object* m = mop.get())
-        tween::moveTo(*m, tween::args("position", MopPos, "time", kMopBackTime, "islocal", true, "easetype", "linear"));
+    stopAllRoutinesBut(mailState().houseLoader_);
+    activityState().cleaningRoutine_ = 0;
+    if (Object* m = lookState().mop.get())
+        tween::moveTo(*m, tween::args("position", lookState().MopPos, "time", kMopBackTime, "islocal", true, "easetype", "linear"));
 }
 
 void showLookTarget(Engine& engine, Object* target) {
@@ -92,7 +101,7 @@ void showLookTarget(Engine& engine, Object* target) {
 }
 
 void rayCastSript::OnOffHintImg(bool active, int index) {
-    Object* holder = ImgForHint.get();
+    Object* holder = lookState().ImgForHint.get();
     if (!holder) return;
     holder->setActive(active);
     if (!active) return;
@@ -100,11 +109,11 @@ void rayCastSript::OnOffHintImg(bool active, int index) {
 }
 
 void rayCastSript::RaycasterPoint() {
-    if (Object* body = playerBody()) FPS_Pos = body->transform().position();
+    if (Object* body = playerBody()) lookState().FPS_Pos = body->transform().position();
 }
 
 void rayCastSript::ResetPlayerPosition() {
-    if (Object* body = playerBody()) body->transform().setPosition(FPS_Pos);
+    if (Object* body = playerBody()) body->transform().setPosition(lookState().FPS_Pos);
 }
 
 void rayCastSript::ToggleName(Ref<Object> door) {
@@ -121,16 +130,16 @@ void rayCastSript::ToggleName(Ref<Object> door) {
 }
 
 void rayCastSript::ActionIndicator_Toggle() {
-    actionIndicator = !actionIndicator;
-    if (Object* panel = actionCall_textPanel.get()) panel->setActive(actionIndicator);
-    if (PrefsStore* prefs = engine().find<PrefsStore>()) prefs->setInt("ActionIndicator", actionIndicator ? 1 : 0);
+    panelState().actionIndicator = !panelState().actionIndicator;
+    if (Object* panel = lookState().actionCall_textPanel.get()) panel->setActive(panelState().actionIndicator);
+    if (PrefsStore* prefs = engine().find<PrefsStore>()) prefs->setInt("ActionIndicator", panelState().actionIndicator ? 1 : 0);
     ClickSound();
 }
 
-Text* rayCastSript::indicatorText() const { return text.get(); }
+Text* rayCastSript::indicatorText() const { return lookState().text.get(); }
 
 void rayCastSript::setIndicatorText(const Text& from) {
-    if (Text* t = text.get()) t->text = from.text;
+    if (Text* t = lookState().text.get()) t->text = from.text;
 }
 
 }  // namespace rv::game

@@ -3,9 +3,17 @@
 #include <cmath>
 #include <string>
 
+#include "game/activities/activity_state.h"
+#include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
+#include "game/core/look_state.h"
 #include "game/core/scene_refs.h"
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
+#include "game/ui/tutorial_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
@@ -20,6 +28,11 @@
 namespace rv::game {
 
 rayCastSript* findController(Engine& engine) { return engine.findObjectOfType<rayCastSript>(); }
+
+// The parts are made, copied and destroyed here, where every part's type is known.
+rayCastSript::rayCastSript() = default;
+rayCastSript::rayCastSript(const rayCastSript& other) = default;
+rayCastSript::~rayCastSript() = default;
 
 namespace {
 
@@ -52,12 +65,12 @@ glm::vec3 rayCastSript::bodyPositionOnFloor(const glm::vec3& feet) const {
 }
 
 void rayCastSript::awake() {
-    trashBagScript_parents.clear(), dirt_parents.clear(), dirt_window_parents.clear(), plaster_parents.clear();
-    trashBagScript_task.clear(), dirt_task.clear(), dirt_window_task.clear(), plaster_task.clear();
-    trashBagScript_tasksDone.clear(), dirt_tasksDone.clear(), dirt_window_tasksDone.clear(), plaster_tasksDone.clear();
-    tasks.clear();
-    parentid.clear();
-    emails.clear();
+    taskState().trashBagScript_parents.clear(), taskState().dirt_parents.clear(), taskState().dirt_window_parents.clear(), taskState().plaster_parents.clear();
+    taskState().trashBagScript_task.clear(), taskState().dirt_task.clear(), taskState().dirt_window_task.clear(), taskState().plaster_task.clear();
+    taskState().trashBagScript_tasksDone.clear(), taskState().dirt_tasksDone.clear(), taskState().dirt_window_tasksDone.clear(), taskState().plaster_tasksDone.clear();
+    taskState().tasks.clear();
+    taskState().parentid.clear();
+    mailState().emails.clear();
 
     // The starting grant is paid once per store; a full restart wipes the marker with it.
     if (PrefsStore* prefs = engine().find<PrefsStore>(); prefs && prefs->getInt("setAmount", 0) == 0) {
@@ -71,36 +84,36 @@ void rayCastSript::start() {
     if (prefs && prefs->getInt("Tutorial", 0) == 2) TutorialSkipped();
 
     if (Object* body = playerBody()) {
-        OrgPosChar = body->transform().position();
-        fps_Rot = body->transform().eulerAngles();
+        lookState().OrgPosChar = body->transform().position();
+        lookState().fps_Rot = body->transform().eulerAngles();
     }
-    IsCleaning = false;
-    layerMask = Layers::mask({"Objects", "Bucket"});
-    if (Object* m = mop.get()) MopPos = m->transform().localPosition();
-    if (Object* t = p_trowler.get()) {
-        PlstPos = t->transform().localPosition();
-        PlstRot = t->transform().localEulerAngles();
+    lookState().IsCleaning = false;
+    lookState().layerMask = Layers::mask({"Objects", "Bucket"});
+    if (Object* m = lookState().mop.get()) lookState().MopPos = m->transform().localPosition();
+    if (Object* t = lookState().p_trowler.get()) {
+        lookState().PlstPos = t->transform().localPosition();
+        lookState().PlstRot = t->transform().localEulerAngles();
     }
-    _p1 = false;
+    lookState()._p1 = false;
     is_Casting = true;
-    p_trowler_OnTool = false;
-    emailGenerated = true;
-    actionIndicator = true;
-    Sound = true;
-    Music = true;
-    OpenedEmail = -1;
-    prevDetecet = nullptr;
-    currHouse = nullptr;
-    prevScreen = nullptr;
-    if (!houses.empty() && houses.front()) HouseName = houses.front()->name();
+    lookState().p_trowler_OnTool = false;
+    mailState().emailGenerated = true;
+    panelState().actionIndicator = true;
+    panelState().Sound = true;
+    panelState().Music = true;
+    mailState().OpenedEmail = -1;
+    lookState().prevDetecet = nullptr;
+    mailState().currHouse = nullptr;
+    panelState().prevScreen = nullptr;
+    if (!mailState().houses.empty() && mailState().houses.front()) mailState().HouseName = mailState().houses.front()->name();
 
     LoadSettings();
 
     showBalance();
-    if (Object* q = BucketPurchaseConfirmation.get())
+    if (Object* q = shopState().BucketPurchaseConfirmation.get())
         if (Text* t = q->getComponentInChildren<Text>(true))
-            t->text = "Do you want to buy plaster bucket?\nCost: " + std::to_string(bucketPrice);
-    if (AudioSource* music = MusicAudio.get()) music->setEnabled(Music);
+            t->text = "Do you want to buy plaster bucket?\nCost: " + std::to_string(shopState().bucketPrice);
+    if (AudioSource* music = panelState().MusicAudio.get()) music->setEnabled(panelState().Music);
 
     // A full restart lands straight in the own house, past the main menu.
     if (GlobalValues::isGameRestart) {
@@ -111,7 +124,7 @@ void rayCastSript::start() {
         prefs->setInt("Sound", 1);
         prefs->setInt("isMusicOn", 1);
     }
-    if (Text* t = text.get()) {
+    if (Text* t = lookState().text.get()) {
         t->object().setActive(true);
         t->text.clear();
     }
@@ -121,28 +134,28 @@ void rayCastSript::start() {
 void rayCastSript::LoadSettings() {
     PrefsStore* prefs = engine().find<PrefsStore>();
     for (int i = 0; i < 4; ++i) {
-        Toggle* t = settingToggle(settingsPanel, i);
+        Toggle* t = settingToggle(panelState().settingsPanel, i);
         // A setting never stored keeps the toggle as the scene has it.
         if (t && prefs && prefs->hasKey(kSettingKeys[i])) t->setIsOnWithoutNotify(prefs->getInt(kSettingKeys[i]) == 1);
     }
     // Vibration is read from the store when a button vibrates: a fresh install stores the
     // tick the player sees, so the setting shown is the one that acts.
-    if (Toggle* t = settingToggle(settingsPanel, 3); t && prefs && !prefs->hasKey("Vibrate"))
+    if (Toggle* t = settingToggle(panelState().settingsPanel, 3); t && prefs && !prefs->hasKey("Vibrate"))
         prefs->setInt("Vibrate", t->isOn() ? 1 : 0);
     ApplySettings();
     ApplyLookSettings();
 }
 
 void rayCastSript::ApplySettings() {
-    bool* fields[4] = {&actionIndicator, &Sound, &Music, &Vibrate};
+    bool* fields[4] = {&panelState().actionIndicator, &panelState().Sound, &panelState().Music, &panelState().Vibrate};
     for (int i = 0; i < 4; ++i)
-        if (Toggle* t = settingToggle(settingsPanel, i)) *fields[i] = t->isOn();
+        if (Toggle* t = settingToggle(panelState().settingsPanel, i)) *fields[i] = t->isOn();
 }
 
 void rayCastSript::update() {
     // The interstitial pacing runs in every screen, the main menu included.
-    if (ads_timer > 0.f) {
-        ads_timer -= engine().time().deltaTime();
+    if (adState().ads_timer > 0.f) {
+        adState().ads_timer -= engine().time().deltaTime();
     } else {
         ads_Interstational();
     }
@@ -152,11 +165,11 @@ void rayCastSript::update() {
     // A finished house makes its follow-up e-mail once; GenrateEmail sets the flag. The last
     // house needs nothing extra here: GenrateEmail opens the restart panel itself when the
     // series is through.
-    if (taskDone == totalTasks && !emailGenerated) {
-        const size_t before = emails.size();
+    if (taskState().taskDone == taskState().totalTasks && !mailState().emailGenerated) {
+        const size_t before = mailState().emails.size();
         GenrateEmail();
         // The room banner has its moment first.
-        if (emails.size() > before) invoke("ShowHouseCleaned", kHouseCleanedDelay);
+        if (mailState().emails.size() > before) invoke("ShowHouseCleaned", kHouseCleanedDelay);
     }
 
     if (is_Casting)
@@ -166,32 +179,32 @@ void rayCastSript::update() {
     finishWipedWindow();
     // One instruction at a time: the action prompt stays hidden while the tutorial's overlay
     // shows its step.
-    if (!isTutorialCompleted && skip_Tutorial && skip_Tutorial->activeInHierarchy() && actionCall_textPanel &&
-        actionCall_textPanel->activeSelf())
-        actionCall_textPanel->setActive(false);
+    if (!tutorialState().isTutorialCompleted && tutorialState().skip_Tutorial && tutorialState().skip_Tutorial->activeInHierarchy() && lookState().actionCall_textPanel &&
+        lookState().actionCall_textPanel->activeSelf())
+        lookState().actionCall_textPanel->setActive(false);
 
     // Layout pinning: keep these UI pieces on their anchors' world positions.
-    if (Object* menu = MainMenu.get()) {
+    if (Object* menu = panelState().MainMenu.get()) {
         Object* pinned = menu->child(3);
         Object* anchor = menu->child(4);
         if (pinned && anchor) pinned->transform().setPosition(anchor->transform().position());
     }
-    if (topPanel.size() >= 2 && topPanel[0] && topPanel[1])
-        topPanel[0]->transform().setPosition(topPanel[1]->transform().position());
+    if (panelState().topPanel.size() >= 2 && panelState().topPanel[0] && panelState().topPanel[1])
+        panelState().topPanel[0]->transform().setPosition(panelState().topPanel[1]->transform().position());
 }
 
 Routine rayCastSript::Init(Ref<Object> House) {
-    if (Object* screen = LoadingScreen.get()) {
-        loader = screen->child(1);
-        if (Object* bar = loader.get()) {
-            loaderTxtInChildren = bar->getComponentInChildren<Text>(true);
-            if (auto* sb = bar->getComponent<Scrollbar>()) loaderFill = sb->size();
+    if (Object* screen = panelState().LoadingScreen.get()) {
+        panelState().loader = screen->child(1);
+        if (Object* bar = panelState().loader.get()) {
+            panelState().loaderTxtInChildren = bar->getComponentInChildren<Text>(true);
+            if (auto* sb = bar->getComponent<Scrollbar>()) panelState().loaderFill = sb->size();
         }
     }
 
     // Copying the house creates its task objects, which register their work items now.
     Object& house = engine().instantiate(*House);
-    currHouse = house;
+    mailState().currHouse = house;
     house.setActive(true);
 
     Object* body = playerBody();
@@ -207,22 +220,22 @@ Routine rayCastSript::Init(Ref<Object> House) {
 
     co_await wait::seconds(kLoadingHold);
 
-    setActive(touchFieldPanel, true);
-    setActive(BackgroundOverlay, false);
-    setActive(MainMenu, false);
-    setActive(LoadingScreen, false);
-    setActive(openedEmailPanel, false);
-    setActive(emailpanel, false);
-    setActive(tabScreeenPanel, false);
-    setActive(dailyReward, false);
+    setActive(panelState().touchFieldPanel, true);
+    setActive(panelState().BackgroundOverlay, false);
+    setActive(panelState().MainMenu, false);
+    setActive(panelState().LoadingScreen, false);
+    setActive(mailState().openedEmailPanel, false);
+    setActive(mailState().emailpanel, false);
+    setActive(panelState().tabScreeenPanel, false);
+    setActive(shopState().dailyReward, false);
 
-    const bool ownHouse = currHouse && currHouse->name() == "House 1(Clone)";
-    engine().log().info((currHouse ? currHouse->name() : std::string("null")) + " " + (ownHouse ? "True" : "False"));
+    const bool ownHouse = mailState().currHouse && mailState().currHouse->name() == "House 1(Clone)";
+    engine().log().info((mailState().currHouse ? mailState().currHouse->name() : std::string("null")) + " " + (ownHouse ? "True" : "False"));
     if (ownHouse && mayAskForRating()) {
-        rateAskedThisRun = true;
+        tutorialState().rateAskedThisRun = true;
         OpanRatePanel();
     }
-    if (!isTutorialCompleted) setActive(skip_Tutorial, true);
+    if (!tutorialState().isTutorialCompleted) setActive(tutorialState().skip_Tutorial, true);
 
     LoadEmails();
     LoadAllTasks();
@@ -237,23 +250,10 @@ void rayCastSript::loadingTxtUpdate(float value) {
     engine().log().info("loading text: work++");
     // Halves go to the even neighbour (the default rounding mode).
     const long percent = std::lrint(value);
-    if (Text* t = loaderTxtInChildren.get()) t->text = std::to_string(percent) + "%";
-    loaderFill = value / 100.f;
-    if (Object* bar = loader.get())
-        if (auto* sb = bar->getComponent<Scrollbar>()) sb->setSize(loaderFill);
-}
-
-void rayCastSript::describe_core(TypeBuilder<rayCastSript>& b) {
-    b.field("CurrentHouse", std::function<FieldValue(const rayCastSript&)>(
-                                [](const rayCastSript& c) { return FieldValue(c.CurrentHouse()); }));
-    b.field("isHandActive", std::function<FieldValue(const rayCastSript&)>(
-                                [](const rayCastSript& c) { return FieldValue(c.isHandActive()); }));
-    b.field("isMopActive", std::function<FieldValue(const rayCastSript&)>(
-                               [](const rayCastSript& c) { return FieldValue(c.isMopActive()); }));
-    b.field("isTrowlerActive", std::function<FieldValue(const rayCastSript&)>(
-                                   [](const rayCastSript& c) { return FieldValue(c.isTrowlerActive()); }));
-    b.field("actionIndication", std::function<FieldValue(const rayCastSript&)>(
-                                    [](const rayCastSript& c) { return FieldValue(c.actionIndication()); }));
+    if (Text* t = panelState().loaderTxtInChildren.get()) t->text = std::to_string(percent) + "%";
+    panelState().loaderFill = value / 100.f;
+    if (Object* bar = panelState().loader.get())
+        if (auto* sb = bar->getComponent<Scrollbar>()) sb->setSize(panelState().loaderFill);
 }
 
 }  // namespace rv::game

@@ -1,7 +1,9 @@
 #include "game/core/ray_cast_sript.h"
 
 #include "game/core/camera_sound.h"
+#include "game/core/look_state.h"
 #include "game/core/scene_refs.h"
+#include "game/economy/shop_state.h"
 
 #include "platform/scene/engine.h"
 
@@ -22,41 +24,41 @@ void rayCastSript::toolButton(Ref<Object> tool, Ref<Object> button) {
     Heptic();
     set_itTrue(tool, button);
     // A tap that waited for the old tool is not carried over to the new one.
-    click = false;
+    lookState().click = false;
 }
 
-void rayCastSript::setHandActive() { toolButton(hands, hand_btn); }
-void rayCastSript::setMopActive() { toolButton(mop, mop_btn); }
-void rayCastSript::setTrowlerActive() { toolButton(p_trowler, trowler_btn); }
+void rayCastSript::setHandActive() { toolButton(lookState().hands, lookState().hand_btn); }
+void rayCastSript::setMopActive() { toolButton(lookState().mop, lookState().mop_btn); }
+void rayCastSript::setTrowlerActive() { toolButton(lookState().p_trowler, lookState().trowler_btn); }
 
-bool rayCastSript::isHandActive() const { return held(hands); }
-bool rayCastSript::isMopActive() const { return held(mop); }
-bool rayCastSript::isTrowlerActive() const { return held(p_trowler); }
+bool rayCastSript::isHandActive() const { return held(lookState().hands); }
+bool rayCastSript::isMopActive() const { return held(lookState().mop); }
+bool rayCastSript::isTrowlerActive() const { return held(lookState().p_trowler); }
 
 void rayCastSript::set_itTrue(Ref<Object> obj, Ref<Object> _btn) {
-    if (_p1) {
+    if (lookState()._p1) {
         // Second tap: take the tool and fold the picker to its button.
-        setActive(hands, false);
-        setActive(mop, false);
-        setActive(p_trowler, false);
+        setActive(lookState().hands, false);
+        setActive(lookState().mop, false);
+        setActive(lookState().p_trowler, false);
         setActive(obj, true);
         deactivateOthers(_btn);
     } else {
         // First tap: unfold. The trowel is put away meanwhile; hands or mop stay in view.
-        setActive(hand_btn, true);
-        setActive(mop_btn, true);
-        setActive(trowler_btn, true);
-        setActive(p_trowler, false);
-        setActive(BucketPurchaseConfirmation, false);
+        setActive(lookState().hand_btn, true);
+        setActive(lookState().mop_btn, true);
+        setActive(lookState().trowler_btn, true);
+        setActive(lookState().p_trowler, false);
+        setActive(shopState().BucketPurchaseConfirmation, false);
     }
-    _p1 = !_p1;
-    setActive(Bucket_btn, isTrowlerActive());
+    lookState()._p1 = !lookState()._p1;
+    setActive(lookState().Bucket_btn, isTrowlerActive());
 }
 
 void rayCastSript::deactivateOthers(Ref<Object> _btn) {
-    setActive(hand_btn, false);
-    setActive(mop_btn, false);
-    setActive(trowler_btn, false);
+    setActive(lookState().hand_btn, false);
+    setActive(lookState().mop_btn, false);
+    setActive(lookState().trowler_btn, false);
     setActive(_btn, true);
 }
 

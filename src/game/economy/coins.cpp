@@ -7,6 +7,7 @@
 #include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/coins_animation.h"
+#include "game/economy/shop_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
@@ -19,7 +20,7 @@ namespace {
 
 // The icon on the coin counter the reward coins fly to: the first child of coinCash's parent.
 Object* coinTarget(const rayCastSript& c) {
-    Object* holder = c.coinCash ? c.coinCash->object().parent() : nullptr;
+    Object* holder = c.shopState().coinCash ? c.shopState().coinCash->object().parent() : nullptr;
     return holder ? holder->child(0) : nullptr;
 }
 
@@ -50,8 +51,8 @@ void rayCastSript::AppAmount(int add) {
 
 void rayCastSript::showBalance() {
     const std::string balance = std::to_string(AppAmount());
-    if (Cash) Cash->text = balance;
-    if (coinCash) coinCash->text = balance;
+    if (shopState().Cash) shopState().Cash->text = balance;
+    if (shopState().coinCash) shopState().coinCash->text = balance;
 }
 
 void rayCastSript::AddReward() {
@@ -61,7 +62,7 @@ void rayCastSript::AddReward() {
 }
 
 void rayCastSript::GetReward() {
-    Object* box = dailyReward ? dailyReward->child(0) : nullptr;
+    Object* box = shopState().dailyReward ? shopState().dailyReward->child(0) : nullptr;
     Object* lid = box && box->child(1) ? box->child(1)->child(0) : nullptr;
     Object* mark = box && box->child(1) ? box->child(1)->child(1) : nullptr;
     if (!lid || !mark) {
@@ -73,13 +74,13 @@ void rayCastSript::GetReward() {
 }
 
 void rayCastSript::CoinsAnimation() {
-    Object* box = dailyReward ? dailyReward->child(0) : nullptr;
+    Object* box = shopState().dailyReward ? shopState().dailyReward->child(0) : nullptr;
     launchCoins(*this, box ? box->child(2) : nullptr);
     invoke("DeavtiveRewardBox", 1.6f);
 }
 
 void rayCastSript::DeavtiveRewardBox() {
-    if (Object* box = dailyReward ? dailyReward->child(0) : nullptr) box->setActive(false);
+    if (Object* box = shopState().dailyReward ? shopState().dailyReward->child(0) : nullptr) box->setActive(false);
 }
 
 void rayCastSript::rewardedAdsReward() {
@@ -109,6 +110,6 @@ void rayCastSript::AdsReward(bool a) {
     playActionSound(*this, "Sounds/Coin");
 }
 
-void rayCastSript::CoinsAnimationOnWatchAd() { launchCoins(*this, watchAdShop ? watchAdShop->child(0) : nullptr); }
+void rayCastSript::CoinsAnimationOnWatchAd() { launchCoins(*this, shopState().watchAdShop ? shopState().watchAdShop->child(0) : nullptr); }
 
 }  // namespace rv::game

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/shop_state.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
@@ -64,7 +67,7 @@ void rayCastSript::ActivateProducts() {
         prefs.setInt("isPriceSet", 1);
     }
     log.traceWarning("2");
-    Object* grid = itemGrid(purchasingPanel);
+    Object* grid = itemGrid(shopState().purchasingPanel);
     std::vector<std::string> locks = splitLocks(prefs.getString("Locks"));
     log.traceWarning("3");
     for (size_t i = 0; i < locks.size(); ++i) {
@@ -79,12 +82,12 @@ void rayCastSript::ActivateProducts() {
         }
     }
     log.traceWarning("5");
-    if (greetings) {
-        tween::rotateAdd(*greetings,
+    if (taskState().greetings) {
+        tween::rotateAdd(*taskState().greetings,
                          tween::args("z", -10.f, "time", 0.1f, "easetype", "linear", "looptype", "pingPong"));
     }
     log.traceWarning("6");
-    if (auto* res = engine().find<Resources>()) greetingSprites = res->sprites("Greetings");
+    if (auto* res = engine().find<Resources>()) taskState().greetingSprites = res->sprites("Greetings");
     log.traceWarning("7");
     for (int c = 0; c < 3; ++c) {
         int s = prefs.getInt(std::to_string(c), 0);
@@ -92,11 +95,11 @@ void rayCastSript::ActivateProducts() {
         for (int i = 4 * c; i < 4 * c + 4; ++i) {
             Object* item = grid ? grid->child(i) : nullptr;
             if (i == s) {
-                setMarker(item, spriteAt(toolsSelection, 0));
+                setMarker(item, spriteAt(shopState().toolsSelection, 0));
                 if (tool)
                     for (int k = 0; k < tool->childCount(); ++k) tool->child(k)->setActive(k == s - 4 * c);
             } else {
-                setMarker(item, spriteAt(toolsSelection, 1));
+                setMarker(item, spriteAt(shopState().toolsSelection, 1));
             }
         }
     }
@@ -105,25 +108,25 @@ void rayCastSript::ActivateProducts() {
 
 void rayCastSript::Shop() {
     ClickSound();
-    if (purchasingPanel && purchasingPanel->activeSelf()) {
-        closePanel(purchasingPanel, {prevScreen});
+    if (shopState().purchasingPanel && shopState().purchasingPanel->activeSelf()) {
+        closePanel(shopState().purchasingPanel, {panelState().prevScreen});
         return;
     }
-    if (MainMenu && MainMenu->activeSelf()) prevScreen = MainMenu;
-    else if (pauseScreenPanel && pauseScreenPanel->activeSelf()) prevScreen = pauseScreenPanel;
-    openPanel(purchasingPanel, true);
+    if (panelState().MainMenu && panelState().MainMenu->activeSelf()) panelState().prevScreen = panelState().MainMenu;
+    else if (panelState().pauseScreenPanel && panelState().pauseScreenPanel->activeSelf()) panelState().prevScreen = panelState().pauseScreenPanel;
+    openPanel(shopState().purchasingPanel, true);
 }
 
 void rayCastSript::SelectedCatagory(int catagory) {
-    if (catagory != 0 && catagory == selectedPurchasingCategory) return;
-    Object* tabs = purchasingPanel ? purchasingPanel->child(1) : nullptr;
+    if (catagory != 0 && catagory == shopState().selectedPurchasingCategory) return;
+    Object* tabs = shopState().purchasingPanel ? shopState().purchasingPanel->child(1) : nullptr;
     auto setTab = [&](int tab, size_t sprite) {
         if (!tabs || !tabs->child(tab)) return;
-        if (auto* img = tabs->child(tab)->getComponent<Image>()) img->sprite = spriteAt(purchasingCategorySprites, sprite);
+        if (auto* img = tabs->child(tab)->getComponent<Image>()) img->sprite = spriteAt(shopState().purchasingCategorySprites, sprite);
     };
     ClickSound();
-    Object* page0 = purchasingPanel ? purchasingPanel->child(2) : nullptr;
-    Object* page1 = purchasingPanel ? purchasingPanel->child(3) : nullptr;
+    Object* page0 = shopState().purchasingPanel ? shopState().purchasingPanel->child(2) : nullptr;
+    Object* page1 = shopState().purchasingPanel ? shopState().purchasingPanel->child(3) : nullptr;
     if (catagory != 0) {
         if (page0) page0->setActive(false);
         if (page1) page1->setActive(true);
@@ -136,12 +139,12 @@ void rayCastSript::SelectedCatagory(int catagory) {
         setTab(0, 0);
         setTab(1, 3);
     }
-    selectedPurchasingCategory = catagory;
+    shopState().selectedPurchasingCategory = catagory;
 }
 
 Routine rayCastSript::ScrollerNormalisation() {
     float p = 0.7f;
-    Object* page1 = purchasingPanel ? purchasingPanel->child(3) : nullptr;
+    Object* page1 = shopState().purchasingPanel ? shopState().purchasingPanel->child(3) : nullptr;
     ScrollRect* scroll = page1 ? page1->getComponent<ScrollRect>() : nullptr;
     while (p > -0.1f) {
         if (scroll) scroll->setHorizontalNormalizedPosition(p);
@@ -164,7 +167,7 @@ void rayCastSript::SelectedPurchaseable() {
             return;
         }
         if (AppAmount() < price) {
-            if (purchasingPanel && purchasingPanel->child(4)) purchasingPanel->child(4)->setActive(true);
+            if (shopState().purchasingPanel && shopState().purchasingPanel->child(4)) shopState().purchasingPanel->child(4)->setActive(true);
             invoke("HideToast", 1.f);
             return;
         }
@@ -178,8 +181,8 @@ void rayCastSript::SelectedPurchaseable() {
     const int c = i / 4;
     engine().get<PrefsStore>().setInt(std::to_string(c), i);
     Object* grid = item->parent();
-    for (int k = 4 * c; k < 4 * c + 4; ++k) setMarker(grid->child(k), spriteAt(toolsSelection, 1));
-    setMarker(item, spriteAt(toolsSelection, 0));
+    for (int k = 4 * c; k < 4 * c + 4; ++k) setMarker(grid->child(k), spriteAt(shopState().toolsSelection, 1));
+    setMarker(item, spriteAt(shopState().toolsSelection, 0));
     if (Object* tool = object().child(c)) {
         for (int k = 0; k < tool->childCount(); ++k) tool->child(k)->setActive(false);
         if (Object* look = tool->child(i % 4)) look->setActive(true);

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/email.h"
+#include "game/mail/mail_state.h"
 #include "game/share/design_events.h"
+#include "game/ui/panel_state.h"
+#include "game/ui/tutorial_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
@@ -58,43 +62,43 @@ int indexOf(const std::vector<Ref<Object>>& v, const Object* o) {
 void rayCastSript::GenrateEmail() {
     ads_Interstational();
     sendDesignEvent(engine(), ":Emailsgenerated:GenerateEmail");
-    emailGenerated = true;
+    mailState().emailGenerated = true;
     PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("email" + HouseName + std::to_string(OpenedEmail), 1);
+    prefs.setInt("email" + mailState().HouseName + std::to_string(mailState().OpenedEmail), 1);
     Log& log = engine().log();
-    log.traceError(std::to_string(emails.size()));
-    const int limit = static_cast<int>(houses.size()) - 1;
-    if (static_cast<int>(emails.size()) >= limit) {
-        log.traceError("in the if condition  " + std::to_string(emails.size()) + "  email  " +
-                  (currHouse ? currHouse->name() : std::string()) + " House name");
-        if (RestartPnl) RestartPnl->setActive(true);
+    log.traceError(std::to_string(mailState().emails.size()));
+    const int limit = static_cast<int>(mailState().houses.size()) - 1;
+    if (static_cast<int>(mailState().emails.size()) >= limit) {
+        log.traceError("in the if condition  " + std::to_string(mailState().emails.size()) + "  email  " +
+                  (mailState().currHouse ? mailState().currHouse->name() : std::string()) + " House name");
+        if (panelState().RestartPnl) panelState().RestartPnl->setActive(true);
         return;
     }
-    if (senderNames.empty()) {
+    if (mailState().senderNames.empty()) {
         log.error("no letters to send: the inbox has no sender names");
         return;
     }
-    const int a = engine().random().range(0, static_cast<int>(senderNames.size()));
+    const int a = engine().random().range(0, static_cast<int>(mailState().senderNames.size()));
     Email email;
     email.spriteIndex = a;
-    if (auto* s = entry(senderSprites, a)) email.senderImage = *s;
-    email.Sender = senderNames[static_cast<size_t>(a)];
-    if (auto* s = entry(subjects, a)) email.subject = *s;
-    if (auto* s = entry(body, a)) email.body = *s;
-    email.HouseIndex = engine().random().range(0, static_cast<int>(houses.size()));
-    emails.push_back(email);
-    CreateEmailUI(emails.back());
-    const std::string n = std::to_string(emails.size() - 1);
-    const Email& made = emails.back();
+    if (auto* s = entry(mailState().senderSprites, a)) email.senderImage = *s;
+    email.Sender = mailState().senderNames[static_cast<size_t>(a)];
+    if (auto* s = entry(mailState().subjects, a)) email.subject = *s;
+    if (auto* s = entry(mailState().body, a)) email.body = *s;
+    email.HouseIndex = engine().random().range(0, static_cast<int>(mailState().houses.size()));
+    mailState().emails.push_back(email);
+    CreateEmailUI(mailState().emails.back());
+    const std::string n = std::to_string(mailState().emails.size() - 1);
+    const Email& made = mailState().emails.back();
     prefs.setInt("Email Sprite Index" + n, made.spriteIndex);
     prefs.setInt("Email House Index" + n, made.HouseIndex);
     prefs.setString("Email Body" + n, made.Sender + "/" + made.subject + "/" + made.body);
-    log.traceError(" email:   " + std::to_string(emails.size()) + "house:" + std::to_string(houses.size()));
+    log.traceError(" email:   " + std::to_string(mailState().emails.size()) + "house:" + std::to_string(mailState().houses.size()));
 }
 
 void rayCastSript::CreateEmailUI(const Email& email) {
-    if (!emailScreen || !emailPrefab) return;
-    Object& row = engine().instantiate(*emailPrefab, &*emailScreen, false);
+    if (!mailState().emailScreen || !mailState().emailPrefab) return;
+    Object& row = engine().instantiate(*mailState().emailPrefab, &*mailState().emailScreen, false);
     row.setActive(true);
     if (Object* pic = row.child(0)) setSprite(pic->child(0), email.senderImage);
     setText(row.child(1), "Sender:  " + email.Sender);
@@ -103,12 +107,12 @@ void rayCastSript::CreateEmailUI(const Email& email) {
     if (Object* open = row.child(4))
         if (Button* b = open->getComponent<Button>()) b->onClick().addListener(this, "openEmail");
     // The record in the list keeps its line breaks as newlines; rows made from it show them.
-    for (Email& e : emails)
+    for (Email& e : mailState().emails)
         if (&e == &email) e.body = NewLineReplace(e.body, "  ", "\n");
 
-    if (!isPointerShown && !topPanel.empty() && topPanel[0]) {
-        isEmailcame = true;
-        Object* group = topPanel[0]->child(0);
+    if (!tutorialState().isPointerShown && !panelState().topPanel.empty() && panelState().topPanel[0]) {
+        mailState().isEmailcame = true;
+        Object* group = panelState().topPanel[0]->child(0);
         Object* pointer = group ? group->child(1) : nullptr;
         Object* target = group ? group->child(2) : nullptr;
         if (pointer && target) {
@@ -116,11 +120,11 @@ void rayCastSript::CreateEmailUI(const Email& email) {
             tween::moveTo(*pointer, tween::args("position", target->transform().position(), "time", 1.f, "easetype",
                                                 "linear", "looptype", "pingPong"));
         }
-        isPointerShown = true;
+        tutorialState().isPointerShown = true;
     }
-    const int rows = emailScreen->childCount();
+    const int rows = mailState().emailScreen->childCount();
     for (int i = 0; i < rows - 1; ++i) {
-        Object* button = emailScreen->child(i)->child(4);
+        Object* button = mailState().emailScreen->child(i)->child(4);
         if (!button) continue;
         if (Image* img = button->getComponent<Image>()) img->color = {0.f, 1.f, 0.f, 1.f};
         setText(button->child(0), "COMPLETED");
@@ -130,8 +134,8 @@ void rayCastSript::CreateEmailUI(const Email& email) {
     }
     PrefsStore& prefs = engine().get<PrefsStore>();
     if (prefs.getInt("email_Generate") == 1) {
-        if (tabScreeenPanel && tabScreeenPanel->child(1) && tabScreeenPanel->child(1)->child(0))
-            tabScreeenPanel->child(1)->child(0)->setActive(true);
+        if (panelState().tabScreeenPanel && panelState().tabScreeenPanel->child(1) && panelState().tabScreeenPanel->child(1)->child(0))
+            panelState().tabScreeenPanel->child(1)->child(0)->setActive(true);
         prefs.setInt("email_Generate", 0);
     }
 }
@@ -152,77 +156,77 @@ void rayCastSript::LoadEmails() {
         Email email;
         email.spriteIndex = prefs.getInt("Email Sprite Index" + k);
         email.HouseIndex = prefs.getInt("Email House Index" + k);
-        if (auto* s = entry(senderSprites, email.spriteIndex)) email.senderImage = *s;
+        if (auto* s = entry(mailState().senderSprites, email.spriteIndex)) email.senderImage = *s;
         std::vector<std::string> parts = splitSlash(prefs.getString("Email Body" + k));
         email.Sender = parts[0];
         if (parts.size() > 1) email.subject = parts[1];
         if (parts.size() > 2) email.body = parts[2];
-        emails.push_back(email);
-        CreateEmailUI(emails.back());
+        mailState().emails.push_back(email);
+        CreateEmailUI(mailState().emails.back());
     }
     // Mail the player has already seen in the inbox is no news.
-    if (!emails.empty() && prefs.getInt("InboxSeen") >= static_cast<int>(emails.size())) restMailPointer();
+    if (!mailState().emails.empty() && prefs.getInt("InboxSeen") >= static_cast<int>(mailState().emails.size())) restMailPointer();
 }
 
 void rayCastSript::openEmails() {
     ClickSound();
-    if (emailpanel && emailpanel->activeSelf()) {
-        closePanel(emailpanel, {tabScreeenPanel});
+    if (mailState().emailpanel && mailState().emailpanel->activeSelf()) {
+        closePanel(mailState().emailpanel, {panelState().tabScreeenPanel});
         return;
     }
-    Object* icon = tabScreeenPanel ? tabScreeenPanel->child(1) : nullptr;
+    Object* icon = panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(1) : nullptr;
     if (icon) {
         tween::pause(*icon);
         icon->transform().setLocalScale({1.f, 1.f, 1.f});
     }
-    openPanel(emailpanel, true);
+    openPanel(mailState().emailpanel, true);
     if (icon && icon->child(0)) icon->child(0)->setActive(false);
     restMailPointer();
 }
 
 void rayCastSript::openEmail() {
     ClickSound();
-    if (openedEmailPanel && openedEmailPanel->activeSelf()) {
-        closePanel(openedEmailPanel, {emailpanel});
+    if (mailState().openedEmailPanel && mailState().openedEmailPanel->activeSelf()) {
+        closePanel(mailState().openedEmailPanel, {mailState().emailpanel});
         return;
     }
     auto* events = engine().find<EventSystem>();
     Object* selected = events ? events->selectedObject() : nullptr;
     if (!selected || !selected->parent()) return;
     const int i = selected->parent()->siblingIndex();
-    const Email* email = entry(emails, i);
-    if (!email || !openedEmailPanel) return;
-    setSprite(openedEmailPanel->child(0), email->senderImage);
-    setText(openedEmailPanel->child(1), "Sender:  " + email->Sender);
-    setText(openedEmailPanel->child(2), "Subject:  " + email->subject);
-    setText(openedEmailPanel->child(3), email->body);
-    openPanel(openedEmailPanel, true);
-    readEmail = i;
+    const Email* email = entry(mailState().emails, i);
+    if (!email || !mailState().openedEmailPanel) return;
+    setSprite(mailState().openedEmailPanel->child(0), email->senderImage);
+    setText(mailState().openedEmailPanel->child(1), "Sender:  " + email->Sender);
+    setText(mailState().openedEmailPanel->child(2), "Subject:  " + email->subject);
+    setText(mailState().openedEmailPanel->child(3), email->body);
+    openPanel(mailState().openedEmailPanel, true);
+    mailState().readEmail = i;
 }
+
+const std::string& rayCastSript::CurrentHouse() const { return mailState().HouseName; }
 
 Ref<Object> rayCastSript::readEmailHouse() const {
-    if (readEmail < 0 || readEmail + 1 >= static_cast<int>(houses.size())) return {};
-    return houses[static_cast<size_t>(readEmail) + 1];
+    if (mailState().readEmail < 0 || mailState().readEmail + 1 >= static_cast<int>(mailState().houses.size())) return {};
+    return mailState().houses[static_cast<size_t>(mailState().readEmail) + 1];
 }
-
-void rayCastSript::describe_mail(TypeBuilder<rayCastSript>& b) { b.field("readEmail", &rayCastSript::readEmail); }
 
 void rayCastSript::ChangeHouse(Ref<Object> _houseObj) {
     if (!_houseObj) return;
-    if (openedEmailPanel) openedEmailPanel->setActive(false);
+    if (mailState().openedEmailPanel) mailState().openedEmailPanel->setActive(false);
     SaveAllTasks();  // under the visit being left
     Reset();
-    HouseName = _houseObj->name();
+    mailState().HouseName = _houseObj->name();
     // E-mail k leads to house k + 1, so the visit follows from the house; the own house is -1.
-    OpenedEmail = indexOf(houses, _houseObj.get()) - 1;
-    readEmail = -1;
-    if (LoadingScreen) LoadingScreen->setActive(true);
+    mailState().OpenedEmail = indexOf(mailState().houses, _houseObj.get()) - 1;
+    mailState().readEmail = -1;
+    if (panelState().LoadingScreen) panelState().LoadingScreen->setActive(true);
     startHouseLoader(_houseObj);
 }
 
 void rayCastSript::MyHouse() {
     ClickSound();
-    if (!houses.empty() && houses[0] && HouseName.find(houses[0]->name()) != std::string::npos) {
+    if (!mailState().houses.empty() && mailState().houses[0] && mailState().HouseName.find(mailState().houses[0]->name()) != std::string::npos) {
         auto* events = engine().find<EventSystem>();
         Object* selected = events ? events->selectedObject() : nullptr;
         Object* note = selected && selected->parent() ? selected->parent()->child(3) : nullptr;
@@ -230,8 +234,8 @@ void rayCastSript::MyHouse() {
             if (Text* t = note->getComponentInChildren<Text>(true)) startRoutine(PopUpMsg(t));
         return;
     }
-    if (houses.empty()) return;
-    ChangeHouse(houses[0]);
+    if (mailState().houses.empty()) return;
+    ChangeHouse(mailState().houses[0]);
     TutorialSkipped();
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/mail_state.h"
 #include "game/tasks/task_kinds.h"
+#include "game/tasks/task_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -14,10 +16,10 @@ namespace {
 
 // The row whose key is the letter and the position, or null.
 Object* rowFor(const rayCastSript& c, const std::string& key) {
-    auto it = std::find(c.parentid.begin(), c.parentid.end(), key);
-    if (it == c.parentid.end()) return nullptr;
-    const size_t i = static_cast<size_t>(it - c.parentid.begin());
-    return i < c.tasks.size() ? c.tasks[i].get() : nullptr;
+    auto it = std::find(c.taskState().parentid.begin(), c.taskState().parentid.end(), key);
+    if (it == c.taskState().parentid.end()) return nullptr;
+    const size_t i = static_cast<size_t>(it - c.taskState().parentid.begin());
+    return i < c.taskState().tasks.size() ? c.taskState().tasks[i].get() : nullptr;
 }
 
 void saveKind(rayCastSript& c, TaskKind kind) {
@@ -35,8 +37,8 @@ std::string rayCastSript::taskObjectKey(const Object* item) const {
     if (!item) return {};
     const Object* room = item->parent();
     const Object* house = room ? room->parent() : nullptr;
-    return item->name() + (room ? room->name() : std::string()) + (house ? house->name() : std::string()) + HouseName +
-           std::to_string(OpenedEmail);
+    return item->name() + (room ? room->name() : std::string()) + (house ? house->name() : std::string()) + mailState().HouseName +
+           std::to_string(mailState().OpenedEmail);
 }
 
 void rayCastSript::completeTask(TaskKind kind, Ref<Object> item) {
@@ -47,11 +49,11 @@ void rayCastSript::completeTask(TaskKind kind, Ref<Object> item) {
     }
     // A second completion of one item (two flights of one bag, a repeated callback) would
     // count it twice and push the house past its total.
-    if (std::any_of(finishedItems_.begin(), finishedItems_.end(), [&](const Ref<Object>& r) { return r.get() == o; })) {
+    if (std::any_of(taskState().finishedItems_.begin(), taskState().finishedItems_.end(), [&](const Ref<Object>& r) { return r.get() == o; })) {
         engine().log().warning("completeTask: " + o->name() + " is already finished");
         return;
     }
-    finishedItems_.push_back(item);
+    taskState().finishedItems_.push_back(item);
 
     PrefsStore& prefs = engine().get<PrefsStore>();
     const std::string key = taskObjectKey(o);
@@ -70,7 +72,7 @@ void rayCastSript::completeTask(TaskKind kind, Ref<Object> item) {
                 count->text = std::to_string(l.done[at]) + " / " + std::to_string(l.tasks[at]);
         if (l.done[at] == l.tasks[at]) {
             if (kind == TaskKind::Window) engine().log().info("change the image on success window clean");
-            if (auto* image = row ? row->getComponent<Image>() : nullptr) image->sprite = OnTasksComplete;
+            if (auto* image = row ? row->getComponent<Image>() : nullptr) image->sprite = taskState().OnTasksComplete;
             GreetingOnTaskCompletion();
         }
     }

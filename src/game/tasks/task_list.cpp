@@ -5,6 +5,8 @@
 #include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/tasks/task_kinds.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/resources.h"
@@ -20,7 +22,7 @@ Text* textIn(Object* o) { return o ? o->getComponentInChildren<Text>(true) : nul
 
 // scrollView's first child holds the bar (its first child, a filled image) and the finished
 // marker (its fourth child).
-Object* progressHolder(const rayCastSript& c) { return c.scrollView ? c.scrollView->child(0) : nullptr; }
+Object* progressHolder(const rayCastSript& c) { return c.taskState().scrollView ? c.taskState().scrollView->child(0) : nullptr; }
 
 Object* finishedMarker(const rayCastSript& c) {
     Object* holder = progressHolder(c);
@@ -33,22 +35,22 @@ void setProgressFill(const rayCastSript& c) {
     Image* fill = bar ? bar->getComponent<Image>() : nullptr;
     if (!fill) return;
     // A house without tasks has nothing left to do: it shows full rather than 0/0.
-    fill->setFillAmount(c.totalTasks > 0 ? 1.f / static_cast<float>(c.totalTasks) * static_cast<float>(c.taskDone)
+    fill->setFillAmount(c.taskState().totalTasks > 0 ? 1.f / static_cast<float>(c.taskState().totalTasks) * static_cast<float>(c.taskState().taskDone)
                                          : 1.f);
     // The count beside the bar says it in figures.
     if (Object* count = holder->child(4))
         if (Text* t = count->getComponent<Text>())
-            t->text = std::to_string(c.taskDone) + " / " + std::to_string(c.totalTasks);
+            t->text = std::to_string(c.taskState().taskDone) + " / " + std::to_string(c.taskState().totalTasks);
 }
 
 void buildRows(rayCastSript& c, TaskKind kind) {
     const TaskLists l = taskLists(c, kind);
-    if (!c.prefabText || !c.content) {
+    if (!c.taskState().prefabText || !c.taskState().content) {
         if (!l.parents.empty()) c.engine().log().warning("task list: no row template or row holder; rows not built");
         return;
     }
     for (size_t n = 0; n < l.parents.size(); ++n) {
-        Object& row = c.engine().instantiate(*c.prefabText, c.content.get());
+        Object& row = c.engine().instantiate(*c.taskState().prefabText, c.taskState().content.get());
         const int done = n < l.done.size() ? l.done[n] : 0;
         const int total = n < l.tasks.size() ? l.tasks[n] : 0;
         if (row.childCount() == 2) {
@@ -57,11 +59,11 @@ void buildRows(rayCastSript& c, TaskKind kind) {
         }
         row.setActive(true);
         if (done == total) {
-            if (auto* image = row.getComponent<Image>()) image->sprite = c.OnTasksComplete;
+            if (auto* image = row.getComponent<Image>()) image->sprite = c.taskState().OnTasksComplete;
             c.GreetingOnTaskCompletion();
         }
-        c.parentid.push_back(l.letter + std::to_string(n));
-        c.tasks.push_back(&row);
+        c.taskState().parentid.push_back(l.letter + std::to_string(n));
+        c.taskState().tasks.push_back(&row);
     }
 }
 
@@ -81,13 +83,13 @@ void rayCastSript::InitText_WindowDirtTasks() { buildRows(*this, TaskKind::Windo
 void rayCastSript::InitText_wallPlastingTasks() { buildRows(*this, TaskKind::Plaster); }
 
 void rayCastSript::refreshTaskProgress() {
-    if (Object* marker = finishedMarker(*this)) marker->setActive(taskDone == totalTasks);
+    if (Object* marker = finishedMarker(*this)) marker->setActive(taskState().taskDone == taskState().totalTasks);
     setProgressFill(*this);
 }
 
 void rayCastSript::IncTasks() {
-    taskDone += 1;
-    if (taskDone == totalTasks) {
+    taskState().taskDone += 1;
+    if (taskState().taskDone == taskState().totalTasks) {
         if (Object* marker = finishedMarker(*this)) marker->setActive(true);
         engine().get<PrefsStore>().setInt("email_Generate", 1);
     }
@@ -106,11 +108,11 @@ void rayCastSript::IsAllTaskCompleted(std::string ParentName) {
         if (at >= l.tasks.size() || at >= l.done.size() || l.done[at] != l.tasks[at]) return;
     }
     engine().log().traceError("Task Completed...!!!");
-    if (!TaskCompleteNotify) return;
-    Object& banner = *TaskCompleteNotify;
+    if (!taskState().TaskCompleteNotify) return;
+    Object& banner = *taskState().TaskCompleteNotify;
     banner.setActive(true);
     if (Text* t = textIn(&banner)) t->text = "Tasks in " + displayName(ParentName) + " are Completed";
-    const float showY = MainMenu ? MainMenu->transform().position().y / 2.f : 0.f;
+    const float showY = panelState().MainMenu ? panelState().MainMenu->transform().position().y / 2.f : 0.f;
     tween::moveTo(banner, tween::args("y", showY, "time", 1.0f, "easetype", "linear"));
     tween::scaleTo(banner, tween::args("scale", glm::vec3(0.f), "time", 1.0f, "easetype", "linear", "delay", 2.0f));
     tween::moveTo(banner, tween::args("y", -150.f, "time", 0.1f, "easetype", "linear", "delay", 3.0f));
@@ -118,19 +120,19 @@ void rayCastSript::IsAllTaskCompleted(std::string ParentName) {
 }
 
 void rayCastSript::GreetingOnTaskCompletion() {
-    if (!canShowGreetings) return;
+    if (!taskState().canShowGreetings) return;
     engine().log().info("GreetingTask Done!");
-    if (greetingSprites.empty())
-        if (auto* res = engine().find<Resources>()) greetingSprites = res->sprites("Greetings");
-    if (!greetings) return;
+    if (taskState().greetingSprites.empty())
+        if (auto* res = engine().find<Resources>()) taskState().greetingSprites = res->sprites("Greetings");
+    if (!taskState().greetings) return;
     // The first five pictures serve; a shorter list serves what it has.
-    const int pick = engine().random().range(0, std::min<int>(5, static_cast<int>(greetingSprites.size())));
-    if (pick < static_cast<int>(greetingSprites.size())) {
-        const auto& sprite = greetingSprites[static_cast<size_t>(pick)];
-        if (auto* image = greetings->getComponent<Image>()) image->sprite = sprite;
+    const int pick = engine().random().range(0, std::min<int>(5, static_cast<int>(taskState().greetingSprites.size())));
+    if (pick < static_cast<int>(taskState().greetingSprites.size())) {
+        const auto& sprite = taskState().greetingSprites[static_cast<size_t>(pick)];
+        if (auto* image = taskState().greetings->getComponent<Image>()) image->sprite = sprite;
         engine().log().info("GreetingTask Done!    " + (sprite ? sprite->name : std::string()));
     }
-    tween::scaleTo(*greetings, tween::args("scale", glm::vec3(1.f), "time", 0.25f, "easetype", "spring"));
+    tween::scaleTo(*taskState().greetings, tween::args("scale", glm::vec3(1.f), "time", 0.25f, "easetype", "spring"));
     invoke("PlayGreetingVFX", 0.1f);
     invoke("StopGreetings", 0.7f);
 }
@@ -142,7 +144,7 @@ void rayCastSript::PlayGreetingVFX() {
 }
 
 void rayCastSript::StopGreetings() {
-    if (greetings) tween::scaleTo(*greetings, tween::args("scale", glm::vec3(0.f), "time", 0.25f, "easetype", "linear"));
+    if (taskState().greetings) tween::scaleTo(*taskState().greetings, tween::args("scale", glm::vec3(0.f), "time", 0.25f, "easetype", "linear"));
 }
 
 }  // namespace rv::game

@@ -2,6 +2,7 @@
 
 #include "game/core/ray_cast_sript.h"
 #include "game/tasks/task_kinds.h"
+#include "game/tasks/task_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -60,7 +61,7 @@ void trashBagScript::awake() {
         engine().log().info(std::to_string(d.value) + "   in\n");
         registerTask(taskLists(*c, TaskKind::Trash), roomOf(object()));
     }
-    c->totalTasks += prefsOf(*this).getInt(HashKey, 0);
+    c->taskState().totalTasks += prefsOf(*this).getInt(HashKey, 0);
 }
 
 void windowCleanScript::awake() {
@@ -78,7 +79,7 @@ void windowCleanScript::awake() {
             engine().log().info("add parent in cleaning script   " + std::to_string(lists.parents.size()));
         registerTask(lists, room);
     }
-    c->totalTasks += prefsOf(*this).getInt(HashKey, 0);
+    c->taskState().totalTasks += prefsOf(*this).getInt(HashKey, 0);
 }
 
 void mouldScript::awake() {
@@ -101,7 +102,7 @@ void mouldScript::awake() {
     if (auto* r = object().getComponent<MeshRenderer>(); r && inRange(look, Material.size()))
         r->setSharedMaterial(Material[static_cast<size_t>(look)]);
     if (!d.stored && d.value == 1) registerTask(taskLists(*c, TaskKind::Dirt), roomOf(object()));
-    c->totalTasks += prefs.getInt(HashKey, 0);
+    c->taskState().totalTasks += prefs.getInt(HashKey, 0);
 }
 
 void plastingScript::awake() {
@@ -134,7 +135,7 @@ void plastingScript::awake() {
         object().setActive(false);
     }
     if (!d.stored && d.value == 1) registerTask(taskLists(*c, TaskKind::Plaster), roomOf(object()));
-    c->totalTasks += prefs.getInt(HashKey, 0);
+    c->taskState().totalTasks += prefs.getInt(HashKey, 0);
 }
 
 void trashBagScript::describe(TypeBuilder<trashBagScript>& b) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/mail_state.h"
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_objects.h"
+#include "game/tasks/task_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 
@@ -13,23 +15,23 @@ namespace {
 
 PrefsStore& prefsOf(const rayCastSript& c) { return c.engine().get<PrefsStore>(); }
 
-std::string visit(const rayCastSript& c) { return c.HouseName + std::to_string(c.OpenedEmail); }
+std::string visit(const rayCastSript& c) { return c.mailState().HouseName + std::to_string(c.mailState().OpenedEmail); }
 
 struct ListKeys {
     std::string rooms, tasks, done;
 };
 
 ListKeys listKeys(const rayCastSript& c, const TaskLists& l) {
-    const std::string e = std::to_string(c.OpenedEmail);
-    const std::string h = c.HouseName + l.letter;
+    const std::string e = std::to_string(c.mailState().OpenedEmail);
+    const std::string h = c.mailState().HouseName + l.letter;
     return {h + "_parents" + e, h + "_tasks" + e, h + "_TD" + e};
 }
 
 void saveCounters(rayCastSript& c) {
     PrefsStore& prefs = prefsOf(c);
-    prefs.setInt("TotalTaskDone" + visit(c), c.taskDone);
-    prefs.setInt("TotalTasks" + visit(c), c.totalTasks);
-    prefs.setInt("email" + visit(c), c.emailGenerated ? 1 : 0);
+    prefs.setInt("TotalTaskDone" + visit(c), c.taskState().taskDone);
+    prefs.setInt("TotalTasks" + visit(c), c.taskState().totalTasks);
+    prefs.setInt("email" + visit(c), c.mailState().emailGenerated ? 1 : 0);
 }
 
 void saveKind(rayCastSript& c, TaskKind kind) {
@@ -58,7 +60,7 @@ int pendingOf(const rayCastSript& c, const Object& room, bool walls) {
 }
 
 int pendingInRoom(const rayCastSript& c, TaskKind kind, const std::string& roomName) {
-    const Object* house = c.currHouse.get();
+    const Object* house = c.mailState().currHouse.get();
     const Object* room = house ? house->findChild(roomName) : nullptr;
     if (!room) return 0;
     switch (kind) {
@@ -147,9 +149,9 @@ void rayCastSript::SaveAllTasks() {
 void rayCastSript::LoadAllTasks() {
     engine().log().info("Load all tasks");
     PrefsStore& prefs = prefsOf(*this);
-    emailGenerated = prefs.getInt("email" + visit(*this)) == 1;
-    if (prefs.hasKey("TotalTaskDone" + visit(*this))) taskDone = prefs.getInt("TotalTaskDone" + visit(*this));
-    if (prefs.hasKey("TotalTasks" + visit(*this))) totalTasks = prefs.getInt("TotalTasks" + visit(*this));
+    mailState().emailGenerated = prefs.getInt("email" + visit(*this)) == 1;
+    if (prefs.hasKey("TotalTaskDone" + visit(*this))) taskState().taskDone = prefs.getInt("TotalTaskDone" + visit(*this));
+    if (prefs.hasKey("TotalTasks" + visit(*this))) taskState().totalTasks = prefs.getInt("TotalTasks" + visit(*this));
     LoadTarshTasks();
     LoadDirtTasks();
     LoadWindowDirtTasks();
@@ -164,20 +166,15 @@ void rayCastSript::ClearTasks() {
         l.tasks.clear();
         l.done.clear();
     }
-    parentid.clear();
-    tasks.clear();
-    finishedItems_.clear();
-    taskDone = 0;
-    totalTasks = 0;
+    taskState().parentid.clear();
+    taskState().tasks.clear();
+    taskState().finishedItems_.clear();
+    taskState().taskDone = 0;
+    taskState().totalTasks = 0;
     // The row template may live under content too; it must survive for the next house.
-    if (Object* rows = content.get())
+    if (Object* rows = taskState().content.get())
         for (int i = 0; i < rows->childCount(); ++i)
-            if (Object* row = rows->child(i); row != prefabText.get()) engine().destroy(*row);
-}
-
-void rayCastSript::describe_tasks(TypeBuilder<rayCastSript>& b) {
-    b.op("refreshTaskProgress", &rayCastSript::refreshTaskProgress);
-    b.field("finishedItems_", &rayCastSript::finishedItems_);
+            if (Object* row = rows->child(i); row != taskState().prefabText.get()) engine().destroy(*row);
 }
 
 }  // namespace rv::game

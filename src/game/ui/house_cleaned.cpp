@@ -2,6 +2,9 @@
 // the job e-mail that has just arrived. It goes through the tablet and the inbox as a player's
 // taps would, so the e-mail steps stay as they are.
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/mail_state.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
@@ -14,29 +17,29 @@ constexpr int kCoinsPerTask = 10;
 }  // namespace
 
 void rayCastSript::ShowHouseCleaned() {
-    Object* panel = houseCleanedPanel.get();
+    Object* panel = mailState().houseCleanedPanel.get();
     // Gone back to the menu, or moved on, in the meantime: nothing to celebrate here.
-    if (!panel || panel->activeSelf() || taskDone != totalTasks || emails.empty() || (MainMenu && MainMenu->activeSelf()))
+    if (!panel || panel->activeSelf() || taskState().taskDone != taskState().totalTasks || mailState().emails.empty() || (panelState().MainMenu && panelState().MainMenu->activeSelf()))
         return;
     if (Object* line = panel->child(1))
-        if (Text* t = line->getComponent<Text>()) t->text = "+" + std::to_string(kCoinsPerTask * totalTasks) + " coins";
-    openPanel(houseCleanedPanel, true);
+        if (Text* t = line->getComponent<Text>()) t->text = "+" + std::to_string(kCoinsPerTask * taskState().totalTasks) + " coins";
+    openPanel(mailState().houseCleanedPanel, true);
 }
 
 void rayCastSript::HideHouseCleaned() {
-    if (!houseCleanedPanel || !houseCleanedPanel->activeSelf()) return;
-    closePanel(houseCleanedPanel, playHud());
+    if (!mailState().houseCleanedPanel || !mailState().houseCleanedPanel->activeSelf()) return;
+    closePanel(mailState().houseCleanedPanel, playHud());
 }
 
 void rayCastSript::ReadNewJobEmail() {
-    if (houseCleanedPanel) houseCleanedPanel->setActive(false);
+    if (mailState().houseCleanedPanel) mailState().houseCleanedPanel->setActive(false);
     // The tablet button's own marker goes, as when the player taps it.
-    if (Object* marker = tabButton ? tabButton->child(1) : nullptr) marker->setActive(false);
+    if (Object* marker = panelState().tabButton ? panelState().tabButton->child(1) : nullptr) marker->setActive(false);
     if (auto* events = engine().find<EventSystem>()) events->setSelectedObject(nullptr);
-    if (!tabScreeenPanel || !tabScreeenPanel->activeSelf()) tabBtn();
-    if (!emailpanel || !emailpanel->activeSelf()) openEmails();
+    if (!panelState().tabScreeenPanel || !panelState().tabScreeenPanel->activeSelf()) tabBtn();
+    if (!mailState().emailpanel || !mailState().emailpanel->activeSelf()) openEmails();
     // The newest row's open button, as if pressed.
-    Object* row = emailScreen && emailScreen->childCount() > 0 ? emailScreen->child(emailScreen->childCount() - 1) : nullptr;
+    Object* row = mailState().emailScreen && mailState().emailScreen->childCount() > 0 ? mailState().emailScreen->child(mailState().emailScreen->childCount() - 1) : nullptr;
     Object* open = row ? row->child(4) : nullptr;
     auto* events = engine().find<EventSystem>();
     if (!open || !events) return;
@@ -45,13 +48,13 @@ void rayCastSript::ReadNewJobEmail() {
 }
 
 void rayCastSript::restMailPointer() {
-    if (!topPanel.empty() && topPanel[0])
-        if (Object* group = topPanel[0]->child(0))
+    if (!panelState().topPanel.empty() && panelState().topPanel[0])
+        if (Object* group = panelState().topPanel[0]->child(0))
             if (Object* pointer = group->child(1)) {
                 tween::pause(*pointer);
                 pointer->setActive(false);
             }
-    engine().get<PrefsStore>().setInt("InboxSeen", static_cast<int>(emails.size()));
+    engine().get<PrefsStore>().setInt("InboxSeen", static_cast<int>(mailState().emails.size()));
 }
 
 }  // namespace rv::game

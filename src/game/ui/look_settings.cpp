@@ -7,6 +7,7 @@
 
 #include "game/core/ray_cast_sript.h"
 #include "game/player/first_person_controller.h"
+#include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/scrollbar.h"
@@ -57,13 +58,13 @@ void rayCastSript::ApplyLookSettings() {
             walker->m_MouseLook.lookScale = static_cast<float>(speed) / 100.f;
             walker->m_MouseLook.invertY = invert;
         }
-    if (Object* row = lookSpeedRow.get()) {
+    if (Object* row = panelState().lookSpeedRow.get()) {
         if (Object* value = row->child(1))
             if (Text* t = value->getComponent<Text>()) t->text = std::to_string(speed) + "%";
         if (Object* track = row->child(2))
             if (auto* bar = track->getComponent<Scrollbar>()) bar->setValueWithoutNotify(positionOf(speed));
     }
-    if (Object* o = invertLookToggle.get())
+    if (Object* o = panelState().invertLookToggle.get())
         if (auto* t = o->getComponent<Toggle>()) t->setIsOnWithoutNotify(invert);
 }
 

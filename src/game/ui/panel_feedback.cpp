@@ -5,6 +5,7 @@
 
 #include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/shop_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
@@ -15,11 +16,11 @@ namespace rv::game {
 namespace {
 
 // The shop's toast: child 4 of the shop panel.
-Object* shopToast(const rayCastSript& c) { return c.purchasingPanel ? c.purchasingPanel->child(4) : nullptr; }
+Object* shopToast(const rayCastSript& c) { return c.shopState().purchasingPanel ? c.shopState().purchasingPanel->child(4) : nullptr; }
 
 // The screen's own toast beside the shop, for messages while the shop is closed.
 Object* screenToast(const rayCastSript& c) {
-    Object* canvas = c.purchasingPanel ? c.purchasingPanel->parent() : nullptr;
+    Object* canvas = c.shopState().purchasingPanel ? c.shopState().purchasingPanel->parent() : nullptr;
     if (!canvas) return nullptr;
     for (int i = 0; i < canvas->childCount(); ++i)
         if (canvas->child(i)->name() == "ScreenToast") return canvas->child(i);
@@ -28,7 +29,7 @@ Object* screenToast(const rayCastSript& c) {
 
 // The toast the player can see now: the shop's while it is open.
 Object* toastOf(const rayCastSript& c) {
-    if (c.purchasingPanel && c.purchasingPanel->activeInHierarchy()) return shopToast(c);
+    if (c.shopState().purchasingPanel && c.shopState().purchasingPanel->activeInHierarchy()) return shopToast(c);
     Object* own = screenToast(c);
     return own ? own : shopToast(c);
 }
@@ -80,6 +81,5 @@ Routine rayCastSript::PopUpMsg(Ref<Text> textObj) {
 }
 
 // Every panel operation a button or a call by name reaches is in the controller's own table.
-void rayCastSript::describe_panels(TypeBuilder<rayCastSript>&) {}
 
 }  // namespace rv::game

@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
+#include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
+#include "game/ui/tutorial_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -31,24 +38,24 @@ Object* parentOf(const Ref<Text>& t) { return t ? t->object().parent() : nullptr
 }  // namespace
 
 std::vector<Ref<Object>> rayCastSript::playHud() const {
-    return {exitButton,    joyStickPanel, scrollView, toolsPanel, touchFieldPanel, actionCall_textPanel,
-            tabButton,     parentOf(Cash), roomName};
+    return {panelState().exitButton,    panelState().joyStickPanel, taskState().scrollView, lookState().toolsPanel, panelState().touchFieldPanel, lookState().actionCall_textPanel,
+            panelState().tabButton,     parentOf(shopState().Cash), panelState().roomName};
 }
 
 void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
     ClickSound();
-    for (const Ref<Object>& o : {joyStickPanel, toolsPanel, Ref<Object>(parentOf(Cash)), scrollView,
-                                 actionCall_textPanel, exitButton, touchFieldPanel, settingsPanel, pauseScreenPanel,
-                                 tabScreeenPanel, tabButton, roomName, emailpanel})
+    for (const Ref<Object>& o : {panelState().joyStickPanel, lookState().toolsPanel, Ref<Object>(parentOf(shopState().Cash)), taskState().scrollView,
+                                 lookState().actionCall_textPanel, panelState().exitButton, panelState().touchFieldPanel, panelState().settingsPanel, panelState().pauseScreenPanel,
+                                 panelState().tabScreeenPanel, panelState().tabButton, panelState().roomName, mailState().emailpanel})
         setActive(o, false);
     // A panel put over the restart offer puts it off (the tablet offers the restart again).
-    if (_panel != RestartPnl) setActive(RestartPnl, false);
+    if (_panel != panelState().RestartPnl) setActive(panelState().RestartPnl, false);
     is_Casting = false;
     // The menu opened over itself (leaving a house that was just left) keeps its buttons.
-    showMenuChildren(MainMenu, _panel == MainMenu);
+    showMenuChildren(panelState().MainMenu, _panel == panelState().MainMenu);
     setActive(_panel, true);
     // The menu is a full screen of its own; a dimming layer over it would also take its taps.
-    setActive(BackgroundOverlay, _panel != MainMenu);
+    setActive(panelState().BackgroundOverlay, _panel != panelState().MainMenu);
     // Without a tween facility the panel would stay at scale 0, so it then just appears.
     if (canAnimate && _panel && engine().find<Tween>()) {
         _panel->transform().setLocalScale(glm::vec3(0.f));
@@ -60,72 +67,72 @@ void rayCastSript::closePanel(Ref<Object> _panel, const std::vector<Ref<Object>>
     ClickSound();
     setActive(_panel, false);
     for (const Ref<Object>& o : objects) setActive(o, true);
-    setActive(actionCall_textPanel, actionIndicator);
-    setActive(BackgroundOverlay, false);
-    showMenuChildren(MainMenu, true);
-    if (isActive(toolsPanel)) is_Casting = true;
+    setActive(lookState().actionCall_textPanel, panelState().actionIndicator);
+    setActive(panelState().BackgroundOverlay, false);
+    showMenuChildren(panelState().MainMenu, true);
+    if (isActive(lookState().toolsPanel)) is_Casting = true;
 }
 
 void rayCastSript::pauseResumeButton() {
     ClickSound();
-    if (!isActive(pauseScreenPanel)) {
-        openPanel(pauseScreenPanel, true);
+    if (!isActive(panelState().pauseScreenPanel)) {
+        openPanel(panelState().pauseScreenPanel, true);
         return;
     }
     ads_Interstational();
-    closePanel(pauseScreenPanel, playHud());
+    closePanel(panelState().pauseScreenPanel, playHud());
 }
 
 void rayCastSript::settingsBtn() {
     ClickSound();
-    if (isActive(settingsPanel)) {
-        closePanel(settingsPanel, {prevScreen});
+    if (isActive(panelState().settingsPanel)) {
+        closePanel(panelState().settingsPanel, {panelState().prevScreen});
         return;
     }
-    if (isActive(MainMenu)) prevScreen = MainMenu;
-    else if (isActive(pauseScreenPanel)) prevScreen = pauseScreenPanel;
-    openPanel(settingsPanel, true);
+    if (isActive(panelState().MainMenu)) panelState().prevScreen = panelState().MainMenu;
+    else if (isActive(panelState().pauseScreenPanel)) panelState().prevScreen = panelState().pauseScreenPanel;
+    openPanel(panelState().settingsPanel, true);
 }
 
 void rayCastSript::tabBtn() {
     ClickSound();
-    if (isActive(tabScreeenPanel)) {
+    if (isActive(panelState().tabScreeenPanel)) {
         std::vector<Ref<Object>> back = playHud();
-        back.push_back(active_Object);
-        closePanel(tabScreeenPanel, back);
+        back.push_back(panelState().active_Object);
+        closePanel(panelState().tabScreeenPanel, back);
         return;
     }
-    if (isEmailcame) {
-        if (Object* icon = tabScreeenPanel ? tabScreeenPanel->child(1) : nullptr)
+    if (mailState().isEmailcame) {
+        if (Object* icon = panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(1) : nullptr)
             tween::scaleTo(*icon, tween::args("scale", glm::vec3(1.1f), "time", 1.f, "easetype", "linear", "looptype",
                                               "pingPong"));
-        isEmailcame = false;
+        mailState().isEmailcame = false;
     }
     // The new-mail marker of the button that was pressed; with nothing selected (a call by
     // name) that is the tablet button's own.
     auto* events = engine().find<EventSystem>();
-    Object* pressed = events && events->selectedObject() ? events->selectedObject() : tabButton.get();
+    Object* pressed = events && events->selectedObject() ? events->selectedObject() : panelState().tabButton.get();
     if (Object* marker = pressed ? pressed->child(1) : nullptr) marker->setActive(false);
-    openPanel(tabScreeenPanel, true);
-    setActive(startOverButton, allHousesFinished());
-    setActive(startOverQuestion, false);
+    openPanel(panelState().tabScreeenPanel, true);
+    setActive(panelState().startOverButton, allHousesFinished());
+    setActive(panelState().startOverQuestion, false);
     // The tool in hand would show through the tablet.
-    active_Object = nullptr;
+    panelState().active_Object = nullptr;
     for (int i = 0; i < object().childCount(); ++i)
-        if (object().child(i)->activeSelf()) active_Object = object().child(i);
-    setActive(active_Object, false);
+        if (object().child(i)->activeSelf()) panelState().active_Object = object().child(i);
+    setActive(panelState().active_Object, false);
 }
 
 void rayCastSript::btn_taskList() {
-    setActive(TaskViewPort, !isActive(TaskViewPort));
-    if (!isTutorialCompleted) {
+    setActive(panelState().TaskViewPort, !isActive(panelState().TaskViewPort));
+    if (!tutorialState().isTutorialCompleted) {
         TutorialSkipped();
-        isTutorialCompleted = true;
+        tutorialState().isTutorialCompleted = true;
     }
     Heptic();
 }
 
-void rayCastSript::Exit() { openPanel(ExitConfoPanel, true); }
+void rayCastSript::Exit() { openPanel(panelState().ExitConfoPanel, true); }
 
 void rayCastSript::YesButton() {
     engine().get<PrefsStore>().save();
@@ -136,21 +143,21 @@ void rayCastSript::NoButton() {
     // Over the main menu the menu comes back by itself. Asked from the play screen (the HUD's
     // exit button), the HUD must come back too, or the player is left with no controls and no
     // way to reach them.
-    if (isActive(MainMenu)) closePanel(ExitConfoPanel, {});
-    else closePanel(ExitConfoPanel, playHud());
+    if (isActive(panelState().MainMenu)) closePanel(panelState().ExitConfoPanel, {});
+    else closePanel(panelState().ExitConfoPanel, playHud());
 }
 
 void rayCastSript::mainMenuButton() {
     Reset();
-    openPanel(MainMenu, false);
-    canShowGreetings = false;
-    setActive(instructionPanel, false);
-    setActive(actionCall_textPanel, false);
-    if (scrollView && scrollView->child(1)) scrollView->child(1)->setActive(false);
+    openPanel(panelState().MainMenu, false);
+    taskState().canShowGreetings = false;
+    setActive(panelState().instructionPanel, false);
+    setActive(lookState().actionCall_textPanel, false);
+    if (taskState().scrollView && taskState().scrollView->child(1)) taskState().scrollView->child(1)->setActive(false);
     // The tutorial's overlay and pointer belong to the play screen; PLAY brings the tutorial
     // back or skips it as its state says.
-    setActive(skip_Tutorial, false);
-    setActive(taskPointer, false);
+    setActive(tutorialState().skip_Tutorial, false);
+    setActive(tutorialState().taskPointer, false);
     is_Casting = false;
     ads_Interstational();
 }
@@ -165,8 +172,8 @@ void rayCastSript::ContinueButton() {
     }
     ChangeHouse(next);
     TutorialSkipped();
-    setActive(instructionPanel, false);
-    if (scrollView && scrollView->child(1)) scrollView->child(1)->setActive(false);
+    setActive(panelState().instructionPanel, false);
+    if (taskState().scrollView && taskState().scrollView->child(1)) taskState().scrollView->child(1)->setActive(false);
 }
 
 void rayCastSript::Reset() {
@@ -175,64 +182,64 @@ void rayCastSript::Reset() {
     Object* body = object().parent() ? object().parent()->parent() : nullptr;
     if (body) {
         if (auto* walker = body->getComponent<FirstPersonController>()) walker->setEnabled(false);
-        body->transform().setPosition(OrgPosChar);
-        body->transform().setEulerAngles(fps_Rot);
+        body->transform().setPosition(lookState().OrgPosChar);
+        body->transform().setEulerAngles(lookState().fps_Rot);
     }
     ClearTasks();
-    if (emailScreen)
-        for (int i = 0; i < emailScreen->childCount(); ++i) engine().destroy(*emailScreen->child(i));
-    emails.clear();
-    readEmail = -1;  // the inbox is gone, so no e-mail is being read
-    if (currHouse) engine().destroy(*currHouse);
+    if (mailState().emailScreen)
+        for (int i = 0; i < mailState().emailScreen->childCount(); ++i) engine().destroy(*mailState().emailScreen->child(i));
+    mailState().emails.clear();
+    mailState().readEmail = -1;  // the inbox is gone, so no e-mail is being read
+    if (mailState().currHouse) engine().destroy(*mailState().currHouse);
     is_Casting = true;
-    emailGenerated = true;
+    mailState().emailGenerated = true;
 }
 
-void rayCastSript::RestrtPnlDelay() { setActive(RestartPnl, true); }
+void rayCastSript::RestrtPnlDelay() { setActive(panelState().RestartPnl, true); }
 
 void rayCastSript::EscapeResponse() {
     // A house is half built behind the loading screen: nothing to pause or leave yet.
-    if (isActive(LoadingScreen)) return;
-    if (isActive(RestartPnl)) RestartLater();
-    else if (isActive(BucketPurchaseConfirmation)) getBucket();
-    else if (isActive(pauseScreenPanel)) pauseResumeButton();
-    else if (isActive(settingsPanel)) settingsBtn();
-    else if (isActive(tabScreeenPanel)) tabBtn();
-    else if (isActive(openedEmailPanel)) openEmail();
-    else if (isActive(emailpanel)) openEmails();
-    else if (isActive(ExitConfoPanel)) NoButton();
-    else if (isActive(houseCleanedPanel)) HideHouseCleaned();
+    if (isActive(panelState().LoadingScreen)) return;
+    if (isActive(panelState().RestartPnl)) RestartLater();
+    else if (isActive(shopState().BucketPurchaseConfirmation)) getBucket();
+    else if (isActive(panelState().pauseScreenPanel)) pauseResumeButton();
+    else if (isActive(panelState().settingsPanel)) settingsBtn();
+    else if (isActive(panelState().tabScreeenPanel)) tabBtn();
+    else if (isActive(mailState().openedEmailPanel)) openEmail();
+    else if (isActive(mailState().emailpanel)) openEmails();
+    else if (isActive(panelState().ExitConfoPanel)) NoButton();
+    else if (isActive(mailState().houseCleanedPanel)) HideHouseCleaned();
     // The shop opened over the main menu leaves the menu active under it; back closes the shop
     // before it would ask about quitting.
-    else if (isActive(purchasingPanel)) Shop();
-    else if (isActive(moreGamesPanel)) MoreGames();
-    else if (isActive(MainMenu)) openPanel(ExitConfoPanel, true);
-    else if (isActive(toolsPanel)) pauseResumeButton();
+    else if (isActive(shopState().purchasingPanel)) Shop();
+    else if (isActive(adState().moreGamesPanel)) MoreGames();
+    else if (isActive(panelState().MainMenu)) openPanel(panelState().ExitConfoPanel, true);
+    else if (isActive(lookState().toolsPanel)) pauseResumeButton();
 }
 
 void rayCastSript::Toggle_Sound() {
-    Sound = !Sound;
+    panelState().Sound = !panelState().Sound;
     PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("Sound", Sound ? 1 : 0);
+    prefs.setInt("Sound", panelState().Sound ? 1 : 0);
     prefs.save();
     if (Object* body = object().parent() ? object().parent()->parent() : nullptr)
-        if (auto* source = body->getComponent<AudioSource>()) source->setEnabled(Sound);
+        if (auto* source = body->getComponent<AudioSource>()) source->setEnabled(panelState().Sound);
     ClickSound();
 }
 
 void rayCastSript::Toggle_Music() {
-    Music = !Music;
+    panelState().Music = !panelState().Music;
     PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("Music", Music ? 1 : 0);
+    prefs.setInt("Music", panelState().Music ? 1 : 0);
     prefs.save();
-    if (MusicAudio) MusicAudio->setEnabled(Music);
+    if (panelState().MusicAudio) panelState().MusicAudio->setEnabled(panelState().Music);
     ClickSound();
 }
 
 void rayCastSript::Toggle_Heptic() {
-    Vibrate = !Vibrate;
+    panelState().Vibrate = !panelState().Vibrate;
     PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("Vibrate", Vibrate ? 1 : 0);
+    prefs.setInt("Vibrate", panelState().Vibrate ? 1 : 0);
     prefs.save();
     ClickSound();
 }
@@ -257,9 +264,9 @@ void rayCastSript::Restart() {
     for (const Kept& k : kept)
         if (k.had) prefs.setInt(k.key, k.value);
     engine().loadScene("SampleScene");
-    if (text) {
-        text->object().setActive(true);
-        text->text.clear();
+    if (lookState().text) {
+        lookState().text->object().setActive(true);
+        lookState().text->text.clear();
     }
 }
 

@@ -2,6 +2,7 @@
 // and opens the store page. It is never deactivated, only scaled between nothing and full.
 #include "game/core/ray_cast_sript.h"
 #include "game/share/design_events.h"
+#include "game/ui/tutorial_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
@@ -27,12 +28,12 @@ Object& starRow(Object& panel) {
 void rayCastSript::OpanRatePanel() {
     // A player who has rated is not asked again.
     if (engine().get<PrefsStore>().getInt("Rated") == 1) return;
-    tween::scaleTo(*ratePanel, tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring", "oncomplete",
+    tween::scaleTo(*tutorialState().ratePanel, tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring", "oncomplete",
                                            "Stars", "oncompletetarget", object()));
 }
 
 void rayCastSript::Stars() {
-    Object& row = starRow(*ratePanel);
+    Object& row = starRow(*tutorialState().ratePanel);
     for (int i = 0; i < kStarCount; ++i)
         if (Object* star = row.child(i))
             tween::scaleTo(*star, tween::args("scale", glm::vec3(1.f), "time", 0.3f, "easetype", "spring", "delay",
@@ -41,13 +42,13 @@ void rayCastSript::Stars() {
 
 void rayCastSript::HideRatePanel() {
     ClickSound();
-    tween::scaleTo(*ratePanel, tween::args("scale", glm::vec3(0.f), "time", 0.3f, "easetype", "linear", "oncomplete",
+    tween::scaleTo(*tutorialState().ratePanel, tween::args("scale", glm::vec3(0.f), "time", 0.3f, "easetype", "linear", "oncomplete",
                                            "HideStars", "oncompletetarget", object()));
 }
 
 // Shrunk again, so they pop in anew next time.
 void rayCastSript::HideStars() {
-    Object& row = starRow(*ratePanel);
+    Object& row = starRow(*tutorialState().ratePanel);
     for (int i = 0; i < kStarCount; ++i)
         if (Object* star = row.child(i))
             tween::scaleTo(*star, tween::args("scale", glm::vec3(0.f), "time", 0.1f, "easetype", "linear"));
@@ -55,7 +56,7 @@ void rayCastSript::HideStars() {
 
 bool rayCastSript::mayAskForRating() const {
     const PrefsStore& prefs = engine().get<PrefsStore>();
-    return isTutorialCompleted && !rateAskedThisRun && prefs.getInt("Rated") != 1 &&
+    return tutorialState().isTutorialCompleted && !tutorialState().rateAskedThisRun && prefs.getInt("Rated") != 1 &&
            prefs.getInt(kNotNowKey) < kNotNowLimit;
 }
 

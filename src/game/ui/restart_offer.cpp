@@ -5,6 +5,8 @@
 
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
+#include "game/mail/mail_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 
@@ -12,12 +14,12 @@ namespace rv::game {
 
 bool rayCastSript::allHousesFinished() const {
     const PrefsStore* prefs = engine().find<PrefsStore>();
-    if (!prefs || houses.empty()) return false;
+    if (!prefs || mailState().houses.empty()) return false;
     // House i is visited through e-mail i - 1 (the own house through none, -1); a finished
     // visit has stored its e-mail flag.
-    for (size_t i = 0; i < houses.size(); ++i) {
-        if (!houses[i]) return false;
-        const std::string visit = houses[i]->name() + std::to_string(static_cast<int>(i) - 1);
+    for (size_t i = 0; i < mailState().houses.size(); ++i) {
+        if (!mailState().houses[i]) return false;
+        const std::string visit = mailState().houses[i]->name() + std::to_string(static_cast<int>(i) - 1);
         if (prefs->getInt("email" + visit, 0) != 1) return false;
     }
     return true;
@@ -25,23 +27,13 @@ bool rayCastSript::allHousesFinished() const {
 
 void rayCastSript::RestartLater() {
     ClickSound();
-    setActive(RestartPnl, false);
+    setActive(panelState().RestartPnl, false);
 }
 
 void rayCastSript::StartOver() {
     ClickSound();
-    if (!startOverQuestion) return;
-    setActive(startOverQuestion, !isActive(startOverQuestion));
-}
-
-void rayCastSript::describe_interruptions(TypeBuilder<rayCastSript>& b) {
-    b.op("RestartLater", &rayCastSript::RestartLater);
-    b.op("StartOver", &rayCastSript::StartOver);
-    b.field("startOverButton", &rayCastSript::startOverButton);
-    b.field("startOverQuestion", &rayCastSript::startOverQuestion);
-    b.field("wipedWindow_", &rayCastSript::wipedWindow_);
-    b.field("allHousesFinished", std::function<FieldValue(const rayCastSript&)>(
-                                     [](const rayCastSript& c) { return FieldValue(c.allHousesFinished()); }));
+    if (!panelState().startOverQuestion) return;
+    setActive(panelState().startOverQuestion, !isActive(panelState().startOverQuestion));
 }
 
 }  // namespace rv::game

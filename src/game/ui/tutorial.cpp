@@ -4,9 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
+#include "game/economy/shop_state.h"
+#include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
+#include "game/ui/tutorial_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
@@ -46,20 +52,20 @@ Object& childAt(Object& parent, int index) {
 }  // namespace
 
 void rayCastSript::Tutorial() {
-    if (isTutorialLoaded || engine().get<PrefsStore>().getInt("Tutorial") != 0) {
+    if (tutorialState().isTutorialLoaded || engine().get<PrefsStore>().getInt("Tutorial") != 0) {
         play();
         TutorialSkipped();
     } else {
-        isTutorialLoaded = true;
+        tutorialState().isTutorialLoaded = true;
         // The intro animates a visible panel; the menu's start button need not open it first.
-        setActive(tutorialPanel, true);
+        setActive(tutorialState().tutorialPanel, true);
         startRoutine(Tutorial_BG());
     }
     ClickSound();
 }
 
 Routine rayCastSript::Tutorial_BG() {
-    Ref<Object> backdrop = childAt(*tutorialPanel, 0);
+    Ref<Object> backdrop = childAt(*tutorialState().tutorialPanel, 0);
     Ref<Image> image = backdrop->getComponent<Image>();
     // The backdrop keeps touches from reaching the menu behind it.
     image->raycastTarget = true;
@@ -94,87 +100,87 @@ Routine rayCastSript::Tutorial_BG() {
 }
 
 void rayCastSript::play() {
-    Object& own = *houses.at(0);
+    Object& own = *mailState().houses.at(0);
     if (auto* walker = object().getComponentInParent<FirstPersonController>()) {
         walker->setEnabled(false);
-        walker->transform().setPosition(OrgPosChar);
-        walker->transform().setEulerAngles(fps_Rot);
+        walker->transform().setPosition(lookState().OrgPosChar);
+        walker->transform().setEulerAngles(lookState().fps_Rot);
     }
-    setActive(MainMenu, false);
-    setActive(tutorialPanel, false);
+    setActive(panelState().MainMenu, false);
+    setActive(tutorialState().tutorialPanel, false);
 
     // The house's task objects build their keys from HouseName and OpenedEmail while Init
     // copies the house; this is the own house's visit, whatever house was played before.
-    HouseName = own.name();
-    OpenedEmail = -1;
-    readEmail = -1;
-    setActive(LoadingScreen, true);
+    mailState().HouseName = own.name();
+    mailState().OpenedEmail = -1;
+    mailState().readEmail = -1;
+    setActive(panelState().LoadingScreen, true);
     startHouseLoader(Ref<Object>(own));
-    setActive(dailyReward, false);
+    setActive(shopState().dailyReward, false);
 }
 
 void rayCastSript::FirstTutorialCompleted() {
-    if (isFirstTutorialShown) return;
-    setChildActive(skip_Tutorial, 1, false);
-    setChildActive(skip_Tutorial, 2, true);
-    setActive(joyStickPanel, true);
-    isFirstTutorialShown = true;
+    if (tutorialState().isFirstTutorialShown) return;
+    setChildActive(tutorialState().skip_Tutorial, 1, false);
+    setChildActive(tutorialState().skip_Tutorial, 2, true);
+    setActive(panelState().joyStickPanel, true);
+    tutorialState().isFirstTutorialShown = true;
 }
 
 void rayCastSript::SecondTutorialCompleted() {
-    if (isJoystickTutorialDone) return;
+    if (tutorialState().isJoystickTutorialDone) return;
     // No walking until the task list ends the tutorial.
-    setActive(joyStickPanel, false);
-    setChildActive(skip_Tutorial, 2, false);
+    setActive(panelState().joyStickPanel, false);
+    setChildActive(tutorialState().skip_Tutorial, 2, false);
     // The task card explains the list this step points at.
-    setChildActive(skip_Tutorial, 3, true);
-    setActive(scrollView, true);
-    setActive(taskPointer, true);
-    if (Object* pointer = taskPointer.get())
+    setChildActive(tutorialState().skip_Tutorial, 3, true);
+    setActive(taskState().scrollView, true);
+    setActive(tutorialState().taskPointer, true);
+    if (Object* pointer = tutorialState().taskPointer.get())
         tween::moveTo(*pointer, tween::args("y", pointer->transform().position().y - 50.f, "time", 0.5f, "easetype",
                                             "linear", "looptype", "pingPong"));
-    isJoystickTutorialDone = true;
+    tutorialState().isJoystickTutorialDone = true;
 }
 
 void rayCastSript::TutorialSkipped() {
     engine().get<PrefsStore>().setInt("Tutorial", 1);
 
-    setActive(joyStickPanel, true);
-    setActive(toolsPanel, true);
-    if (Text* cash = Cash.get())
+    setActive(panelState().joyStickPanel, true);
+    setActive(lookState().toolsPanel, true);
+    if (Text* cash = shopState().Cash.get())
         if (Object* counter = cash->object().parent()) counter->setActive(true);
-    setActive(touchFieldPanel, true);
-    setActive(tabButton, true);
-    setActive(scrollView, true);
-    setActive(exitButton, true);
-    setActive(actionCall_textPanel, actionIndicator);
+    setActive(panelState().touchFieldPanel, true);
+    setActive(panelState().tabButton, true);
+    setActive(taskState().scrollView, true);
+    setActive(panelState().exitButton, true);
+    setActive(lookState().actionCall_textPanel, panelState().actionIndicator);
     is_Casting = true;
 
-    setActive(skip_Tutorial, false);
-    isFirstTutorialShown = true;
-    if (Object* pointer = taskPointer.get()) {
+    setActive(tutorialState().skip_Tutorial, false);
+    tutorialState().isFirstTutorialShown = true;
+    if (Object* pointer = tutorialState().taskPointer.get()) {
         pointer->setActive(false);
         if (auto* image = pointer->getComponent<Image>()) image->setEnabled(false);
     }
-    isTutorialCompleted = true;
-    isJoystickTutorialDone = true;
+    tutorialState().isTutorialCompleted = true;
+    tutorialState().isJoystickTutorialDone = true;
 
     // Hands in hand, the picker folded to the hands button.
     for (int i = 0; i < 3; ++i)
         if (Object* tool = object().child(i)) tool->setActive(i == 0);
-    if (Object* bar = toolsPanel.get()) {
+    if (Object* bar = lookState().toolsPanel.get()) {
         for (int i = 0; i < bar->childCount(); ++i) bar->child(i)->setActive(false);
         if (Object* handButton = bar->child(1)) handButton->setActive(true);
     }
-    _p1 = false;
+    lookState()._p1 = false;
 
-    setActive(BucketPurchaseConfirmation, false);
+    setActive(shopState().BucketPurchaseConfirmation, false);
 
-    if (Object* label = roomName.get()) {
+    if (Object* label = panelState().roomName.get()) {
         // A restart ends the tutorial before the first frame has named the house; the game
         // then starts in the own house.
-        std::string house = HouseName;
-        if (house.empty() && !houses.empty() && houses.front()) house = houses.front()->name();
+        std::string house = mailState().HouseName;
+        if (house.empty() && !mailState().houses.empty() && mailState().houses.front()) house = mailState().houses.front()->name();
         for (const StartRoom& r : kStartRooms)
             if (house == r.house) {
                 setChildText(*label, 0, r.room);
@@ -197,10 +203,8 @@ void rayCastSript::DontShowAgain() {
     engine().get<PrefsStore>().setInt("Tutorial", tick->activeSelf() ? 1 : 0);
 }
 
-void rayCastSript::Tutorials() { setActive(skip_Tutorial, true); }
+void rayCastSript::Tutorials() { setActive(tutorialState().skip_Tutorial, true); }
 
-void rayCastSript::TaskViewTutorial() { setChildActive(skip_Tutorial, 3, false); }
-
-void rayCastSript::describe_tutorial([[maybe_unused]] TypeBuilder<rayCastSript>& b) {}
+void rayCastSript::TaskViewTutorial() { setChildActive(tutorialState().skip_Tutorial, 3, false); }
 
 }  // namespace rv::game

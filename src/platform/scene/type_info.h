@@ -135,6 +135,16 @@ public:
         addField(name, [member](const Component& c) { return detail::readField(static_cast<const T&>(c).*member); });
         return *this;
     }
+    // A field of a part the component holds, reached through the part's accessor and read under
+    // its plain name as if the component held it itself.
+    template <class C, class P, class F>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& field(const std::string& name, const P& (C::*part)() const, F P::*member) {
+        addField(name, [part, member](const Component& c) {
+            return detail::readField((static_cast<const T&>(c).*part)().*member);
+        });
+        return *this;
+    }
     // A class-wide field.
     template <class F>
     TypeBuilder& field(const std::string& name, F* global) {

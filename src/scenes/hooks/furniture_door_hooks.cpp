@@ -8,6 +8,7 @@
 #include "game/activities/moveable_script.h"
 #include "game/activities/room_detector.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/shop_state.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -128,7 +129,7 @@ void buildBucketTemplate(Engine& engine, game::rayCastSript& controller) {
     const float d = 2 * kBucketRadius;
     bucket.addComponent<BoxCollider>(glm::vec3(d, kBucketHeight, d), glm::vec3(0, kBucketHeight * 0.5f, 0));
     bucket.addComponent<game::BucketScript>();
-    controller.plasterBucket = bucket;
+    controller.shopState().plasterBucket = bucket;
 }
 
 }  // namespace rv::scenes

@@ -2,6 +2,7 @@
 // child 1 the coins the house paid, then the coin, a line and the buttons: one to the new job
 // e-mail, one to go on looking round the clean house.
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/mail_state.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -26,7 +27,7 @@ void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
            "ReadNewJobEmail", {}, ButtonKind::Accent);
     button(engine, "KeepLookingButton", box.object(), bottom, {220, 110}, {300, metric::buttonHeight}, "LATER", &c,
            "HideHouseCleaned", {}, ButtonKind::Neutral);
-    c.houseCleanedPanel = &box.object();
+    c.mailState().houseCleanedPanel = &box.object();
     box.object().setActive(false);
 }
 

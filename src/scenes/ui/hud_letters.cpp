@@ -1,6 +1,9 @@
 // Scene data of the play controller: the job letters clients send (sender, subject, body and
 // picture at the same index) and the audio sources of music, trash and doors.
+#include "game/activities/activity_state.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/mail_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/resources.h"
 #include "platform/scene/object.h"
@@ -51,15 +54,15 @@ AudioSource& source(Engine& engine, Object& parent, const char* name, const char
 }  // namespace
 
 void fillSceneData(Engine& engine, game::rayCastSript& c) {
-    c.senderNames.clear();
-    c.subjects.clear();
-    c.body.clear();
-    c.senderSprites.clear();
+    c.mailState().senderNames.clear();
+    c.mailState().subjects.clear();
+    c.mailState().body.clear();
+    c.mailState().senderSprites.clear();
     for (const Letter& l : kLetters) {
-        c.senderNames.emplace_back(l.sender);
-        c.subjects.emplace_back(l.subject);
-        c.body.emplace_back(l.body);
-        c.senderSprites.push_back(style::sprite(engine, "Senders/Sender" + std::to_string(l.portrait)));
+        c.mailState().senderNames.emplace_back(l.sender);
+        c.mailState().subjects.emplace_back(l.subject);
+        c.mailState().body.emplace_back(l.body);
+        c.mailState().senderSprites.push_back(style::sprite(engine, "Senders/Sender" + std::to_string(l.portrait)));
     }
 
     Object& audio = engine.createObject("PlayAudio");
@@ -68,10 +71,10 @@ void fillSceneData(Engine& engine, game::rayCastSript& c) {
     music.playOnAwake = true;
     music.setVolume(0.6f);
     music.setEnabled(false);
-    c.MusicAudio = &music;
-    c.TrashAudio = &source(engine, audio, "TrashAudio", "Sounds/Trash", false);
-    c.OpenDoorAudio = &source(engine, audio, "OpenDoorAudio", "Sounds/DoorOpen", false);
-    c.CloseDoorAudio = &source(engine, audio, "CloseDoorAudio", "Sounds/DoorClose", false);
+    c.panelState().MusicAudio = &music;
+    c.activityState().TrashAudio = &source(engine, audio, "TrashAudio", "Sounds/Trash", false);
+    c.activityState().OpenDoorAudio = &source(engine, audio, "OpenDoorAudio", "Sounds/DoorOpen", false);
+    c.activityState().CloseDoorAudio = &source(engine, audio, "CloseDoorAudio", "Sounds/DoorClose", false);
 }
 
 }  // namespace rv::scenes::hud

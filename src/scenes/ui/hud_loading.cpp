@@ -1,5 +1,6 @@
 // The loading screen shown while a house is put together.
 #include "game/core/ray_cast_sript.h"
+#include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -55,7 +56,7 @@ void buildLoadingScreen(Engine& engine, Object& canvas, game::rayCastSript& c) {
           "Tip: look at a job and tap the screen to do it", font::caption, color::textOnDark,
           TextAnchor::MiddleCenter, true);
 
-    c.LoadingScreen = &screen.object();
+    c.panelState().LoadingScreen = &screen.object();
     screen.object().setActive(false);
 }
 

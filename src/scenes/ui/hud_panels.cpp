@@ -2,6 +2,7 @@
 // the restart offer after the last house. Each panel object is its card, so the pop-in
 // animation scales the card and the overlay stays put.
 #include "game/core/ray_cast_sript.h"
+#include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -40,7 +41,7 @@ void buildPause(Engine& engine, Object& canvas, game::rayCastSript& c) {
         button(engine, e.name, box.object(), kTop, {0, y}, kWide, e.text, &c, e.operation, {}, e.kind);
         y -= metric::buttonHeight + 32;
     }
-    c.pauseScreenPanel = &box.object();
+    c.panelState().pauseScreenPanel = &box.object();
     box.object().setActive(false);
 }
 
@@ -74,13 +75,13 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
     bar.numberOfSteps = game::rayCastSript::kLookSpeedSteps;
     bar.targetGraphic = &trackImage;
     bar.onValueChanged().addValueListener(&c, "SetLookSpeed");
-    c.lookSpeedRow = &row.object();
+    c.panelState().lookSpeedRow = &row.object();
 
     const float below = at.y - (size.y + 60) / 2.f - 24 - size.y / 2.f;
     Toggle& invert = toggleRow(engine, "InvertLookToggle", box, kTop, {at.x, below}, size, "Invert look",
                                nullptr, "", false);
     invert.onValueChanged().addValueListener(&c, "SetInvertLook");
-    c.invertLookToggle = &invert.object();
+    c.panelState().invertLookToggle = &invert.object();
 }
 
 // settingsPanel: children 0 to 3 are the four switches, then the title and the close button,
@@ -106,7 +107,7 @@ void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
     cardTitle(engine, box.object(), "SETTINGS");
     cornerButton(engine, "CloseButton", box.object(), "UI/Close", &c, "settingsBtn");
     buildLookSettings(engine, box.object(), c, {380, -200 - 30});
-    c.settingsPanel = &box.object();
+    c.panelState().settingsPanel = &box.object();
     box.object().setActive(false);
 }
 
@@ -119,7 +120,7 @@ void buildExitQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
            "YesButton", {}, ButtonKind::Danger);
     button(engine, "NoButton", box.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", &c,
            "NoButton", {}, ButtonKind::Primary);
-    c.ExitConfoPanel = &box.object();
+    c.panelState().ExitConfoPanel = &box.object();
     box.object().setActive(false);
 }
 
@@ -138,7 +139,7 @@ void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
     // The offer can wait: the tablet offers the same fresh start later.
     button(engine, "RestartLaterButton", box.object(), {0.5f, 0.f}, {250, 100}, {300, metric::buttonHeight}, "LATER", &c,
            "RestartLater", {}, ButtonKind::Neutral);
-    c.RestartPnl = &box.object();
+    c.panelState().RestartPnl = &box.object();
     box.object().setActive(false);
 }
 
@@ -146,7 +147,7 @@ void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
 void buildPanels(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& dim = overlay(engine, "BackgroundOverlay", canvas, false);
-    c.BackgroundOverlay = &dim.object();
+    c.panelState().BackgroundOverlay = &dim.object();
     buildPause(engine, canvas, c);
     buildSettings(engine, canvas, c);
     buildExitQuestion(engine, canvas, c);

@@ -1,5 +1,7 @@
 // The middle of the play screen: what the player aims with and what answers them.
+#include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/tasks/task_state.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/image.h"
@@ -24,8 +26,8 @@ void buildPrompt(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Text& t = label(engine, "text", pill.object(), kCentre, {0, 4}, {920, 80}, "", font::body, color::textOnDark,
                     TextAnchor::MiddleCenter, true);
     t.wrap = false;
-    c.actionCall_textPanel = &pill.object();
-    c.text = &t;
+    c.lookState().actionCall_textPanel = &pill.object();
+    c.lookState().text = &t;
     pill.object().setActive(false);
 }
 
@@ -39,7 +41,7 @@ void buildBanner(Engine& engine, Object& canvas, game::rayCastSript& c) {
                        font::body, color::text, TextAnchor::MiddleCenter, true);
     line.wrap = true;
     image(engine, "Star", banner.object(), {1.f, 0.5f}, {-84, 6}, {96, 96}, "UI/Star");
-    c.TaskCompleteNotify = &banner.object();
+    c.taskState().TaskCompleteNotify = &banner.object();
     banner.object().setActive(false);
 }
 
@@ -47,7 +49,7 @@ void buildBanner(Engine& engine, Object& canvas, game::rayCastSript& c) {
 void buildGreeting(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& g = image(engine, "greetings", canvas, kCentre, {0, 150}, {460, 460}, "Greetings/Greeting1");
     g.object().transform().setLocalScale(glm::vec3(0.f));
-    c.greetings = &g.object();
+    c.taskState().greetings = &g.object();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // buttons on the settings panel, all calling the share component.
 #include "game/core/ray_cast_sript.h"
 #include "game/share/test.h"
+#include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -27,13 +28,13 @@ void shareButton(Engine& engine, const Ref<Object>& cardObject, game::Test& shar
 void buildShareButtons(Engine& engine, game::rayCastSript& c) {
     Object& holder = engine.createObject("Share");
     auto& share = holder.addComponent<game::Test>();
-    share.hideWhileCapturing = {c.pauseScreenPanel, c.tabScreeenPanel, c.settingsPanel, c.BackgroundOverlay};
+    share.hideWhileCapturing = {c.panelState().pauseScreenPanel, c.panelState().tabScreeenPanel, c.panelState().settingsPanel, c.panelState().BackgroundOverlay};
 
-    shareButton(engine, c.pauseScreenPanel, share);
-    shareButton(engine, c.tabScreeenPanel, share);
+    shareButton(engine, c.panelState().pauseScreenPanel, share);
+    shareButton(engine, c.panelState().tabScreeenPanel, share);
 
     // Settings: the card grows at the bottom by one row for the two picture buttons.
-    if (Object* settings = c.settingsPanel.get())
+    if (Object* settings = c.panelState().settingsPanel.get())
         if (auto* rt = settings->getComponent<RectTransform>()) {
             constexpr float extra = metric::buttonHeight + 40.f;
             rt->setSizeDelta(rt->sizeDelta() + glm::vec2(0, extra));

@@ -1,6 +1,8 @@
 // The in-game tablet: a home screen with the mail and own-house apps, the inbox listing the
 // job e-mails (rows made from a template) and the opened e-mail with its continue button.
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/mail_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -39,7 +41,7 @@ void buildStartOver(Engine& engine, Object& device, game::rayCastSript& c) {
     Button& start = button(engine, "StartOverButton", device, kTopLeft, {245, -95}, {360, 84}, "START OVER", &c,
                            "StartOver", {}, ButtonKind::Danger);
     start.object().setActive(false);
-    c.startOverButton = &start.object();
+    c.panelState().startOverButton = &start.object();
 
     Image& ask = card(engine, "StartOverQuestion", device, kCentre, {0, -10}, {900, 480});
     cardTitle(engine, ask.object(), "START OVER?");
@@ -51,7 +53,7 @@ void buildStartOver(Engine& engine, Object& device, game::rayCastSript& c) {
     button(engine, "StartOverNo", ask.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", &c,
            "StartOver", {}, ButtonKind::Primary);
     ask.object().setActive(false);
-    c.startOverQuestion = &ask.object();
+    c.panelState().startOverQuestion = &ask.object();
 }
 
 // tabScreeenPanel: [0] the screen, [1] the mail app (its child 0 the badge), [2] the own-house
@@ -80,7 +82,7 @@ void buildHome(Engine& engine, Object& canvas, game::rayCastSript& c) {
     (void)note;
     cornerButton(engine, "CloseButton", device.object(), "UI/Close", &c, "tabBtn");
     buildStartOver(engine, device.object(), c);
-    c.tabScreeenPanel = &device.object();
+    c.panelState().tabScreeenPanel = &device.object();
     device.object().setActive(false);
 }
 
@@ -137,9 +139,9 @@ void buildInbox(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Object& row = buildRowTemplate(engine, box.object());
     cardTitle(engine, box.object(), "JOB OFFERS", 560);
     cornerButton(engine, "BackButton", box.object(), "UI/Back", &c, "openEmails");
-    c.emailpanel = &box.object();
-    c.emailScreen = &list.object();
-    c.emailPrefab = &row;
+    c.mailState().emailpanel = &box.object();
+    c.mailState().emailScreen = &list.object();
+    c.mailState().emailPrefab = &row;
     box.object().setActive(false);
 }
 
@@ -161,7 +163,7 @@ void buildOpenedEmail(Engine& engine, Object& canvas, game::rayCastSript& c) {
     button(engine, "ContinueButton", box.object(), {0.5f, 0.f}, {0, 100}, {620, metric::buttonHeight}, "TAKE THE JOB",
            &c, "ContinueButton", {}, ButtonKind::Accent);
     cornerButton(engine, "BackButton", box.object(), "UI/Back", &c, "openEmail");
-    c.openedEmailPanel = &box.object();
+    c.mailState().openedEmailPanel = &box.object();
     box.object().setActive(false);
 }
 

@@ -3,7 +3,10 @@
 // instruction panel with the turn and revert buttons.
 #include <string>
 
+#include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/shop_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
@@ -56,7 +59,7 @@ void buildTools(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& tag = card(engine, "Price", bucket.object(), {0.5f, 0.f}, {0, -6}, {120, 52}, CardKind::Dark);
     tag.raycastTarget = false;
     image(engine, "Coin", tag.object(), {0.f, 0.5f}, {16, 2}, {50, 50}, "UI/Coin");
-    label(engine, "Cost", tag.object(), kCentre, {16, 2}, {70, 44}, std::to_string(c.bucketPrice), font::caption,
+    label(engine, "Cost", tag.object(), kCentre, {16, 2}, {70, 44}, std::to_string(c.shopState().bucketPrice), font::caption,
           color::accent, TextAnchor::MiddleCenter, true);
     bucket.object().setActive(false);
 
@@ -66,18 +69,18 @@ void buildTools(Engine& engine, Object& canvas, game::rayCastSript& c) {
         const char* operation;
         Ref<Object>* slot;
     };
-    const ToolButton tools[] = {{"hand_btn", "Tools/Hands", "setHandActive", &c.hand_btn},
-                                {"mop_btn", "Tools/Mop", "setMopActive", &c.mop_btn},
-                                {"trowler_btn", "Tools/Trowel", "setTrowlerActive", &c.trowler_btn}};
+    const ToolButton tools[] = {{"hand_btn", "Tools/Hands", "setHandActive", &c.lookState().hand_btn},
+                                {"mop_btn", "Tools/Mop", "setMopActive", &c.lookState().mop_btn},
+                                {"trowler_btn", "Tools/Trowel", "setTrowlerActive", &c.lookState().trowler_btn}};
     for (const ToolButton& t : tools) {
         Button& b = roundButton(engine, t.name, bar.object(), kCentre, {0, 0}, {kTool, kTool}, t.icon, &c, t.operation);
         *t.slot = &b.object();
         // The hands come first: the picker starts folded on them.
-        b.object().setActive(t.slot == &c.hand_btn);
+        b.object().setActive(t.slot == &c.lookState().hand_btn);
     }
     buildHints(engine, bar.object(), c);
-    c.Bucket_btn = &bucket.object();
-    c.toolsPanel = &bar.object();
+    c.lookState().Bucket_btn = &bucket.object();
+    c.lookState().toolsPanel = &bar.object();
     bar.object().setActive(false);
 }
 
@@ -86,14 +89,14 @@ void buildTools(Engine& engine, Object& canvas, game::rayCastSript& c) {
 void buildBucketQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& box = card(engine, "BucketPurchaseConfirmation", canvas, kCentre, {0, 120}, {880, 440});
     label(engine, "Question", box.object(), kCentre, {0, 34}, {820, 110},
-          "Do you want to buy plaster bucket?\nCost: " + std::to_string(c.bucketPrice), 38, color::text,
+          "Do you want to buy plaster bucket?\nCost: " + std::to_string(c.shopState().bucketPrice), 38, color::text,
           TextAnchor::MiddleCenter, true);
     image(engine, "Bucket", box.object(), {0.5f, 1.f}, {0, -70}, {110, 110}, "UI/Bucket");
     button(engine, "BuyButton", box.object(), {0.5f, 0.f}, {-180, 82}, {320, metric::buttonHeight}, "BUY", &c,
            "BuyBucket", {}, ButtonKind::Success);
     button(engine, "CancelButton", box.object(), {0.5f, 0.f}, {180, 82}, {320, metric::buttonHeight}, "NO", &c,
            "getBucket", {}, ButtonKind::Neutral);
-    c.BucketPurchaseConfirmation = &box.object();
+    c.shopState().BucketPurchaseConfirmation = &box.object();
     box.object().setActive(false);
 }
 
@@ -109,7 +112,7 @@ void buildHints(Engine& engine, Object& bar, game::rayCastSript& c) {
         image(engine, "Picture", plate.object(), kCentre, {0, 4}, {132, 132}, pictures[i]);
         plate.object().setActive(i == 0);
     }
-    c.ImgForHint = &holder.object();
+    c.lookState().ImgForHint = &holder.object();
     holder.object().setActive(false);
 }
 
@@ -119,7 +122,7 @@ void buildCoinsPopup(Engine& engine, Object& canvas, game::rayCastSript& c) {
     image(engine, "Coin", pop.object(), {0.f, 0.5f}, {100, 4}, {120, 120}, "UI/Coin");
     label(engine, "Text", pop.object(), kCentre, {70, 4}, {480, 120}, "Not enough coins", font::heading,
           color::danger, TextAnchor::MiddleCenter, true);
-    c.paintCoinsPopup = &pop.object();
+    c.shopState().paintCoinsPopup = &pop.object();
     pop.object().setActive(false);
 }
 
@@ -151,7 +154,7 @@ void buildInstructions(Engine& engine, Object& canvas, game::rayCastSript& c) {
     turnButton(engine, root.object(), "RotateRight", row + glm::vec2(-70, 0), true, c);
     button(engine, "RevertButton", root.object(), kBottomRight, row + glm::vec2(180, 0), {280, metric::buttonHeight},
            "CANCEL", &c, "RevertObject", {}, ButtonKind::Danger);
-    c.instructionPanel = &root.object();
+    c.panelState().instructionPanel = &root.object();
     root.object().setActive(false);
 }
 

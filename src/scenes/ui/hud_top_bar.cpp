@@ -1,6 +1,9 @@
 // The top of the play HUD: on the left the task list under its progress bar with the pause
 // button, in the middle the room label, on the right the coins, the tablet and the exit.
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/shop_state.h"
+#include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
@@ -110,11 +113,11 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     roundButton(engine, "PauseButton", view.object(), kTopLeft, {60, -60}, {120, 120}, "UI/Pause", &c,
                 "pauseResumeButton");
 
-    c.scrollView = &view.object();
-    c.TaskViewPort = &port.object();
-    c.content = &content.object();
-    c.prefabText = &row;
-    c.OnTasksComplete = style::sprite(engine, "UI/RowDone");
+    c.taskState().scrollView = &view.object();
+    c.panelState().TaskViewPort = &port.object();
+    c.taskState().content = &content.object();
+    c.taskState().prefabText = &row;
+    c.taskState().OnTasksComplete = style::sprite(engine, "UI/RowDone");
     view.object().setActive(false);
 }
 
@@ -127,7 +130,7 @@ void buildRoomLabel(Engine& engine, Object& canvas, game::rayCastSript& c) {
           TextAnchor::MiddleCenter, true);
     label(engine, "Size", plate.object(), {0.5f, 0.5f}, {0, -28}, {400, 40}, "", font::caption, color::accent,
           TextAnchor::MiddleCenter, true);
-    c.roomName = &plate.object();
+    c.panelState().roomName = &plate.object();
     plate.object().setActive(false);
 }
 
@@ -140,7 +143,7 @@ void buildCoinCounter(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Text& cash = label(engine, "Cash", pill.object(), kCentre, {40, 3}, {170, 70}, "0", 48, color::accent,
                        TextAnchor::MiddleCenter, true);
     cash.wrap = false;
-    c.Cash = &cash;
+    c.shopState().Cash = &cash;
     pill.object().setActive(false);
 }
 
@@ -161,8 +164,8 @@ void buildTabletButton(Engine& engine, Object& canvas, game::rayCastSript& c) {
     arrow.object().transform().setLocalEulerAngles({0, 0, 180});  // the arrow art points down
     arrow.object().setActive(false);
     panel(engine, "BouncePoint", group.object(), kCentre, {0, 12}, {10, 10});
-    c.topPanel = {&pin.object(), &place.object()};
-    c.tabButton = &tab.object();
+    c.panelState().topPanel = {&pin.object(), &place.object()};
+    c.panelState().tabButton = &tab.object();
     tab.object().setActive(false);
 }
 
@@ -175,7 +178,7 @@ void buildExitButton(Engine& engine, Object& canvas, game::rayCastSript& c) {
         if (bg->sprite && bg->sprite->sliced()) bg->type = Image::Type::Sliced;
         bg->preserveAspect = false;
     }
-    c.exitButton = &exit.object();
+    c.panelState().exitButton = &exit.object();
     exit.object().setActive(false);
 }
 

@@ -1,5 +1,7 @@
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/shop_state.h"
 #include "game/ui/main_manu.h"
+#include "game/ui/panel_state.h"
 #include "platform/ui/button.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -86,7 +88,7 @@ Object& buildRewardBox(Engine& engine, Object& column, game::rayCastSript& c) {
     RectTransform& coins = fill(engine, "Coins", box.object());
     rewardCoins(engine, coins.object(), 10, 40.f, 46.f);
     image(engine, "NewBadge", box.object(), {1.f, 1.f}, {-12, -12}, {60, 60}, "UI/Badge");
-    c.dailyReward = &group.object();
+    c.shopState().dailyReward = &group.object();
     return group.object();
 }
 
@@ -101,7 +103,7 @@ Object& buildWatchAd(Engine& engine, Object& column, game::rayCastSript& c) {
           TextAnchor::MiddleCenter, true);
     label(engine, "Caption", cardImage.object(), kBottom, {0, 38}, {220, 44}, "Free coins", font::caption,
           color::text, TextAnchor::MiddleCenter, true);
-    c.watchAdShop = &cardImage.object();
+    c.shopState().watchAdShop = &cardImage.object();
     return cardImage.object();
 }
 
@@ -127,13 +129,13 @@ void buildMainMenu(Engine& engine, Object& canvas, game::rayCastSript& c) {
     const glm::vec2 corner{metric::margin + 150, -metric::margin - 52};
     Text& amount = coinPill(engine, "CoinDisplay", menu.object(), {0.f, 1.f}, corner, {300, 104});
     marker(engine, "CoinDisplayPlace", menu.object(), {0.f, 1.f}, corner);
-    c.coinCash = &amount;
+    c.shopState().coinCash = &amount;
 
     RectTransform& column =
         panel(engine, "SideColumn", menu.object(), {1.f, 0.5f}, {-metric::margin - 135, 40}, {270, 560});
     buildRewardBox(engine, column.object(), c);
     buildWatchAd(engine, column.object(), c);
-    c.MainMenu = &menu.object();
+    c.panelState().MainMenu = &menu.object();
 }
 
 }  // namespace rv::scenes::menus

@@ -2,8 +2,10 @@
 // game's name under it, rotated by the carousel.
 #include <string>
 
+#include "game/ads/ad_state.h"
 #include "game/ads/custom_ads.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -53,11 +55,11 @@ void buildMoreGames(Engine& engine, game::rayCastSript& c) {
         *slots[i] = &holder(engine, box.object(), i, pos);
     }
     cornerButton(engine, "CloseButton", box.object(), "UI/Close", &c, "MoreGames");
-    c.moreGamesPanel = &box.object();
+    c.adState().moreGamesPanel = &box.object();
     box.object().setActive(false);
 
     // The way in: a card at the main menu's left edge, across from the reward column.
-    if (Object* menu = c.MainMenu.get()) {
+    if (Object* menu = c.panelState().MainMenu.get()) {
         Image& way = card(engine, "MoreGamesButton", *menu, {0.f, 0.5f}, {metric::margin + 135, 40}, {250, 250});
         menus::pressable(way).onClick().addListener(&c, "MoreGames");
         image(engine, "Picture", way.object(), kCentre, {0, 30}, {150, 150}, "Promos/7Ad");

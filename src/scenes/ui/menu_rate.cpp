@@ -1,4 +1,5 @@
 #include "game/core/ray_cast_sript.h"
+#include "game/ui/tutorial_state.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -41,7 +42,7 @@ void buildRatePanel(Engine& engine, Object& canvas, game::rayCastSript& c) {
     cardTitle(engine, cardObj, "RATE US");
     cornerButton(engine, "RateClose", cardObj, "UI/Close", &c, "HideRatePanel");
 
-    c.ratePanel = &panel;
+    c.tutorialState().ratePanel = &panel;
 }
 
 }  // namespace rv::scenes::menus

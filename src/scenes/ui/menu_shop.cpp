@@ -1,4 +1,5 @@
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/shop_state.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -38,7 +39,7 @@ void buildHeader(Engine& engine, Object& shop, game::rayCastSript& c) {
     Object& b = bg.object();
     cardTitle(engine, b, "SHOP");
     Text& balance = coinPill(engine, "Balance", b, {0.f, 1.f}, {60 + 150, -100}, {300, 100});
-    if (c.coinCash) balance.object().addComponent<MenuTextMirror>().source = c.coinCash;
+    if (c.shopState().coinCash) balance.object().addComponent<MenuTextMirror>().source = c.shopState().coinCash;
     cornerButton(engine, "ShopClose", b, "UI/Close", &c, "Shop");
 }
 
@@ -179,10 +180,10 @@ void buildShop(Engine& engine, Object& canvas, game::rayCastSript& c) {
     // main menu), at the bottom of the screen.
     buildToast(engine, canvas, "ScreenToast", 330.f);  // above the menu's lower bar
 
-    c.purchasingPanel = &shop.object();
-    c.purchasingCategorySprites = {sprite(engine, "UI/TabSelected"), sprite(engine, "UI/Tab"),
+    c.shopState().purchasingPanel = &shop.object();
+    c.shopState().purchasingCategorySprites = {sprite(engine, "UI/TabSelected"), sprite(engine, "UI/Tab"),
                                    sprite(engine, "UI/TabSelected"), sprite(engine, "UI/Tab")};
-    c.toolsSelection = {sprite(engine, "UI/Check"), sprite(engine, "UI/ToggleBg")};
+    c.shopState().toolsSelection = {sprite(engine, "UI/Check"), sprite(engine, "UI/ToggleBg")};
 }
 
 }  // namespace rv::scenes::menus

@@ -1,5 +1,7 @@
 #include "game/core/ray_cast_sript.h"
+#include "game/tasks/task_state.h"
 #include "game/ui/tutorial_anim.h"
+#include "game/ui/tutorial_state.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -87,7 +89,7 @@ Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
     skip.onClick().addListener(&c, "TutorialSkipped");
     buildTick(engine, choices.object(), c);
 
-    c.tutorialPanel = &panelRect.object();
+    c.tutorialState().tutorialPanel = &panelRect.object();
     return panelRect.object();
 }
 
@@ -133,7 +135,7 @@ Object& buildOverlay(Engine& engine, Object& canvas, game::rayCastSript& c) {
     // One instruction at a time: the card belongs to the task-list step.
     task.object().setActive(false);
 
-    c.skip_Tutorial = &o;
+    c.tutorialState().skip_Tutorial = &o;
     return o;
 }
 
@@ -160,7 +162,7 @@ bool placeOnCanvas(const Object* o, glm::vec2& anchor, glm::vec2& offset) {
 Object& buildTaskPointer(Engine& engine, Object& canvas, game::rayCastSript& c) {
     glm::vec2 anchor{0.f, 1.f}, at{450, -96};
     float barHalf = 48.f;
-    const Object* bar = c.scrollView ? c.scrollView->child(0) : nullptr;
+    const Object* bar = c.taskState().scrollView ? c.taskState().scrollView->child(0) : nullptr;
     if (placeOnCanvas(bar, anchor, at)) barHalf = bar->getComponent<RectTransform>()->sizeDelta().y / 2.f;
     Image& pointer = image(engine, "taskPointer", canvas, anchor, at - glm::vec2(0, barHalf + 80), {120, 120},
                            "UI/PointerArrow");
@@ -169,7 +171,7 @@ Object& buildTaskPointer(Engine& engine, Object& canvas, game::rayCastSript& c) 
     Text& line = hintPlate(engine, pointer.object(), "TapText", kMiddle, {0, 140}, {480, 100}, "Tap the task list");
     line.object().parent()->transform().setLocalEulerAngles({0, 0, 180});
     pointer.object().setActive(false);
-    c.taskPointer = &pointer.object();
+    c.tutorialState().taskPointer = &pointer.object();
     return pointer.object();
 }
 

@@ -1,9 +1,11 @@
+#include "game/activities/activity_state.h"
 #include "scenes/ui/play_hud_walk.h"
 #include "scenes/ui/play_ui.h"
 #include "game/core/ray_cast_sript.h"
 
 #include "game/player/fixed_touch_field.h"
 #include "game/player/joystick_movement.h"
+#include "game/ui/panel_state.h"
 #include "game/ui/tutorial_joystick.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
@@ -56,9 +58,9 @@ namespace rv::scenes {
 
 void buildPlayHud(Engine& engine, const game::PlayerRig& rig, game::rayCastSript& controller) {
     PlayHud hud = buildWalkControls(engine, rig);
-    controller.touchFieldPanel = hud.touchFieldPanel;
-    controller.joyStickPanel = hud.joyStickPanel;
-    controller.canvas = hud.canvas;
+    controller.panelState().touchFieldPanel = hud.touchFieldPanel;
+    controller.panelState().joyStickPanel = hud.joyStickPanel;
+    controller.activityState().canvas = hud.canvas;
     // The look and walk controls wait behind the main menu; loading and the tutorial show them.
     hud.touchFieldPanel->setActive(false);
     hud.joyStickPanel->setActive(false);

@@ -9,8 +9,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/activities/activity_state.h"
 #include "game/core/animator.h"
 #include "game/core/follow_pose.h"
+#include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -200,13 +202,13 @@ void buildToolModels(Engine& engine, const game::PlayerRig& rig, game::rayCastSr
     Object& puff = engine.createObject("Puff", &cleaning);
     puffs(puff);
 
-    controller.hands = hands;
-    controller.mop = mop;
-    controller.p_trowler = trowel;
-    controller.plaster_onTrowler = blob;
-    controller.dirt_Cleaning_PS = cleaning;
-    controller.targetRenderer = blobRenderer;
-    controller.RayCastingDistance = 3.f;
+    controller.lookState().hands = hands;
+    controller.lookState().mop = mop;
+    controller.lookState().p_trowler = trowel;
+    controller.lookState().plaster_onTrowler = blob;
+    controller.activityState().dirt_Cleaning_PS = cleaning;
+    controller.activityState().targetRenderer = blobRenderer;
+    controller.lookState().RayCastingDistance = 3.f;
 }
 
 }  // namespace rv::scenes

@@ -1,0 +1,49 @@
+#pragma once
+// What the play controller keeps of its panels and screens: the settings, the menus, the pause,
+// tablet and exit panels, the loading screen, the look settings and the start-over offer.
+#include <vector>
+
+#include "platform/core/ref.h"
+
+namespace rv {
+class Object;
+class Text;
+class AudioSource;
+}  // namespace rv
+
+namespace rv::game {
+
+struct PanelState {
+    // ---- settings ------------------------------------------------------------------------
+    bool actionIndicator = false;
+    bool Sound = false;
+    bool Music = false;
+    bool Vibrate = false;
+    Ref<AudioSource> MusicAudio;
+
+    // ---- panels and screens --------------------------------------------------------------
+    Ref<Object> MainMenu, BackgroundOverlay, touchFieldPanel, joyStickPanel, pauseScreenPanel;
+    Ref<Object> settingsPanel;  // children 0..3 carry the four settings toggles
+    Ref<Object> tabScreeenPanel, tabButton, exitButton, ExitConfoPanel, instructionPanel;
+    Ref<Object> TaskViewPort, RestartPnl;
+    std::vector<Ref<Object>> topPanel;
+    Ref<Object> roomName;  // child 0 room name, child 1 its size
+    Ref<Object> prevScreen;
+    Ref<Object> active_Object;
+
+    // ---- loading screen ------------------------------------------------------------------
+    Ref<Object> LoadingScreen;  // child 1 is the loading bar
+    Ref<Object> loader;
+    Ref<Text> loaderTxtInChildren;
+    float loaderFill = 0.f;
+
+    // ---- look settings -------------------------------------------------------------------
+    // lookSpeedRow: child 1 the value text, child 2 the stepped bar.
+    Ref<Object> lookSpeedRow, invertLookToggle;
+
+    // ---- start over ----------------------------------------------------------------------
+    // The tablet's start-over button (shown once every house is finished) and its question.
+    Ref<Object> startOverButton, startOverQuestion;
+};
+
+}  // namespace rv::game
