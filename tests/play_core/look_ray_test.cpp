@@ -1,10 +1,11 @@
 // The look ray: what a miss and an unhandled hit clear, breaking off a cleaning, furniture
-// told by name; the hint images, the door's state digit, the prompt setting.
+// told through its listener; the hint images, the door's state digit, the prompt setting.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core_session.h"
+#include "game/activities/look_detected.h"
 #include "game/core/animator.h"
 #include "game/core/look_state.h"
 #include "game/player/first_person_controller.h"
@@ -17,12 +18,11 @@ namespace {
 
 using testing::CoreSession;
 
-// Stands in for the furniture component, found by the look ray through its type name.
-class moveableScript : public ComponentT<moveableScript> {
+// Stands in for the furniture component: the look ray reaches it through its listener alone.
+class FurnitureStandIn : public ComponentT<FurnitureStandIn>, public game::LookDetectedListener {
 public:
     bool detected = false;
-    void setDetected(bool on) { detected = on; }
-    static void describe(TypeBuilder<moveableScript>& b) { b.op("setDetected", &moveableScript::setDetected); }
+    void setDetected() override { detected = true; }
 };
 
 Routine raiseAfter(bool* flag, float s) {
@@ -141,9 +141,9 @@ TEST_F(LookFixture, ACleaningGoesOnWhileItsObjectStaysInView) {
     EXPECT_EQ(c->lookState().prevDetecet.get(), &patch);
 }
 
-TEST_F(LookFixture, FurnitureInViewIsToldByNameAndTheTapWaits) {
+TEST_F(LookFixture, FurnitureInViewIsToldAndTheTapWaits) {
     Object& piece = probe("moveableObj", Layers::Objects);
-    auto& m = piece.addComponent<moveableScript>();
+    auto& m = piece.addComponent<FurnitureStandIn>();
     c->lookState().click = true;
     cs.s.frames(1);
     EXPECT_TRUE(m.detected);

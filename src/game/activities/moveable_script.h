@@ -13,6 +13,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "game/activities/look_detected.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 
@@ -25,7 +26,7 @@ namespace rv::game {
 
 class rayCastSript;
 
-class moveableScript : public ComponentT<moveableScript> {
+class moveableScript : public ComponentT<moveableScript>, public LookDetectedListener {
 public:
     // The signal colours; the placing tap compares the copy's colour with them (red, green and
     // blue exactly: the copy shows them see-through, at kCopyAlpha).
@@ -43,7 +44,7 @@ public:
     Ref<Object> originalObj;   // on a copy: its piece
 
     bool IsClone() const { return is_clone; }
-    void setDetected() { detected = true; }
+    void setDetected() override { detected = true; }
 
     void start() override;
     void fixedUpdate() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/activities/activity_state.h"
+#include "game/activities/look_detected.h"
 #include "game/core/animator.h"
 #include "game/core/look_state.h"
 #include "game/mail/mail_state.h"
@@ -21,12 +22,12 @@ namespace {
 
 constexpr float kMopBackTime = 0.25f;
 
-// Furniture is found by its component's type name and told by name, so the look ray does not
-// depend on the furniture code's header.
+// Furniture hears of the look ray through its listener, so the look ray does not depend on the
+// furniture code.
 void markFurnitureDetected(Object& piece) {
     for (int i = 0; i < piece.componentCount(); ++i)
-        if (Component* c = piece.component(i); c && c->typeName() == "moveableScript") {
-            c->call("setDetected", true);
+        if (LookDetectedListener* l = asLookDetectedListener(piece.component(i))) {
+            l->setDetected();
             return;
         }
 }
