@@ -35,6 +35,16 @@ void listen(Button& b, Component* target, std::string operation, Value argument)
     if (target && !operation.empty()) b.onClick().addListener(target, std::move(operation), std::move(argument));
 }
 
+// The ending the button factories share: the button on the object, its pressed look on the
+// graphic, and its click sent to the target's operation.
+Button& finishButton(Object& o, Image& graphic, Component* target, std::string operation, Value argument) {
+    Button& b = o.addComponent<Button>();
+    b.targetGraphic = &graphic;
+    softColors(b);
+    listen(b, target, std::move(operation), std::move(argument));
+    return b;
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> sprite(Engine& engine, const std::string& path) {
@@ -120,11 +130,7 @@ Button& button(Engine& engine, std::string name, Object& parent, glm::vec2 ancho
     t.alignment = TextAnchor::MiddleCenter;
     t.wrap = false;
     t.raycastTarget = false;
-    Button& b = rt.object().addComponent<Button>();
-    b.targetGraphic = &bg;
-    softColors(b);
-    listen(b, target, std::move(operation), std::move(argument));
-    return b;
+    return finishButton(rt.object(), bg, target, std::move(operation), std::move(argument));
 }
 
 Button& iconButton(Engine& engine, std::string name, Object& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
@@ -132,11 +138,7 @@ Button& iconButton(Engine& engine, std::string name, Object& parent, glm::vec2 a
     RectTransform& rt = panel(engine, std::move(name), parent, anchor, pos, size);
     Image& img = addImage(rt.object(), sprite(engine, iconPath), glm::vec4(1.f), true);
     img.preserveAspect = true;
-    Button& b = rt.object().addComponent<Button>();
-    b.targetGraphic = &img;
-    softColors(b);
-    listen(b, target, std::move(operation), std::move(argument));
-    return b;
+    return finishButton(rt.object(), img, target, std::move(operation), std::move(argument));
 }
 
 Button& roundButton(Engine& engine, std::string name, Object& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
@@ -145,11 +147,7 @@ Button& roundButton(Engine& engine, std::string name, Object& parent, glm::vec2 
     Image& bg = addImage(rt.object(), sprite(engine, "UI/Round"), glm::vec4(1.f), true);
     bg.preserveAspect = true;
     image(engine, "Icon", rt.object(), {0.5f, 0.5f}, {0, 2}, size * 0.6f, iconPath);
-    Button& b = rt.object().addComponent<Button>();
-    b.targetGraphic = &bg;
-    softColors(b);
-    listen(b, target, std::move(operation), std::move(argument));
-    return b;
+    return finishButton(rt.object(), bg, target, std::move(operation), std::move(argument));
 }
 
 Toggle& toggleRow(Engine& engine, std::string name, Object& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
