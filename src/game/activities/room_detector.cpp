@@ -5,6 +5,7 @@
 
 #include "game/core/ray_cast_sript.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/top_bar_layout.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
@@ -46,8 +47,8 @@ void RoomDetector::onTriggerEnter(Collider& other) {
     Object* shown = label();
     if (!shown) return;
     const std::vector<std::string> parts = split(room->name(), ',');
-    setLine(*shown, 0, parts[0]);
-    if (parts.size() > 1) setLine(*shown, 1, parts[1]);
+    setLine(*shown, top_bar_layout::kRoomName, parts[0]);
+    if (parts.size() > 1) setLine(*shown, top_bar_layout::kRoomSize, parts[1]);
 }
 
 void RoomDetector::describe(TypeBuilder<RoomDetector>& b) { b.field("roomName", &RoomDetector::roomName); }

@@ -12,7 +12,10 @@
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
 #include "game/tasks/task_state.h"
+#include "game/ui/loading_layout.h"
+#include "game/ui/main_menu_layout.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/settings_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
@@ -36,9 +39,11 @@ rayCastSript::~rayCastSript() = default;
 
 namespace {
 
-// The four settings in toggle order under the settings panel.
 constexpr float kHouseCleanedDelay = 1.8f;  // seconds after the last task's e-mail
-constexpr const char* kSettingKeys[4] = {"ActionIndicator", "Sound", "Music", "Vibrate"};
+// The four settings in switch order under the settings panel.
+constexpr const char* kSettingKeys[settings_layout::kSwitchCount] = {"ActionIndicator", "Sound", "Music", "Vibrate"};
+static_assert(settings_layout::kActionPrompts == 0 && settings_layout::kSound == 1 && settings_layout::kMusic == 2 &&
+              settings_layout::kVibration == 3);
 
 // The loading screen closes a little before its one-second bar would be full.
 constexpr float kLoadingHold = 0.95f;
@@ -133,14 +138,14 @@ void rayCastSript::start() {
 
 void rayCastSript::LoadSettings() {
     PrefsStore* prefs = engine().find<PrefsStore>();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < settings_layout::kSwitchCount; ++i) {
         Toggle* t = settingToggle(panelState().settingsPanel, i);
         // A setting never stored keeps the toggle as the scene has it.
         if (t && prefs && prefs->hasKey(kSettingKeys[i])) t->setIsOnWithoutNotify(prefs->getInt(kSettingKeys[i]) == 1);
     }
     // Vibration is read from the store when a button vibrates: a fresh install stores the
     // tick the player sees, so the setting shown is the one that acts.
-    if (Toggle* t = settingToggle(panelState().settingsPanel, 3); t && prefs && !prefs->hasKey("Vibrate"))
+    if (Toggle* t = settingToggle(panelState().settingsPanel, settings_layout::kVibration); t && prefs && !prefs->hasKey("Vibrate"))
         prefs->setInt("Vibrate", t->isOn() ? 1 : 0);
     ApplySettings();
     ApplyLookSettings();
@@ -148,7 +153,7 @@ void rayCastSript::LoadSettings() {
 
 void rayCastSript::ApplySettings() {
     bool* fields[4] = {&panelState().actionIndicator, &panelState().Sound, &panelState().Music, &panelState().Vibrate};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < settings_layout::kSwitchCount; ++i)
         if (Toggle* t = settingToggle(panelState().settingsPanel, i)) *fields[i] = t->isOn();
 }
 
@@ -185,8 +190,8 @@ void rayCastSript::update() {
 
     // Layout pinning: keep these UI pieces on their anchors' world positions.
     if (Object* menu = panelState().MainMenu.get()) {
-        Object* pinned = menu->child(3);
-        Object* anchor = menu->child(4);
+        Object* pinned = menu->child(main_menu_layout::kBalance);
+        Object* anchor = menu->child(main_menu_layout::kBalancePlace);
         if (pinned && anchor) pinned->transform().setPosition(anchor->transform().position());
     }
     if (panelState().topPanel.size() >= 2 && panelState().topPanel[0] && panelState().topPanel[1])
@@ -195,7 +200,7 @@ void rayCastSript::update() {
 
 Routine rayCastSript::Init(Ref<Object> House) {
     if (Object* screen = panelState().LoadingScreen.get()) {
-        panelState().loader = screen->child(1);
+        panelState().loader = screen->child(loading_layout::kBar);
         if (Object* bar = panelState().loader.get()) {
             panelState().loaderTxtInChildren = bar->getComponentInChildren<Text>(true);
             if (auto* sb = bar->getComponent<Scrollbar>()) panelState().loaderFill = sb->size();

@@ -7,6 +7,7 @@
 #include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/coins_animation.h"
+#include "game/economy/reward_layout.h"
 #include "game/economy/shop_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -18,10 +19,10 @@ namespace rv::game {
 
 namespace {
 
-// The icon on the coin counter the reward coins fly to: the first child of coinCash's parent.
+// The icon on the coin counter (coinCash's parent) the reward coins fly to.
 Object* coinTarget(const rayCastSript& c) {
     Object* holder = c.shopState().coinCash ? c.shopState().coinCash->object().parent() : nullptr;
-    return holder ? holder->child(0) : nullptr;
+    return holder ? holder->child(reward_layout::kCounterCoin) : nullptr;
 }
 
 // Launches every coin under `group`, in child order, towards the coin target. A coin that has
@@ -62,9 +63,10 @@ void rayCastSript::AddReward() {
 }
 
 void rayCastSript::GetReward() {
-    Object* box = shopState().dailyReward ? shopState().dailyReward->child(0) : nullptr;
-    Object* lid = box && box->child(1) ? box->child(1)->child(0) : nullptr;
-    Object* mark = box && box->child(1) ? box->child(1)->child(1) : nullptr;
+    Object* box = shopState().dailyReward ? shopState().dailyReward->child(reward_layout::kBox) : nullptr;
+    Object* gift = box ? box->child(reward_layout::kBoxGift) : nullptr;
+    Object* lid = gift ? gift->child(reward_layout::kGiftPicture) : nullptr;
+    Object* mark = gift ? gift->child(reward_layout::kGiftOpenPlace) : nullptr;
     if (!lid || !mark) {
         engine().log().warning("reward box: no opening part or no mark to open it to");
         return;
@@ -74,13 +76,14 @@ void rayCastSript::GetReward() {
 }
 
 void rayCastSript::CoinsAnimation() {
-    Object* box = shopState().dailyReward ? shopState().dailyReward->child(0) : nullptr;
-    launchCoins(*this, box ? box->child(2) : nullptr);
+    Object* box = shopState().dailyReward ? shopState().dailyReward->child(reward_layout::kBox) : nullptr;
+    launchCoins(*this, box ? box->child(reward_layout::kBoxCoins) : nullptr);
     invoke("DeavtiveRewardBox", 1.6f);
 }
 
 void rayCastSript::DeavtiveRewardBox() {
-    if (Object* box = shopState().dailyReward ? shopState().dailyReward->child(0) : nullptr) box->setActive(false);
+    if (Object* box = shopState().dailyReward ? shopState().dailyReward->child(reward_layout::kBox) : nullptr)
+        box->setActive(false);
 }
 
 void rayCastSript::rewardedAdsReward() {
@@ -110,6 +113,6 @@ void rayCastSript::AdsReward(bool a) {
     playActionSound(*this, "Sounds/Coin");
 }
 
-void rayCastSript::CoinsAnimationOnWatchAd() { launchCoins(*this, shopState().watchAdShop ? shopState().watchAdShop->child(0) : nullptr); }
+void rayCastSript::CoinsAnimationOnWatchAd() { launchCoins(*this, shopState().watchAdShop ? shopState().watchAdShop->child(reward_layout::kWatchAdCoins) : nullptr); }
 
 }  // namespace rv::game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/shop_layout.h"
 #include "game/economy/shop_state.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
@@ -29,16 +30,17 @@ std::vector<std::string> splitLocks(const std::string& s) {
     return out;
 }
 
-// Page 1 of the shop is a horizontal scroll view whose first child is the item grid.
+// The looks page of the shop is a horizontal scroll view holding the item grid.
 Object* itemGrid(const Ref<Object>& panel) {
     if (!panel) return nullptr;
-    Object* page = panel->child(3);
-    return page ? page->child(0) : nullptr;
+    Object* page = panel->child(shop_layout::kLooksPage);
+    return page ? page->child(shop_layout::kItemGrid) : nullptr;
 }
 
 void setMarker(Object* item, const std::shared_ptr<Sprite>& sprite) {
-    if (!item || !item->child(2)) return;
-    if (auto* img = item->child(2)->getComponent<Image>()) img->sprite = sprite;
+    Object* marker = item ? item->child(shop_layout::kItemMarker) : nullptr;
+    if (!marker) return;
+    if (auto* img = marker->getComponent<Image>()) img->sprite = sprite;
 }
 
 std::shared_ptr<Sprite> spriteAt(const std::vector<std::shared_ptr<Sprite>>& v, size_t i) {
@@ -76,8 +78,8 @@ void rayCastSript::ActivateProducts() {
         log.traceWarning("4 2");
         if (locks[i] == "0" && item) {
             log.traceWarning("4 3");
-            if (item->child(0)) item->child(0)->setActive(false);
-            if (item->child(2)) item->child(2)->setActive(true);
+            if (Object* lock = item->child(shop_layout::kItemLock)) lock->setActive(false);
+            if (Object* marker = item->child(shop_layout::kItemMarker)) marker->setActive(true);
             log.traceWarning("4 4");
         }
     }
@@ -119,14 +121,14 @@ void rayCastSript::Shop() {
 
 void rayCastSript::SelectedCatagory(int catagory) {
     if (catagory != 0 && catagory == shopState().selectedPurchasingCategory) return;
-    Object* tabs = shopState().purchasingPanel ? shopState().purchasingPanel->child(1) : nullptr;
+    Object* tabs = shopState().purchasingPanel ? shopState().purchasingPanel->child(shop_layout::kTabs) : nullptr;
     auto setTab = [&](int tab, size_t sprite) {
         if (!tabs || !tabs->child(tab)) return;
         if (auto* img = tabs->child(tab)->getComponent<Image>()) img->sprite = spriteAt(shopState().purchasingCategorySprites, sprite);
     };
     ClickSound();
-    Object* page0 = shopState().purchasingPanel ? shopState().purchasingPanel->child(2) : nullptr;
-    Object* page1 = shopState().purchasingPanel ? shopState().purchasingPanel->child(3) : nullptr;
+    Object* page0 = shopState().purchasingPanel ? shopState().purchasingPanel->child(shop_layout::kCoinsPage) : nullptr;
+    Object* page1 = shopState().purchasingPanel ? shopState().purchasingPanel->child(shop_layout::kLooksPage) : nullptr;
     if (catagory != 0) {
         if (page0) page0->setActive(false);
         if (page1) page1->setActive(true);
@@ -144,7 +146,7 @@ void rayCastSript::SelectedCatagory(int catagory) {
 
 Routine rayCastSript::ScrollerNormalisation() {
     float p = 0.7f;
-    Object* page1 = shopState().purchasingPanel ? shopState().purchasingPanel->child(3) : nullptr;
+    Object* page1 = shopState().purchasingPanel ? shopState().purchasingPanel->child(shop_layout::kLooksPage) : nullptr;
     ScrollRect* scroll = page1 ? page1->getComponent<ScrollRect>() : nullptr;
     while (p > -0.1f) {
         if (scroll) scroll->setHorizontalNormalizedPosition(p);
@@ -158,7 +160,7 @@ void rayCastSript::SelectedPurchaseable() {
     Object* item = events ? events->selectedObject() : nullptr;
     if (!item || !item->parent()) return;
     const int i = item->siblingIndex();
-    Object* cover = item->child(0);
+    Object* cover = item->child(shop_layout::kItemLock);
     if (cover && cover->activeSelf()) {
         Text* priceText = cover->getComponentInChildren<Text>(true);
         int price = 0;
@@ -167,12 +169,13 @@ void rayCastSript::SelectedPurchaseable() {
             return;
         }
         if (AppAmount() < price) {
-            if (shopState().purchasingPanel && shopState().purchasingPanel->child(4)) shopState().purchasingPanel->child(4)->setActive(true);
+            if (Object* toast = shopState().purchasingPanel ? shopState().purchasingPanel->child(shop_layout::kToast) : nullptr)
+                toast->setActive(true);
             invoke("HideToast", 1.f);
             return;
         }
         cover->setActive(false);
-        if (item->child(2)) item->child(2)->setActive(true);
+        if (Object* marker = item->child(shop_layout::kItemMarker)) marker->setActive(true);
         UnlockItem(i);
         AppAmount(-price);
         showBalance();

@@ -6,8 +6,10 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/email.h"
 #include "game/mail/mail_state.h"
+#include "game/mail/tablet_layout.h"
 #include "game/share/design_events.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -100,11 +102,11 @@ void rayCastSript::CreateEmailUI(const Email& email) {
     if (!mailState().emailScreen || !mailState().emailPrefab) return;
     Object& row = engine().instantiate(*mailState().emailPrefab, &*mailState().emailScreen, false);
     row.setActive(true);
-    if (Object* pic = row.child(0)) setSprite(pic->child(0), email.senderImage);
-    setText(row.child(1), "Sender:  " + email.Sender);
-    setText(row.child(2), "Subject:  " + email.subject);
-    setText(row.child(3), NewLineReplace(email.body, "\n", "  "));
-    if (Object* open = row.child(4))
+    if (Object* pic = row.child(tablet_layout::kRowPicture)) setSprite(pic->child(tablet_layout::kFrameSender), email.senderImage);
+    setText(row.child(tablet_layout::kRowSender), "Sender:  " + email.Sender);
+    setText(row.child(tablet_layout::kRowSubject), "Subject:  " + email.subject);
+    setText(row.child(tablet_layout::kRowPreview), NewLineReplace(email.body, "\n", "  "));
+    if (Object* open = row.child(tablet_layout::kRowOpen))
         if (Button* b = open->getComponent<Button>()) b->onClick().addListener(this, "openEmail");
     // The record in the list keeps its line breaks as newlines; rows made from it show them.
     for (Email& e : mailState().emails)
@@ -112,9 +114,9 @@ void rayCastSript::CreateEmailUI(const Email& email) {
 
     if (!tutorialState().isPointerShown && !panelState().topPanel.empty() && panelState().topPanel[0]) {
         mailState().isEmailcame = true;
-        Object* group = panelState().topPanel[0]->child(0);
-        Object* pointer = group ? group->child(1) : nullptr;
-        Object* target = group ? group->child(2) : nullptr;
+        Object* group = panelState().topPanel[0]->child(top_bar_layout::kPinGroup);
+        Object* pointer = group ? group->child(top_bar_layout::kGroupPointer) : nullptr;
+        Object* target = group ? group->child(top_bar_layout::kGroupBounce) : nullptr;
         if (pointer && target) {
             pointer->setActive(true);
             tween::moveTo(*pointer, tween::args("position", target->transform().position(), "time", 1.f, "easetype",
@@ -124,18 +126,18 @@ void rayCastSript::CreateEmailUI(const Email& email) {
     }
     const int rows = mailState().emailScreen->childCount();
     for (int i = 0; i < rows - 1; ++i) {
-        Object* button = mailState().emailScreen->child(i)->child(4);
+        Object* button = mailState().emailScreen->child(i)->child(tablet_layout::kRowOpen);
         if (!button) continue;
         if (Image* img = button->getComponent<Image>()) img->color = {0.f, 1.f, 0.f, 1.f};
-        setText(button->child(0), "COMPLETED");
+        setText(button->child(tablet_layout::kOpenLabel), "COMPLETED");
         // Dark on the bright green, so the word reads.
-        if (Object* label = button->child(0))
+        if (Object* label = button->child(tablet_layout::kOpenLabel))
             if (Text* t = label->getComponent<Text>()) t->color = kOnGreen;
     }
     PrefsStore& prefs = engine().get<PrefsStore>();
     if (prefs.getInt("email_Generate") == 1) {
-        if (panelState().tabScreeenPanel && panelState().tabScreeenPanel->child(1) && panelState().tabScreeenPanel->child(1)->child(0))
-            panelState().tabScreeenPanel->child(1)->child(0)->setActive(true);
+        Object* app = panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(tablet_layout::kMailApp) : nullptr;
+        if (Object* badge = app ? app->child(tablet_layout::kMailBadge) : nullptr) badge->setActive(true);
         prefs.setInt("email_Generate", 0);
     }
 }
@@ -174,13 +176,13 @@ void rayCastSript::openEmails() {
         closePanel(mailState().emailpanel, {panelState().tabScreeenPanel});
         return;
     }
-    Object* icon = panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(1) : nullptr;
+    Object* icon = panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(tablet_layout::kMailApp) : nullptr;
     if (icon) {
         tween::pause(*icon);
         icon->transform().setLocalScale({1.f, 1.f, 1.f});
     }
     openPanel(mailState().emailpanel, true);
-    if (icon && icon->child(0)) icon->child(0)->setActive(false);
+    if (Object* badge = icon ? icon->child(tablet_layout::kMailBadge) : nullptr) badge->setActive(false);
     restMailPointer();
 }
 
@@ -196,10 +198,10 @@ void rayCastSript::openEmail() {
     const int i = selected->parent()->siblingIndex();
     const Email* email = entry(mailState().emails, i);
     if (!email || !mailState().openedEmailPanel) return;
-    setSprite(mailState().openedEmailPanel->child(0), email->senderImage);
-    setText(mailState().openedEmailPanel->child(1), "Sender:  " + email->Sender);
-    setText(mailState().openedEmailPanel->child(2), "Subject:  " + email->subject);
-    setText(mailState().openedEmailPanel->child(3), email->body);
+    setSprite(mailState().openedEmailPanel->child(tablet_layout::kLetterPicture), email->senderImage);
+    setText(mailState().openedEmailPanel->child(tablet_layout::kLetterSender), "Sender:  " + email->Sender);
+    setText(mailState().openedEmailPanel->child(tablet_layout::kLetterSubject), "Subject:  " + email->subject);
+    setText(mailState().openedEmailPanel->child(tablet_layout::kLetterBody), email->body);
     openPanel(mailState().openedEmailPanel, true);
     mailState().readEmail = i;
 }
@@ -229,7 +231,7 @@ void rayCastSript::MyHouse() {
     if (!mailState().houses.empty() && mailState().houses[0] && mailState().HouseName.find(mailState().houses[0]->name()) != std::string::npos) {
         auto* events = engine().find<EventSystem>();
         Object* selected = events ? events->selectedObject() : nullptr;
-        Object* note = selected && selected->parent() ? selected->parent()->child(3) : nullptr;
+        Object* note = selected && selected->parent() ? selected->parent()->child(tablet_layout::kAtHomeMessage) : nullptr;
         if (note)
             if (Text* t = note->getComponentInChildren<Text>(true)) startRoutine(PopUpMsg(t));
         return;

@@ -5,6 +5,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_kinds.h"
+#include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -67,8 +68,8 @@ void rayCastSript::completeTask(TaskKind kind, Ref<Object> item) {
         if (kind == TaskKind::Window) engine().log().info("parent add checker   " + encodeList(l.parents));
         l.done[at] += 1;
         Object* row = rowFor(*this, l.letter + std::to_string(i));
-        if (row && row->childCount() > 1)
-            if (auto* count = row->child(1)->getComponentInChildren<Text>(true))
+        if (Object* countText = row ? row->child(task_list_layout::kRowCount) : nullptr)
+            if (auto* count = countText->getComponentInChildren<Text>(true))
                 count->text = std::to_string(l.done[at]) + " / " + std::to_string(l.tasks[at]);
         if (l.done[at] == l.tasks[at]) {
             if (kind == TaskKind::Window) engine().log().info("change the image on success window clean");

@@ -5,6 +5,7 @@
 #include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/tasks/task_kinds.h"
+#include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
@@ -20,25 +21,26 @@ namespace {
 
 Text* textIn(Object* o) { return o ? o->getComponentInChildren<Text>(true) : nullptr; }
 
-// scrollView's first child holds the bar (its first child, a filled image) and the finished
-// marker (its fourth child).
-Object* progressHolder(const rayCastSript& c) { return c.taskState().scrollView ? c.taskState().scrollView->child(0) : nullptr; }
+// scrollView's progress bar holds the fill (a filled image), the finished marker and the count.
+Object* progressHolder(const rayCastSript& c) {
+    return c.taskState().scrollView ? c.taskState().scrollView->child(task_list_layout::kProgressBar) : nullptr;
+}
 
 Object* finishedMarker(const rayCastSript& c) {
     Object* holder = progressHolder(c);
-    return holder ? holder->child(3) : nullptr;
+    return holder ? holder->child(task_list_layout::kBarFinished) : nullptr;
 }
 
 void setProgressFill(const rayCastSript& c) {
     Object* holder = progressHolder(c);
-    Object* bar = holder ? holder->child(0) : nullptr;
+    Object* bar = holder ? holder->child(task_list_layout::kBarFill) : nullptr;
     Image* fill = bar ? bar->getComponent<Image>() : nullptr;
     if (!fill) return;
     // A house without tasks has nothing left to do: it shows full rather than 0/0.
     fill->setFillAmount(c.taskState().totalTasks > 0 ? 1.f / static_cast<float>(c.taskState().totalTasks) * static_cast<float>(c.taskState().taskDone)
                                          : 1.f);
     // The count beside the bar says it in figures.
-    if (Object* count = holder->child(4))
+    if (Object* count = holder->child(task_list_layout::kBarCount))
         if (Text* t = count->getComponent<Text>())
             t->text = std::to_string(c.taskState().taskDone) + " / " + std::to_string(c.taskState().totalTasks);
 }
@@ -54,8 +56,8 @@ void buildRows(rayCastSript& c, TaskKind kind) {
         const int done = n < l.done.size() ? l.done[n] : 0;
         const int total = n < l.tasks.size() ? l.tasks[n] : 0;
         if (row.childCount() == 2) {
-            if (Text* label = textIn(row.child(0))) label->text = displayName(l.parents[n]) + l.label;
-            if (Text* count = textIn(row.child(1))) count->text = std::to_string(done) + " / " + std::to_string(total);
+            if (Text* label = textIn(row.child(task_list_layout::kRowLabel))) label->text = displayName(l.parents[n]) + l.label;
+            if (Text* count = textIn(row.child(task_list_layout::kRowCount))) count->text = std::to_string(done) + " / " + std::to_string(total);
         }
         row.setActive(true);
         if (done == total) {

@@ -2,9 +2,12 @@
 // the job e-mail that has just arrived. It goes through the tablet and the inbox as a player's
 // taps would, so the e-mail steps stay as they are.
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/house_cleaned_layout.h"
 #include "game/mail/mail_state.h"
+#include "game/mail/tablet_layout.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/top_bar_layout.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
@@ -21,7 +24,7 @@ void rayCastSript::ShowHouseCleaned() {
     // Gone back to the menu, or moved on, in the meantime: nothing to celebrate here.
     if (!panel || panel->activeSelf() || taskState().taskDone != taskState().totalTasks || mailState().emails.empty() || (panelState().MainMenu && panelState().MainMenu->activeSelf()))
         return;
-    if (Object* line = panel->child(1))
+    if (Object* line = panel->child(house_cleaned_layout::kCoins))
         if (Text* t = line->getComponent<Text>()) t->text = "+" + std::to_string(kCoinsPerTask * taskState().totalTasks) + " coins";
     openPanel(mailState().houseCleanedPanel, true);
 }
@@ -34,13 +37,13 @@ void rayCastSript::HideHouseCleaned() {
 void rayCastSript::ReadNewJobEmail() {
     if (mailState().houseCleanedPanel) mailState().houseCleanedPanel->setActive(false);
     // The tablet button's own marker goes, as when the player taps it.
-    if (Object* marker = panelState().tabButton ? panelState().tabButton->child(1) : nullptr) marker->setActive(false);
+    if (Object* marker = panelState().tabButton ? panelState().tabButton->child(top_bar_layout::kTabMailMarker) : nullptr) marker->setActive(false);
     if (auto* events = engine().find<EventSystem>()) events->setSelectedObject(nullptr);
     if (!panelState().tabScreeenPanel || !panelState().tabScreeenPanel->activeSelf()) tabBtn();
     if (!mailState().emailpanel || !mailState().emailpanel->activeSelf()) openEmails();
     // The newest row's open button, as if pressed.
     Object* row = mailState().emailScreen && mailState().emailScreen->childCount() > 0 ? mailState().emailScreen->child(mailState().emailScreen->childCount() - 1) : nullptr;
-    Object* open = row ? row->child(4) : nullptr;
+    Object* open = row ? row->child(tablet_layout::kRowOpen) : nullptr;
     auto* events = engine().find<EventSystem>();
     if (!open || !events) return;
     events->setSelectedObject(open);
@@ -49,8 +52,8 @@ void rayCastSript::ReadNewJobEmail() {
 
 void rayCastSript::restMailPointer() {
     if (!panelState().topPanel.empty() && panelState().topPanel[0])
-        if (Object* group = panelState().topPanel[0]->child(0))
-            if (Object* pointer = group->child(1)) {
+        if (Object* group = panelState().topPanel[0]->child(top_bar_layout::kPinGroup))
+            if (Object* pointer = group->child(top_bar_layout::kGroupPointer)) {
                 tween::pause(*pointer);
                 pointer->setActive(false);
             }

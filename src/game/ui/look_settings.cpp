@@ -8,6 +8,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/player/first_person_controller.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/settings_layout.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/scrollbar.h"
@@ -59,9 +60,9 @@ void rayCastSript::ApplyLookSettings() {
             walker->m_MouseLook.invertY = invert;
         }
     if (Object* row = panelState().lookSpeedRow.get()) {
-        if (Object* value = row->child(1))
+        if (Object* value = row->child(settings_layout::kLookSpeedValue))
             if (Text* t = value->getComponent<Text>()) t->text = std::to_string(speed) + "%";
-        if (Object* track = row->child(2))
+        if (Object* track = row->child(settings_layout::kLookSpeedBar))
             if (auto* bar = track->getComponent<Scrollbar>()) bar->setValueWithoutNotify(positionOf(speed));
     }
     if (Object* o = panelState().invertLookToggle.get())

@@ -5,6 +5,7 @@
 
 #include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/shop_layout.h"
 #include "game/economy/shop_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -16,7 +17,7 @@ namespace rv::game {
 namespace {
 
 // The shop's toast: child 4 of the shop panel.
-Object* shopToast(const rayCastSript& c) { return c.shopState().purchasingPanel ? c.shopState().purchasingPanel->child(4) : nullptr; }
+Object* shopToast(const rayCastSript& c) { return c.shopState().purchasingPanel ? c.shopState().purchasingPanel->child(shop_layout::kToast) : nullptr; }
 
 // The screen's own toast beside the shop, for messages while the shop is closed.
 Object* screenToast(const rayCastSript& c) {
@@ -51,7 +52,7 @@ void rayCastSript::showToast(const std::string& text, float time) {
         engine().log().warning("toast \"" + text + "\" has no toast to show in");
         return;
     }
-    if (Object* label = toast->child(0))
+    if (Object* label = toast->child(shop_layout::kToastText))
         if (Text* t = label->getComponentInChildren<Text>(true)) t->text = text;
     toast->setActive(true);
     // A newer toast gets its whole time; the hide still due from an earlier one would cut it short.

@@ -23,7 +23,7 @@ struct PanelState {
 
     // ---- panels and screens --------------------------------------------------------------
     Ref<Object> MainMenu, BackgroundOverlay, touchFieldPanel, joyStickPanel, pauseScreenPanel;
-    Ref<Object> settingsPanel;  // children 0..3 carry the four settings toggles
+    Ref<Object> settingsPanel;  // its first children carry the four settings switches (settings_layout.h)
     Ref<Object> tabScreeenPanel, tabButton, exitButton, ExitConfoPanel, instructionPanel;
     Ref<Object> TaskViewPort, RestartPnl;
     std::vector<Ref<Object>> topPanel;
@@ -32,13 +32,13 @@ struct PanelState {
     Ref<Object> active_Object;
 
     // ---- loading screen ------------------------------------------------------------------
-    Ref<Object> LoadingScreen;  // child 1 is the loading bar
+    Ref<Object> LoadingScreen;  // holds the loading bar (loading_layout.h)
     Ref<Object> loader;
     Ref<Text> loaderTxtInChildren;
     float loaderFill = 0.f;
 
     // ---- look settings -------------------------------------------------------------------
-    // lookSpeedRow: child 1 the value text, child 2 the stepped bar.
+    // lookSpeedRow: the value text and the stepped bar (settings_layout.h).
     Ref<Object> lookSpeedRow, invertLookToggle;
 
     // ---- start over ----------------------------------------------------------------------

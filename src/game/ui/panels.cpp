@@ -11,9 +11,12 @@
 #include "game/core/scene_refs.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
+#include "game/mail/tablet_layout.h"
 #include "game/player/first_person_controller.h"
+#include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/prefs/prefs_store.h"
@@ -103,7 +106,7 @@ void rayCastSript::tabBtn() {
         return;
     }
     if (mailState().isEmailcame) {
-        if (Object* icon = panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(1) : nullptr)
+        if (Object* icon = panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(tablet_layout::kMailApp) : nullptr)
             tween::scaleTo(*icon, tween::args("scale", glm::vec3(1.1f), "time", 1.f, "easetype", "linear", "looptype",
                                               "pingPong"));
         mailState().isEmailcame = false;
@@ -112,7 +115,7 @@ void rayCastSript::tabBtn() {
     // name) that is the tablet button's own.
     auto* events = engine().find<EventSystem>();
     Object* pressed = events && events->selectedObject() ? events->selectedObject() : panelState().tabButton.get();
-    if (Object* marker = pressed ? pressed->child(1) : nullptr) marker->setActive(false);
+    if (Object* marker = pressed ? pressed->child(top_bar_layout::kTabMailMarker) : nullptr) marker->setActive(false);
     openPanel(panelState().tabScreeenPanel, true);
     setActive(panelState().startOverButton, allHousesFinished());
     setActive(panelState().startOverQuestion, false);
@@ -153,7 +156,7 @@ void rayCastSript::mainMenuButton() {
     taskState().canShowGreetings = false;
     setActive(panelState().instructionPanel, false);
     setActive(lookState().actionCall_textPanel, false);
-    if (taskState().scrollView && taskState().scrollView->child(1)) taskState().scrollView->child(1)->setActive(false);
+    if (Object* port = taskState().scrollView ? taskState().scrollView->child(task_list_layout::kViewport) : nullptr) port->setActive(false);
     // The tutorial's overlay and pointer belong to the play screen; PLAY brings the tutorial
     // back or skips it as its state says.
     setActive(tutorialState().skip_Tutorial, false);
@@ -173,7 +176,7 @@ void rayCastSript::ContinueButton() {
     ChangeHouse(next);
     TutorialSkipped();
     setActive(panelState().instructionPanel, false);
-    if (taskState().scrollView && taskState().scrollView->child(1)) taskState().scrollView->child(1)->setActive(false);
+    if (Object* port = taskState().scrollView ? taskState().scrollView->child(task_list_layout::kViewport) : nullptr) port->setActive(false);
 }
 
 void rayCastSript::Reset() {

@@ -1,12 +1,14 @@
-// "House cleaned!": the card shown when the last job of a house is done. Child 0 the title,
-// child 1 the coins the house paid, then the coin, a line and the buttons: one to the new job
+// "House cleaned!": the card shown when the last job of a house is done: the title, the coins
+// the house paid, then the coin, a line and the buttons: one to the new job
 // e-mail, one to go on looking round the clean house.
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/house_cleaned_layout.h"
 #include "game/mail/mail_state.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/ui/hud_parts.h"
+#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {
@@ -16,9 +18,11 @@ using namespace style;
 void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
     const glm::vec2 centre{0.5f, 0.5f}, bottom{0.5f, 0.f};
     Image& box = card(engine, "HouseCleanedPanel", canvas, centre, {0, 0}, {900, 640});
-    cardTitle(engine, box.object(), "House cleaned!");
-    label(engine, "Coins", box.object(), centre, {120, 110}, {420, 110}, "+0 coins", font::title, color::primaryDark,
-          TextAnchor::MiddleLeft, true);
+    atSlot(*cardTitle(engine, box.object(), "House cleaned!").object().parent(), game::house_cleaned_layout::kTitle);
+    atSlot(label(engine, "Coins", box.object(), centre, {120, 110}, {420, 110}, "+0 coins", font::title,
+                 color::primaryDark, TextAnchor::MiddleLeft, true)
+               .object(),
+           game::house_cleaned_layout::kCoins);
     image(engine, "Coin", box.object(), centre, {-170, 110}, {120, 120}, "UI/Coin");
     label(engine, "Text", box.object(), centre, {0, -40}, {780, 130},
           "Every job in this house is done.\nA new job is waiting in your inbox.", font::body, color::text,

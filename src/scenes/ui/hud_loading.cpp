@@ -1,5 +1,6 @@
 // The loading screen shown while a house is put together.
 #include "game/core/ray_cast_sript.h"
+#include "game/ui/loading_layout.h"
 #include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
@@ -8,14 +9,15 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
 #include "scenes/ui/hud_parts.h"
+#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {
 
 using namespace style;
 
-// LoadingScreen: [0] the house picture, [1] the loading bar (a Scrollbar whose handle is the
-// fill, with the percentage inside), [2] the logo, [3] a tip.
+// LoadingScreen: the house picture, the loading bar (a Scrollbar whose handle is the fill, with
+// the percentage inside), the logo, a tip.
 void buildLoadingScreen(Engine& engine, Object& canvas, game::rayCastSript& c) {
     RectTransform& screen = fill(engine, "LoadingScreen", canvas);
     Image& picture = screen.object().addComponent<Image>();  // takes every touch while loading
@@ -23,10 +25,12 @@ void buildLoadingScreen(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& house = image(engine, "Picture", screen.object(), {0.5f, 0.5f}, {0, 0}, {1920, 1080}, "UI/Loading",
                          glm::vec4(1.f), true);
     house.rectTransform()->stretchToParent();
+    atSlot(house.object(), game::loading_layout::kPicture);
 
     // The bar: a container with the scroll bar, the percentage on a pill above, the track
     // under it with the fill (the scroll bar's handle) inside.
     RectTransform& bar = panel(engine, "loader", screen.object(), {0.5f, 0.f}, {0, 150}, {900, 170});
+    atSlot(bar.object(), game::loading_layout::kBar);
     Image& pill = card(engine, "PercentPlate", bar.object(), {0.5f, 1.f}, {0, -36}, {260, 72}, CardKind::Dark);
     pill.raycastTarget = false;
     label(engine, "Percent", pill.object(), {0.5f, 0.5f}, {0, 3}, {220, 56}, "0%", font::body, color::textOnDark,

@@ -3,6 +3,7 @@
 // animation scales the card and the overlay stays put.
 #include "game/core/ray_cast_sript.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/settings_layout.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "scenes/ui/hud_parts.h"
+#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {
@@ -45,8 +47,8 @@ void buildPause(Engine& engine, Object& canvas, game::rayCastSript& c) {
     box.object().setActive(false);
 }
 
-// The look settings beside the four switches: the look speed (a stepped bar, its value text
-// child 1 of the row) and the up-down inversion.
+// The look settings beside the four switches: the look speed (a stepped bar and its value
+// text) and the up-down inversion.
 void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::vec2 at) {
     const glm::vec2 size{700, metric::rowHeight};
     RectTransform& row = panel(engine, "LookSpeedRow", box, kTop, at, {size.x, size.y + 60});
@@ -56,9 +58,12 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
     plate.raycastTarget = false;
     label(engine, "Label", row.object(), {0.f, 1.f}, {40 + 200, -50}, {400, 60}, "Look speed", font::body, color::text,
           TextAnchor::MiddleLeft, true);
-    label(engine, "Value", row.object(), {1.f, 1.f}, {-40 - 90, -50}, {180, 60}, "100%", font::body, color::primaryDark,
-          TextAnchor::MiddleRight, true);
+    atSlot(label(engine, "Value", row.object(), {1.f, 1.f}, {-40 - 90, -50}, {180, 60}, "100%", font::body,
+                 color::primaryDark, TextAnchor::MiddleRight, true)
+               .object(),
+           game::settings_layout::kLookSpeedValue);
     RectTransform& track = panel(engine, "Track", row.object(), {0.5f, 0.f}, {0, 58}, {size.x - 80, 56});
+    atSlot(track.object(), game::settings_layout::kLookSpeedBar);
     Image& trackImage = track.object().addComponent<Image>();
     trackImage.sprite = style::sprite(engine, "UI/ProgressBg");
     if (trackImage.sprite && trackImage.sprite->sliced()) trackImage.type = Image::Type::Sliced;
@@ -84,23 +89,26 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
     c.panelState().invertLookToggle = &invert.object();
 }
 
-// settingsPanel: children 0 to 3 are the four switches, then the title and the close button,
-// then the look settings in a second column.
+// settingsPanel: the four switches, then the title and the close button, then the look settings
+// in a second column.
 void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& box = card(engine, "settingsPanel", canvas, kCentre, {0, -10}, {1560, 800});
     struct Row {
+        int slot;
         const char* name;
         const char* text;
         const char* operation;
     };
-    const Row rows[] = {{"ActionPromptsToggle", "Action prompts", "ActionIndicator_Toggle"},
-                        {"SoundToggle", "Sound", "Toggle_Sound"},
-                        {"MusicToggle", "Music", "Toggle_Music"},
-                        {"VibrationToggle", "Vibration", "Toggle_Heptic"}};
+    namespace layout = game::settings_layout;
+    const Row rows[] = {{layout::kActionPrompts, "ActionPromptsToggle", "Action prompts", "ActionIndicator_Toggle"},
+                        {layout::kSound, "SoundToggle", "Sound", "Toggle_Sound"},
+                        {layout::kMusic, "MusicToggle", "Music", "Toggle_Music"},
+                        {layout::kVibration, "VibrationToggle", "Vibration", "Toggle_Heptic"}};
     float y = -200;
     for (const Row& r : rows) {
         // The handlers flip the controller's own flags; the toggle only reports that it changed.
         Toggle& t = toggleRow(engine, r.name, box.object(), kTop, {-380, y}, {700, metric::rowHeight}, r.text, nullptr, "");
+        atSlot(t.object(), r.slot);
         t.onValueChanged().addListener(&c, r.operation);
         y -= metric::rowHeight + 24;
     }

@@ -2,6 +2,7 @@
 // job e-mails (rows made from a template) and the opened e-mail with its continue button.
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
+#include "game/mail/tablet_layout.h"
 #include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
 #include "scenes/ui/hud_parts.h"
+#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {
@@ -56,13 +58,14 @@ void buildStartOver(Engine& engine, Object& device, game::rayCastSript& c) {
     c.panelState().startOverQuestion = &ask.object();
 }
 
-// tabScreeenPanel: [0] the screen, [1] the mail app (its child 0 the badge), [2] the own-house
-// app, [3] the message the own-house app flashes when the player is home already, [4] close.
+// tabScreeenPanel: the screen, the mail app with its badge, the own-house app, the message the
+// own-house app flashes when the player is home already, close; then the start-over parts.
 void buildHome(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& device = card(engine, "tabScreeenPanel", canvas, kCentre, {0, -20}, kDevice, CardKind::Dark);
     Image& screen = image(engine, "Screen", device.object(), kCentre, {0, 0}, kDevice - glm::vec2(90, 90),
                           "UI/Loading", glm::vec4(1.f), true);
     screen.raycastTarget = true;
+    atSlot(screen.object(), game::tablet_layout::kScreen);
     Image& bar = image(engine, "StatusBar", screen.object(), {0.5f, 1.f}, {0, -50}, {kDevice.x - 90, 100}, "",
                        {0.10f, 0.14f, 0.24f, 0.7f}, true);
     label(engine, "Title", bar.object(), kCentre, {0, 0}, {900, 80}, "My Tablet", font::heading, color::textOnDark,
@@ -71,23 +74,24 @@ void buildHome(Engine& engine, Object& canvas, game::rayCastSript& c) {
     card(engine, "Dock", screen.object(), kCentre, {0, -30}, {860, 440}, CardKind::Dark).color = {1, 1, 1, 0.82f};
 
     Button& mail = app(engine, device.object(), "EmailApp", {-180, 60}, "UI/Email", "Jobs", c, "openEmails");
-    mail.object().setSiblingIndex(1);
+    mail.object().setSiblingIndex(game::tablet_layout::kMailApp);
     Image& badge = image(engine, "Badge", mail.object(), {1.f, 1.f}, {-22, -22}, {72, 72}, "UI/Badge");
-    badge.object().setSiblingIndex(0);  // the badge is the icon's first child
+    badge.object().setSiblingIndex(game::tablet_layout::kMailBadge);
     badge.object().setActive(false);
-    app(engine, device.object(), "MyHouseApp", {180, 60}, "UI/Back", "Go Home", c, "MyHouse");
+    atSlot(app(engine, device.object(), "MyHouseApp", {180, 60}, "UI/Back", "Go Home", c, "MyHouse").object(),
+           game::tablet_layout::kHomeApp);
 
     Text& note = label(engine, "AtHomeMessage", device.object(), {0.5f, 0.f}, {0, 235}, {800, 64},
                        "You are already at home!", font::body, {1, 1, 1, 0}, TextAnchor::MiddleCenter, true);
-    (void)note;
+    atSlot(note.object(), game::tablet_layout::kAtHomeMessage);
     cornerButton(engine, "CloseButton", device.object(), "UI/Close", &c, "tabBtn");
     buildStartOver(engine, device.object(), c);
     c.panelState().tabScreeenPanel = &device.object();
     device.object().setActive(false);
 }
 
-// One inbox row: [0] the picture frame (its child 0 the sender), [1] sender, [2] subject,
-// [3] a one-line preview, [4] the open button (its child 0 the label).
+// One inbox row: the picture frame with the sender, sender, subject, a one-line preview and
+// the open button with its label.
 Object& buildRowTemplate(Engine& engine, Object& parent) {
     RectTransform& rt = panel(engine, "emailPrefab", parent, kTopLeft, {0, 0}, {kRowWidth, 200});
     Image& plate = rt.object().addComponent<Image>();
@@ -97,19 +101,27 @@ Object& buildRowTemplate(Engine& engine, Object& parent) {
     auto& el = rt.object().addComponent<LayoutElement>();
     el.preferredHeight = el.minHeight = 200;
     RectTransform& frame = panel(engine, "PictureFrame", rt.object(), {0.f, 0.5f}, {110, 4}, {156, 156});
-    image(engine, "Sender", frame.object(), kCentre, {0, 0}, {156, 156}, "Senders/Sender0");
+    atSlot(frame.object(), game::tablet_layout::kRowPicture);
+    atSlot(image(engine, "Sender", frame.object(), kCentre, {0, 0}, {156, 156}, "Senders/Sender0").object(),
+           game::tablet_layout::kFrameSender);
     const float textX = 210 + 350;
-    label(engine, "SenderText", rt.object(), {0.f, 0.5f}, {textX, 52}, {700, 50}, "Sender:  ", font::caption,
-          color::textMuted, TextAnchor::MiddleLeft, true);
-    label(engine, "SubjectText", rt.object(), {0.f, 0.5f}, {textX, 4}, {700, 54}, "Subject:  ", font::body,
-          color::text, TextAnchor::MiddleLeft, true);
+    atSlot(label(engine, "SenderText", rt.object(), {0.f, 0.5f}, {textX, 52}, {700, 50}, "Sender:  ", font::caption,
+                 color::textMuted, TextAnchor::MiddleLeft, true)
+               .object(),
+           game::tablet_layout::kRowSender);
+    atSlot(label(engine, "SubjectText", rt.object(), {0.f, 0.5f}, {textX, 4}, {700, 54}, "Subject:  ", font::body,
+                 color::text, TextAnchor::MiddleLeft, true)
+               .object(),
+           game::tablet_layout::kRowSubject);
     // One line of the letter: broken at the width, the rest dropped.
     Text& preview = label(engine, "BodyText", rt.object(), {0.f, 0.5f}, {textX, -48}, {700, 44}, "",
                           font::caption, color::textMuted, TextAnchor::UpperLeft, false);
     preview.truncate = true;
     preview.bestFit = false;
-    button(engine, "OpenButton", rt.object(), {1.f, 0.5f}, {-40 - 130, 4}, {260, metric::buttonHeight}, "OPEN",
-           nullptr, "", {}, ButtonKind::Primary);
+    atSlot(preview.object(), game::tablet_layout::kRowPreview);
+    Button& open = button(engine, "OpenButton", rt.object(), {1.f, 0.5f}, {-40 - 130, 4}, {260, metric::buttonHeight},
+                          "OPEN", nullptr, "", {}, ButtonKind::Primary);
+    atSlot(open.object(), game::tablet_layout::kRowOpen);
     rt.object().setActive(false);
     return rt.object();
 }
@@ -145,18 +157,25 @@ void buildInbox(Engine& engine, Object& canvas, game::rayCastSript& c) {
     box.object().setActive(false);
 }
 
-// openedEmailPanel: [0] sender picture, [1] sender, [2] subject, [3] body; then the continue
-// button and the back button.
+// openedEmailPanel: sender picture, sender, subject, the letter; then the continue button and
+// the back button.
 void buildOpenedEmail(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& box = card(engine, "openedEmailPanel", canvas, kCentre, {0, -20}, kDevice);
-    image(engine, "SenderPicture", box.object(), kTopLeft, {70 + 100, -70 - 100}, {200, 200}, "Senders/Sender0");
-    label(engine, "SenderText", box.object(), kTopLeft, {310 + 450, -110}, {900, 60}, "Sender:  ", font::body,
-          color::textMuted, TextAnchor::MiddleLeft, true);
-    label(engine, "SubjectText", box.object(), kTopLeft, {310 + 450, -190}, {900, 70}, "Subject:  ", font::heading,
-          color::text, TextAnchor::MiddleLeft, true);
-    // Child 3 is the letter: a paper plate with the body text inside.
+    atSlot(image(engine, "SenderPicture", box.object(), kTopLeft, {70 + 100, -70 - 100}, {200, 200}, "Senders/Sender0")
+               .object(),
+           game::tablet_layout::kLetterPicture);
+    atSlot(label(engine, "SenderText", box.object(), kTopLeft, {310 + 450, -110}, {900, 60}, "Sender:  ", font::body,
+                 color::textMuted, TextAnchor::MiddleLeft, true)
+               .object(),
+           game::tablet_layout::kLetterSender);
+    atSlot(label(engine, "SubjectText", box.object(), kTopLeft, {310 + 450, -190}, {900, 70}, "Subject:  ",
+                 font::heading, color::text, TextAnchor::MiddleLeft, true)
+               .object(),
+           game::tablet_layout::kLetterSubject);
+    // The letter: a paper plate with the body text inside.
     Image& paper = image(engine, "Letter", box.object(), kCentre, {0, -40}, {kDevice.x - 140, 390}, "UI/Row",
                          glm::vec4(1.f), true);
+    atSlot(paper.object(), game::tablet_layout::kLetterBody);
     if (paper.sprite && paper.sprite->sliced()) paper.type = Image::Type::Sliced;
     label(engine, "BodyText", paper.object(), kCentre, {0, 0}, {kDevice.x - 220, 330}, "", font::body, color::text,
           TextAnchor::UpperLeft, false);

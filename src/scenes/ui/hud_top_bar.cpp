@@ -2,8 +2,10 @@
 // button, in the middle the room label, on the right the coins, the tablet and the exit.
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/shop_state.h"
+#include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/top_bar_layout.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
 #include "scenes/ui/hud_parts.h"
+#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {
@@ -30,7 +33,7 @@ constexpr float kBarY = -metric::margin - 60.f;  // centre line of the top row
 constexpr float kBarWidth = 680.f;   // the top row, left of the room label
 constexpr float kListWidth = 820.f;  // the list below it may reach further
 
-// One row of the task list: a Row plate, the label (child 0) and the count (child 1).
+// One row of the task list: a Row plate, the label and the count.
 Object& buildRowTemplate(Engine& engine, Object& parent) {
     RectTransform& rt = panel(engine, "prefabText", parent, kTopLeft, {0, 0}, {kListWidth - 28.f, 84.f});
     Image& plate = rt.object().addComponent<Image>();
@@ -45,23 +48,26 @@ Object& buildRowTemplate(Engine& engine, Object& parent) {
     Text& name = label(engine, "Label", rt.object(), {0.f, 0.5f}, {28.f + labelWidth / 2.f, 3}, {labelWidth, 64},
                        "Room - Task", font::caption, color::text, TextAnchor::MiddleLeft, true);
     name.wrap = false;
+    atSlot(name.object(), game::task_list_layout::kRowLabel);
     Text& count = label(engine, "Count", rt.object(), {1.f, 0.5f}, {-28.f - 65.f, 3}, {130, 64}, "0 / 0",
                         font::caption, color::primaryDark, TextAnchor::MiddleRight, true);
     count.wrap = false;
+    atSlot(count.object(), game::task_list_layout::kRowCount);
     rt.object().setActive(false);
     return rt.object();
 }
 
-// scrollView: [0] the progress bar (tap: show or hide the list), [1] the list's viewport,
-// [2] the pause button.
+// scrollView: the progress bar (tap: show or hide the list), the list's viewport, the pause
+// button.
 void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     RectTransform& view = panel(engine, "scrollView", canvas, kTopLeft,
                                 {metric::margin + kListWidth / 2.f, -metric::margin - 290.f}, {kListWidth, 580});
 
-    // The bar: a dark plate with a groove of its own for the progress. Child 0 the fill in
-    // that groove, 1 the list icon, 2 the title, 3 the finished mark, 4 the "done / total" count.
+    // The bar: a dark plate with a groove of its own for the progress: the fill in that groove,
+    // the list icon, the title, the finished mark and the "done / total" count.
     RectTransform& bar = panel(engine, "TaskProgress", view.object(), kTopLeft, {144 + (kBarWidth - 144) / 2.f, -60},
                                {kBarWidth - 144, 96});
+    atSlot(bar.object(), game::task_list_layout::kProgressBar);
     Image& track = bar.object().addComponent<Image>();
     track.sprite = style::sprite(engine, "UI/TaskBar");
     RectTransform& fillRect = fill(engine, "Fill", bar.object());
@@ -74,14 +80,17 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     fillImage.fillMethod = Image::FillMethod::Horizontal;
     fillImage.setFillAmount(0.f);
     fillImage.raycastTarget = false;
+    atSlot(fillRect.object(), game::task_list_layout::kBarFill);
     image(engine, "ListIcon", bar.object(), {0.f, 0.5f}, {58, 2}, {76, 76}, "UI/TaskList");
     label(engine, "Title", bar.object(), {0.f, 0.5f}, {106 + 75, 2}, {150, 64}, "TASKS", font::body,
           color::textOnDark, TextAnchor::MiddleLeft, true);
     Image& done = image(engine, "Finished", bar.object(), {0.f, 0.5f}, {412, 2}, {64, 64}, "UI/Check");
     done.object().setActive(false);
+    atSlot(done.object(), game::task_list_layout::kBarFinished);
     Text& count = label(engine, "Count", bar.object(), {1.f, 0.5f}, {-58, 2}, {100, 60}, "0 / 0", font::caption,
                         color::textOnDark, TextAnchor::MiddleCenter, true);
     count.wrap = false;
+    atSlot(count.object(), game::task_list_layout::kBarCount);
     Button& toggle = bar.object().addComponent<Button>();
     toggle.targetGraphic = &track;
     toggle.onClick().addListener(&c, "btn_taskList");
@@ -94,6 +103,7 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     if (portBg.sprite && portBg.sprite->sliced()) portBg.type = Image::Type::Sliced;
     portBg.color = {1, 1, 1, 0.9f};
     port.object().addComponent<RectMask>();
+    atSlot(port.object(), game::task_list_layout::kViewport);
     RectTransform& content = ui::createRect(engine, "content", port.object(), {0, 1}, {1, 1}, {0, 0}, {0, 0});
     content.setPivot({0.5f, 1.f});
     content.setAnchoredPosition({0, 0});
@@ -121,15 +131,19 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     view.object().setActive(false);
 }
 
-// roomName: child 0 the room's name, child 1 its size.
+// roomName: the room's name and its size.
 void buildRoomLabel(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& plate = card(engine, "roomName", canvas, {0.5f, 1.f}, {0, kBarY}, {440, 116}, CardKind::Dark);
     plate.color = {1, 1, 1, 0.9f};
     plate.raycastTarget = false;
-    label(engine, "Name", plate.object(), {0.5f, 0.5f}, {0, 18}, {400, 56}, "My House", 44, color::textOnDark,
-          TextAnchor::MiddleCenter, true);
-    label(engine, "Size", plate.object(), {0.5f, 0.5f}, {0, -28}, {400, 40}, "", font::caption, color::accent,
-          TextAnchor::MiddleCenter, true);
+    atSlot(label(engine, "Name", plate.object(), {0.5f, 0.5f}, {0, 18}, {400, 56}, "My House", 44, color::textOnDark,
+                 TextAnchor::MiddleCenter, true)
+               .object(),
+           game::top_bar_layout::kRoomName);
+    atSlot(label(engine, "Size", plate.object(), {0.5f, 0.5f}, {0, -28}, {400, 40}, "", font::caption, color::accent,
+                 TextAnchor::MiddleCenter, true)
+               .object(),
+           game::top_bar_layout::kRoomSize);
     c.panelState().roomName = &plate.object();
     plate.object().setActive(false);
 }
@@ -147,24 +161,29 @@ void buildCoinCounter(Engine& engine, Object& canvas, game::rayCastSript& c) {
     pill.object().setActive(false);
 }
 
-// The tablet button: child 0 its icon, child 1 the new-mail marker, then the new-mail
-// pointer: topPanel[1] marks the place under the button, topPanel[0] is pinned there every
-// frame and holds the group (its child 0) with the pointer (1) and its bounce point (2).
+// The tablet button: its icon, the new-mail marker, then the new-mail pointer: topPanel[1]
+// marks the place under the button, topPanel[0] is pinned there every frame and holds the
+// group with the pointer and its bounce point.
 void buildTabletButton(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Button& tab = roundButton(engine, "tabButton", canvas, kTopRight, {-240, kBarY}, {120, 120}, "UI/Tablet", &c,
                               "tabBtn");
     Image& marker = image(engine, "NewMailMarker", tab.object(), {1.f, 1.f}, {-14, -14}, {48, 48}, "UI/Badge");
     marker.object().setActive(false);
+    atSlot(marker.object(), game::top_bar_layout::kTabMailMarker);
 
     RectTransform& place = panel(engine, "MailPointerPlace", tab.object(), {0.5f, 0.f}, {0, -80}, {10, 10});
     RectTransform& pin = panel(engine, "MailPointerPin", tab.object(), {0.5f, 0.f}, {0, -80}, {10, 10});
     RectTransform& group = panel(engine, "NewMail", pin.object(), kCentre, {0, 0}, {10, 10});
+    atSlot(group.object(), game::top_bar_layout::kPinGroup);
     panel(engine, "Origin", group.object(), kCentre, {0, 0}, {10, 10});
     Image& arrow = image(engine, "Pointer", group.object(), kCentre, {0, -24}, {96, 96}, "UI/PointerArrow");
     arrow.object().transform().setLocalEulerAngles({0, 0, 180});  // the arrow art points down
     arrow.object().setActive(false);
-    panel(engine, "BouncePoint", group.object(), kCentre, {0, 12}, {10, 10});
-    c.panelState().topPanel = {&pin.object(), &place.object()};
+    atSlot(arrow.object(), game::top_bar_layout::kGroupPointer);
+    atSlot(panel(engine, "BouncePoint", group.object(), kCentre, {0, 12}, {10, 10}).object(), game::top_bar_layout::kGroupBounce);
+    c.panelState().topPanel.assign(2, nullptr);
+    c.panelState().topPanel[game::top_bar_layout::kPinned] = &pin.object();
+    c.panelState().topPanel[game::top_bar_layout::kPinPlace] = &place.object();
     c.panelState().tabButton = &tab.object();
     tab.object().setActive(false);
 }

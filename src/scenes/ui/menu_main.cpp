@@ -1,6 +1,8 @@
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/reward_layout.h"
 #include "game/economy/shop_state.h"
 #include "game/ui/main_manu.h"
+#include "game/ui/main_menu_layout.h"
 #include "game/ui/panel_state.h"
 #include "platform/ui/button.h"
 #include "platform/scene/object.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/menu_build.h"
 #include "scenes/ui/ui_style.h"
 
@@ -73,30 +76,34 @@ Object& buildLowerBar(Engine& engine, Object& menu, game::rayCastSript& c, game:
     return area.object();
 }
 
-// The reward box: a gift that jumps open and throws its coins to the balance.
-// Layout: box panel (child 0) with its caption (0), the jumping gift and its target (1) and
-// the coins (2).
+// The reward box: a gift that jumps open and throws its coins to the balance. The box panel
+// holds its caption, the jumping gift with its target, and the coins.
 Object& buildRewardBox(Engine& engine, Object& column, game::rayCastSript& c) {
     RectTransform& group = fill(engine, "RewardBox", column);
     Image& box = sideCard(engine, group.object(), "RewardBoxPanel", kTop, {0, -125}, {250, 250});
+    atSlot(box.object(), game::reward_layout::kBox);
     box.object().getComponent<Button>()->onClick().addListener(&c, "GetReward");
     label(engine, "Caption", box.object(), kBottom, {0, 42}, {220, 48}, "Daily gift", font::caption, color::text,
           TextAnchor::MiddleCenter, true);
     RectTransform& lid = fill(engine, "Gift", box.object());
-    image(engine, "GiftPicture", lid.object(), kMiddle, {0, 26}, {150, 150}, "UI/Gift");
-    marker(engine, "GiftOpenPlace", lid.object(), kMiddle, {0, 96});
+    atSlot(lid.object(), game::reward_layout::kBoxGift);
+    atSlot(image(engine, "GiftPicture", lid.object(), kMiddle, {0, 26}, {150, 150}, "UI/Gift").object(),
+           game::reward_layout::kGiftPicture);
+    atSlot(marker(engine, "GiftOpenPlace", lid.object(), kMiddle, {0, 96}), game::reward_layout::kGiftOpenPlace);
     RectTransform& coins = fill(engine, "Coins", box.object());
+    atSlot(coins.object(), game::reward_layout::kBoxCoins);
     rewardCoins(engine, coins.object(), 10, 40.f, 46.f);
     image(engine, "NewBadge", box.object(), {1.f, 1.f}, {-12, -12}, {60, 60}, "UI/Badge");
     c.shopState().dailyReward = &group.object();
     return group.object();
 }
 
-// The watch-ad button; its child 0 holds the coins that fly after a watched video.
+// The watch-ad button; it holds the coins that fly after a watched video.
 Object& buildWatchAd(Engine& engine, Object& column, game::rayCastSript& c) {
     Image& cardImage = sideCard(engine, column, "WatchAd", kBottom, {0, 125}, {250, 250});
     cardImage.object().getComponent<Button>()->onClick().addListener(&c, "rewardedAdsReward");
     RectTransform& coins = fill(engine, "Coins", cardImage.object());
+    atSlot(coins.object(), game::reward_layout::kWatchAdCoins);
     rewardCoins(engine, coins.object(), 8, 40.f, 60.f);
     image(engine, "VideoPicture", cardImage.object(), kMiddle, {0, 40}, {120, 120}, "UI/Video");
     label(engine, "Reward", cardImage.object(), kMiddle, {0, -38}, {220, 52}, "+50", font::body, color::primaryDark,
@@ -113,8 +120,9 @@ void buildMainMenu(Engine& engine, Object& canvas, game::rayCastSript& c) {
     RectTransform& menu = fill(engine, "MainMenu", canvas);
     auto& mm = menu.object().addComponent<game::MainManu>();
 
-    // Child 0 stays while a panel is open over the menu; the rest hides with the panels.
+    // The backdrop stays while a panel is open over the menu; the rest hides with the panels.
     Image& backdrop = image(engine, "Backdrop", menu.object(), kMiddle, {0, 0}, {0, 0}, "UI/MenuBg", glm::vec4(1.f), true);
+    atSlot(backdrop.object(), game::main_menu_layout::kBackdrop);
     backdrop.rectTransform()->stretchToParent();
     backdrop.raycastTarget = true;  // nothing under the menu reacts to presses
     // A light veil keeps the busy room behind the title and the buttons.
@@ -124,11 +132,11 @@ void buildMainMenu(Engine& engine, Object& canvas, game::rayCastSript& c) {
     buildTitle(engine, menu.object(), mm);
     buildLowerBar(engine, menu.object(), c, mm);
 
-    // Child 3, the balance, is pinned every frame to child 4, its place in the corner. Reward
-    // coins fly to its coin (the first child of coinCash's parent).
+    // The balance is pinned every frame to its place in the corner. Reward coins fly to its coin.
     const glm::vec2 corner{metric::margin + 150, -metric::margin - 52};
     Text& amount = coinPill(engine, "CoinDisplay", menu.object(), {0.f, 1.f}, corner, {300, 104});
-    marker(engine, "CoinDisplayPlace", menu.object(), {0.f, 1.f}, corner);
+    atSlot(*amount.object().parent(), game::main_menu_layout::kBalance);
+    atSlot(marker(engine, "CoinDisplayPlace", menu.object(), {0.f, 1.f}, corner), game::main_menu_layout::kBalancePlace);
     c.shopState().coinCash = &amount;
 
     RectTransform& column =

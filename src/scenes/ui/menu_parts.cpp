@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/economy/coins_animation.h"
+#include "game/economy/reward_layout.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
+#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/menu_build.h"
 #include "scenes/ui/ui_style.h"
 
@@ -41,7 +43,8 @@ Text& coinPill(Engine& engine, std::string name, Object& parent, glm::vec2 ancho
     Image& plate = style::card(engine, std::move(name), parent, anchor, pos, size, style::CardKind::Dark);
     plate.raycastTarget = false;
     const float icon = size.y * 1.15f;
-    style::image(engine, "CoinIcon", plate.object(), {0.f, 0.5f}, {icon * 0.3f, 0}, {icon, icon}, "UI/Coin");
+    atSlot(style::image(engine, "CoinIcon", plate.object(), {0.f, 0.5f}, {icon * 0.3f, 0}, {icon, icon}, "UI/Coin").object(),
+           game::reward_layout::kCounterCoin);
     Text& amount = style::label(engine, "Amount", plate.object(), {0.5f, 0.5f}, {icon * 0.4f, 2},
                                 {size.x - icon - 10.f, size.y - 16.f}, "0", static_cast<int>(size.y * 0.5f),
                                 style::color::accent, TextAnchor::MiddleCenter, true);

@@ -1,4 +1,5 @@
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/shop_layout.h"
 #include "game/economy/shop_state.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
+#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/menu_build.h"
 #include "scenes/ui/menu_lock_shade.h"
 #include "scenes/ui/menu_text_mirror.h"
@@ -41,11 +43,13 @@ void buildHeader(Engine& engine, Object& shop, game::rayCastSript& c) {
     Text& balance = coinPill(engine, "Balance", b, {0.f, 1.f}, {60 + 150, -100}, {300, 100});
     if (c.shopState().coinCash) balance.object().addComponent<MenuTextMirror>().source = c.shopState().coinCash;
     cornerButton(engine, "ShopClose", b, "UI/Close", &c, "Shop");
+    atSlot(bg.object(), game::shop_layout::kHeader);
 }
 
 // Tab bar: children 0 and 1 are the tab images, each a button choosing its page.
 void buildTabs(Engine& engine, Object& shop, game::rayCastSript& c) {
     RectTransform& bar = panel(engine, "Tabs", shop, kTop, {0, -215}, {kPageSize.x, 100});
+    atSlot(bar.object(), game::shop_layout::kTabs);
     const char* names[2] = {"Free coins", "Tool looks"};
     for (int i = 0; i < 2; ++i) {
         Image& tab = image(engine, std::string("Tab") + std::to_string(i), bar.object(), kMiddle,
@@ -74,6 +78,7 @@ Object& offerCard(Engine& engine, Object& page, float x, const char* picture, co
 // Page 0: the ways to earn coins, with the watch-a-video offer.
 void buildCoinsPage(Engine& engine, Object& shop, game::rayCastSript& c) {
     RectTransform& page = panel(engine, "Page0", shop, kTop, {0, kPageY}, kPageSize);
+    atSlot(page.object(), game::shop_layout::kCoinsPage);
     Object& video = offerCard(engine, page.object(), -500, "UI/Video", "+50 coins", "Watch a short video");
     button(engine, "WatchButton", video, kBottom, {0, 90}, {360, 120}, "Watch", &c, "rewardedAdsReward", {},
            ButtonKind::Accent);
@@ -81,8 +86,7 @@ void buildCoinsPage(Engine& engine, Object& shop, game::rayCastSript& c) {
     offerCard(engine, page.object(), 500, "UI/Coin", "+10 coins", "for every job you finish in a house");
 }
 
-// One item: child 0 the lock cover with the price (its child 0), child 1 the picture,
-// child 2 the selection marker.
+// One item: the lock cover with the price, the picture, the selection marker.
 void buildItem(Engine& engine, Object& grid, game::rayCastSript& c, int item) {
     const int tool = item / 4, look = item % 4;
     Image& cardImage = image(engine, "Item" + std::to_string(item), grid, kMiddle, {0, 0}, kCell, "UI/Panel",
@@ -98,27 +102,32 @@ void buildItem(Engine& engine, Object& grid, game::rayCastSript& c, int item) {
     image(engine, "LockIcon", cover.object(), {0.f, 0.5f}, {36, 4}, {58, 58}, "UI/Lock");
     image(engine, "CoinIcon", cover.object(), {1.f, 0.5f}, {-34, 4}, {52, 52}, "UI/Coin");
     cover.object().setActive(!free);
+    atSlot(cover.object(), game::shop_layout::kItemLock);
 
     Image& picture = image(engine, "Picture", o, kMiddle, {0, 16}, {178, 178},
                            std::string(kToolPictures[tool]) + std::to_string(look));
     picture.object().addComponent<MenuLockShade>().cover = &cover.object();
+    atSlot(picture.object(), game::shop_layout::kItemPicture);
 
     Image& mark = image(engine, "Marker", o, {1.f, 1.f}, {-40, -40}, {64, 64}, free ? "UI/Check" : "UI/ToggleBg");
     mark.object().setActive(free);
+    atSlot(mark.object(), game::shop_layout::kItemMarker);
 
     label(engine, "Name", o, {0.f, 1.f}, {24 + 80, -38}, {160, 44}, kToolNames[tool], font::caption,
           color::textMuted, TextAnchor::MiddleLeft, true);
 }
 
-// Page 1: the twelve looks in a horizontal scroll view (child 0 the grid), two rows, each
+// The looks page: the twelve looks in a horizontal scroll view holding the grid, two rows, each
 // tool's four looks in two columns side by side.
 void buildLooksPage(Engine& engine, Object& shop, game::rayCastSript& c) {
     RectTransform& page = panel(engine, "Page1", shop, kTop, {0, kPageY}, kLooksPageSize, false);
+    atSlot(page.object(), game::shop_layout::kLooksPage);
     Image& hit = page.object().addComponent<Image>();
     hit.color = color::clear;  // drags anywhere on the page scroll it
     page.object().addComponent<RectMask>();
 
     RectTransform& grid = ui::createRect(engine, "Grid", page.object(), {0, 0}, {0, 1}, {0, 0}, {0, 0});
+    atSlot(grid.object(), game::shop_layout::kItemGrid);
     grid.setPivot({0.f, 0.5f});
     auto& layout = grid.object().addComponent<GridLayoutGroup>();
     layout.cellSize = kCell;
@@ -157,13 +166,15 @@ void buildLooksArrows(Engine& engine, Object& shop, game::rayCastSript&) {
     }
 }
 
-// The toast over the pages, coral like every warning; child 0 its text.
-void buildToast(Engine& engine, Object& parent, const char* name = "Toast", float up = 84.f) {
+// The toast over the pages, coral like every warning, with its text.
+Object& buildToast(Engine& engine, Object& parent, const char* name = "Toast", float up = 84.f) {
     Image& toast = image(engine, name, parent, kBottom, {0, up}, {820, 112}, buttonSprite(ButtonKind::Danger),
                          glm::vec4(1.f), true);
     toast.object().setActive(false);
-    label(engine, "Text", toast.object(), kMiddle, {0, 2}, {760, 80}, "Not enough coins!", font::body,
-          color::textOnDark, TextAnchor::MiddleCenter, true);
+    Text& t = label(engine, "Text", toast.object(), kMiddle, {0, 2}, {760, 80}, "Not enough coins!", font::body,
+                    color::textOnDark, TextAnchor::MiddleCenter, true);
+    atSlot(t.object(), game::shop_layout::kToastText);
+    return toast.object();
 }
 
 }  // namespace
@@ -174,7 +185,7 @@ void buildShop(Engine& engine, Object& canvas, game::rayCastSript& c) {
     buildTabs(engine, shop.object(), c);
     buildCoinsPage(engine, shop.object(), c);
     buildLooksPage(engine, shop.object(), c);
-    buildToast(engine, shop.object());
+    atSlot(buildToast(engine, shop.object()), game::shop_layout::kToast);
     buildLooksArrows(engine, shop.object(), c);
     // The same toast for a message while the shop is closed (a reward video asked for from the
     // main menu), at the bottom of the screen.
