@@ -3,6 +3,7 @@
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
 #include "game/core/look_state.h"
+#include "game/core/tool_bar_layout.h"
 #include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/colliders.h"
@@ -24,7 +25,7 @@ void rayCastSript::OpenDoor(Ref<Object> door) {
     Object& d = *door;
     const bool closed = CheckDoor(d.name());
     activity::setPrompt(*this, closed ? "Click to Open the Door" : "Click to Close the Door");
-    OnOffHintImg(false, 0);
+    OnOffHintImg(false, tool_bar_layout::kHintHands);
     if (!lookState().click || activity::uiHasSelection(engine())) return;
     lookState().click = false;
 

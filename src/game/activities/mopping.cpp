@@ -6,6 +6,7 @@
 #include "game/activities/activity_steps.h"
 #include "game/core/camera_sound.h"
 #include "game/core/look_state.h"
+#include "game/core/tool_bar_layout.h"
 #include "game/tasks/task_state.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
@@ -22,11 +23,11 @@ constexpr int kStepsPerSwish = 28;    // the mop's swish lasts about this many s
 void rayCastSript::CleanDirt(Ref<Object> patch) {
     if (!activity::held(lookState().mop)) {
         activity::setPrompt(*this, "Choose MOP to clean the surfaces");
-        OnOffHintImg(true, 1);
+        OnOffHintImg(true, tool_bar_layout::kHintMop);
         return;
     }
     activity::setPrompt(*this, "Click to clean the surface");
-    OnOffHintImg(false, 0);
+    OnOffHintImg(false, tool_bar_layout::kHintHands);
     if (!lookState().click || lookState().IsCleaning || activity::uiHasSelection(engine())) return;
     taskState().canShowGreetings = true;
     lookState().IsCleaning = true;

@@ -9,6 +9,7 @@
 #include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
+#include "game/core/tool_bar_layout.h"
 #include "game/ui/panel_state.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/colliders.h"
@@ -135,10 +136,10 @@ void moveableScript::fixedUpdate() {
     if (!detected) return;
     if (c) {
         if (!activity::held(c->lookState().hands)) {
-            c->OnOffHintImg(true, 0);
+            c->OnOffHintImg(true, tool_bar_layout::kHintHands);
             activity::setPrompt(*c, "Choose HANDS to move the Item");
         } else {
-            c->OnOffHintImg(false, 0);
+            c->OnOffHintImg(false, tool_bar_layout::kHintHands);
             activity::setPrompt(*c, "Click to start moving the Item");
             if (c->lookState().click && !activity::uiHasSelection(engine())) pickUp(*c);
         }

@@ -8,6 +8,7 @@
 #include "game/core/camera_sound.h"
 #include "game/core/look_state.h"
 #include "game/core/scene_refs.h"
+#include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/share/design_events.h"
@@ -42,11 +43,11 @@ void rayCastSript::Func_getPlaster(Ref<Object> _detected) {
             activity::setPrompt(*this, "Cannot get more Plaster");
             return;
         }
-        OnOffHintImg(true, 2);
+        OnOffHintImg(true, tool_bar_layout::kHintTrowel);
         activity::setPrompt(*this, "Choose Plaster Trowler to get Paint");
         return;
     }
-    OnOffHintImg(false, 0);
+    OnOffHintImg(false, tool_bar_layout::kHintHands);
     activity::setPrompt(*this, "Click to get Plaster on Prowler");
     if (!lookState().click || activity::uiHasSelection(engine())) return;
     lookState().click = false;
@@ -71,11 +72,11 @@ void rayCastSript::MoveBack() {
 
 void rayCastSript::Func_applyPlaster(Ref<Object> wall) {
     if (!activity::held(lookState().p_trowler)) {
-        OnOffHintImg(true, 2);
+        OnOffHintImg(true, tool_bar_layout::kHintTrowel);
         activity::setPrompt(*this, "Choose PLASTERING TROWEL to plaster the Wall");
         return;
     }
-    OnOffHintImg(false, 0);
+    OnOffHintImg(false, tool_bar_layout::kHintHands);
     activity::setPrompt(*this, lookState().p_trowler_OnTool ? "Click to apply the Plaster" : "Get some Plaster to repair the wall");
     // A selected UI element does not hold this one back.
     if (!lookState().click || !lookState().p_trowler_OnTool) return;

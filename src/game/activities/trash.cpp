@@ -3,6 +3,7 @@
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
 #include "game/core/look_state.h"
+#include "game/core/tool_bar_layout.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
@@ -14,12 +15,12 @@ namespace rv::game {
 
 void rayCastSript::ThrowTrash(Ref<Object> bag) {
     if (!activity::held(lookState().hands)) {
-        OnOffHintImg(true, 0);
+        OnOffHintImg(true, tool_bar_layout::kHintHands);
         activity::setPrompt(*this, "Choose HANDS to throw away");
         return;
     }
     activity::setPrompt(*this, "Click to throw away");
-    OnOffHintImg(false, 0);
+    OnOffHintImg(false, tool_bar_layout::kHintHands);
     if (!lookState().click || activity::uiHasSelection(engine())) return;
     taskState().canShowGreetings = true;
     lookState().click = false;

@@ -5,6 +5,7 @@
 #include "game/activities/activity_steps.h"
 #include "game/activities/scratch_card_manager.h"
 #include "game/core/look_state.h"
+#include "game/core/tool_bar_layout.h"
 #include "game/tasks/task_state.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
@@ -15,8 +16,8 @@ namespace {
 void showPlayScreen(rayCastSript& c, bool on) {
     if (c.activityState().canvas)
         if (auto* cv = c.activityState().canvas->getComponent<Canvas>()) cv->setEnabled(on);
-    // The controller's first child; while it is hidden the hands count as not held.
-    if (Object* tools = c.object().child(0)) tools->setActive(on);
+    // While the held hands are hidden they count as not held.
+    if (Object* tools = c.object().child(tool_bar_layout::kHeldHands)) tools->setActive(on);
 }
 }  // namespace
 
@@ -25,7 +26,7 @@ void rayCastSript::CleanWindowDirt(Ref<Object> window) {
     activityState().ScratchCard_percent = manager ? manager->prog : 0.f;
     if (activity::held(lookState().hands)) {
         activity::setPrompt(*this, "Click to clean the Window");
-        OnOffHintImg(false, 0);
+        OnOffHintImg(false, tool_bar_layout::kHintHands);
         if (!lookState().click || lookState().IsCleaning || activity::uiHasSelection(engine())) return;
         lookState().click = false;
         taskState().canShowGreetings = true;
@@ -43,7 +44,7 @@ void rayCastSript::CleanWindowDirt(Ref<Object> window) {
         return;
     }
     activity::setPrompt(*this, "Choose Hand to clean the Window");
-    OnOffHintImg(true, 0);
+    OnOffHintImg(true, tool_bar_layout::kHintHands);
 }
 
 void rayCastSript::finishWipedWindow() {

@@ -7,6 +7,7 @@
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
 #include "game/core/scene_refs.h"
+#include "game/core/tool_bar_layout.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
@@ -74,7 +75,7 @@ void rayCastSript::leaveHouse() {
     activityState().ScratchCard_percent = 0.f;
     if (Canvas* screen = activityState().canvas ? activityState().canvas->getComponent<Canvas>() : nullptr; screen && !screen->enabled()) {
         screen->setEnabled(true);
-        if (Object* tools = object().child(0)) tools->setActive(true);
+        if (Object* tools = object().child(tool_bar_layout::kHeldHands)) tools->setActive(true);
     }
 
     // A bucket still falling or waiting to be set down stays behind with the house (its coins
@@ -91,7 +92,7 @@ void rayCastSript::leaveHouse() {
     setActive(panelState().instructionPanel, false);
 
     if (Text* t = lookState().text.get()) t->text.clear();
-    OnOffHintImg(false, 0);
+    OnOffHintImg(false, tool_bar_layout::kHintHands);
     setActive(panelState().RestartPnl, false);
 }
 

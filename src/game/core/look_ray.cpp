@@ -6,6 +6,7 @@
 #include "game/activities/look_detected.h"
 #include "game/core/animator.h"
 #include "game/core/look_state.h"
+#include "game/core/tool_bar_layout.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/panel_state.h"
 #include "platform/physics/colliders.h"
@@ -76,7 +77,7 @@ void rayCastSript::DetectObjects() {
         else if (tag == "DryWall") Func_applyPlaster(seen);
         else {
             clearPrompt();
-            OnOffHintImg(false, 0);
+            OnOffHintImg(false, tool_bar_layout::kHintHands);
         }
         // The view moved on to something else while a cleaning ran: break it off.
         if (!lookState().IsCleaning || lookState().prevDetecet == &seen) return;

@@ -6,6 +6,7 @@
 
 #include "game/core/ray_cast_sript.h"
 #include "game/player/play_controller_link.h"
+#include "game/player/rig_layout.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
@@ -30,7 +31,7 @@ void CoinsAnimation::MoveTowardPos() {
 void CoinsAnimation::AddCoin() {
     rayCastSript* controller = nullptr;
     if (Camera* cam = findMainCamera(engine()))
-        if (Object* slot = cam->object().child(0)) controller = slot->getComponent<rayCastSript>();
+        if (Object* slot = cam->object().child(rig_layout::kControllerSlot)) controller = slot->getComponent<rayCastSript>();
     if (!controller) controller = findController(engine());
     if (controller) controller->AddReward();
     else engine().log().warning("reward coin landed with no play controller to pay it");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_state.h"
 #include "game/tasks/task_state.h"
@@ -91,7 +92,7 @@ void rayCastSript::ActivateProducts() {
     log.traceWarning("6");
     if (auto* res = engine().find<Resources>()) taskState().greetingSprites = res->sprites("Greetings");
     log.traceWarning("7");
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < tool_bar_layout::kHeldToolCount; ++c) {
         int s = prefs.getInt(std::to_string(c), 0);
         Object* tool = object().child(c);
         for (int i = 4 * c; i < 4 * c + 4; ++i) {

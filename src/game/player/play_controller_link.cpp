@@ -1,5 +1,6 @@
 #include "game/player/play_controller_link.h"
 
+#include "game/player/rig_layout.h"
 #include "platform/render/camera.h"
 
 namespace rv::game {
@@ -38,7 +39,7 @@ Component* findLookFieldListener(const Engine& engine) {
 
 Component* lookFieldListenerOnCamera(const Engine& engine) {
     if (Camera* cam = findMainCamera(engine))
-        if (Object* slot = cam->object().child(0); slot && slot->activeInHierarchy())
+        if (Object* slot = cam->object().child(rig_layout::kControllerSlot); slot && slot->activeInHierarchy())
             if (Component* c = listenerOn(*slot)) return c;
     return findLookFieldListener(engine);
 }

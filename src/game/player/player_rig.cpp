@@ -2,6 +2,7 @@
 
 #include "game/player/first_person_controller.h"
 #include "game/player/joystick_movement.h"
+#include "game/player/rig_layout.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
@@ -73,6 +74,7 @@ PlayerRig buildPlayerRig(Engine& engine, const PlayerRigSettings& s) {
     // Clicks and picks play from the camera.
     rig.cameraAudio = &cam.addComponent<AudioSource>();
     rig.controllerSlot = &engine.createObject(s.slotName, &cam);
+    rig.controllerSlot->setSiblingIndex(rig_layout::kControllerSlot);
     return rig;
 }
 

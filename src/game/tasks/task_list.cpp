@@ -4,6 +4,7 @@
 
 #include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/player/rig_layout.h"
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
@@ -141,7 +142,7 @@ void rayCastSript::GreetingOnTaskCompletion() {
 
 void rayCastSript::PlayGreetingVFX() {
     Object* camera = object().parent();
-    Object* effect = camera ? camera->child(1) : nullptr;
+    Object* effect = camera ? camera->child(rig_layout::kGreetingEffect) : nullptr;
     if (auto* ps = effect ? effect->getComponentInChildren<ParticleSystem>(true) : nullptr) ps->play();
 }
 

@@ -2,6 +2,7 @@
 // and opens the store page. It is never deactivated, only scaled between nothing and full.
 #include "game/core/ray_cast_sript.h"
 #include "game/share/design_events.h"
+#include "game/ui/rate_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -15,10 +16,10 @@ constexpr int kStarCount = 5;
 constexpr const char* kNotNowKey = "RateNotNow";
 constexpr int kNotNowLimit = 2;
 
-// The stars are children 0 to 4 of the panel's first grandchild.
+// The stars, in order, are the children of the card's star row.
 Object& starRow(Object& panel) {
-    Object* frame = panel.child(0);
-    Object* row = frame ? frame->child(0) : nullptr;
+    Object* frame = panel.child(rate_layout::kCard);
+    Object* row = frame ? frame->child(rate_layout::kStars) : nullptr;
     if (!row) throw NullReferenceError("the rate panel has no star row");
     return *row;
 }

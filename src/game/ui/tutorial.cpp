@@ -7,11 +7,14 @@
 #include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
+#include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/top_bar_layout.h"
+#include "game/ui/tutorial_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -65,7 +68,7 @@ void rayCastSript::Tutorial() {
 }
 
 Routine rayCastSript::Tutorial_BG() {
-    Ref<Object> backdrop = childAt(*tutorialState().tutorialPanel, 0);
+    Ref<Object> backdrop = childAt(*tutorialState().tutorialPanel, tutorial_layout::kBackdrop);
     Ref<Image> image = backdrop->getComponent<Image>();
     // The backdrop keeps touches from reaching the menu behind it.
     image->raycastTarget = true;
@@ -79,14 +82,14 @@ Routine rayCastSript::Tutorial_BG() {
     co_await wait::endOfFrame();
 
     Object& bg = *backdrop;
-    tween::moveTo(childAt(bg, 1), tween::args("position", childAt(bg, 0).transform().position(), "time", 0.6f,
-                                              "easetype", "linear"));
-    Ref<Object> card = childAt(bg, 3);
-    tween::moveTo(*card, tween::args("position", childAt(bg, 2).transform().position(), "time", 0.6f, "easetype",
+    tween::moveTo(childAt(bg, tutorial_layout::kMascot), tween::args("position", childAt(bg, tutorial_layout::kMascotPlace).transform().position(),
+                                                         "time", 0.6f, "easetype", "linear"));
+    Ref<Object> card = childAt(bg, tutorial_layout::kMessage);
+    tween::moveTo(*card, tween::args("position", childAt(bg, tutorial_layout::kMessagePlace).transform().position(), "time", 0.6f, "easetype",
                                      "spring", "delay", 0.4f));
     co_await wait::seconds(1.f);
 
-    Ref<Text> caption = childAt(*card, 0).getComponent<Text>();
+    Ref<Text> caption = childAt(*card, tutorial_layout::kMessageText).getComponent<Text>();
     alpha = 0.f;
     while (alpha <= 1.f) {
         caption->color = {1.f, 1.f, 1.f, alpha};
@@ -96,7 +99,7 @@ Routine rayCastSript::Tutorial_BG() {
     caption->color = glm::vec4(1.f);
     co_await wait::endOfFrame();
 
-    tween::scaleTo(childAt(*card, 2), tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring"));
+    tween::scaleTo(childAt(*card, tutorial_layout::kMessageChoices), tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring"));
 }
 
 void rayCastSript::play() {
@@ -121,8 +124,8 @@ void rayCastSript::play() {
 
 void rayCastSript::FirstTutorialCompleted() {
     if (tutorialState().isFirstTutorialShown) return;
-    setChildActive(tutorialState().skip_Tutorial, 1, false);
-    setChildActive(tutorialState().skip_Tutorial, 2, true);
+    setChildActive(tutorialState().skip_Tutorial, tutorial_layout::kLookHint, false);
+    setChildActive(tutorialState().skip_Tutorial, tutorial_layout::kJoystickHint, true);
     setActive(panelState().joyStickPanel, true);
     tutorialState().isFirstTutorialShown = true;
 }
@@ -131,9 +134,9 @@ void rayCastSript::SecondTutorialCompleted() {
     if (tutorialState().isJoystickTutorialDone) return;
     // No walking until the task list ends the tutorial.
     setActive(panelState().joyStickPanel, false);
-    setChildActive(tutorialState().skip_Tutorial, 2, false);
+    setChildActive(tutorialState().skip_Tutorial, tutorial_layout::kJoystickHint, false);
     // The task card explains the list this step points at.
-    setChildActive(tutorialState().skip_Tutorial, 3, true);
+    setChildActive(tutorialState().skip_Tutorial, tutorial_layout::kTaskViewHint, true);
     setActive(taskState().scrollView, true);
     setActive(tutorialState().taskPointer, true);
     if (Object* pointer = tutorialState().taskPointer.get())
@@ -166,11 +169,11 @@ void rayCastSript::TutorialSkipped() {
     tutorialState().isJoystickTutorialDone = true;
 
     // Hands in hand, the picker folded to the hands button.
-    for (int i = 0; i < 3; ++i)
-        if (Object* tool = object().child(i)) tool->setActive(i == 0);
+    for (int i = 0; i < tool_bar_layout::kHeldToolCount; ++i)
+        if (Object* tool = object().child(i)) tool->setActive(i == tool_bar_layout::kHeldHands);
     if (Object* bar = lookState().toolsPanel.get()) {
         for (int i = 0; i < bar->childCount(); ++i) bar->child(i)->setActive(false);
-        if (Object* handButton = bar->child(1)) handButton->setActive(true);
+        if (Object* handButton = bar->child(tool_bar_layout::kHandsButton)) handButton->setActive(true);
     }
     lookState()._p1 = false;
 
@@ -183,8 +186,8 @@ void rayCastSript::TutorialSkipped() {
         if (house.empty() && !mailState().houses.empty() && mailState().houses.front()) house = mailState().houses.front()->name();
         for (const StartRoom& r : kStartRooms)
             if (house == r.house) {
-                setChildText(*label, 0, r.room);
-                setChildText(*label, 1, r.size);
+                setChildText(*label, top_bar_layout::kRoomName, r.room);
+                setChildText(*label, top_bar_layout::kRoomSize, r.size);
             }
         label->setActive(true);
     }
@@ -193,8 +196,8 @@ void rayCastSript::TutorialSkipped() {
 void rayCastSript::DontShowAgain() {
     EventSystem* events = engine().find<EventSystem>();
     Object* pressed = events ? events->selectedObject() : nullptr;
-    Object* box = pressed ? pressed->child(1) : nullptr;
-    Object* tick = box ? box->child(0) : nullptr;
+    Object* box = pressed ? pressed->child(tutorial_layout::kTickBox) : nullptr;
+    Object* tick = box ? box->child(tutorial_layout::kTick) : nullptr;
     if (!tick) {
         engine().log().warning("DontShowAgain: no tick box was pressed");
         return;
@@ -205,6 +208,6 @@ void rayCastSript::DontShowAgain() {
 
 void rayCastSript::Tutorials() { setActive(tutorialState().skip_Tutorial, true); }
 
-void rayCastSript::TaskViewTutorial() { setChildActive(tutorialState().skip_Tutorial, 3, false); }
+void rayCastSript::TaskViewTutorial() { setChildActive(tutorialState().skip_Tutorial, tutorial_layout::kTaskViewHint, false); }
 
 }  // namespace rv::game

@@ -4,6 +4,7 @@
 
 #include "game/core/ray_cast_sript.h"
 #include "game/player/play_controller_link.h"
+#include "game/player/rig_layout.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The controller on the main camera's first child, else the scene's one.
 rayCastSript* playController(const Engine& engine) {
     if (Camera* cam = findMainCamera(engine))
-        if (Object* slot = cam->object().child(0))
+        if (Object* slot = cam->object().child(rig_layout::kControllerSlot))
             if (auto* c = slot->getComponent<rayCastSript>(); c && c->isActiveAndEnabled()) return c;
     return engine.findObjectOfType<rayCastSript>();
 }

@@ -5,6 +5,7 @@
 
 #include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_state.h"
 #include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "scenes/ui/hud_parts.h"
 #include "scenes/ui/hud_pointer_relay.h"
+#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {
@@ -39,8 +41,8 @@ void useSprite(Engine& engine, Button& b, const char* path) {
     }
 }
 
-// toolsPanel: [0] the bucket button (above the bar, outside its row), [1] hands, [2] mop,
-// [3] trowel, [4] the hint images. The row packs its visible buttons to the right, so the folded picker is one
+// toolsPanel: the bucket button (above the bar, outside its row), hands, mop, trowel, the hint
+// images. The row packs its visible buttons to the right, so the folded picker is one
 // button in the corner and the open one three in a row.
 void buildTools(Engine& engine, Object& canvas, game::rayCastSript& c) {
     const float width = 3 * kTool + 2 * kToolGap;
@@ -62,18 +64,23 @@ void buildTools(Engine& engine, Object& canvas, game::rayCastSript& c) {
     label(engine, "Cost", tag.object(), kCentre, {16, 2}, {70, 44}, std::to_string(c.shopState().bucketPrice), font::caption,
           color::accent, TextAnchor::MiddleCenter, true);
     bucket.object().setActive(false);
+    atSlot(bucket.object(), game::tool_bar_layout::kBucketButton);
 
     struct ToolButton {
+        int index;
         const char* name;
         const char* icon;
         const char* operation;
         Ref<Object>* slot;
     };
-    const ToolButton tools[] = {{"hand_btn", "Tools/Hands", "setHandActive", &c.lookState().hand_btn},
-                                {"mop_btn", "Tools/Mop", "setMopActive", &c.lookState().mop_btn},
-                                {"trowler_btn", "Tools/Trowel", "setTrowlerActive", &c.lookState().trowler_btn}};
+    namespace layout = game::tool_bar_layout;
+    const ToolButton tools[] = {
+        {layout::kHandsButton, "hand_btn", "Tools/Hands", "setHandActive", &c.lookState().hand_btn},
+        {layout::kMopButton, "mop_btn", "Tools/Mop", "setMopActive", &c.lookState().mop_btn},
+        {layout::kTrowelButton, "trowler_btn", "Tools/Trowel", "setTrowlerActive", &c.lookState().trowler_btn}};
     for (const ToolButton& t : tools) {
         Button& b = roundButton(engine, t.name, bar.object(), kCentre, {0, 0}, {kTool, kTool}, t.icon, &c, t.operation);
+        atSlot(b.object(), t.index);
         *t.slot = &b.object();
         // The hands come first: the picker starts folded on them.
         b.object().setActive(t.slot == &c.lookState().hand_btn);
@@ -100,15 +107,17 @@ void buildBucketQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) 
     box.object().setActive(false);
 }
 
-// ImgForHint, the tool the prompt asks for (children 0 hands, 1 mop, 2 trowel): beside the
+// ImgForHint, the tool the prompt asks for (hands, mop, trowel): beside the
 // prompt, above the tool bar whose child it is, so it goes away with the bar.
 void buildHints(Engine& engine, Object& bar, game::rayCastSript& c) {
     RectTransform& holder = panel(engine, "ImgForHint", bar, kCentre, {-45, 249}, {170, 170});
     holder.object().addComponent<LayoutElement>().ignoreLayout = true;
     const char* pictures[] = {"Hints/Hands", "Hints/Mop", "Hints/Trowel"};
     const char* names[] = {"HandsHint", "MopHint", "TrowelHint"};
+    static_assert(game::tool_bar_layout::kHintHands == 0 && game::tool_bar_layout::kHintMop == 1 && game::tool_bar_layout::kHintTrowel == 2);
     for (int i = 0; i < 3; ++i) {
         Image& plate = image(engine, names[i], holder.object(), kCentre, {0, 0}, {170, 170}, "UI/ToggleBg");
+        atSlot(plate.object(), i);
         image(engine, "Picture", plate.object(), kCentre, {0, 4}, {132, 132}, pictures[i]);
         plate.object().setActive(i == 0);
     }

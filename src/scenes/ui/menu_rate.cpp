@@ -1,4 +1,5 @@
 #include "game/core/ray_cast_sript.h"
+#include "game/ui/rate_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/object.h"
@@ -6,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/menu_build.h"
 #include "scenes/ui/ui_style.h"
 
@@ -13,7 +15,7 @@ namespace rv::scenes::menus {
 
 using namespace style;
 
-// The rate prompt: the dim layer holds the card (child 0), whose child 0 holds the five stars.
+// The rate prompt: the dim layer holds the card, whose star row holds the five stars.
 // The panel is never hidden, only shrunk to nothing, and so are the stars until they pop in.
 void buildRatePanel(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& dim = overlay(engine, "ratePanel", canvas);
@@ -22,8 +24,10 @@ void buildRatePanel(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
     Image& cardImage = card(engine, "Card", panel, {0.5f, 0.5f}, {0, 0}, {980, 660});
     Object& cardObj = cardImage.object();
+    atSlot(cardObj, game::rate_layout::kCard);
 
     RectTransform& stars = style::panel(engine, "Stars", cardObj, {0.5f, 1.f}, {0, -170}, {760, 150});
+    atSlot(stars.object(), game::rate_layout::kStars);
     for (int i = 0; i < 5; ++i) {
         const float lift = (i == 2) ? 16.f : (i == 1 || i == 3) ? 6.f : 0.f;  // a gentle arc
         Image& star = image(engine, "Star" + std::to_string(i), stars.object(), {0.5f, 0.5f},

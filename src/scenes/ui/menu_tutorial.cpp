@@ -1,6 +1,8 @@
 #include "game/core/ray_cast_sript.h"
+#include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/tutorial_anim.h"
+#include "game/ui/tutorial_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/menu_build.h"
 #include "scenes/ui/ui_style.h"
 
@@ -38,7 +41,7 @@ Object& buildMascot(Engine& engine, Object& parent) {
     return mascot.object();
 }
 
-// The do-not-show-again tick: a Button whose child 1 is the box holding the tick (child 0).
+// The do-not-show-again tick: a Button holding the box that holds the tick.
 void buildTick(Engine& engine, Object& parent, game::rayCastSript& c) {
     RectTransform& row = panel(engine, "DontShowAgain", parent, kMiddle, {0, -130}, {560, 84});
     Image& hit = row.object().addComponent<Image>();
@@ -49,13 +52,14 @@ void buildTick(Engine& engine, Object& parent, game::rayCastSript& c) {
     label(engine, "Label", row.object(), {0.f, 0.5f}, {100 + 220, 0}, {440, 64}, "Don't show this again",
           font::caption, color::textOnDark, TextAnchor::MiddleLeft);
     Image& box = image(engine, "Box", row.object(), {0.f, 0.5f}, {44, 0}, {72, 72}, "UI/ToggleBg");
+    atSlot(box.object(), game::tutorial_layout::kTickBox);
     Image& tick = image(engine, "Tick", box.object(), kMiddle, {4, 6}, {70, 70}, "UI/Check");
     tick.object().setActive(false);
+    atSlot(tick.object(), game::tutorial_layout::kTick);
 }
 
-// The intro panel. Child 0 is the backdrop that fades in; under it child 1 (the mascot)
-// slides to marker 0 and child 3 (the message card) to marker 2; the card's text (its child
-// 0) fades in and its choices (child 2) pop up. Until then everything is see-through and
+// The intro panel: the backdrop fades in; under it the mascot slides to its marker and the
+// message card to its own; the card's text fades in and its choices pop up. Until then everything is see-through and
 // off screen, so the panel can stay up over the menu.
 Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
     RectTransform& panelRect = fill(engine, "tutorialPanel", canvas);
@@ -64,23 +68,27 @@ Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
     backdrop.rectTransform()->stretchToParent();
     backdrop.raycastTarget = false;
     Object& bd = backdrop.object();
+    atSlot(bd, game::tutorial_layout::kBackdrop);
 
-    marker(engine, "MascotPlace", bd, kMiddle, {-560, -30});
-    buildMascot(engine, bd);
-    marker(engine, "MessagePlace", bd, kMiddle, {250, 0});
+    atSlot(marker(engine, "MascotPlace", bd, kMiddle, {-560, -30}), game::tutorial_layout::kMascotPlace);
+    atSlot(buildMascot(engine, bd), game::tutorial_layout::kMascot);
+    atSlot(marker(engine, "MessagePlace", bd, kMiddle, {250, 0}), game::tutorial_layout::kMessagePlace);
 
     Image& cardImage = card(engine, "Message", bd, {1.f, 0.5f}, {720, 0}, {1120, 700}, CardKind::Dark);
     Object& msg = cardImage.object();
+    atSlot(msg, game::tutorial_layout::kMessage);
     Text& body = label(engine, "Text", msg, kTop, {0, -290}, {980, 250},
                        "This old house needs a lot of love. Throw out the trash, mop the floors, wipe the windows "
                        "and fix the walls. A quick tour shows you how.",
                        font::body, {1, 1, 1, 0});
     body.alignment = TextAnchor::UpperCenter;
+    atSlot(body.object(), game::tutorial_layout::kMessageText);
     label(engine, "Heading", msg, kTop, {0, -95}, {980, 90}, "Welcome, new cleaner!", font::heading, color::accent,
           TextAnchor::MiddleCenter, true);
 
     RectTransform& choices = panel(engine, "Choices", msg, kBottom, {0, 190}, {1000, 320});
     choices.object().transform().setLocalScale(glm::vec3(0.f));
+    atSlot(choices.object(), game::tutorial_layout::kMessageChoices);
     button(engine, "StartTutorial", choices.object(), kMiddle, {-245, 60}, {460, 130}, "Show me how", &c, "play", {},
            ButtonKind::Accent);
     // Skipping starts the game straight away, with the whole HUD.
@@ -103,8 +111,8 @@ Text& hintPlate(Engine& engine, Object& parent, const char* name, glm::vec2 anch
                  color::textOnDark, TextAnchor::MiddleCenter, true);
 }
 
-// The overlay during the tutorial: 0 the skip button, 1 the look hint, 2 the joystick hint,
-// 3 the task-view hint. The hints keep clear of the HUD and of the crosshair: the step's line
+// The overlay during the tutorial: the skip button, the look hint, the joystick hint, the
+// task-view hint. The hints keep clear of the HUD and of the crosshair: the step's line
 // sits at the bottom middle under the prompt, the skip button under the tablet and exit
 // buttons, the task card under it.
 Object& buildOverlay(Engine& engine, Object& canvas, game::rayCastSript& c) {
@@ -113,10 +121,13 @@ Object& buildOverlay(Engine& engine, Object& canvas, game::rayCastSript& c) {
     const glm::vec2 topRight{1.f, 1.f}, bottomLeft{0.f, 0.f};
     const glm::vec2 stepLine{0, 200}, stepLineSize{900, 110};
 
-    button(engine, "SkipButton", o, topRight, {-226, -241}, {380, 110}, "Skip tutorial", &c, "TutorialSkipped", {},
-           ButtonKind::Neutral);
+    atSlot(button(engine, "SkipButton", o, topRight, {-226, -241}, {380, 110}, "Skip tutorial", &c, "TutorialSkipped",
+                  {}, ButtonKind::Neutral)
+               .object(),
+           game::tutorial_layout::kSkipButton);
 
     RectTransform& look = fill(engine, "LookHint", o);
+    atSlot(look.object(), game::tutorial_layout::kLookHint);
     Image& gesture = image(engine, "Gesture", look.object(), kMiddle, {-500, 90}, {220, 220}, "Tutorial/Swipe");
     auto& anim = gesture.object().addComponent<game::TutorialAnim>();
     for (const char* s : {"Tutorial/Swipe", "Tutorial/Drag"})
@@ -124,10 +135,12 @@ Object& buildOverlay(Engine& engine, Object& canvas, game::rayCastSript& c) {
     hintPlate(engine, look.object(), "LookText", kBottom, stepLine, stepLineSize, "Drag on the screen to look around");
 
     RectTransform& walk = fill(engine, "JoystickHint", o, false);
+    atSlot(walk.object(), game::tutorial_layout::kJoystickHint);
     image(engine, "Gesture", walk.object(), bottomLeft, {260, 560}, {220, 220}, "Tutorial/Joystick");
     hintPlate(engine, walk.object(), "WalkText", kBottom, stepLine, stepLineSize, "Use the joystick to walk");
 
     Image& task = card(engine, "TaskHint", o, topRight, {-metric::margin - 430, -410}, {860, 180}, CardKind::Light);
+    atSlot(task.object(), game::tutorial_layout::kTaskViewHint);
     label(engine, "Text", task.object(), {0.f, 0.5f}, {30 + 290, 0}, {580, 140},
           "Your jobs are in the task list. Finish them all to earn coins!", font::caption, color::text,
           TextAnchor::MiddleLeft, true);
@@ -158,11 +171,11 @@ bool placeOnCanvas(const Object* o, glm::vec2& anchor, glm::vec2& offset) {
     return true;
 }
 
-// The pointer bobs under the task list's bar (the scroll view's first child), pointing up.
+// The pointer bobs under the task list's bar, pointing up.
 Object& buildTaskPointer(Engine& engine, Object& canvas, game::rayCastSript& c) {
     glm::vec2 anchor{0.f, 1.f}, at{450, -96};
     float barHalf = 48.f;
-    const Object* bar = c.taskState().scrollView ? c.taskState().scrollView->child(0) : nullptr;
+    const Object* bar = c.taskState().scrollView ? c.taskState().scrollView->child(game::task_list_layout::kProgressBar) : nullptr;
     if (placeOnCanvas(bar, anchor, at)) barHalf = bar->getComponent<RectTransform>()->sizeDelta().y / 2.f;
     Image& pointer = image(engine, "taskPointer", canvas, anchor, at - glm::vec2(0, barHalf + 80), {120, 120},
                            "UI/PointerArrow");

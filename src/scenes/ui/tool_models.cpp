@@ -14,11 +14,14 @@
 #include "game/core/follow_pose.h"
 #include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/core/tool_bar_layout.h"
+#include "game/player/rig_layout.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
+#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/play_ui.h"
 
 namespace rv::scenes {
@@ -166,11 +169,14 @@ ParticleSystem& confetti(Object& o) {
 void buildToolModels(Engine& engine, const game::PlayerRig& rig, game::rayCastSript& controller) {
     Object& slot = controller.object();
 
-    // Children 0, 1, 2 in this order: the shop and the picker address them by index.
+    // In this order: the shop and the picker address them by index.
     Object& hands = buildTool(engine, slot, "Hands", {0.2f, -0.2f, 0.42f}, {0, -12, 0}, gloveMesh(), kGloves, false);
     Object& mop = buildTool(engine, slot, "Mop", {0.3f, -0.22f, 0.3f}, {0, -8, 0}, mopMesh(), kMops, false);
     Object& trowel =
         buildTool(engine, slot, "Trowel", {0.2f, -0.26f, 0.7f}, {-20, -25, 10}, trowelMesh(), kTrowels, true);
+    atSlot(hands, game::tool_bar_layout::kHeldHands);
+    atSlot(mop, game::tool_bar_layout::kHeldMop);
+    atSlot(trowel, game::tool_bar_layout::kHeldTrowel);
     mop.addComponent<game::Animator>();
     mop.setActive(false);
     trowel.setActive(false);
@@ -189,13 +195,12 @@ void buildToolModels(Engine& engine, const game::PlayerRig& rig, game::rayCastSr
     blob.setActive(false);
 
     Object* camera = rig.camera;
-    // The greeting confetti is the camera's second child.
     Object* cleaningParent = camera ? camera : &slot;
     if (camera) {
         Object& greeting = engine.createObject("GreetingVFX", camera);
         greeting.transform().setLocalPosition({0.f, -0.6f, 2.f});
         confetti(greeting);
-        greeting.setSiblingIndex(1);
+        greeting.setSiblingIndex(game::rig_layout::kGreetingEffect);
     }
     Object& cleaning = engine.createObject("dirt_Cleaning_PS", cleaningParent);
     cleaning.transform().setLocalPosition({0.f, -0.3f, 1.2f});
