@@ -1,4 +1,5 @@
 // The start scene: the splash picture while the play scene is on its way.
+#include "game/core/tags.h"
 #include "game/ui/home_scene.h"
 #include "platform/render/camera.h"
 #include "platform/render/resources.h"
@@ -14,7 +15,7 @@ namespace rv::scenes {
 void buildStartScene(Engine& engine) {
     Resources* res = engine.find<Resources>();
     Object& cam = engine.createObject("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(game::tags::kMainCamera);
     cam.addComponent<Camera>();
 
     Object& canvas = ui::createCanvas(engine, "Splash", 0);

@@ -4,6 +4,7 @@
 #include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
+#include "game/core/tags.h"
 #include "game/ui/panel_state.h"
 #include "platform/physics/physics_types.h"
 #include "platform/physics/rigidbody.h"
@@ -29,7 +30,7 @@ void BucketScript::onEnable() {
 }
 
 void BucketScript::onCollisionEnter(const Collision& c) {
-    if (c.object && c.object->compareTag("Floor")) Detected = true;
+    if (c.object && c.object->compareTag(tags::kFloor)) Detected = true;
 }
 
 void BucketScript::update() {

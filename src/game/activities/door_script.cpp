@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/activities/moveable_script.h"
+#include "game/core/tags.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 #include "platform/tween/tween.h"
@@ -14,7 +15,7 @@ constexpr float kCloseDelay = 2.f;
 constexpr float kCloseTime = 0.25f;
 
 void markCopy(const Collider& other, const glm::vec4& colour) {
-    if (other.object().compareTag("moveableObj") && moveableScript::copyBehind(other))
+    if (other.object().compareTag(tags::kMoveable) && moveableScript::copyBehind(other))
         moveableScript::tint(other.object(), colour);
 }
 

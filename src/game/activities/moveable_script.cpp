@@ -9,6 +9,7 @@
 #include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
+#include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/ui/panel_state.h"
 #include "platform/physics/character_controller.h"
@@ -38,10 +39,10 @@ void hidePrompt(rayCastSript& c) {
 // The walker's own capsule is not the player's volume: the capsule is what a solid piece
 // stops, and the pair would end and start again each time the piece switches.
 bool isPlayerVolume(const Collider& other) {
-    return other.object().compareTag("Player") && !dynamic_cast<const CharacterController*>(&other);
+    return other.object().compareTag(tags::kPlayer) && !dynamic_cast<const CharacterController*>(&other);
 }
 
-bool makesSolid(const Collider& other) { return isPlayerVolume(other) || other.object().compareTag("Bucket"); }
+bool makesSolid(const Collider& other) { return isPlayerVolume(other) || other.object().compareTag(tags::kBucket); }
 
 void freezePlayerBody(const Collider& other, RigidbodyConstraints c) {
     if (auto* rb = other.object().getComponentInParent<Rigidbody>()) rb->setConstraints(c);
@@ -261,7 +262,7 @@ void moveableScript::onCollisionStay(const Collision& c) { stopBoth(c); }
 
 void moveableScript::onCollisionExit(const Collision& c) {
     stopBoth(c);
-    if (c.object && c.object->compareTag("Player")) isObjCollided = false;
+    if (c.object && c.object->compareTag(tags::kPlayer)) isObjCollided = false;
     if (!is_clone && c.collider && makesSolid(*c.collider)) touchEnds(*c.collider);
 }
 

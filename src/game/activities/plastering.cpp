@@ -8,6 +8,7 @@
 #include "game/core/camera_sound.h"
 #include "game/core/look_state.h"
 #include "game/core/scene_refs.h"
+#include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
@@ -129,7 +130,7 @@ void rayCastSript::MoveToOrg() {
 
 void rayCastSript::Plasted(Ref<Object> wall) {
     Object& w = *wall;
-    w.setTag("Untagged");
+    w.setTag(tags::kUntagged);
     // The intact wall behind shows through; the object stays, collider and all.
     if (auto* r = w.getComponent<MeshRenderer>()) r->setEnabled(false);
     completeTask(TaskKind::Plaster, wall);

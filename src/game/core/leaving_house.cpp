@@ -7,6 +7,7 @@
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
 #include "game/core/scene_refs.h"
+#include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
@@ -31,7 +32,7 @@ void rayCastSript::leaveHouse() {
         std::vector<Ref<Object>> inFlight;
         engine().visit([&](Object& o) {
             if (!o.activeInHierarchy()) return false;
-            if (o.isChildOf(*house) && o.compareTag("TRASH BAG"))
+            if (o.isChildOf(*house) && o.compareTag(tags::kTrashBag))
                 if (auto* box = o.getComponent<BoxCollider>(); box && !box->enabled()) inFlight.push_back(o);
             return true;
         });

@@ -6,6 +6,7 @@
 #include "game/activities/look_detected.h"
 #include "game/core/animator.h"
 #include "game/core/look_state.h"
+#include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/panel_state.h"
@@ -68,13 +69,13 @@ void rayCastSript::DetectObjects() {
         Object& seen = *hit->object;
         if (!lookState().prevDetecet) lookState().prevDetecet = seen;
         const std::string& tag = seen.tag();
-        if (tag == "TRASH BAG") ThrowTrash(seen);
-        else if (tag == "dirtWindow") CleanWindowDirt(seen);
-        else if (tag == "mould") CleanDirt(seen);
-        else if (tag == "Door") OpenDoor(seen);
-        else if (tag == "moveableObj") markFurnitureDetected(seen);
-        else if (tag == "Bucket") Func_getPlaster(seen);
-        else if (tag == "DryWall") Func_applyPlaster(seen);
+        if (tag == tags::kTrashBag) ThrowTrash(seen);
+        else if (tag == tags::kDirtWindow) CleanWindowDirt(seen);
+        else if (tag == tags::kMould) CleanDirt(seen);
+        else if (tag == tags::kDoor) OpenDoor(seen);
+        else if (tag == tags::kMoveable) markFurnitureDetected(seen);
+        else if (tag == tags::kBucket) Func_getPlaster(seen);
+        else if (tag == tags::kDryWall) Func_applyPlaster(seen);
         else {
             clearPrompt();
             OnOffHintImg(false, tool_bar_layout::kHintHands);

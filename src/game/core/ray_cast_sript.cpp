@@ -8,6 +8,7 @@
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
 #include "game/core/scene_refs.h"
+#include "game/core/tags.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
@@ -93,7 +94,7 @@ void rayCastSript::start() {
         lookState().fps_Rot = body->transform().eulerAngles();
     }
     lookState().IsCleaning = false;
-    lookState().layerMask = Layers::mask({"Objects", "Bucket"});
+    lookState().layerMask = Layers::mask({layer_names::kObjects, layer_names::kBucket});
     if (Object* m = lookState().mop.get()) lookState().MopPos = m->transform().localPosition();
     if (Object* t = lookState().p_trowler.get()) {
         lookState().PlstPos = t->transform().localPosition();

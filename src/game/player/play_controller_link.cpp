@@ -1,5 +1,6 @@
 #include "game/player/play_controller_link.h"
 
+#include "game/core/tags.h"
 #include "game/player/rig_layout.h"
 #include "platform/render/camera.h"
 
@@ -21,7 +22,7 @@ Camera* findMainCamera(const Engine& engine) {
     // No render world (bare tests): look for the camera ourselves, as the render world would.
     Camera* first = nullptr;
     for (Camera* c : engine.findObjectsOfType<Camera>()) {
-        if (c->object().compareTag("MainCamera")) return c;
+        if (c->object().compareTag(tags::kMainCamera)) return c;
         if (!first) first = c;
     }
     return first;

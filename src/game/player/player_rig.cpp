@@ -1,5 +1,6 @@
 #include "game/player/player_rig.h"
 
+#include "game/core/tags.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/joystick_movement.h"
 #include "game/player/rig_layout.h"
@@ -24,7 +25,7 @@ glm::vec3 bodyPositionForFeet(const PlayerRigSettings& s, const glm::vec3& feet)
 PlayerRig buildPlayerRig(Engine& engine, const PlayerRigSettings& s) {
     PlayerRig rig;
     Object& body = engine.createObject(s.bodyName);
-    body.setTag("Player");
+    body.setTag(tags::kPlayer);
     body.setLayer(Layers::Player);
     body.transform().setPosition(bodyPositionForFeet(s, s.feet));
     body.transform().setEulerAngles({0.f, s.yaw, 0.f});
@@ -65,7 +66,7 @@ PlayerRig buildPlayerRig(Engine& engine, const PlayerRigSettings& s) {
     rig.movement = &body.addComponent<joystickMovement>();
 
     Object& cam = engine.createObject(s.cameraName, &body);
-    cam.setTag("MainCamera");
+    cam.setTag(tags::kMainCamera);
     cam.transform().setLocalPosition({0.f, s.eyeHeight - s.capsuleHeight / 2.f - kFloorClearance, 0.f});
     auto& camera = cam.addComponent<Camera>();
     camera.fieldOfView = s.fieldOfView;

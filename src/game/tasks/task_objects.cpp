@@ -1,6 +1,7 @@
 #include "game/tasks/task_objects.h"
 
 #include "game/core/ray_cast_sript.h"
+#include "game/core/tags.h"
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_state.h"
 #include "platform/prefs/prefs_store.h"
@@ -128,7 +129,7 @@ void plastingScript::awake() {
     applyLook();
     if (d.stored && prefs.getInt("isPlasted" + HashKey) == 1) {
         // Plastered on an earlier visit: nothing left to offer, though it still counts.
-        object().setTag("Untagged");
+        object().setTag(tags::kUntagged);
         applyLook();
         if (renderer)
             if (auto m = renderer->material()) m->setTexture("_BumpMap", nullptr);

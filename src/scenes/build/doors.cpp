@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "game/core/tags.h"
 #include "platform/physics/colliders.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/layers.h"
@@ -91,7 +92,7 @@ void buildDoor(BuildContext& ctx, const house::Room& room, const house::Opening&
     const float wl = w - 2 * (kJamb + kLeafGap), hl = h - kJamb - kLeafGap;
 
     Object& door = ctx.object(kDoorName, frame, Layers::Objects);
-    door.setTag("Door");
+    door.setTag(game::tags::kDoor);
     door.transform().setLocalPosition(glm::inverse(turn) * (pivot - centre));
     const Model& leaf = ctx.model("door " + std::to_string(wl) + " " + std::to_string(hl) + " " + std::to_string(s),
                                   [&] { return leafModel(ctx.prims, s, wl, hl); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/core/tags.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
@@ -39,7 +40,7 @@ void buildFurniture(BuildContext& ctx, int r, Object& roomObject) {
         ctx.draw(o, m, {&room, &piece.look});
         const glm::vec3 s = piece.size;
         if (piece.movable) {
-            o.setTag("moveableObj");
+            o.setTag(game::tags::kMoveable);
             o.addComponent<BoxCollider>(glm::vec3(s.x, s.y - kFloorClearance, s.z),
                                         glm::vec3(0, (s.y + kFloorClearance) * 0.5f, 0));
             auto& body = o.addComponent<Rigidbody>();

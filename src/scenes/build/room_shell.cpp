@@ -2,6 +2,7 @@
 // frames, ceiling, ceiling lamp and the room volume.
 #include <algorithm>
 
+#include "game/core/tags.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
@@ -168,7 +169,7 @@ void buildFloorAndCeiling(BuildContext& ctx, int r, Object& roomObject) {
     const glm::vec3 centre(f.x + f.width * 0.5f, 0, f.z + f.depth * 0.5f);
 
     Object& floor = ctx.object(kFloorName, roomObject, Layers::Floor);
-    floor.setTag("Floor");
+    floor.setTag(game::tags::kFloor);
     floor.setStatic(true);
     Parts fp = ctx.parts();
     fp.quad(Slot::Floor, {f.x, 0, f.z}, {f.width, 0, 0}, {0, 0, f.depth});

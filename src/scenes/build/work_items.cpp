@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/tags.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
@@ -49,7 +50,7 @@ Model trashBagModel(const Primitives& prims, int variant) {
 
 Object& trashBag(BuildContext& ctx, const house::Room& room, const house::WorkItem& item, Object& roomObject) {
     Object& bag = ctx.object(item.name, roomObject, Layers::Objects);
-    bag.setTag("TRASH BAG");
+    bag.setTag(game::tags::kTrashBag);
     bag.transform().setLocalPosition({item.position.x, 0, item.position.y});
     const int variant = static_cast<int>(nameHash(room.objectName() + item.name) % 3);
     ctx.draw(bag, ctx.model("trash bag " + std::to_string(variant), [&] { return trashBagModel(ctx.prims, variant); }),
@@ -113,7 +114,7 @@ void drawPicture(Object& o, const Model& m, const std::shared_ptr<Material>& mat
 
 Object& floorPatch(BuildContext& ctx, const house::Room& room, const house::WorkItem& item, Object& roomObject) {
     Object& patch = ctx.object(item.name, roomObject, Layers::Objects);
-    patch.setTag("mould");
+    patch.setTag(game::tags::kMould);
     // Patches may lie on a rug; they sit just over whatever is under them.
     float lift = kPatchLift;
     for (const house::Furniture& piece : room.furniture)
@@ -147,7 +148,7 @@ Object& wallPatch(BuildContext& ctx, int roomIndex, const house::WorkItem& item,
     const house::Room& room = ctx.house.rooms[static_cast<size_t>(roomIndex)];
     const bool damage = item.kind == ItemKind::DamagedWall;
     Object& patch = ctx.object(item.name, roomObject, Layers::Objects);
-    patch.setTag(damage ? "DryWall" : "mould");
+    patch.setTag(damage ? game::tags::kDryWall : game::tags::kMould);
     const WallFrame f = wallFrame(room, item.wall.side);
     const house::Span span = house::worldSpan(room, item.wall);
     const float off = damage ? kDamageOffWall : kPatchOffWall;
@@ -199,7 +200,7 @@ Object& dirtyWindow(BuildContext& ctx, const house::Room& room, const house::Wor
     const house::Span span = house::worldSpan(room, o.place);
     const float glassToItem = 0.02f;
     Object& window = ctx.object(item.name, roomObject, Layers::Objects);
-    window.setTag("dirtWindow");
+    window.setTag(game::tags::kDirtWindow);
     window.transform().setLocalPosition(f.at((span.from + span.to) * 0.5f, o.place.bottom + o.place.height * 0.5f,
                                              kWallThickness * 0.5f + glassToItem));
     window.transform().setLocalRotation(math::lookRotation(f.inward));
