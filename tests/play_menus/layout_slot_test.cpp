@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/scene/engine.h"
-#include "scenes/ui/layout_slot.h"
+#include "scenes/layout_slot.h"
 
 namespace rv {
 namespace {

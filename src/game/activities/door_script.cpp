@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/activities/house_layout.h"
 #include "game/activities/moveable_script.h"
 #include "game/core/tags.h"
 #include "platform/physics/collider.h"
@@ -43,7 +44,7 @@ void DoorScript::onTriggerExit(Collider& other) {
 }
 
 void DoorScript::CloseDoor() {
-    Object* door = object().child(0);
+    Object* door = object().child(house_layout::kDoorLeaf);
     if (!door || door->name().find('1') == std::string::npos || !CloseFlag) return;
     tween::rotateTo(*door, tween::args("y", 0.f, "islocal", true, "time", kCloseTime, "easetype", "linear", "oncomplete",
                                        "ToggleName", "oncompletetarget", object(), "oncompleteparams", door));

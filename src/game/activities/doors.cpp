@@ -2,6 +2,7 @@
 // degrees (or back to 0) and the handle comes up as the swing ends.
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
+#include "game/activities/house_layout.h"
 #include "game/core/look_state.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/ui/panel_state.h"
@@ -29,8 +30,7 @@ void rayCastSript::OpenDoor(Ref<Object> door) {
     if (!lookState().click || activity::uiHasSelection(engine())) return;
     lookState().click = false;
 
-    // The handle is the door's first child.
-    Object* handle = d.child(0);
+    Object* handle = d.child(house_layout::kDoorHandle);
     const float hx = handle ? handle->transform().localEulerAngles().x : 0.f;
     const float swing = closed ? kOpenTime : kCloseTime;
     if (AudioSource* a = (closed ? activityState().OpenDoorAudio : activityState().CloseDoorAudio).get(); a && panelState().Sound) a->play();

@@ -3,6 +3,7 @@
 // and the window counts in its room's window row.
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
+#include "game/activities/house_layout.h"
 #include "game/activities/scratch_card_manager.h"
 #include "game/core/look_state.h"
 #include "game/core/tool_bar_layout.h"
@@ -31,9 +32,9 @@ void rayCastSript::CleanWindowDirt(Ref<Object> window) {
         lookState().click = false;
         taskState().canShowGreetings = true;
         activityState().stop = true;
-        for (int i : {0, 1})
+        for (int i : {house_layout::kWipeView, house_layout::kCleaner})
             if (Object* view = window->child(i)) view->setActive(true);
-        if (Object* grime = window->child(3)) grime->setActive(false);
+        if (Object* grime = window->child(house_layout::kGrime)) grime->setActive(false);
         showPlayScreen(*this, false);
         activityState().wipedWindow_ = window;
         return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/activities/activity_state.h"
+#include "game/activities/house_layout.h"
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
@@ -214,7 +215,7 @@ Routine rayCastSript::Init(Ref<Object> House) {
     house.setActive(true);
 
     Object* body = playerBody();
-    if (Object* spawn = house.child(0); spawn && body) {
+    if (Object* spawn = house.child(house_layout::kSpawnPoint); spawn && body) {
         body->transform().setPositionAndRotation(bodyPositionOnFloor(spawn->transform().position()),
                                                  spawn->transform().rotation());
         // The walker's look goes on from the spawn's heading, not the old one.

@@ -10,12 +10,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "game/activities/house_layout.h"
 #include "game/core/tags.h"
 #include "platform/physics/colliders.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/layers.h"
 #include "scenes/build/build_context.h"
 #include "scenes/house/house_geometry.h"
+#include "scenes/layout_slot.h"
 
 namespace rv::scenes::build {
 namespace {
@@ -93,6 +95,7 @@ void buildDoor(BuildContext& ctx, const house::Room& room, const house::Opening&
 
     Object& door = ctx.object(kDoorName, frame, Layers::Objects);
     door.setTag(game::tags::kDoor);
+    atSlot(door, game::house_layout::kDoorLeaf);
     door.transform().setLocalPosition(glm::inverse(turn) * (pivot - centre));
     const Model& leaf = ctx.model("door " + std::to_string(wl) + " " + std::to_string(hl) + " " + std::to_string(s),
                                   [&] { return leafModel(ctx.prims, s, wl, hl); });
@@ -101,6 +104,7 @@ void buildDoor(BuildContext& ctx, const house::Room& room, const house::Opening&
     door.addComponent<BoxCollider>(glm::vec3(wl, hl - kFloorGap, kLeafThickness), toFrame(s, leafCentre));
 
     Object& handle = ctx.object(kHandleName, door, Layers::Objects);
+    atSlot(handle, game::house_layout::kDoorHandle);
     handle.transform().setLocalPosition(toFrame(s, {wl - kHandleFromEdge, kHandleHeight, -kLeafThickness * 0.5f}));
     ctx.draw(handle, ctx.model("handle " + std::to_string(s), [&] { return handleModel(ctx.prims, s); }),
              {&room, nullptr});

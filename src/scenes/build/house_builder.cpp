@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/activities/house_layout.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/layers.h"
 #include "scenes/build/build_context.h"
+#include "scenes/layout_slot.h"
 
 namespace rv::scenes {
 namespace {
@@ -35,6 +37,7 @@ Object& buildHouseTemplate(Engine& engine, const house::HouseData& house, const 
     Object& root = engine.createObject(house.name, nullptr, false);
 
     Object& spawn = ctx.object(kSpawnPointName, root, Layers::Default);
+    atSlot(spawn, game::house_layout::kSpawnPoint);
     spawn.transform().setLocalPosition({house.spawn.position.x, 0, house.spawn.position.y});
     spawn.transform().setLocalEulerAngles({0, house.spawn.yaw, 0});
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/activities/house_layout.h"
 #include "game/core/tags.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/mesh_renderer.h"
@@ -15,6 +16,7 @@
 #include "scenes/build/build_context.h"
 #include "scenes/house/house_geometry.h"
 #include "scenes/house/house_rules.h"
+#include "scenes/layout_slot.h"
 
 namespace rv::scenes::build {
 namespace {
@@ -207,13 +209,15 @@ Object& dirtyWindow(BuildContext& ctx, const house::Room& room, const house::Wor
     const glm::vec2 pane(o.place.width - 2 * kWindowFrame, o.place.height - 2 * kWindowFrame);
     window.addComponent<BoxCollider>(glm::vec3(pane, glassToItem), glm::vec3(0, 0, -glassToItem * 0.5f));
 
-    // Children 0 and 1 hold the wiping view once the game fills them; 3 is hidden while it shows.
-    ctx.engine.createObject(kWipeViewName, &window, false).setLayer(Layers::Objects);
-    ctx.engine.createObject(kCleanerName, &window, false).setLayer(Layers::Objects);
+    // The wiping view and the sponge, filled in by the game; the room-side grime is hidden while
+    // they show.
+    atSlot(ctx.engine.createObject(kWipeViewName, &window, false), game::house_layout::kWipeView).setLayer(Layers::Objects);
+    atSlot(ctx.engine.createObject(kCleanerName, &window, false), game::house_layout::kCleaner).setLayer(Layers::Objects);
     // The grime on both faces of the glass, the same dirt seen from either side.
     const auto grime = ctx.looks.decal("Textures/WindowDirt", RenderMode::Transparent);
     for (const bool roomSide : {false, true}) {
         Object& sheet = ctx.object(roomSide ? kGrimeName : kGrimeOutsideName, window, Layers::Objects);
+        atSlot(sheet, roomSide ? game::house_layout::kGrime : game::house_layout::kGrimeOutside);
         sheet.transform().setLocalPosition({0, 0, -glassToItem + (roomSide ? 0.008f : -0.008f)});
         const Model& m = ctx.model(sizeKey(roomSide ? "grime in" : "grime out", pane), [&] {
             return roomSide ? pictureModel(ctx.prims, pane, false, {1, 0}, {0, 1}, false)

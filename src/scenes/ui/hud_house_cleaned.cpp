@@ -7,8 +7,8 @@
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/layout_slot.h"
 #include "scenes/ui/hud_parts.h"
-#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {

@@ -11,8 +11,8 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "scenes/layout_slot.h"
 #include "scenes/ui/hud_parts.h"
-#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {

@@ -15,9 +15,9 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/layout_slot.h"
 #include "scenes/ui/hud_parts.h"
 #include "scenes/ui/hud_pointer_relay.h"
-#include "scenes/ui/layout_slot.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {

@@ -9,7 +9,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
-#include "scenes/ui/layout_slot.h"
+#include "scenes/layout_slot.h"
 #include "scenes/ui/menu_build.h"
 #include "scenes/ui/ui_style.h"
 

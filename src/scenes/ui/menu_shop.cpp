@@ -10,7 +10,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
-#include "scenes/ui/layout_slot.h"
+#include "scenes/layout_slot.h"
 #include "scenes/ui/menu_build.h"
 #include "scenes/ui/menu_lock_shade.h"
 #include "scenes/ui/menu_text_mirror.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/ui/layout_slot.h"
+#include "scenes/layout_slot.h"
 #include "scenes/ui/menu_build.h"
 #include "scenes/ui/ui_style.h"
 

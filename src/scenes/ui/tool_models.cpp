@@ -21,7 +21,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
-#include "scenes/ui/layout_slot.h"
+#include "scenes/layout_slot.h"
 #include "scenes/ui/play_ui.h"
 
 namespace rv::scenes {

@@ -1,4 +1,4 @@
-#include "scenes/ui/layout_slot.h"
+#include "scenes/layout_slot.h"
 
 #include <stdexcept>
 #include <string>
