@@ -13,8 +13,8 @@ Object& atSlot(Object& child, int index) {
     if (there != &child)
         throw std::logic_error("layout: " + (parent ? "'" + parent->name() + "'" : std::string("no parent")) +
                                " child " + std::to_string(index) + " is " +
-                               (there ? "'" + there->name() + "'" : std::string("missing")) + ", not '" +
-                               child.name() + "'");
+                               (there ? "'" + there->name() + "'" : std::string("missing")) + ", not '" + child.name() +
+                               "'");
     return child;
 }
 

@@ -19,7 +19,9 @@ namespace {
 
 using testing::CoreSession;
 
-Toggle& setting(game::rayCastSript& c, int i) { return *c.panelState().settingsPanel->child(i)->getComponent<Toggle>(); }
+Toggle& setting(game::rayCastSript& c, int i) {
+    return *c.panelState().settingsPanel->child(i)->getComponent<Toggle>();
+}
 
 TEST(Startup, FirstInstallPaysCoinsOnceAndLeavesTheTogglesAsBuilt) {
     CoreSession cs;

@@ -40,7 +40,8 @@ struct ToolFixture : ::testing::Test {
     // Which tools are held and which buttons show, in the order hands, mop, trowel.
     std::tuple<bool, bool, bool> held() const { return {c->isHandActive(), c->isMopActive(), c->isTrowlerActive()}; }
     std::tuple<bool, bool, bool> buttons() const {
-        return {c->lookState().hand_btn->activeSelf(), c->lookState().mop_btn->activeSelf(), c->lookState().trowler_btn->activeSelf()};
+        return {c->lookState().hand_btn->activeSelf(), c->lookState().mop_btn->activeSelf(),
+                c->lookState().trowler_btn->activeSelf()};
     }
 };
 
@@ -69,7 +70,8 @@ TEST_F(ToolFixture, FirstTapUnfoldsKeepingHandsOrMopAndPuttingTheTrowelAway) {
         EXPECT_EQ(held(), k.heldAfter);
         EXPECT_FALSE(c->lookState().Bucket_btn->activeSelf());
         EXPECT_FALSE(c->shopState().BucketPurchaseConfirmation->activeSelf());
-        c->lookState().hands->setActive(false), c->lookState().mop->setActive(false), c->lookState().p_trowler->setActive(false);
+        c->lookState().hands->setActive(false), c->lookState().mop->setActive(false),
+            c->lookState().p_trowler->setActive(false);
     }
 }
 
@@ -171,7 +173,8 @@ TEST_F(ToolFixture, TheMopScrubsWhileItsAnimatorIsOnAndStaysPutWhenOff) {
     float farthest = 0.f;
     for (int i = 0; i < 30; ++i) {
         cs.s.frames(1);
-        farthest = std::max(farthest, glm::length(c->lookState().mop->transform().localPosition() - c->lookState().MopPos));
+        farthest =
+            std::max(farthest, glm::length(c->lookState().mop->transform().localPosition() - c->lookState().MopPos));
     }
     EXPECT_GT(farthest, 0.03f);
     EXPECT_LT(farthest, 0.2f);

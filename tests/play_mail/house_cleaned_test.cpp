@@ -35,7 +35,8 @@ TEST_F(HouseCleaned, ThePanelFollowsTheEmailAndLeadsToIt) {
     s.seconds(2.f);
     ASSERT_TRUE(panelUp());
     EXPECT_FALSE(c.lookState().toolsPanel->activeSelf());
-    EXPECT_EQ(c.mailState().houseCleanedPanel->child(1)->getComponent<Text>()->text, "+" + std::to_string(10 * c.taskState().totalTasks) + " coins");
+    EXPECT_EQ(c.mailState().houseCleanedPanel->child(1)->getComponent<Text>()->text,
+              "+" + std::to_string(10 * c.taskState().totalTasks) + " coins");
     Object* pointer = c.panelState().topPanel[0]->child(0)->child(1);
     EXPECT_TRUE(pointer->activeSelf());
 

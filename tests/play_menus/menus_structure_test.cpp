@@ -37,8 +37,9 @@ Object* at(Object* o, const std::vector<int>& path) {
 
 // The roots the menus build; every button under them is checked.
 std::vector<Object*> menuRoots(Ctl& c) {
-    return {c.panelState().MainMenu.get(), c.tutorialState().tutorialPanel.get(), c.tutorialState().skip_Tutorial.get(), c.tutorialState().taskPointer.get(),
-            c.tutorialState().ratePanel.get(), c.shopState().purchasingPanel.get()};
+    return {c.panelState().MainMenu.get(),         c.tutorialState().tutorialPanel.get(),
+            c.tutorialState().skip_Tutorial.get(), c.tutorialState().taskPointer.get(),
+            c.tutorialState().ratePanel.get(),     c.shopState().purchasingPanel.get()};
 }
 
 struct Path {
@@ -85,7 +86,9 @@ TEST(PlayMenus, EveryAddressedChildIsThere) {
         {"box lid's target", box, {0, 1, 1}},
         {"box coin", box, {0, 2, 0}},
         {"watch-ad coin", ad, {0, 0}},
-        {"coin target", [](Ctl& x) { return x.shopState().coinCash ? x.shopState().coinCash->object().parent() : nullptr; }, {0}},
+        {"coin target",
+         [](Ctl& x) { return x.shopState().coinCash ? x.shopState().coinCash->object().parent() : nullptr; },
+         {0}},
     };
     for (const Path& p : cases) {
         SCOPED_TRACE(p.what);
@@ -127,9 +130,11 @@ TEST(PlayMenus, AddressedChildrenCarryWhatTheOperationsUse) {
     EXPECT_NE(c.tutorialState().taskPointer->getComponent<Image>(), nullptr);
 
     EXPECT_EQ(c.tutorialState().ratePanel->transform().localScale().x, 0.f);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(at(c.tutorialState().ratePanel.get(), {0, 0, i})->transform().localScale().x, 0.f) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(at(c.tutorialState().ratePanel.get(), {0, 0, i})->transform().localScale().x, 0.f) << i;
 
-    for (int i = 0; i < 2; ++i) EXPECT_NE(at(c.shopState().purchasingPanel.get(), {1, i})->getComponent<Image>(), nullptr);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NE(at(c.shopState().purchasingPanel.get(), {1, i})->getComponent<Image>(), nullptr);
     auto* scroll = c.shopState().purchasingPanel->child(3)->getComponent<ScrollRect>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_TRUE(scroll->horizontal);
@@ -162,8 +167,10 @@ int canvasOrder(const Object* o) {
 TEST(PlayMenus, MenusLieBetweenTheHudAndThePanels) {
     testing::PlaySession s;
     Ctl& c = *s.controller();
-    const int hud = canvasOrder(c.lookState().toolsPanel.get()), panels = canvasOrder(c.panelState().settingsPanel.get());
-    for (Object* o : {c.panelState().MainMenu.get(), c.tutorialState().tutorialPanel.get(), c.tutorialState().skip_Tutorial.get(), c.tutorialState().ratePanel.get()}) {
+    const int hud = canvasOrder(c.lookState().toolsPanel.get()),
+              panels = canvasOrder(c.panelState().settingsPanel.get());
+    for (Object* o : {c.panelState().MainMenu.get(), c.tutorialState().tutorialPanel.get(),
+                      c.tutorialState().skip_Tutorial.get(), c.tutorialState().ratePanel.get()}) {
         EXPECT_GT(canvasOrder(o), hud) << o->name();
         EXPECT_LT(canvasOrder(o), panels) << o->name();
     }

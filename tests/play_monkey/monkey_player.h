@@ -75,7 +75,8 @@ public:
                 frames(10);  // a wiped window finishing
             } else if (isActive(c->tutorialState().tutorialPanel) && c->tutorialState().isTutorialLoaded) {
                 tapButton("play");  // the intro, once PLAY has shown it
-            } else if (c->tutorialState().ratePanel && c->tutorialState().ratePanel->transform().localScale().x > 0.01f) {
+            } else if (c->tutorialState().ratePanel &&
+                       c->tutorialState().ratePanel->transform().localScale().x > 0.01f) {
                 tapButton("HideRatePanel");
                 frames(25);
             } else if (isActive(c->panelState().MainMenu)) {
@@ -112,7 +113,9 @@ public:
         };
         need(!isActive(c->panelState().LoadingScreen), "the loading screen still shows");
         need(static_cast<bool>(c->mailState().currHouse), "no house");
-        need(static_cast<bool>(c->activityState().canvas) && c->activityState().canvas->getComponent<Canvas>()->enabled(), "the play canvas is off");
+        need(static_cast<bool>(c->activityState().canvas) &&
+                 c->activityState().canvas->getComponent<Canvas>()->enabled(),
+             "the play canvas is off");
         need(isActive(c->panelState().touchFieldPanel), "the look field is hidden");
         need(isActive(c->panelState().joyStickPanel), "the joystick is hidden");
         need(game::rayCastSript::is_Casting, "the look ray is off");
@@ -122,8 +125,8 @@ public:
         if (Object* w = wipingView(*c)) {
             auto* m = w->getComponent<game::ScratchCardManager>();
             auto* events = s_.engine().find<EventSystem>();
-            bad << " wiping " << w->parent()->name() << "/" << w->name() << " stop " << c->activityState().stop << " prog "
-                << (m ? m->prog : -1.f);
+            bad << " wiping " << w->parent()->name() << "/" << w->name() << " stop " << c->activityState().stop
+                << " prog " << (m ? m->prog : -1.f);
             if (m && m->card && m->card->cleaner && events) {
                 const glm::vec2 at = m->card->cleaner->getComponent<RectTransform>()->screenRect().center();
                 Object* top = events->raycast(at);
@@ -176,8 +179,9 @@ public:
                     bad << " " << near->object().name() << (near->isTrigger() ? "(trigger)" : "");
             bad << ")";
             bad << " (the stick is under " << (top ? top->name() : std::string("nothing")) << ", rate prompt scale "
-                << (c->tutorialState().ratePanel ? c->tutorialState().ratePanel->transform().localScale().x : -1.f) << " (at start " << rateAtStart_ << ") time " << s_.host().time() << "; the player at "
-                << at.x << " " << at.y << " " << at.z << ")";
+                << (c->tutorialState().ratePanel ? c->tutorialState().ratePanel->transform().localScale().x : -1.f)
+                << " (at start " << rateAtStart_ << ") time " << s_.host().time() << "; the player at " << at.x << " "
+                << at.y << " " << at.z << ")";
         }
         return bad.str().empty() ? "" : bad.str() + openPanels(*c);
     }
@@ -196,13 +200,17 @@ public:
             for (size_t i = 0; i < std::min(task.size(), done.size()); ++i)
                 if (done[i] > task[i] || done[i] < 0) bad << " " << kind << " row " << i << " " << done[i] << " / " << task[i] << ";";
         };
-        rows("trash", c->taskState().trashBagScript_parents, c->taskState().trashBagScript_task, c->taskState().trashBagScript_tasksDone);
+        rows("trash", c->taskState().trashBagScript_parents, c->taskState().trashBagScript_task,
+             c->taskState().trashBagScript_tasksDone);
         rows("dirt", c->taskState().dirt_parents, c->taskState().dirt_task, c->taskState().dirt_tasksDone);
-        rows("window", c->taskState().dirt_window_parents, c->taskState().dirt_window_task, c->taskState().dirt_window_tasksDone);
+        rows("window", c->taskState().dirt_window_parents, c->taskState().dirt_window_task,
+             c->taskState().dirt_window_tasksDone);
         rows("plaster", c->taskState().plaster_parents, c->taskState().plaster_task, c->taskState().plaster_tasksDone);
-        if (c->taskState().taskDone > c->taskState().totalTasks) bad << " " << c->taskState().taskDone << " of " << c->taskState().totalTasks << " tasks done;";
+        if (c->taskState().taskDone > c->taskState().totalTasks)
+            bad << " " << c->taskState().taskDone << " of " << c->taskState().totalTasks << " tasks done;";
         if (c->AppAmount() < 0) bad << " balance " << c->AppAmount() << ";";
-        if (c->mailState().emails.size() + 1 > c->mailState().houses.size()) bad << " " << c->mailState().emails.size() << " e-mails;";
+        if (c->mailState().emails.size() + 1 > c->mailState().houses.size())
+            bad << " " << c->mailState().emails.size() << " e-mails;";
         return bad.str();
     }
 
@@ -275,18 +283,23 @@ private:
         else frames(2);
     }
     bool panelOpen(const game::rayCastSript& c) const {
-        for (const Ref<Object>& p : {c.panelState().pauseScreenPanel, c.panelState().settingsPanel, c.panelState().tabScreeenPanel, c.mailState().openedEmailPanel,
-                                     c.mailState().emailpanel, c.panelState().ExitConfoPanel, c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation,
-                                     c.panelState().RestartPnl, c.adState().moreGamesPanel, c.mailState().houseCleanedPanel})
+        for (const Ref<Object>& p :
+             {c.panelState().pauseScreenPanel, c.panelState().settingsPanel, c.panelState().tabScreeenPanel,
+              c.mailState().openedEmailPanel, c.mailState().emailpanel, c.panelState().ExitConfoPanel,
+              c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation, c.panelState().RestartPnl,
+              c.adState().moreGamesPanel, c.mailState().houseCleanedPanel})
             if (isActive(p)) return true;
         return false;
     }
     static std::string openPanels(const game::rayCastSript& c) {
         std::string out = " (showing:";
-        for (const Ref<Object>& p : {c.panelState().MainMenu, c.panelState().pauseScreenPanel, c.panelState().settingsPanel, c.panelState().tabScreeenPanel, c.mailState().openedEmailPanel,
-                                     c.mailState().emailpanel, c.panelState().ExitConfoPanel, c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation,
-                                     c.panelState().RestartPnl, c.adState().moreGamesPanel, c.mailState().houseCleanedPanel, c.tutorialState().tutorialPanel, c.tutorialState().skip_Tutorial, c.panelState().instructionPanel, c.lookState().toolsPanel,
-                                     c.panelState().LoadingScreen, c.shopState().dailyReward})
+        for (const Ref<Object>& p :
+             {c.panelState().MainMenu, c.panelState().pauseScreenPanel, c.panelState().settingsPanel,
+              c.panelState().tabScreeenPanel, c.mailState().openedEmailPanel, c.mailState().emailpanel,
+              c.panelState().ExitConfoPanel, c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation,
+              c.panelState().RestartPnl, c.adState().moreGamesPanel, c.mailState().houseCleanedPanel,
+              c.tutorialState().tutorialPanel, c.tutorialState().skip_Tutorial, c.panelState().instructionPanel,
+              c.lookState().toolsPanel, c.panelState().LoadingScreen, c.shopState().dailyReward})
             if (isActive(p)) out += " " + p->name();
         return out + ")";
     }

@@ -31,15 +31,13 @@ TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
     Ads& ads = s.engine().get<Services>().ads();
 
     const BackRow rows[] = {
-        {"plain play pauses",
-         [](rayCastSript&, testing::PanelFixture&) {},
+        {"plain play pauses", [](rayCastSript&, testing::PanelFixture&) {},
          [](rayCastSript& c, testing::PanelFixture& f) {
              EXPECT_TRUE(c.panelState().pauseScreenPanel->activeSelf());
              EXPECT_TRUE(f.hudHidden());
              EXPECT_FALSE(rayCastSript::is_Casting);
          }},
-        {"pause resumes with an interstitial",
-         [](rayCastSript& c, testing::PanelFixture&) { c.pauseResumeButton(); },
+        {"pause resumes with an interstitial", [](rayCastSript& c, testing::PanelFixture&) { c.pauseResumeButton(); },
          [&](rayCastSript& c, testing::PanelFixture& f) {
              EXPECT_FALSE(c.panelState().pauseScreenPanel->activeSelf());
              EXPECT_TRUE(f.hudShown());
@@ -70,8 +68,7 @@ TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
              EXPECT_TRUE(f.menuChildrenShown());
              EXPECT_FALSE(c.panelState().BackgroundOverlay->activeSelf());
          }},
-        {"the tablet closes",
-         [](rayCastSript& c, testing::PanelFixture&) { c.tabBtn(); },
+        {"the tablet closes", [](rayCastSript& c, testing::PanelFixture&) { c.tabBtn(); },
          [](rayCastSript& c, testing::PanelFixture& f) {
              EXPECT_FALSE(c.panelState().tabScreeenPanel->activeSelf());
              EXPECT_TRUE(f.hudShown());
@@ -91,8 +88,7 @@ TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
              EXPECT_FALSE(c.mailState().emailpanel->activeSelf());
              EXPECT_TRUE(c.panelState().tabScreeenPanel->activeSelf());
          }},
-        {"the main menu asks about quitting",
-         [](rayCastSript&, testing::PanelFixture& f) { f.atMenu(); },
+        {"the main menu asks about quitting", [](rayCastSript&, testing::PanelFixture& f) { f.atMenu(); },
          [](rayCastSript& c, testing::PanelFixture& f) {
              EXPECT_TRUE(c.panelState().ExitConfoPanel->activeSelf());
              EXPECT_TRUE(c.panelState().MainMenu->activeSelf());

@@ -65,9 +65,12 @@ public:
         boxCoins = &engine.createObject("BoxCoins", box);
         c.shopState().watchAdShop = make("watchAdShop", 1);
         c.panelState().actionIndicator = true;
-        panels_ = {c.panelState().MainMenu,        c.panelState().BackgroundOverlay, c.panelState().pauseScreenPanel,  c.panelState().settingsPanel,
-                   c.panelState().tabScreeenPanel, c.panelState().ExitConfoPanel,    c.shopState().purchasingPanel,   c.shopState().BucketPurchaseConfirmation,
-                   c.mailState().openedEmailPanel, c.mailState().emailpanel,       c.panelState().RestartPnl};
+        panels_ = {c.panelState().MainMenu,         c.panelState().BackgroundOverlay,
+                   c.panelState().pauseScreenPanel, c.panelState().settingsPanel,
+                   c.panelState().tabScreeenPanel,  c.panelState().ExitConfoPanel,
+                   c.shopState().purchasingPanel,   c.shopState().BucketPurchaseConfirmation,
+                   c.mailState().openedEmailPanel,  c.mailState().emailpanel,
+                   c.panelState().RestartPnl};
         playing();
     }
 
@@ -82,7 +85,8 @@ public:
         playing();
         for (auto& o : c_.playHud()) o->setActive(false);
         c_.panelState().MainMenu->setActive(true);
-        for (int i = 0; i < c_.panelState().MainMenu->childCount(); ++i) c_.panelState().MainMenu->child(i)->setActive(true);
+        for (int i = 0; i < c_.panelState().MainMenu->childCount(); ++i)
+            c_.panelState().MainMenu->child(i)->setActive(true);
         game::rayCastSript::is_Casting = false;
     }
 

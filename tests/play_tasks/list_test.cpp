@@ -121,10 +121,12 @@ TEST(TaskList, TheRoomBannerWaitsForEveryKindOfTheRoom) {
             if (i < 0) continue;
             const size_t at = static_cast<size_t>(i);
             auto* image = t.row(l.letter + std::to_string(i))->getComponent<Image>();
-            EXPECT_EQ(image->sprite == c.taskState().OnTasksComplete, l.done[at] == l.tasks[at]) << l.letter << " after " << k;
+            EXPECT_EQ(image->sprite == c.taskState().OnTasksComplete, l.done[at] == l.tasks[at])
+                << l.letter << " after " << k;
         }
     }
-    EXPECT_EQ(c.taskState().TaskCompleteNotify->getComponentInChildren<Text>(true)->text, "Tasks in Jrs Bedroom are Completed");
+    EXPECT_EQ(c.taskState().TaskCompleteNotify->getComponentInChildren<Text>(true)->text,
+              "Tasks in Jrs Bedroom are Completed");
     // It slides in, shrinks away and waits below for the next room.
     t.s.seconds(3.5f);
     EXPECT_NEAR(c.taskState().TaskCompleteNotify->transform().position().y, -150.f, 1e-3f);
@@ -152,8 +154,9 @@ TEST(TaskList, AFinishedRowGreetsOnlyOnceThePlayerHasActed) {
         if (acted) {
             auto sprite = c.taskState().greetings->getComponent<Image>()->sprite;
             ASSERT_GE(c.taskState().greetingSprites.size(), 5u);
-            EXPECT_NE(std::find(c.taskState().greetingSprites.begin(), c.taskState().greetingSprites.begin() + 5, sprite),
-                      c.taskState().greetingSprites.begin() + 5);
+            EXPECT_NE(
+                std::find(c.taskState().greetingSprites.begin(), c.taskState().greetingSprites.begin() + 5, sprite),
+                c.taskState().greetingSprites.begin() + 5);
         }
         t.s.seconds(1.f);
         EXPECT_NEAR(c.taskState().greetings->transform().localScale().x, 0.f, 1e-4f);

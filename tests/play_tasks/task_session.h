@@ -143,9 +143,7 @@ public:
         Text* t = o && o->child(child) ? o->child(child)->getComponentInChildren<Text>(true) : nullptr;
         return t ? t->text : "<none>";
     }
-    float fill() {
-        return ctl().taskState().scrollView->child(0)->child(0)->getComponent<Image>()->fillAmount();
-    }
+    float fill() { return ctl().taskState().scrollView->child(0)->child(0)->getComponent<Image>()->fillAmount(); }
     bool finishedMarker() { return ctl().taskState().scrollView->child(0)->child(3)->activeSelf(); }
 };
 

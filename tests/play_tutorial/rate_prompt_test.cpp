@@ -17,7 +17,9 @@ struct RatePrompt : ::testing::Test {
     rayCastSript& c = *s.controller();
 
     float panelScale() const { return c.tutorialState().ratePanel->transform().localScale().x; }
-    float starScale(int i) const { return c.tutorialState().ratePanel->child(0)->child(0)->child(i)->transform().localScale().x; }
+    float starScale(int i) const {
+        return c.tutorialState().ratePanel->child(0)->child(0)->child(i)->transform().localScale().x;
+    }
     // Runs frames until the time since `from` reaches `at` seconds.
     void until(float from, float at) {
         while (s.engine().time().time() - from < at - 1e-4f) s.frames(1);

@@ -81,15 +81,17 @@ TEST(TutorialStart, AStoredTutorialStartsTheOwnHouseWithTheWholeHud) {
     EXPECT_FALSE(c.panelState().MainMenu->activeSelf());
     EXPECT_FALSE(c.shopState().dailyReward->activeSelf());
 
-    for (const Ref<Object>& o : {c.panelState().joyStickPanel, c.lookState().toolsPanel, c.panelState().touchFieldPanel, c.panelState().tabButton, c.taskState().scrollView,
-                                 c.panelState().exitButton, c.panelState().roomName})
+    for (const Ref<Object>& o :
+         {c.panelState().joyStickPanel, c.lookState().toolsPanel, c.panelState().touchFieldPanel,
+          c.panelState().tabButton, c.taskState().scrollView, c.panelState().exitButton, c.panelState().roomName})
         EXPECT_TRUE(o->activeSelf()) << o->name();
     EXPECT_TRUE(c.shopState().Cash->object().parent()->activeSelf());
     EXPECT_EQ(c.lookState().actionCall_textPanel->activeSelf(), c.panelState().actionIndicator);
     EXPECT_TRUE(rayCastSript::is_Casting);
     EXPECT_FALSE(c.tutorialState().skip_Tutorial->activeSelf());
     EXPECT_FALSE(c.tutorialState().taskPointer->activeSelf());
-    EXPECT_TRUE(c.tutorialState().isFirstTutorialShown && c.tutorialState().isJoystickTutorialDone && c.tutorialState().isTutorialCompleted);
+    EXPECT_TRUE(c.tutorialState().isFirstTutorialShown && c.tutorialState().isJoystickTutorialDone &&
+                c.tutorialState().isTutorialCompleted);
     EXPECT_EQ(childText(*c.panelState().roomName, 0), "Jrs Bedroom");
     EXPECT_EQ(childText(*c.panelState().roomName, 1), "20m");
 
@@ -97,7 +99,8 @@ TEST(TutorialStart, AStoredTutorialStartsTheOwnHouseWithTheWholeHud) {
     EXPECT_TRUE(c.object().child(0)->activeSelf());
     EXPECT_FALSE(c.object().child(1)->activeSelf());
     EXPECT_FALSE(c.object().child(2)->activeSelf());
-    for (int i = 0; i < c.lookState().toolsPanel->childCount(); ++i) EXPECT_EQ(c.lookState().toolsPanel->child(i)->activeSelf(), i == 1) << i;
+    for (int i = 0; i < c.lookState().toolsPanel->childCount(); ++i)
+        EXPECT_EQ(c.lookState().toolsPanel->child(i)->activeSelf(), i == 1) << i;
     EXPECT_FALSE(c.lookState()._p1);
 
     s.seconds(1.5f);

@@ -54,16 +54,23 @@ protected:
 
 TEST_F(HudTest, ReferencesHaveTheChildrenTheOperationsAddress) {
     const Contract contracts[] = {
-        {"canvas is the HUD canvas", [](rayCastSript& c) { return comp<Canvas>(c.activityState().canvas.get()) != nullptr; }},
+        {"canvas is the HUD canvas",
+         [](rayCastSript& c) { return comp<Canvas>(c.activityState().canvas.get()) != nullptr; }},
         {"loading bar is child 1 with a scroll bar and a text",
          [](rayCastSript& c) {
              Object* bar = at(c.panelState().LoadingScreen.get(), {1});
              return comp<Scrollbar>(bar) && textIn(bar);
          }},
         {"prompt text sits in the prompt panel",
-         [](rayCastSript& c) { return c.lookState().text && &c.lookState().text->object() == at(c.lookState().actionCall_textPanel.get(), {0}); }},
+         [](rayCastSript& c) {
+             return c.lookState().text &&
+                    &c.lookState().text->object() == at(c.lookState().actionCall_textPanel.get(), {0});
+         }},
         {"three hint images",
-         [](rayCastSript& c) { return c.lookState().ImgForHint && c.lookState().ImgForHint->childCount() == 3 && !c.lookState().ImgForHint->activeSelf(); }},
+         [](rayCastSript& c) {
+             return c.lookState().ImgForHint && c.lookState().ImgForHint->childCount() == 3 &&
+                    !c.lookState().ImgForHint->activeSelf();
+         }},
         {"progress fill is child 0 of child 0, finished marker child 3",
          [](rayCastSript& c) {
              Image* f = comp<Image>(at(c.taskState().scrollView.get(), {0, 0}));
@@ -71,8 +78,8 @@ TEST_F(HudTest, ReferencesHaveTheChildrenTheOperationsAddress) {
          }},
         {"task viewport is child 1 of the task list and holds the content",
          [](rayCastSript& c) {
-             return at(c.taskState().scrollView.get(), {1}) == c.panelState().TaskViewPort.get() && c.taskState().content &&
-                    c.taskState().content->parent() == c.panelState().TaskViewPort.get();
+             return at(c.taskState().scrollView.get(), {1}) == c.panelState().TaskViewPort.get() &&
+                    c.taskState().content && c.taskState().content->parent() == c.panelState().TaskViewPort.get();
          }},
         {"row template: inactive image with exactly two texts",
          [](rayCastSript& c) {
@@ -81,30 +88,39 @@ TEST_F(HudTest, ReferencesHaveTheChildrenTheOperationsAddress) {
                     comp<Text>(r->child(1)) && r->parent() != c.taskState().content.get();
          }},
         {"finished row sprite", [](rayCastSript& c) { return c.taskState().OnTasksComplete != nullptr; }},
-        {"room banner has a text", [](rayCastSript& c) { return textIn(c.taskState().TaskCompleteNotify.get()) != nullptr; }},
+        {"room banner has a text",
+         [](rayCastSript& c) { return textIn(c.taskState().TaskCompleteNotify.get()) != nullptr; }},
         {"greeting image rests at scale 0",
          [](rayCastSript& c) {
-             return comp<Image>(c.taskState().greetings.get()) && c.taskState().greetings->transform().localScale() == glm::vec3(0.f);
+             return comp<Image>(c.taskState().greetings.get()) &&
+                    c.taskState().greetings->transform().localScale() == glm::vec3(0.f);
          }},
         {"tool bar child 1 is the hands button, bucket button inside",
          [](rayCastSript& c) {
-             return at(c.lookState().toolsPanel.get(), {1}) == c.lookState().hand_btn.get() && c.lookState().mop_btn && c.lookState().trowler_btn &&
-                    c.lookState().Bucket_btn && c.lookState().Bucket_btn->parent() == c.lookState().toolsPanel.get();
+             return at(c.lookState().toolsPanel.get(), {1}) == c.lookState().hand_btn.get() && c.lookState().mop_btn &&
+                    c.lookState().trowler_btn && c.lookState().Bucket_btn &&
+                    c.lookState().Bucket_btn->parent() == c.lookState().toolsPanel.get();
          }},
         {"bucket question's first text is the question",
          [](rayCastSript& c) {
              Text* t = textIn(c.shopState().BucketPurchaseConfirmation.get());
              return t && t->text.find("plaster bucket") != std::string::npos;
          }},
-        {"coins popup", [](rayCastSript& c) { return c.shopState().paintCoinsPopup && !c.shopState().paintCoinsPopup->activeSelf(); }},
+        {"coins popup",
+         [](rayCastSript& c) { return c.shopState().paintCoinsPopup && !c.shopState().paintCoinsPopup->activeSelf(); }},
         {"coinCash's parent has the coin icon first",
          [](rayCastSript& c) {
-             Image* coin = c.shopState().coinCash ? comp<Image>(at(c.shopState().coinCash->object().parent(), {0})) : nullptr;
+             Image* coin =
+                 c.shopState().coinCash ? comp<Image>(at(c.shopState().coinCash->object().parent(), {0})) : nullptr;
              return coin && coin->sprite && coin->spriteName() == "UI/Coin";
          }},
         {"Cash sits in the coin counter",
-         [](rayCastSript& c) { return c.shopState().Cash && c.shopState().Cash->object().parent() && c.shopState().Cash != c.shopState().coinCash; }},
-        {"tablet button's child 1 is its marker", [](rayCastSript& c) { return at(c.panelState().tabButton.get(), {1}); }},
+         [](rayCastSript& c) {
+             return c.shopState().Cash && c.shopState().Cash->object().parent() &&
+                    c.shopState().Cash != c.shopState().coinCash;
+         }},
+        {"tablet button's child 1 is its marker",
+         [](rayCastSript& c) { return at(c.panelState().tabButton.get(), {1}); }},
         {"settings children 0..3 are toggles",
          [](rayCastSript& c) {
              for (int i = 0; i < 4; ++i)
@@ -115,8 +131,8 @@ TEST_F(HudTest, ReferencesHaveTheChildrenTheOperationsAddress) {
          [](rayCastSript& c) {
              Object* icon = at(c.panelState().tabScreeenPanel.get(), {1});
              Button* b = comp<Button>(icon);
-             return b && b->onClick().callsOperation("openEmails") && at(icon, {0}) &&
-                    !at(icon, {0})->activeSelf() && comp<Text>(at(c.panelState().tabScreeenPanel.get(), {3}));
+             return b && b->onClick().callsOperation("openEmails") && at(icon, {0}) && !at(icon, {0})->activeSelf() &&
+                    comp<Text>(at(c.panelState().tabScreeenPanel.get(), {3}));
          }},
         {"inbox row template",
          [](rayCastSript& c) {
@@ -126,7 +142,8 @@ TEST_F(HudTest, ReferencesHaveTheChildrenTheOperationsAddress) {
                     textIn(at(r, {3})) && comp<Button>(open) && comp<Image>(open) && comp<Text>(at(open, {0})) &&
                     r->parent() != c.mailState().emailScreen.get();
          }},
-        {"inbox list starts empty", [](rayCastSript& c) { return c.mailState().emailScreen && c.mailState().emailScreen->childCount() == 0; }},
+        {"inbox list starts empty",
+         [](rayCastSript& c) { return c.mailState().emailScreen && c.mailState().emailScreen->childCount() == 0; }},
         {"opened e-mail: picture, sender, subject, body",
          [](rayCastSript& c) {
              Object* p = c.mailState().openedEmailPanel.get();
@@ -136,39 +153,61 @@ TEST_F(HudTest, ReferencesHaveTheChildrenTheOperationsAddress) {
          [](rayCastSript& c) {
              if (c.panelState().topPanel.size() != 2 || !c.panelState().topPanel[1]) return false;
              Object* pointer = at(c.panelState().topPanel[0].get(), {0, 1});
-             return pointer && !pointer->activeSelf() && comp<Image>(pointer) && at(c.panelState().topPanel[0].get(), {0, 2});
+             return pointer && !pointer->activeSelf() && comp<Image>(pointer) &&
+                    at(c.panelState().topPanel[0].get(), {0, 2});
          }},
         {"room label: name and size texts",
-         [](rayCastSript& c) { return comp<Text>(at(c.panelState().roomName.get(), {0})) && comp<Text>(at(c.panelState().roomName.get(), {1})); }},
+         [](rayCastSript& c) {
+             return comp<Text>(at(c.panelState().roomName.get(), {0})) &&
+                    comp<Text>(at(c.panelState().roomName.get(), {1}));
+         }},
         {"overlay is a dim full-screen image",
          [](rayCastSript& c) {
              Image* i = comp<Image>(c.panelState().BackgroundOverlay.get());
-             return i && i->color.a > 0.3f && c.panelState().BackgroundOverlay->getComponent<RectTransform>()->anchorMax() ==
-                                                  glm::vec2(1.f);
+             return i && i->color.a > 0.3f &&
+                    c.panelState().BackgroundOverlay->getComponent<RectTransform>()->anchorMax() == glm::vec2(1.f);
          }},
         {"letters: six or more, parallel, without slashes",
          [](rayCastSript& c) {
              size_t n = c.mailState().senderNames.size();
-             if (n < 6 || c.mailState().subjects.size() != n || c.mailState().body.size() != n || c.mailState().senderSprites.size() != n) return false;
+             if (n < 6 || c.mailState().subjects.size() != n || c.mailState().body.size() != n ||
+                 c.mailState().senderSprites.size() != n)
+                 return false;
              for (size_t i = 0; i < n; ++i)
-                 for (const std::string* t : {&c.mailState().senderNames[i], &c.mailState().subjects[i], &c.mailState().body[i]})
+                 for (const std::string* t :
+                      {&c.mailState().senderNames[i], &c.mailState().subjects[i], &c.mailState().body[i]})
                      if (t->empty() || t->find('/') != std::string::npos) return false;
              return true;
          }},
         {"audio sources with clips",
          [](rayCastSript& c) {
-             return c.panelState().MusicAudio && c.panelState().MusicAudio->loop && c.activityState().TrashAudio && c.activityState().OpenDoorAudio && c.activityState().CloseDoorAudio;
+             return c.panelState().MusicAudio && c.panelState().MusicAudio->loop && c.activityState().TrashAudio &&
+                    c.activityState().OpenDoorAudio && c.activityState().CloseDoorAudio;
          }},
     };
     for (const Contract& k : contracts) EXPECT_TRUE(k.holds(c())) << k.what;
 }
 
 TEST_F(HudTest, HudAndPanelsWaitHiddenBehindTheMainMenu) {
-    std::vector<Ref<Object>> hidden = {c().panelState().exitButton,       c().panelState().joyStickPanel,    c().taskState().scrollView,   c().lookState().toolsPanel,
-                                       c().panelState().touchFieldPanel,  c().panelState().tabButton,        c().panelState().roomName,     c().panelState().pauseScreenPanel,
-                                       c().panelState().settingsPanel,    c().panelState().tabScreeenPanel,  c().mailState().emailpanel,   c().mailState().openedEmailPanel,
-                                       c().panelState().ExitConfoPanel,   c().panelState().RestartPnl,       c().panelState().LoadingScreen, c().panelState().instructionPanel,
-                                       c().shopState().BucketPurchaseConfirmation, c().panelState().BackgroundOverlay, c().panelState().TaskViewPort};
+    std::vector<Ref<Object>> hidden = {c().panelState().exitButton,
+                                       c().panelState().joyStickPanel,
+                                       c().taskState().scrollView,
+                                       c().lookState().toolsPanel,
+                                       c().panelState().touchFieldPanel,
+                                       c().panelState().tabButton,
+                                       c().panelState().roomName,
+                                       c().panelState().pauseScreenPanel,
+                                       c().panelState().settingsPanel,
+                                       c().panelState().tabScreeenPanel,
+                                       c().mailState().emailpanel,
+                                       c().mailState().openedEmailPanel,
+                                       c().panelState().ExitConfoPanel,
+                                       c().panelState().RestartPnl,
+                                       c().panelState().LoadingScreen,
+                                       c().panelState().instructionPanel,
+                                       c().shopState().BucketPurchaseConfirmation,
+                                       c().panelState().BackgroundOverlay,
+                                       c().panelState().TaskViewPort};
     hidden.push_back(c().shopState().Cash->object().parent());
     for (const Ref<Object>& o : hidden) {
         ASSERT_TRUE(o);
@@ -203,11 +242,13 @@ TEST_F(HudTest, EveryButtonCallsAnOperationItsTargetHas) {
     EXPECT_GT(bound, 20);
 
     // The bindings the game's features name, by the object that carries them.
-    const std::pair<Object*, const char*> named[] = {
-        {c().lookState().hand_btn.get(), "setHandActive"}, {c().lookState().mop_btn.get(), "setMopActive"},
-        {c().lookState().trowler_btn.get(), "setTrowlerActive"}, {c().lookState().Bucket_btn.get(), "getBucket"},
-        {c().panelState().exitButton.get(), "Exit"}, {c().panelState().tabButton.get(), "tabBtn"},
-        {at(c().taskState().scrollView.get(), {0}), "btn_taskList"}};
+    const std::pair<Object*, const char*> named[] = {{c().lookState().hand_btn.get(), "setHandActive"},
+                                                     {c().lookState().mop_btn.get(), "setMopActive"},
+                                                     {c().lookState().trowler_btn.get(), "setTrowlerActive"},
+                                                     {c().lookState().Bucket_btn.get(), "getBucket"},
+                                                     {c().panelState().exitButton.get(), "Exit"},
+                                                     {c().panelState().tabButton.get(), "tabBtn"},
+                                                     {at(c().taskState().scrollView.get(), {0}), "btn_taskList"}};
     for (auto [o, op] : named) {
         ASSERT_NE(o, nullptr) << op;
         Button* b = o->getComponent<Button>();
@@ -215,7 +256,8 @@ TEST_F(HudTest, EveryButtonCallsAnOperationItsTargetHas) {
     }
     const char* toggles[] = {"ActionIndicator_Toggle", "Toggle_Sound", "Toggle_Music", "Toggle_Heptic"};
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(comp<Toggle>(c().panelState().settingsPanel->child(i))->onValueChanged().callsOperation(toggles[i])) << i;
+        EXPECT_TRUE(comp<Toggle>(c().panelState().settingsPanel->child(i))->onValueChanged().callsOperation(toggles[i]))
+            << i;
 }
 
 // The turn buttons turn while held: down starts a turn to their side, up ends it.
@@ -231,7 +273,8 @@ TEST_F(HudTest, TurnButtonsRelayPressAndRelease) {
         EXPECT_EQ(std::get<bool>(relay->downArgument), k.right);
         EXPECT_EQ(relay->upOperation, "RotateCompleted");
     }
-    EXPECT_TRUE(comp<Button>(at(c().panelState().instructionPanel.get(), {3}))->onClick().callsOperation("RevertObject"));
+    EXPECT_TRUE(
+        comp<Button>(at(c().panelState().instructionPanel.get(), {3}))->onClick().callsOperation("RevertObject"));
 }
 
 // At every screen shape from 4:3 to 21:9, with the picker unfolded and every HUD control up, no two controls of
@@ -243,10 +286,12 @@ TEST_P(HudOverlapTest, ControlsDoNotCoverEachOther) {
     rayCastSript& c = *s.controller();
     const glm::ivec2 size = GetParam();
     s.engine().get<UiSystem>().setScreenSize(size.x, size.y);
-    for (Object* o : {c.panelState().exitButton.get(), c.panelState().joyStickPanel.get(), c.taskState().scrollView.get(), c.lookState().toolsPanel.get(),
-                      c.panelState().tabButton.get(), c.panelState().roomName.get(), c.shopState().Cash->object().parent(), c.lookState().actionCall_textPanel.get(),
-                      c.lookState().hand_btn.get(), c.lookState().mop_btn.get(), c.lookState().trowler_btn.get(), c.lookState().Bucket_btn.get(), c.lookState().ImgForHint.get(),
-                      c.panelState().TaskViewPort.get()})
+    for (Object* o :
+         {c.panelState().exitButton.get(), c.panelState().joyStickPanel.get(), c.taskState().scrollView.get(),
+          c.lookState().toolsPanel.get(), c.panelState().tabButton.get(), c.panelState().roomName.get(),
+          c.shopState().Cash->object().parent(), c.lookState().actionCall_textPanel.get(), c.lookState().hand_btn.get(),
+          c.lookState().mop_btn.get(), c.lookState().trowler_btn.get(), c.lookState().Bucket_btn.get(),
+          c.lookState().ImgForHint.get(), c.panelState().TaskViewPort.get()})
         o->setActive(true);
     s.frames(2);
 

@@ -46,19 +46,24 @@ Object* named(Engine& e, const std::string& name) {
 }
 
 const View kViews[] = {
-    {"Menu", "call mainMenuButton\nwait 1.5\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().MainMenu.get()}; }},
-    {"Pause", "call pauseResumeButton\nwait 1\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().pauseScreenPanel.get()}; }},
+    {"Menu", "call mainMenuButton\nwait 1.5\n",
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().MainMenu.get()}; }},
+    {"Pause", "call pauseResumeButton\nwait 1\n",
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().pauseScreenPanel.get()}; }},
     {"Settings", "call pauseResumeButton\nwait 0.6\ncall settingsBtn\nwait 1\n",
      [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().settingsPanel.get()}; }},
-    {"Tablet", "call tabBtn\nwait 1\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().tabScreeenPanel.get()}; }},
+    {"Tablet", "call tabBtn\nwait 1\n",
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().tabScreeenPanel.get()}; }},
     {"Inbox", "call tabBtn\nwait 1\ncall openEmails\nwait 1\n",
      [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.mailState().emailpanel.get()}; }},
     {"Shop", "call pauseResumeButton\nwait 0.6\ncall Shop\nwait 1\n",
      [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.shopState().purchasingPanel.get()}; }},
     {"ShopSecondTab", "call pauseResumeButton\nwait 0.6\ncall Shop\nwait 1\ncall SelectedCatagory 1\nwait 0.5\n",
      [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.shopState().purchasingPanel.get()}; }},
-    {"Exit", "call Exit\nwait 1\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().ExitConfoPanel.get()}; }},
-    {"HouseCleaned", "wait 2.5\n", [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.mailState().houseCleanedPanel.get()}; },
+    {"Exit", "call Exit\nwait 1\n",
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().ExitConfoPanel.get()}; }},
+    {"HouseCleaned", "wait 2.5\n",
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.mailState().houseCleanedPanel.get()}; },
      [](rayCastSript& c) {
          while (c.taskState().taskDone < c.taskState().totalTasks) c.IncTasks();
      }},

@@ -71,12 +71,14 @@ TEST(Mopping, AnOpaquePatchFadesInFortySevenStepsThenFinishes) {
     EXPECT_EQ(p.w.c->taskState().dirt_tasksDone, std::vector<int>{1});
     EXPECT_EQ(WorkScene::countText(*p.dirtRow), "1 / 1");
     EXPECT_TRUE(p.w.puff()->isPlaying());
-    EXPECT_NEAR(glm::distance(p.w.c->activityState().dirt_Cleaning_PS->transform().position(), p.patch->transform().position()), 0.f,
-                0.02f);
+    EXPECT_NEAR(
+        glm::distance(p.w.c->activityState().dirt_Cleaning_PS->transform().position(), p.patch->transform().position()),
+        0.f, 0.02f);
     EXPECT_SCENARIO(p.w.s, "expect sounds.count(\"Sounds/Win Sound\") == 1");
     EXPECT_FALSE(scrub->enabled());
     p.w.s.seconds(0.3f);
-    EXPECT_NEAR(glm::distance(p.w.c->lookState().mop->transform().localPosition(), p.w.c->lookState().MopPos), 0.f, 1e-4f);
+    EXPECT_NEAR(glm::distance(p.w.c->lookState().mop->transform().localPosition(), p.w.c->lookState().MopPos), 0.f,
+                1e-4f);
 }
 
 TEST(Mopping, StartingAlphaDecidesTheSteps) {

@@ -37,7 +37,9 @@ struct WindowInRoom {
     Object& sponge() const { return *card().cleaner; }
     Object* hint() const { return sponge().child(0); }
     bool playScreenShown() const { return w.c->activityState().canvas->getComponent<Canvas>()->enabled(); }
-    std::string key() const { return window->name() + window->parent()->name() + w.house->name() + w.c->mailState().HouseName + "-1"; }
+    std::string key() const {
+        return window->name() + window->parent()->name() + w.house->name() + w.c->mailState().HouseName + "-1";
+    }
 
     void lookAtIt(int frames = 1) {
         w.look(frames, [&] { w.c->CleanWindowDirt(window); });
@@ -155,8 +157,9 @@ TEST(WindowCleaning, AWipedWindowFinishesASecondLaterAndLeavesTheHouse) {
     EXPECT_FALSE(v.w.c->activityState().stop);
     EXPECT_EQ(v.w.c->activityState().ScratchCard_percent, 0.f);
     EXPECT_TRUE(v.w.puff()->isPlaying());
-    EXPECT_NEAR(glm::distance(v.w.c->activityState().dirt_Cleaning_PS->transform().position(), v.window->transform().position()), 0.f,
-                1e-4f);
+    EXPECT_NEAR(glm::distance(v.w.c->activityState().dirt_Cleaning_PS->transform().position(),
+                              v.window->transform().position()),
+                0.f, 1e-4f);
     v.lookAtIt(50);
     EXPECT_TRUE(v.window->activeSelf()) << "the view stays for a second";
     EXPECT_FALSE(v.playScreenShown());

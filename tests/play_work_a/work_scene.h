@@ -88,7 +88,9 @@ public:
             if (c->lookState().ImgForHint->child(i)->activeSelf()) return i;
         return -1;
     }
-    ParticleSystem* puff() const { return c->activityState().dirt_Cleaning_PS->child(0)->getComponent<ParticleSystem>(); }
+    ParticleSystem* puff() const {
+        return c->activityState().dirt_Cleaning_PS->child(0)->getComponent<ParticleSystem>();
+    }
 
     PlaySession s;
     game::rayCastSript* c = nullptr;

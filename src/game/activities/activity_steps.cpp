@@ -42,8 +42,8 @@ void setMopScrubbing(rayCastSript& c, bool on) {
 
 void moveMopBack(rayCastSript& c) {
     if (!c.lookState().mop) return;
-    tween::moveTo(*c.lookState().mop,
-                  tween::args("position", c.lookState().MopPos, "time", 0.25f, "easetype", "linear", "axis", "", "islocal", true));
+    tween::moveTo(*c.lookState().mop, tween::args("position", c.lookState().MopPos, "time", 0.25f, "easetype", "linear",
+                                                  "axis", "", "islocal", true));
 }
 
 }  // namespace rv::game::activity

@@ -33,7 +33,9 @@ void rayCastSript::OpenDoor(Ref<Object> door) {
     Object* handle = d.child(house_layout::kDoorHandle);
     const float hx = handle ? handle->transform().localEulerAngles().x : 0.f;
     const float swing = closed ? kOpenTime : kCloseTime;
-    if (AudioSource* a = (closed ? activityState().OpenDoorAudio : activityState().CloseDoorAudio).get(); a && panelState().Sound) a->play();
+    if (AudioSource* a = (closed ? activityState().OpenDoorAudio : activityState().CloseDoorAudio).get();
+        a && panelState().Sound)
+        a->play();
     // The player may pass while the door swings; ToggleName makes it solid again.
     if (auto* box = d.getComponent<BoxCollider>()) box->setTrigger(true);
     if (handle)

@@ -67,8 +67,10 @@ void rayCastSript::MoveBack() {
     activityState().trowelMove_ = 0;
     setActive(lookState().plaster_onTrowler, true);
     Object& t = *lookState().p_trowler;
-    tween::moveTo(t, tween::args("position", lookState().PlstPos, "islocal", true, "easetype", "linear", "time", kFlightTime));
-    tween::rotateTo(t, tween::args("rotation", lookState().PlstRot, "islocal", true, "easeType", "linear", "time", kFlightTime));
+    tween::moveTo(
+        t, tween::args("position", lookState().PlstPos, "islocal", true, "easetype", "linear", "time", kFlightTime));
+    tween::rotateTo(
+        t, tween::args("rotation", lookState().PlstRot, "islocal", true, "easeType", "linear", "time", kFlightTime));
 }
 
 void rayCastSript::Func_applyPlaster(Ref<Object> wall) {
@@ -78,7 +80,8 @@ void rayCastSript::Func_applyPlaster(Ref<Object> wall) {
         return;
     }
     OnOffHintImg(false, tool_bar_layout::kHintHands);
-    activity::setPrompt(*this, lookState().p_trowler_OnTool ? "Click to apply the Plaster" : "Get some Plaster to repair the wall");
+    activity::setPrompt(
+        *this, lookState().p_trowler_OnTool ? "Click to apply the Plaster" : "Get some Plaster to repair the wall");
     // A selected UI element does not hold this one back.
     if (!lookState().click || !lookState().p_trowler_OnTool) return;
     lookState().click = false;
@@ -124,8 +127,10 @@ void rayCastSript::MoveToOrg() {
     lookState().p_trowler_OnTool = false;
     setActive(lookState().plaster_onTrowler, false);
     Object& t = *lookState().p_trowler;
-    tween::moveTo(t, tween::args("position", lookState().PlstPos, "islocal", true, "easetype", "linear", "time", kSwingTime));
-    tween::rotateTo(t, tween::args("rotation", lookState().PlstRot, "islocal", true, "easeType", "linear", "time", kSwingTime));
+    tween::moveTo(
+        t, tween::args("position", lookState().PlstPos, "islocal", true, "easetype", "linear", "time", kSwingTime));
+    tween::rotateTo(
+        t, tween::args("rotation", lookState().PlstRot, "islocal", true, "easeType", "linear", "time", kSwingTime));
 }
 
 void rayCastSript::Plasted(Ref<Object> wall) {

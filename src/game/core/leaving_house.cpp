@@ -74,7 +74,8 @@ void rayCastSript::leaveHouse() {
     activityState().wipedWindow_ = nullptr;
     activityState().stop = false;
     activityState().ScratchCard_percent = 0.f;
-    if (Canvas* screen = activityState().canvas ? activityState().canvas->getComponent<Canvas>() : nullptr; screen && !screen->enabled()) {
+    if (Canvas* screen = activityState().canvas ? activityState().canvas->getComponent<Canvas>() : nullptr;
+        screen && !screen->enabled()) {
         screen->setEnabled(true);
         if (Object* tools = object().child(tool_bar_layout::kHeldHands)) tools->setActive(true);
     }

@@ -32,13 +32,13 @@ void rayCastSript::describeLook(TypeBuilder<rayCastSript>& b) {
     b.field("plaster_onTrowler", &rayCastSript::lookState, &LookState::plaster_onTrowler);
     b.field("toolsPanel", &rayCastSript::lookState, &LookState::toolsPanel);
     b.field("isHandActive", std::function<FieldValue(const rayCastSript&)>(
-                       [](const rayCastSript& c) { return FieldValue(c.isHandActive()); }));
+                                [](const rayCastSript& c) { return FieldValue(c.isHandActive()); }));
     b.field("isMopActive", std::function<FieldValue(const rayCastSript&)>(
-                       [](const rayCastSript& c) { return FieldValue(c.isMopActive()); }));
+                               [](const rayCastSript& c) { return FieldValue(c.isMopActive()); }));
     b.field("isTrowlerActive", std::function<FieldValue(const rayCastSript&)>(
-                       [](const rayCastSript& c) { return FieldValue(c.isTrowlerActive()); }));
+                                   [](const rayCastSript& c) { return FieldValue(c.isTrowlerActive()); }));
     b.field("actionIndication", std::function<FieldValue(const rayCastSript&)>(
-                       [](const rayCastSript& c) { return FieldValue(c.actionIndication()); }));
+                                    [](const rayCastSript& c) { return FieldValue(c.actionIndication()); }));
     b.op("RaycasterPoint", &rayCastSript::RaycasterPoint);
     b.op("ActionIndicator_Toggle", &rayCastSript::ActionIndicator_Toggle);
     b.op("setHandActive", &rayCastSript::setHandActive);

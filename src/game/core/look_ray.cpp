@@ -45,7 +45,8 @@ void rayCastSript::DetectObjects() {
     PhysicsWorld* physics = engine().find<PhysicsWorld>();
     if (!physics) return;
     const Transform& eye = transform();
-    const auto hit = physics->raycast(eye.position(), eye.forward(), lookState().RayCastingDistance, lookState().layerMask);
+    const auto hit =
+        physics->raycast(eye.position(), eye.forward(), lookState().RayCastingDistance, lookState().layerMask);
     // What a tap would act on glows: the object seen, while its prompt shows.
     struct Glow {
         rayCastSript& c;
@@ -69,13 +70,20 @@ void rayCastSript::DetectObjects() {
         Object& seen = *hit->object;
         if (!lookState().prevDetecet) lookState().prevDetecet = seen;
         const std::string& tag = seen.tag();
-        if (tag == tags::kTrashBag) ThrowTrash(seen);
-        else if (tag == tags::kDirtWindow) CleanWindowDirt(seen);
-        else if (tag == tags::kMould) CleanDirt(seen);
-        else if (tag == tags::kDoor) OpenDoor(seen);
-        else if (tag == tags::kMoveable) markFurnitureDetected(seen);
-        else if (tag == tags::kBucket) Func_getPlaster(seen);
-        else if (tag == tags::kDryWall) Func_applyPlaster(seen);
+        if (tag == tags::kTrashBag)
+            ThrowTrash(seen);
+        else if (tag == tags::kDirtWindow)
+            CleanWindowDirt(seen);
+        else if (tag == tags::kMould)
+            CleanDirt(seen);
+        else if (tag == tags::kDoor)
+            OpenDoor(seen);
+        else if (tag == tags::kMoveable)
+            markFurnitureDetected(seen);
+        else if (tag == tags::kBucket)
+            Func_getPlaster(seen);
+        else if (tag == tags::kDryWall)
+            Func_applyPlaster(seen);
         else {
             clearPrompt();
             OnOffHintImg(false, tool_bar_layout::kHintHands);
@@ -96,7 +104,8 @@ void rayCastSript::DetectObjects() {
     stopAllRoutinesBut(mailState().houseLoader_);
     activityState().cleaningRoutine_ = 0;
     if (Object* m = lookState().mop.get())
-        tween::moveTo(*m, tween::args("position", lookState().MopPos, "time", kMopBackTime, "islocal", true, "easetype", "linear"));
+        tween::moveTo(*m, tween::args("position", lookState().MopPos, "time", kMopBackTime, "islocal", true, "easetype",
+                                      "linear"));
 }
 
 void showLookTarget(Engine& engine, Object* target) {
@@ -135,7 +144,8 @@ void rayCastSript::ToggleName(Ref<Object> door) {
 void rayCastSript::ActionIndicator_Toggle() {
     panelState().actionIndicator = !panelState().actionIndicator;
     if (Object* panel = lookState().actionCall_textPanel.get()) panel->setActive(panelState().actionIndicator);
-    if (PrefsStore* prefs = engine().find<PrefsStore>()) prefs->setInt("ActionIndicator", panelState().actionIndicator ? 1 : 0);
+    if (PrefsStore* prefs = engine().find<PrefsStore>())
+        prefs->setInt("ActionIndicator", panelState().actionIndicator ? 1 : 0);
     ClickSound();
 }
 

@@ -72,9 +72,12 @@ glm::vec3 rayCastSript::bodyPositionOnFloor(const glm::vec3& feet) const {
 }
 
 void rayCastSript::awake() {
-    taskState().trashBagScript_parents.clear(), taskState().dirt_parents.clear(), taskState().dirt_window_parents.clear(), taskState().plaster_parents.clear();
-    taskState().trashBagScript_task.clear(), taskState().dirt_task.clear(), taskState().dirt_window_task.clear(), taskState().plaster_task.clear();
-    taskState().trashBagScript_tasksDone.clear(), taskState().dirt_tasksDone.clear(), taskState().dirt_window_tasksDone.clear(), taskState().plaster_tasksDone.clear();
+    taskState().trashBagScript_parents.clear(), taskState().dirt_parents.clear(),
+        taskState().dirt_window_parents.clear(), taskState().plaster_parents.clear();
+    taskState().trashBagScript_task.clear(), taskState().dirt_task.clear(), taskState().dirt_window_task.clear(),
+        taskState().plaster_task.clear();
+    taskState().trashBagScript_tasksDone.clear(), taskState().dirt_tasksDone.clear(),
+        taskState().dirt_window_tasksDone.clear(), taskState().plaster_tasksDone.clear();
     taskState().tasks.clear();
     taskState().parentid.clear();
     mailState().emails.clear();
@@ -112,7 +115,8 @@ void rayCastSript::start() {
     lookState().prevDetecet = nullptr;
     mailState().currHouse = nullptr;
     panelState().prevScreen = nullptr;
-    if (!mailState().houses.empty() && mailState().houses.front()) mailState().HouseName = mailState().houses.front()->name();
+    if (!mailState().houses.empty() && mailState().houses.front())
+        mailState().HouseName = mailState().houses.front()->name();
 
     LoadSettings();
 
@@ -147,7 +151,8 @@ void rayCastSript::LoadSettings() {
     }
     // Vibration is read from the store when a button vibrates: a fresh install stores the
     // tick the player sees, so the setting shown is the one that acts.
-    if (Toggle* t = settingToggle(panelState().settingsPanel, settings_layout::kVibration); t && prefs && !prefs->hasKey("Vibrate"))
+    if (Toggle* t = settingToggle(panelState().settingsPanel, settings_layout::kVibration);
+        t && prefs && !prefs->hasKey("Vibrate"))
         prefs->setInt("Vibrate", t->isOn() ? 1 : 0);
     ApplySettings();
     ApplyLookSettings();
@@ -186,7 +191,8 @@ void rayCastSript::update() {
     finishWipedWindow();
     // One instruction at a time: the action prompt stays hidden while the tutorial's overlay
     // shows its step.
-    if (!tutorialState().isTutorialCompleted && tutorialState().skip_Tutorial && tutorialState().skip_Tutorial->activeInHierarchy() && lookState().actionCall_textPanel &&
+    if (!tutorialState().isTutorialCompleted && tutorialState().skip_Tutorial &&
+        tutorialState().skip_Tutorial->activeInHierarchy() && lookState().actionCall_textPanel &&
         lookState().actionCall_textPanel->activeSelf())
         lookState().actionCall_textPanel->setActive(false);
 
@@ -237,7 +243,8 @@ Routine rayCastSript::Init(Ref<Object> House) {
     setActive(shopState().dailyReward, false);
 
     const bool ownHouse = mailState().currHouse && mailState().currHouse->name() == "House 1(Clone)";
-    engine().log().info((mailState().currHouse ? mailState().currHouse->name() : std::string("null")) + " " + (ownHouse ? "True" : "False"));
+    engine().log().info((mailState().currHouse ? mailState().currHouse->name() : std::string("null")) + " " +
+                        (ownHouse ? "True" : "False"));
     if (ownHouse && mayAskForRating()) {
         tutorialState().rateAskedThisRun = true;
         OpanRatePanel();

@@ -325,14 +325,14 @@ public:
     static void describe(TypeBuilder<rayCastSript>& b);
 
 private:
-    static void describeLook(TypeBuilder<rayCastSript>& b);      // core/look_describe.cpp
-    static void describeTasks(TypeBuilder<rayCastSript>& b);     // tasks/task_describe.cpp
+    static void describeLook(TypeBuilder<rayCastSript>& b);        // core/look_describe.cpp
+    static void describeTasks(TypeBuilder<rayCastSript>& b);       // tasks/task_describe.cpp
     static void describeActivities(TypeBuilder<rayCastSript>& b);  // activities/activity_describe.cpp
-    static void describePanels(TypeBuilder<rayCastSript>& b);    // ui/panel_describe.cpp
-    static void describeTutorial(TypeBuilder<rayCastSript>& b);  // ui/tutorial_describe.cpp
-    static void describeMail(TypeBuilder<rayCastSript>& b);      // mail/mail_describe.cpp
-    static void describeShop(TypeBuilder<rayCastSript>& b);      // economy/shop_describe.cpp
-    static void describeAds(TypeBuilder<rayCastSript>& b);       // ads/ad_describe.cpp
+    static void describePanels(TypeBuilder<rayCastSript>& b);      // ui/panel_describe.cpp
+    static void describeTutorial(TypeBuilder<rayCastSript>& b);    // ui/tutorial_describe.cpp
+    static void describeMail(TypeBuilder<rayCastSript>& b);        // mail/mail_describe.cpp
+    static void describeShop(TypeBuilder<rayCastSript>& b);        // economy/shop_describe.cpp
+    static void describeAds(TypeBuilder<rayCastSript>& b);         // ads/ad_describe.cpp
 
     Part<TaskState> taskState_;
     Part<LookState> lookState_;

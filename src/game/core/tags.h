@@ -11,10 +11,10 @@ inline constexpr const char* kFloor = "Floor";
 inline constexpr const char* kDoor = "Door";
 inline constexpr const char* kMoveable = "moveableObj";  // furniture that can be moved
 inline constexpr const char* kTrashBag = "TRASH BAG";
-inline constexpr const char* kMould = "mould";           // dirt and mould on floors and walls
-inline constexpr const char* kDryWall = "DryWall";       // a damaged wall to plaster
+inline constexpr const char* kMould = "mould";      // dirt and mould on floors and walls
+inline constexpr const char* kDryWall = "DryWall";  // a damaged wall to plaster
 inline constexpr const char* kDirtWindow = "dirtWindow";
-inline constexpr const char* kBucket = "Bucket";         // a plaster bucket set down
+inline constexpr const char* kBucket = "Bucket";  // a plaster bucket set down
 
 }  // namespace rv::game::tags
 

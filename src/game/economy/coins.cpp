@@ -113,6 +113,9 @@ void rayCastSript::AdsReward(bool a) {
     playActionSound(*this, "Sounds/Coin");
 }
 
-void rayCastSript::CoinsAnimationOnWatchAd() { launchCoins(*this, shopState().watchAdShop ? shopState().watchAdShop->child(reward_layout::kWatchAdCoins) : nullptr); }
+void rayCastSript::CoinsAnimationOnWatchAd() {
+    launchCoins(*this,
+                shopState().watchAdShop ? shopState().watchAdShop->child(reward_layout::kWatchAdCoins) : nullptr);
+}
 
 }  // namespace rv::game

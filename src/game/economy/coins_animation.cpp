@@ -31,7 +31,8 @@ void CoinsAnimation::MoveTowardPos() {
 void CoinsAnimation::AddCoin() {
     rayCastSript* controller = nullptr;
     if (Camera* cam = findMainCamera(engine()))
-        if (Object* slot = cam->object().child(rig_layout::kControllerSlot)) controller = slot->getComponent<rayCastSript>();
+        if (Object* slot = cam->object().child(rig_layout::kControllerSlot))
+            controller = slot->getComponent<rayCastSript>();
     if (!controller) controller = findController(engine());
     if (controller) controller->AddReward();
     else engine().log().warning("reward coin landed with no play controller to pay it");

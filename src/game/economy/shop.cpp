@@ -115,8 +115,10 @@ void rayCastSript::Shop() {
         closePanel(shopState().purchasingPanel, {panelState().prevScreen});
         return;
     }
-    if (panelState().MainMenu && panelState().MainMenu->activeSelf()) panelState().prevScreen = panelState().MainMenu;
-    else if (panelState().pauseScreenPanel && panelState().pauseScreenPanel->activeSelf()) panelState().prevScreen = panelState().pauseScreenPanel;
+    if (panelState().MainMenu && panelState().MainMenu->activeSelf())
+        panelState().prevScreen = panelState().MainMenu;
+    else if (panelState().pauseScreenPanel && panelState().pauseScreenPanel->activeSelf())
+        panelState().prevScreen = panelState().pauseScreenPanel;
     openPanel(shopState().purchasingPanel, true);
 }
 
@@ -125,7 +127,8 @@ void rayCastSript::SelectedCatagory(int catagory) {
     Object* tabs = shopState().purchasingPanel ? shopState().purchasingPanel->child(shop_layout::kTabs) : nullptr;
     auto setTab = [&](int tab, size_t sprite) {
         if (!tabs || !tabs->child(tab)) return;
-        if (auto* img = tabs->child(tab)->getComponent<Image>()) img->sprite = spriteAt(shopState().purchasingCategorySprites, sprite);
+        if (auto* img = tabs->child(tab)->getComponent<Image>())
+            img->sprite = spriteAt(shopState().purchasingCategorySprites, sprite);
     };
     ClickSound();
     Object* page0 = shopState().purchasingPanel ? shopState().purchasingPanel->child(shop_layout::kCoinsPage) : nullptr;
@@ -170,7 +173,8 @@ void rayCastSript::SelectedPurchaseable() {
             return;
         }
         if (AppAmount() < price) {
-            if (Object* toast = shopState().purchasingPanel ? shopState().purchasingPanel->child(shop_layout::kToast) : nullptr)
+            if (Object* toast =
+                    shopState().purchasingPanel ? shopState().purchasingPanel->child(shop_layout::kToast) : nullptr)
                 toast->setActive(true);
             invoke("HideToast", 1.f);
             return;

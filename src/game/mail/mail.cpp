@@ -72,7 +72,7 @@ void rayCastSript::GenrateEmail() {
     const int limit = static_cast<int>(mailState().houses.size()) - 1;
     if (static_cast<int>(mailState().emails.size()) >= limit) {
         log.traceError("in the if condition  " + std::to_string(mailState().emails.size()) + "  email  " +
-                  (mailState().currHouse ? mailState().currHouse->name() : std::string()) + " House name");
+                       (mailState().currHouse ? mailState().currHouse->name() : std::string()) + " House name");
         if (panelState().RestartPnl) panelState().RestartPnl->setActive(true);
         return;
     }
@@ -95,14 +95,16 @@ void rayCastSript::GenrateEmail() {
     prefs.setInt("Email Sprite Index" + n, made.spriteIndex);
     prefs.setInt("Email House Index" + n, made.HouseIndex);
     prefs.setString("Email Body" + n, made.Sender + "/" + made.subject + "/" + made.body);
-    log.traceError(" email:   " + std::to_string(mailState().emails.size()) + "house:" + std::to_string(mailState().houses.size()));
+    log.traceError(" email:   " + std::to_string(mailState().emails.size()) +
+                   "house:" + std::to_string(mailState().houses.size()));
 }
 
 void rayCastSript::CreateEmailUI(const Email& email) {
     if (!mailState().emailScreen || !mailState().emailPrefab) return;
     Object& row = engine().instantiate(*mailState().emailPrefab, &*mailState().emailScreen, false);
     row.setActive(true);
-    if (Object* pic = row.child(tablet_layout::kRowPicture)) setSprite(pic->child(tablet_layout::kFrameSender), email.senderImage);
+    if (Object* pic = row.child(tablet_layout::kRowPicture))
+        setSprite(pic->child(tablet_layout::kFrameSender), email.senderImage);
     setText(row.child(tablet_layout::kRowSender), "Sender:  " + email.Sender);
     setText(row.child(tablet_layout::kRowSubject), "Subject:  " + email.subject);
     setText(row.child(tablet_layout::kRowPreview), NewLineReplace(email.body, "\n", "  "));
@@ -136,7 +138,8 @@ void rayCastSript::CreateEmailUI(const Email& email) {
     }
     PrefsStore& prefs = engine().get<PrefsStore>();
     if (prefs.getInt("email_Generate") == 1) {
-        Object* app = panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(tablet_layout::kMailApp) : nullptr;
+        Object* app =
+            panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(tablet_layout::kMailApp) : nullptr;
         if (Object* badge = app ? app->child(tablet_layout::kMailBadge) : nullptr) badge->setActive(true);
         prefs.setInt("email_Generate", 0);
     }
@@ -167,7 +170,8 @@ void rayCastSript::LoadEmails() {
         CreateEmailUI(mailState().emails.back());
     }
     // Mail the player has already seen in the inbox is no news.
-    if (!mailState().emails.empty() && prefs.getInt("InboxSeen") >= static_cast<int>(mailState().emails.size())) restMailPointer();
+    if (!mailState().emails.empty() && prefs.getInt("InboxSeen") >= static_cast<int>(mailState().emails.size()))
+        restMailPointer();
 }
 
 void rayCastSript::openEmails() {
@@ -176,7 +180,8 @@ void rayCastSript::openEmails() {
         closePanel(mailState().emailpanel, {panelState().tabScreeenPanel});
         return;
     }
-    Object* icon = panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(tablet_layout::kMailApp) : nullptr;
+    Object* icon =
+        panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(tablet_layout::kMailApp) : nullptr;
     if (icon) {
         tween::pause(*icon);
         icon->transform().setLocalScale({1.f, 1.f, 1.f});
@@ -209,7 +214,8 @@ void rayCastSript::openEmail() {
 const std::string& rayCastSript::CurrentHouse() const { return mailState().HouseName; }
 
 Ref<Object> rayCastSript::readEmailHouse() const {
-    if (mailState().readEmail < 0 || mailState().readEmail + 1 >= static_cast<int>(mailState().houses.size())) return {};
+    if (mailState().readEmail < 0 || mailState().readEmail + 1 >= static_cast<int>(mailState().houses.size()))
+        return {};
     return mailState().houses[static_cast<size_t>(mailState().readEmail) + 1];
 }
 
@@ -228,10 +234,12 @@ void rayCastSript::ChangeHouse(Ref<Object> _houseObj) {
 
 void rayCastSript::MyHouse() {
     ClickSound();
-    if (!mailState().houses.empty() && mailState().houses[0] && mailState().HouseName.find(mailState().houses[0]->name()) != std::string::npos) {
+    if (!mailState().houses.empty() && mailState().houses[0] &&
+        mailState().HouseName.find(mailState().houses[0]->name()) != std::string::npos) {
         auto* events = engine().find<EventSystem>();
         Object* selected = events ? events->selectedObject() : nullptr;
-        Object* note = selected && selected->parent() ? selected->parent()->child(tablet_layout::kAtHomeMessage) : nullptr;
+        Object* note =
+            selected && selected->parent() ? selected->parent()->child(tablet_layout::kAtHomeMessage) : nullptr;
         if (note)
             if (Text* t = note->getComponentInChildren<Text>(true)) startRoutine(PopUpMsg(t));
         return;

@@ -23,9 +23,9 @@ void rayCastSript::describeMail(TypeBuilder<rayCastSript>& b) {
     b.field("body", &rayCastSript::mailState, &MailState::body);
     b.field("readEmail", &rayCastSript::mailState, &MailState::readEmail);
     b.field("CurrentHouse", std::function<FieldValue(const rayCastSript&)>(
-                       [](const rayCastSript& c) { return FieldValue(c.CurrentHouse()); }));
+                                [](const rayCastSript& c) { return FieldValue(c.CurrentHouse()); }));
     b.field("allHousesFinished", std::function<FieldValue(const rayCastSript&)>(
-                       [](const rayCastSript& c) { return FieldValue(c.allHousesFinished()); }));
+                                     [](const rayCastSript& c) { return FieldValue(c.allHousesFinished()); }));
     b.op("GenrateEmail", &rayCastSript::GenrateEmail);
     b.op("LoadEmails", &rayCastSript::LoadEmails);
     b.op("openEmails", &rayCastSript::openEmails);

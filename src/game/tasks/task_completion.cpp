@@ -38,8 +38,8 @@ std::string rayCastSript::taskObjectKey(const Object* item) const {
     if (!item) return {};
     const Object* room = item->parent();
     const Object* house = room ? room->parent() : nullptr;
-    return item->name() + (room ? room->name() : std::string()) + (house ? house->name() : std::string()) + mailState().HouseName +
-           std::to_string(mailState().OpenedEmail);
+    return item->name() + (room ? room->name() : std::string()) + (house ? house->name() : std::string()) +
+           mailState().HouseName + std::to_string(mailState().OpenedEmail);
 }
 
 void rayCastSript::completeTask(TaskKind kind, Ref<Object> item) {
@@ -50,7 +50,8 @@ void rayCastSript::completeTask(TaskKind kind, Ref<Object> item) {
     }
     // A second completion of one item (two flights of one bag, a repeated callback) would
     // count it twice and push the house past its total.
-    if (std::any_of(taskState().finishedItems_.begin(), taskState().finishedItems_.end(), [&](const Ref<Object>& r) { return r.get() == o; })) {
+    if (std::any_of(taskState().finishedItems_.begin(), taskState().finishedItems_.end(),
+                    [&](const Ref<Object>& r) { return r.get() == o; })) {
         engine().log().warning("completeTask: " + o->name() + " is already finished");
         return;
     }

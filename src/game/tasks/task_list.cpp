@@ -38,8 +38,9 @@ void setProgressFill(const rayCastSript& c) {
     Image* fill = bar ? bar->getComponent<Image>() : nullptr;
     if (!fill) return;
     // A house without tasks has nothing left to do: it shows full rather than 0/0.
-    fill->setFillAmount(c.taskState().totalTasks > 0 ? 1.f / static_cast<float>(c.taskState().totalTasks) * static_cast<float>(c.taskState().taskDone)
-                                         : 1.f);
+    fill->setFillAmount(c.taskState().totalTasks > 0 ? 1.f / static_cast<float>(c.taskState().totalTasks) *
+                                                           static_cast<float>(c.taskState().taskDone)
+                                                     : 1.f);
     // The count beside the bar says it in figures.
     if (Object* count = holder->child(task_list_layout::kBarCount))
         if (Text* t = count->getComponent<Text>())
@@ -57,8 +58,10 @@ void buildRows(rayCastSript& c, TaskKind kind) {
         const int done = n < l.done.size() ? l.done[n] : 0;
         const int total = n < l.tasks.size() ? l.tasks[n] : 0;
         if (row.childCount() == 2) {
-            if (Text* label = textIn(row.child(task_list_layout::kRowLabel))) label->text = displayName(l.parents[n]) + l.label;
-            if (Text* count = textIn(row.child(task_list_layout::kRowCount))) count->text = std::to_string(done) + " / " + std::to_string(total);
+            if (Text* label = textIn(row.child(task_list_layout::kRowLabel)))
+                label->text = displayName(l.parents[n]) + l.label;
+            if (Text* count = textIn(row.child(task_list_layout::kRowCount)))
+                count->text = std::to_string(done) + " / " + std::to_string(total);
         }
         row.setActive(true);
         if (done == total) {
@@ -147,7 +150,9 @@ void rayCastSript::PlayGreetingVFX() {
 }
 
 void rayCastSript::StopGreetings() {
-    if (taskState().greetings) tween::scaleTo(*taskState().greetings, tween::args("scale", glm::vec3(0.f), "time", 0.25f, "easetype", "linear"));
+    if (taskState().greetings)
+        tween::scaleTo(*taskState().greetings,
+                       tween::args("scale", glm::vec3(0.f), "time", 0.25f, "easetype", "linear"));
 }
 
 }  // namespace rv::game

@@ -150,7 +150,8 @@ void rayCastSript::LoadAllTasks() {
     engine().log().info("Load all tasks");
     PrefsStore& prefs = prefsOf(*this);
     mailState().emailGenerated = prefs.getInt("email" + visit(*this)) == 1;
-    if (prefs.hasKey("TotalTaskDone" + visit(*this))) taskState().taskDone = prefs.getInt("TotalTaskDone" + visit(*this));
+    if (prefs.hasKey("TotalTaskDone" + visit(*this)))
+        taskState().taskDone = prefs.getInt("TotalTaskDone" + visit(*this));
     if (prefs.hasKey("TotalTasks" + visit(*this))) taskState().totalTasks = prefs.getInt("TotalTasks" + visit(*this));
     LoadTarshTasks();
     LoadDirtTasks();

@@ -22,10 +22,12 @@ constexpr int kCoinsPerTask = 10;
 void rayCastSript::ShowHouseCleaned() {
     Object* panel = mailState().houseCleanedPanel.get();
     // Gone back to the menu, or moved on, in the meantime: nothing to celebrate here.
-    if (!panel || panel->activeSelf() || taskState().taskDone != taskState().totalTasks || mailState().emails.empty() || (panelState().MainMenu && panelState().MainMenu->activeSelf()))
+    if (!panel || panel->activeSelf() || taskState().taskDone != taskState().totalTasks || mailState().emails.empty() ||
+        (panelState().MainMenu && panelState().MainMenu->activeSelf()))
         return;
     if (Object* line = panel->child(house_cleaned_layout::kCoins))
-        if (Text* t = line->getComponent<Text>()) t->text = "+" + std::to_string(kCoinsPerTask * taskState().totalTasks) + " coins";
+        if (Text* t = line->getComponent<Text>())
+            t->text = "+" + std::to_string(kCoinsPerTask * taskState().totalTasks) + " coins";
     openPanel(mailState().houseCleanedPanel, true);
 }
 
@@ -37,12 +39,16 @@ void rayCastSript::HideHouseCleaned() {
 void rayCastSript::ReadNewJobEmail() {
     if (mailState().houseCleanedPanel) mailState().houseCleanedPanel->setActive(false);
     // The tablet button's own marker goes, as when the player taps it.
-    if (Object* marker = panelState().tabButton ? panelState().tabButton->child(top_bar_layout::kTabMailMarker) : nullptr) marker->setActive(false);
+    if (Object* marker =
+            panelState().tabButton ? panelState().tabButton->child(top_bar_layout::kTabMailMarker) : nullptr)
+        marker->setActive(false);
     if (auto* events = engine().find<EventSystem>()) events->setSelectedObject(nullptr);
     if (!panelState().tabScreeenPanel || !panelState().tabScreeenPanel->activeSelf()) tabBtn();
     if (!mailState().emailpanel || !mailState().emailpanel->activeSelf()) openEmails();
     // The newest row's open button, as if pressed.
-    Object* row = mailState().emailScreen && mailState().emailScreen->childCount() > 0 ? mailState().emailScreen->child(mailState().emailScreen->childCount() - 1) : nullptr;
+    Object* row = mailState().emailScreen && mailState().emailScreen->childCount() > 0
+                      ? mailState().emailScreen->child(mailState().emailScreen->childCount() - 1)
+                      : nullptr;
     Object* open = row ? row->child(tablet_layout::kRowOpen) : nullptr;
     auto* events = engine().find<EventSystem>();
     if (!open || !events) return;

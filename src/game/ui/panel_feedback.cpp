@@ -17,7 +17,9 @@ namespace rv::game {
 namespace {
 
 // The shop's toast: child 4 of the shop panel.
-Object* shopToast(const rayCastSript& c) { return c.shopState().purchasingPanel ? c.shopState().purchasingPanel->child(shop_layout::kToast) : nullptr; }
+Object* shopToast(const rayCastSript& c) {
+    return c.shopState().purchasingPanel ? c.shopState().purchasingPanel->child(shop_layout::kToast) : nullptr;
+}
 
 // The screen's own toast beside the shop, for messages while the shop is closed.
 Object* screenToast(const rayCastSript& c) {

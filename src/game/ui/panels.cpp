@@ -41,15 +41,18 @@ Object* parentOf(const Ref<Text>& t) { return t ? t->object().parent() : nullptr
 }  // namespace
 
 std::vector<Ref<Object>> rayCastSript::playHud() const {
-    return {panelState().exitButton,    panelState().joyStickPanel, taskState().scrollView, lookState().toolsPanel, panelState().touchFieldPanel, lookState().actionCall_textPanel,
-            panelState().tabButton,     parentOf(shopState().Cash), panelState().roomName};
+    return {panelState().exitButton, panelState().joyStickPanel,   taskState().scrollView,
+            lookState().toolsPanel,  panelState().touchFieldPanel, lookState().actionCall_textPanel,
+            panelState().tabButton,  parentOf(shopState().Cash),   panelState().roomName};
 }
 
 void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
     ClickSound();
-    for (const Ref<Object>& o : {panelState().joyStickPanel, lookState().toolsPanel, Ref<Object>(parentOf(shopState().Cash)), taskState().scrollView,
-                                 lookState().actionCall_textPanel, panelState().exitButton, panelState().touchFieldPanel, panelState().settingsPanel, panelState().pauseScreenPanel,
-                                 panelState().tabScreeenPanel, panelState().tabButton, panelState().roomName, mailState().emailpanel})
+    for (const Ref<Object>& o :
+         {panelState().joyStickPanel, lookState().toolsPanel, Ref<Object>(parentOf(shopState().Cash)),
+          taskState().scrollView, lookState().actionCall_textPanel, panelState().exitButton,
+          panelState().touchFieldPanel, panelState().settingsPanel, panelState().pauseScreenPanel,
+          panelState().tabScreeenPanel, panelState().tabButton, panelState().roomName, mailState().emailpanel})
         setActive(o, false);
     // A panel put over the restart offer puts it off (the tablet offers the restart again).
     if (_panel != panelState().RestartPnl) setActive(panelState().RestartPnl, false);
@@ -92,8 +95,10 @@ void rayCastSript::settingsBtn() {
         closePanel(panelState().settingsPanel, {panelState().prevScreen});
         return;
     }
-    if (isActive(panelState().MainMenu)) panelState().prevScreen = panelState().MainMenu;
-    else if (isActive(panelState().pauseScreenPanel)) panelState().prevScreen = panelState().pauseScreenPanel;
+    if (isActive(panelState().MainMenu))
+        panelState().prevScreen = panelState().MainMenu;
+    else if (isActive(panelState().pauseScreenPanel))
+        panelState().prevScreen = panelState().pauseScreenPanel;
     openPanel(panelState().settingsPanel, true);
 }
 
@@ -106,7 +111,8 @@ void rayCastSript::tabBtn() {
         return;
     }
     if (mailState().isEmailcame) {
-        if (Object* icon = panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(tablet_layout::kMailApp) : nullptr)
+        if (Object* icon =
+                panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(tablet_layout::kMailApp) : nullptr)
             tween::scaleTo(*icon, tween::args("scale", glm::vec3(1.1f), "time", 1.f, "easetype", "linear", "looptype",
                                               "pingPong"));
         mailState().isEmailcame = false;
@@ -146,8 +152,10 @@ void rayCastSript::NoButton() {
     // Over the main menu the menu comes back by itself. Asked from the play screen (the HUD's
     // exit button), the HUD must come back too, or the player is left with no controls and no
     // way to reach them.
-    if (isActive(panelState().MainMenu)) closePanel(panelState().ExitConfoPanel, {});
-    else closePanel(panelState().ExitConfoPanel, playHud());
+    if (isActive(panelState().MainMenu))
+        closePanel(panelState().ExitConfoPanel, {});
+    else
+        closePanel(panelState().ExitConfoPanel, playHud());
 }
 
 void rayCastSript::mainMenuButton() {
@@ -156,7 +164,8 @@ void rayCastSript::mainMenuButton() {
     taskState().canShowGreetings = false;
     setActive(panelState().instructionPanel, false);
     setActive(lookState().actionCall_textPanel, false);
-    if (Object* port = taskState().scrollView ? taskState().scrollView->child(task_list_layout::kViewport) : nullptr) port->setActive(false);
+    if (Object* port = taskState().scrollView ? taskState().scrollView->child(task_list_layout::kViewport) : nullptr)
+        port->setActive(false);
     // The tutorial's overlay and pointer belong to the play screen; PLAY brings the tutorial
     // back or skips it as its state says.
     setActive(tutorialState().skip_Tutorial, false);
@@ -176,7 +185,8 @@ void rayCastSript::ContinueButton() {
     ChangeHouse(next);
     TutorialSkipped();
     setActive(panelState().instructionPanel, false);
-    if (Object* port = taskState().scrollView ? taskState().scrollView->child(task_list_layout::kViewport) : nullptr) port->setActive(false);
+    if (Object* port = taskState().scrollView ? taskState().scrollView->child(task_list_layout::kViewport) : nullptr)
+        port->setActive(false);
 }
 
 void rayCastSript::Reset() {
@@ -190,7 +200,8 @@ void rayCastSript::Reset() {
     }
     ClearTasks();
     if (mailState().emailScreen)
-        for (int i = 0; i < mailState().emailScreen->childCount(); ++i) engine().destroy(*mailState().emailScreen->child(i));
+        for (int i = 0; i < mailState().emailScreen->childCount(); ++i)
+            engine().destroy(*mailState().emailScreen->child(i));
     mailState().emails.clear();
     mailState().readEmail = -1;  // the inbox is gone, so no e-mail is being read
     if (mailState().currHouse) engine().destroy(*mailState().currHouse);
@@ -203,21 +214,34 @@ void rayCastSript::RestrtPnlDelay() { setActive(panelState().RestartPnl, true); 
 void rayCastSript::EscapeResponse() {
     // A house is half built behind the loading screen: nothing to pause or leave yet.
     if (isActive(panelState().LoadingScreen)) return;
-    if (isActive(panelState().RestartPnl)) RestartLater();
-    else if (isActive(shopState().BucketPurchaseConfirmation)) getBucket();
-    else if (isActive(panelState().pauseScreenPanel)) pauseResumeButton();
-    else if (isActive(panelState().settingsPanel)) settingsBtn();
-    else if (isActive(panelState().tabScreeenPanel)) tabBtn();
-    else if (isActive(mailState().openedEmailPanel)) openEmail();
-    else if (isActive(mailState().emailpanel)) openEmails();
-    else if (isActive(panelState().ExitConfoPanel)) NoButton();
-    else if (isActive(mailState().houseCleanedPanel)) HideHouseCleaned();
+    if (isActive(panelState().RestartPnl))
+        RestartLater();
+    else if (isActive(shopState().BucketPurchaseConfirmation))
+        getBucket();
+    else if (isActive(panelState().pauseScreenPanel))
+        pauseResumeButton();
+    else if (isActive(panelState().settingsPanel))
+        settingsBtn();
+    else if (isActive(panelState().tabScreeenPanel))
+        tabBtn();
+    else if (isActive(mailState().openedEmailPanel))
+        openEmail();
+    else if (isActive(mailState().emailpanel))
+        openEmails();
+    else if (isActive(panelState().ExitConfoPanel))
+        NoButton();
+    else if (isActive(mailState().houseCleanedPanel))
+        HideHouseCleaned();
     // The shop opened over the main menu leaves the menu active under it; back closes the shop
     // before it would ask about quitting.
-    else if (isActive(shopState().purchasingPanel)) Shop();
-    else if (isActive(adState().moreGamesPanel)) MoreGames();
-    else if (isActive(panelState().MainMenu)) openPanel(panelState().ExitConfoPanel, true);
-    else if (isActive(lookState().toolsPanel)) pauseResumeButton();
+    else if (isActive(shopState().purchasingPanel))
+        Shop();
+    else if (isActive(adState().moreGamesPanel))
+        MoreGames();
+    else if (isActive(panelState().MainMenu))
+        openPanel(panelState().ExitConfoPanel, true);
+    else if (isActive(lookState().toolsPanel))
+        pauseResumeButton();
 }
 
 void rayCastSript::Toggle_Sound() {

@@ -82,11 +82,12 @@ Routine rayCastSript::Tutorial_BG() {
     co_await wait::endOfFrame();
 
     Object& bg = *backdrop;
-    tween::moveTo(childAt(bg, tutorial_layout::kMascot), tween::args("position", childAt(bg, tutorial_layout::kMascotPlace).transform().position(),
-                                                         "time", 0.6f, "easetype", "linear"));
+    tween::moveTo(childAt(bg, tutorial_layout::kMascot),
+                  tween::args("position", childAt(bg, tutorial_layout::kMascotPlace).transform().position(), "time",
+                              0.6f, "easetype", "linear"));
     Ref<Object> card = childAt(bg, tutorial_layout::kMessage);
-    tween::moveTo(*card, tween::args("position", childAt(bg, tutorial_layout::kMessagePlace).transform().position(), "time", 0.6f, "easetype",
-                                     "spring", "delay", 0.4f));
+    tween::moveTo(*card, tween::args("position", childAt(bg, tutorial_layout::kMessagePlace).transform().position(),
+                                     "time", 0.6f, "easetype", "spring", "delay", 0.4f));
     co_await wait::seconds(1.f);
 
     Ref<Text> caption = childAt(*card, tutorial_layout::kMessageText).getComponent<Text>();
@@ -99,7 +100,8 @@ Routine rayCastSript::Tutorial_BG() {
     caption->color = glm::vec4(1.f);
     co_await wait::endOfFrame();
 
-    tween::scaleTo(childAt(*card, tutorial_layout::kMessageChoices), tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring"));
+    tween::scaleTo(childAt(*card, tutorial_layout::kMessageChoices),
+                   tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring"));
 }
 
 void rayCastSript::play() {
@@ -183,7 +185,8 @@ void rayCastSript::TutorialSkipped() {
         // A restart ends the tutorial before the first frame has named the house; the game
         // then starts in the own house.
         std::string house = mailState().HouseName;
-        if (house.empty() && !mailState().houses.empty() && mailState().houses.front()) house = mailState().houses.front()->name();
+        if (house.empty() && !mailState().houses.empty() && mailState().houses.front())
+            house = mailState().houses.front()->name();
         for (const StartRoom& r : kStartRooms)
             if (house == r.house) {
                 setChildText(*label, top_bar_layout::kRoomName, r.room);
@@ -208,6 +211,8 @@ void rayCastSript::DontShowAgain() {
 
 void rayCastSript::Tutorials() { setActive(tutorialState().skip_Tutorial, true); }
 
-void rayCastSript::TaskViewTutorial() { setChildActive(tutorialState().skip_Tutorial, tutorial_layout::kTaskViewHint, false); }
+void rayCastSript::TaskViewTutorial() {
+    setChildActive(tutorialState().skip_Tutorial, tutorial_layout::kTaskViewHint, false);
+}
 
 }  // namespace rv::game

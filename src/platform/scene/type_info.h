@@ -138,8 +138,8 @@ public:
     // A field of a part the component holds, reached through the part's accessor and read under
     // its plain name as if the component held it itself.
     template <class C, class P, class F>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& field(const std::string& name, const P& (C::*part)() const, F P::*member) {
+    requires std::is_base_of_v<C, T> TypeBuilder& field(const std::string& name, const P& (C::*part)() const,
+                                                        F P::*member) {
         addField(name, [part, member](const Component& c) {
             return detail::readField((static_cast<const T&>(c).*part)().*member);
         });

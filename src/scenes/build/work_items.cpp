@@ -211,8 +211,10 @@ Object& dirtyWindow(BuildContext& ctx, const house::Room& room, const house::Wor
 
     // The wiping view and the sponge, filled in by the game; the room-side grime is hidden while
     // they show.
-    atSlot(ctx.engine.createObject(kWipeViewName, &window, false), game::house_layout::kWipeView).setLayer(Layers::Objects);
-    atSlot(ctx.engine.createObject(kCleanerName, &window, false), game::house_layout::kCleaner).setLayer(Layers::Objects);
+    atSlot(ctx.engine.createObject(kWipeViewName, &window, false), game::house_layout::kWipeView)
+        .setLayer(Layers::Objects);
+    atSlot(ctx.engine.createObject(kCleanerName, &window, false), game::house_layout::kCleaner)
+        .setLayer(Layers::Objects);
     // The grime on both faces of the glass, the same dirt seen from either side.
     const auto grime = ctx.looks.decal("Textures/WindowDirt", RenderMode::Transparent);
     for (const bool roomSide : {false, true}) {

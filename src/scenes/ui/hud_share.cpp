@@ -28,7 +28,8 @@ void shareButton(Engine& engine, const Ref<Object>& cardObject, game::Test& shar
 void buildShareButtons(Engine& engine, game::rayCastSript& c) {
     Object& holder = engine.createObject("Share");
     auto& share = holder.addComponent<game::Test>();
-    share.hideWhileCapturing = {c.panelState().pauseScreenPanel, c.panelState().tabScreeenPanel, c.panelState().settingsPanel, c.panelState().BackgroundOverlay};
+    share.hideWhileCapturing = {c.panelState().pauseScreenPanel, c.panelState().tabScreeenPanel,
+                                c.panelState().settingsPanel, c.panelState().BackgroundOverlay};
 
     shareButton(engine, c.panelState().pauseScreenPanel, share);
     shareButton(engine, c.panelState().tabScreeenPanel, share);

@@ -168,8 +168,8 @@ void buildOpenedEmail(Engine& engine, Object& canvas, game::rayCastSript& c) {
                  color::textMuted, TextAnchor::MiddleLeft, true)
                .object(),
            game::tablet_layout::kLetterSender);
-    atSlot(label(engine, "SubjectText", box.object(), kTopLeft, {310 + 450, -190}, {900, 70}, "Subject:  ",
-                 font::heading, color::text, TextAnchor::MiddleLeft, true)
+    atSlot(label(engine, "SubjectText", box.object(), kTopLeft, {310 + 450, -190}, {900, 70},
+                 "Subject:  ", font::heading, color::text, TextAnchor::MiddleLeft, true)
                .object(),
            game::tablet_layout::kLetterSubject);
     // The letter: a paper plate with the body text inside.

@@ -61,8 +61,8 @@ void buildTools(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& tag = card(engine, "Price", bucket.object(), {0.5f, 0.f}, {0, -6}, {120, 52}, CardKind::Dark);
     tag.raycastTarget = false;
     image(engine, "Coin", tag.object(), {0.f, 0.5f}, {16, 2}, {50, 50}, "UI/Coin");
-    label(engine, "Cost", tag.object(), kCentre, {16, 2}, {70, 44}, std::to_string(c.shopState().bucketPrice), font::caption,
-          color::accent, TextAnchor::MiddleCenter, true);
+    label(engine, "Cost", tag.object(), kCentre, {16, 2}, {70, 44}, std::to_string(c.shopState().bucketPrice),
+          font::caption, color::accent, TextAnchor::MiddleCenter, true);
     bucket.object().setActive(false);
     atSlot(bucket.object(), game::tool_bar_layout::kBucketButton);
 
@@ -114,7 +114,8 @@ void buildHints(Engine& engine, Object& bar, game::rayCastSript& c) {
     holder.object().addComponent<LayoutElement>().ignoreLayout = true;
     const char* pictures[] = {"Hints/Hands", "Hints/Mop", "Hints/Trowel"};
     const char* names[] = {"HandsHint", "MopHint", "TrowelHint"};
-    static_assert(game::tool_bar_layout::kHintHands == 0 && game::tool_bar_layout::kHintMop == 1 && game::tool_bar_layout::kHintTrowel == 2);
+    static_assert(game::tool_bar_layout::kHintHands == 0 && game::tool_bar_layout::kHintMop == 1 &&
+                  game::tool_bar_layout::kHintTrowel == 2);
     for (int i = 0; i < 3; ++i) {
         Image& plate = image(engine, names[i], holder.object(), kCentre, {0, 0}, {170, 170}, "UI/ToggleBg");
         atSlot(plate.object(), i);

@@ -180,7 +180,8 @@ void buildTabletButton(Engine& engine, Object& canvas, game::rayCastSript& c) {
     arrow.object().transform().setLocalEulerAngles({0, 0, 180});  // the arrow art points down
     arrow.object().setActive(false);
     atSlot(arrow.object(), game::top_bar_layout::kGroupPointer);
-    atSlot(panel(engine, "BouncePoint", group.object(), kCentre, {0, 12}, {10, 10}).object(), game::top_bar_layout::kGroupBounce);
+    atSlot(panel(engine, "BouncePoint", group.object(), kCentre, {0, 12}, {10, 10}).object(),
+           game::top_bar_layout::kGroupBounce);
     c.panelState().topPanel.assign(2, nullptr);
     c.panelState().topPanel[game::top_bar_layout::kPinned] = &pin.object();
     c.panelState().topPanel[game::top_bar_layout::kPinPlace] = &place.object();

@@ -136,7 +136,8 @@ void buildMainMenu(Engine& engine, Object& canvas, game::rayCastSript& c) {
     const glm::vec2 corner{metric::margin + 150, -metric::margin - 52};
     Text& amount = coinPill(engine, "CoinDisplay", menu.object(), {0.f, 1.f}, corner, {300, 104});
     atSlot(*amount.object().parent(), game::main_menu_layout::kBalance);
-    atSlot(marker(engine, "CoinDisplayPlace", menu.object(), {0.f, 1.f}, corner), game::main_menu_layout::kBalancePlace);
+    atSlot(marker(engine, "CoinDisplayPlace", menu.object(), {0.f, 1.f}, corner),
+           game::main_menu_layout::kBalancePlace);
     c.shopState().coinCash = &amount;
 
     RectTransform& column =

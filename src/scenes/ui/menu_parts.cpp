@@ -43,7 +43,8 @@ Text& coinPill(Engine& engine, std::string name, Object& parent, glm::vec2 ancho
     Image& plate = style::card(engine, std::move(name), parent, anchor, pos, size, style::CardKind::Dark);
     plate.raycastTarget = false;
     const float icon = size.y * 1.15f;
-    atSlot(style::image(engine, "CoinIcon", plate.object(), {0.f, 0.5f}, {icon * 0.3f, 0}, {icon, icon}, "UI/Coin").object(),
+    atSlot(style::image(engine, "CoinIcon", plate.object(), {0.f, 0.5f}, {icon * 0.3f, 0}, {icon, icon}, "UI/Coin")
+               .object(),
            game::reward_layout::kCounterCoin);
     Text& amount = style::label(engine, "Amount", plate.object(), {0.5f, 0.5f}, {icon * 0.4f, 2},
                                 {size.x - icon - 10.f, size.y - 16.f}, "0", static_cast<int>(size.y * 0.5f),

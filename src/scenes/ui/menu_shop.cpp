@@ -193,7 +193,7 @@ void buildShop(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
     c.shopState().purchasingPanel = &shop.object();
     c.shopState().purchasingCategorySprites = {sprite(engine, "UI/TabSelected"), sprite(engine, "UI/Tab"),
-                                   sprite(engine, "UI/TabSelected"), sprite(engine, "UI/Tab")};
+                                               sprite(engine, "UI/TabSelected"), sprite(engine, "UI/Tab")};
     c.shopState().toolsSelection = {sprite(engine, "UI/Check"), sprite(engine, "UI/ToggleBg")};
 }
 

@@ -175,7 +175,8 @@ bool placeOnCanvas(const Object* o, glm::vec2& anchor, glm::vec2& offset) {
 Object& buildTaskPointer(Engine& engine, Object& canvas, game::rayCastSript& c) {
     glm::vec2 anchor{0.f, 1.f}, at{450, -96};
     float barHalf = 48.f;
-    const Object* bar = c.taskState().scrollView ? c.taskState().scrollView->child(game::task_list_layout::kProgressBar) : nullptr;
+    const Object* bar =
+        c.taskState().scrollView ? c.taskState().scrollView->child(game::task_list_layout::kProgressBar) : nullptr;
     if (placeOnCanvas(bar, anchor, at)) barHalf = bar->getComponent<RectTransform>()->sizeDelta().y / 2.f;
     Image& pointer = image(engine, "taskPointer", canvas, anchor, at - glm::vec2(0, barHalf + 80), {120, 120},
                            "UI/PointerArrow");
