@@ -4,6 +4,7 @@
 #include "game/core/animator.h"
 #include "game/core/camera_sound.h"
 #include "game/core/look_state.h"
+#include "game/core/tool_bar_layout.h"
 #include "game/ui/panel_state.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
@@ -29,7 +30,7 @@ bool uiHasSelection(Engine& engine) {
 void cleaningPuff(rayCastSript& c, glm::vec3 at) {
     if (!c.activityState().dirt_Cleaning_PS) return;
     c.activityState().dirt_Cleaning_PS->transform().setPosition(at);
-    if (Object* fx = c.activityState().dirt_Cleaning_PS->child(0))
+    if (Object* fx = c.activityState().dirt_Cleaning_PS->child(tool_bar_layout::kCleaningPuff))
         if (auto* ps = fx->getComponent<ParticleSystem>()) ps->play();
 }
 

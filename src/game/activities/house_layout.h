@@ -17,4 +17,7 @@ inline constexpr int kCleaner = 1;
 inline constexpr int kGrimeOutside = 2;
 inline constexpr int kGrime = 3;
 
+// The sponge of the wiping view (it carries the window cleaner): the drag hint.
+inline constexpr int kSpongeDragHint = 0;
+
 }  // namespace rv::game::house_layout

@@ -1,5 +1,6 @@
 #include "game/activities/window_cleaner_script.h"
 
+#include "game/activities/house_layout.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 
@@ -8,13 +9,13 @@ namespace rv::game {
 void WindowCleanerScript::start() {
     PrefsStore* prefs = engine().find<PrefsStore>();
     if (!prefs || prefs->hasKey(kHintKey) || !object().activeInHierarchy()) return;
-    if (Object* hint = object().child(0)) hint->setActive(true);
+    if (Object* hint = object().child(house_layout::kSpongeDragHint)) hint->setActive(true);
     prefs->setInt(kHintKey, 0);
 }
 
 void WindowCleanerScript::drag() {
     if (PrefsStore* prefs = engine().find<PrefsStore>(); prefs && prefs->getInt(kHintKey, 0) == 0) {
-        if (Object* hint = object().child(0)) hint->setActive(false);
+        if (Object* hint = object().child(house_layout::kSpongeDragHint)) hint->setActive(false);
         prefs->setInt(kHintKey, prefs->getInt(kHintKey, 0) + 1);
     }
     card->setInputEnabled(true);

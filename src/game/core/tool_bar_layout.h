@@ -21,4 +21,7 @@ inline constexpr int kHintHands = 0;
 inline constexpr int kHintMop = 1;
 inline constexpr int kHintTrowel = 2;
 
+// dirt_Cleaning_PS: the puff of particles a finished patch gives off.
+inline constexpr int kCleaningPuff = 0;
+
 }  // namespace rv::game::tool_bar_layout

@@ -1,5 +1,6 @@
 #include "game/ui/tutorial_anim.h"
 
+#include "game/ui/tutorial_layout.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
 
@@ -43,8 +44,8 @@ void EyeBlinking::onDisable() {
 }
 
 void EyeBlinking::setEyesOpen(bool open) {
-    if (Object* o = object().child(0)) o->setActive(open);
-    if (Object* c = object().child(1)) c->setActive(!open);
+    if (Object* o = object().child(tutorial_layout::kEyesOpen)) o->setActive(open);
+    if (Object* c = object().child(tutorial_layout::kEyesClosed)) c->setActive(!open);
 }
 
 void EyeBlinking::describe(TypeBuilder<EyeBlinking>& b) {

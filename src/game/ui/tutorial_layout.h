@@ -13,6 +13,10 @@ inline constexpr int kMessage = 3;
 inline constexpr int kMessageText = 0;
 inline constexpr int kMessageChoices = 2;
 
+// The mascot's face (it carries the blinking): the open eyes, the closed eyes.
+inline constexpr int kEyesOpen = 0;
+inline constexpr int kEyesClosed = 1;
+
 // The do-not-show-again row: a button holding the box, which holds the tick.
 inline constexpr int kTickBox = 1;
 inline constexpr int kTick = 0;

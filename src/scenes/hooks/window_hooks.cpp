@@ -2,10 +2,11 @@
 // window activity when the player taps the window with the hands:
 //   [0] "WipeView"  the window pane filling the screen: the view outside, the dirt layer over
 //                   it (the scratch surface), the window bars, the fill bar and the percentage
-//   [1] "Cleaner"   the sponge the player drags over the dirt; its first child is the drag hint
+//   [1] "Cleaner"   the sponge the player drags over the dirt, with its drag hint
 // The sponge rests in the middle of the screen, on the dirt, where a first-time player looks.
 #include <algorithm>
 
+#include "game/activities/house_layout.h"
 #include "game/activities/scratch_card_manager.h"
 #include "game/activities/window_cleaner_script.h"
 #include "game/activities/window_scratch_card.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/ui_build.h"
 #include "scenes/build/build_context.h"
 #include "scenes/hooks/house_hooks.h"
+#include "scenes/layout_slot.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes {
@@ -105,8 +107,9 @@ Object& sponge(Engine& engine, Object& canvas) {
     body.sprite = style::sprite(engine, "Tools/Sponge");
     body.preserveAspect = true;
     if (!body.sprite) body.color = style::color::accent;
-    // The drag hint must be the first child.
-    style::image(engine, "DragHint", rt.object(), {0.5f, 0.5f}, {70, -120}, {260, 260}, "Tutorial/Drag").object().setActive(false);
+    Object& hint = style::image(engine, "DragHint", rt.object(), {0.5f, 0.5f}, {70, -120}, {260, 260}, "Tutorial/Drag").object();
+    hint.setActive(false);
+    atSlot(hint, game::house_layout::kSpongeDragHint);
     return rt.object();
 }
 

@@ -28,11 +28,13 @@ Object& buildMascot(Engine& engine, Object& parent) {
     image(engine, "Body", mascot.object(), kMiddle, {-20, -40}, {420, 420}, "UI/Round");
     image(engine, "Mop", mascot.object(), kMiddle, {150, -150}, {300, 300}, "Tools/Mop0");
 
-    // EyeBlinking: child 0 the open eyes, child 1 the closed ones.
+    // EyeBlinking: the open eyes and the closed ones.
     RectTransform& face = panel(engine, "Face", mascot.object(), kMiddle, {-20, 0}, {300, 160});
     face.object().addComponent<game::EyeBlinking>();
     RectTransform& open = fill(engine, "EyesOpen", face.object());
     RectTransform& closed = fill(engine, "EyesClosed", face.object(), false);
+    atSlot(open.object(), game::tutorial_layout::kEyesOpen);
+    atSlot(closed.object(), game::tutorial_layout::kEyesClosed);
     for (float x : {-72.f, 72.f}) {
         image(engine, "Eye", open.object(), kMiddle, {x, 0}, {150, 150}, "UI/EyeOpen");
         image(engine, "Eye", closed.object(), kMiddle, {x, 0}, {150, 150}, "UI/EyeClosed");

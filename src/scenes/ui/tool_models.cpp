@@ -205,6 +205,7 @@ void buildToolModels(Engine& engine, const game::PlayerRig& rig, game::rayCastSr
     Object& cleaning = engine.createObject("dirt_Cleaning_PS", cleaningParent);
     cleaning.transform().setLocalPosition({0.f, -0.3f, 1.2f});
     Object& puff = engine.createObject("Puff", &cleaning);
+    atSlot(puff, game::tool_bar_layout::kCleaningPuff);
     puffs(puff);
 
     controller.lookState().hands = hands;
