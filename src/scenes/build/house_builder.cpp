@@ -49,6 +49,7 @@ Object& buildHouseTemplate(Engine& engine, const house::HouseData& house, const 
         build::buildDoors(ctx, index, roomObject);
         build::buildFurniture(ctx, index, roomObject);
         build::buildItems(ctx, index, roomObject);
+        build::buildDust(ctx, index, roomObject);
         Object* volume = roomObject.findChild(kRoomVolumeName);
         ctx.hook("room hook", [&] {
             if (hooks.onRoom && volume) hooks.onRoom(roomObject, *volume, room);
