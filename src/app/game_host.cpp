@@ -379,8 +379,8 @@ Result<ScreenPoint> GameHost::screenPoint(ObjectHandle h) {
     Camera* cam = Camera::main(rt_.engine());
     if (!cam) return fail("there is no camera to see \"" + o->name() + "\"");
     auto b = worldBounds(*o);
-    const ScreenSize s = screenSize();
-    const glm::vec3 p = cam->worldToScreenPoint(b ? b->center : o->transform().position(), {s.width, s.height});
+    // Where the picture is drawn: letterboxed in a portrait window.
+    const glm::vec3 p = cam->worldToScreenPoint(b ? b->center : o->transform().position());
     if (p.z <= 0) return fail("\"" + o->name() + "\" is behind the camera");
     return ScreenPoint{p.x, p.y};
 }
