@@ -79,7 +79,8 @@ void applyHouseLighting(RenderWorld& world, Light* sun) {
 void applyRenderScale(RenderWorld& world, int storedPercent) {
     RenderSettings& s = world.settings();
     s.autoRenderScale = storedPercent <= 0;
-    if (storedPercent > 0) s.renderScale = static_cast<float>(std::clamp(storedPercent, 50, 100)) / 100.f;
+    // Chosen automatically, the picture starts at full size and steps down only if it must.
+    s.renderScale = storedPercent > 0 ? static_cast<float>(std::clamp(storedPercent, 50, 100)) / 100.f : 1.f;
 }
 
 }  // namespace rv::scenes

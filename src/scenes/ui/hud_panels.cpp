@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "scenes/ui/hud_parts.h"
+#include "scenes/ui/render_scale_setting.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {
@@ -45,7 +46,7 @@ void buildPause(Engine& engine, Object& canvas, game::rayCastSript& c) {
 }
 
 // The look settings beside the four switches: the look speed (a stepped bar, its value text
-// child 1 of the row) and the up-down inversion.
+// child 1 of the row) and the up-down inversion; then the render scale.
 void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::vec2 at) {
     const glm::vec2 size{700, metric::rowHeight};
     RectTransform& row = panel(engine, "LookSpeedRow", box, kTop, at, {size.x, size.y + 60});
@@ -81,6 +82,7 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
                                nullptr, "", false);
     invert.onValueChanged().addValueListener(&c, "SetInvertLook");
     c.invertLookToggle = &invert.object();
+    buildRenderScaleRow(engine, box, size.x, {at.x, below - size.y - 24});
 }
 
 // settingsPanel: children 0 to 3 are the four switches, then the title and the close button,
