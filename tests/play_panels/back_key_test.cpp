@@ -49,6 +49,7 @@ TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
          [](rayCastSript& c, testing::PanelFixture&) {
              EXPECT_FALSE(c.settingsPanel->activeSelf());
              EXPECT_TRUE(c.pauseScreenPanel->activeSelf());
+             EXPECT_TRUE(c.BackgroundOverlay->activeSelf()) << "the pause is dimmed behind as before";
              EXPECT_FALSE(c.toolsPanel->activeSelf());
              EXPECT_FALSE(c.joyStickPanel->activeSelf());
              EXPECT_FALSE(rayCastSript::is_Casting);

@@ -61,7 +61,8 @@ void rayCastSript::closePanel(Ref<Object> _panel, const std::vector<Ref<Object>>
     setActive(_panel, false);
     for (const Ref<Object>& o : objects) setActive(o, true);
     setActive(actionCall_textPanel, actionIndicator);
-    setActive(BackgroundOverlay, false);
+    // Back from the settings or the shop to the pause panel, the dim stays behind it.
+    setActive(BackgroundOverlay, isActive(pauseScreenPanel));
     showMenuChildren(MainMenu, true);
     if (isActive(toolsPanel)) is_Casting = true;
 }
