@@ -235,6 +235,20 @@ TEST_F(HudTest, AFinishedRowsCountStaysClearOfItsCheck) {
     EXPECT_LE(rt->offsetMax().x, -checkFromRight - 4.f) << "the count runs under the check";
 }
 
+// The offer after the last house stands over the live play screen: the action prompt under it
+// is hidden behind it, not sticking out at its sides.
+TEST_F(HudTest, TheAllDoneCardCoversTheActionPromptBehindIt) {
+    c().RestrtPnlDelay();
+    c().actionCall_textPanel->setActive(true);
+    s.frames(2);
+    const Rect card = c().RestartPnl->getComponent<RectTransform>()->screenRect();
+    const Rect prompt = c().actionCall_textPanel->getComponent<RectTransform>()->screenRect();
+    EXPECT_LE(card.min.x, prompt.min.x);
+    EXPECT_GE(card.max().x, prompt.max().x);
+    EXPECT_LE(card.min.y, prompt.min.y);
+    EXPECT_GE(card.max().y, prompt.max().y);
+}
+
 TEST_F(HudTest, TurnButtonsRelayPressAndRelease) {
     struct Case {
         int child;

@@ -127,7 +127,8 @@ void buildExitQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
 // After the last house: a fresh start keeps the coins.
 void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
-    Image& box = card(engine, "RestartPnl", canvas, kCentre, {0, 0}, {900, 600});
+    // Wider than the action prompt under it: the play screen stays live behind the offer.
+    Image& box = card(engine, "RestartPnl", canvas, kCentre, {0, 0}, {1040, 600});
     cardTitle(engine, box.object(), "ALL DONE!");
     image(engine, "Star", box.object(), kTop, {-140, -200}, {110, 110}, "UI/Star");
     image(engine, "Star", box.object(), kTop, {0, -190}, {130, 130}, "UI/Star");
