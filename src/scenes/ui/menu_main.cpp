@@ -7,6 +7,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/ui/menu_build.h"
+#include "scenes/ui/menu_refit.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::menus {
@@ -121,6 +122,9 @@ void buildMainMenu(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
     buildTitle(engine, menu.object(), mm);
     buildLowerBar(engine, menu.object(), c, mm);
+    auto& refit = menu.object().addComponent<EntranceRefit>();
+    refit.movers = {mm.title.at(0), mm.lowerBar.at(0)};
+    refit.places = {mm.title.at(1), mm.lowerBar.at(1)};
 
     // Child 3, the balance, is pinned every frame to child 4, its place in the corner. Reward
     // coins fly to its coin (the first child of coinCash's parent).
