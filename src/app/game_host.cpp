@@ -379,8 +379,11 @@ Result<ScreenPoint> GameHost::screenPoint(ObjectHandle h) {
     Camera* cam = Camera::main(rt_.engine());
     if (!cam) return fail("there is no camera to see \"" + o->name() + "\"");
     auto b = worldBounds(*o);
+    // Where the picture is drawn on this screen: letterboxed in a portrait window.
     const ScreenSize s = screenSize();
-    const glm::vec3 p = cam->worldToScreenPoint(b ? b->center : o->transform().position(), {s.width, s.height});
+    const glm::ivec4 view = RenderWorld::viewRectFor({s.width, s.height});
+    const glm::vec3 p = cam->worldToScreenPoint(b ? b->center : o->transform().position(), {view.z, view.w}) +
+                        glm::vec3(view.x, view.y, 0.f);
     if (p.z <= 0) return fail("\"" + o->name() + "\" is behind the camera");
     return ScreenPoint{p.x, p.y};
 }

@@ -1,13 +1,16 @@
 // The start scene: the splash picture while the play scene is on its way.
 #include "game/core/tags.h"
 #include "game/ui/home_scene.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_system.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
+#include "scenes/build/house_builder.h"
 #include "scenes/scenes.h"
 
 namespace rv::scenes {
@@ -17,6 +20,8 @@ void buildStartScene(Engine& engine) {
     Object& cam = engine.createObject("Main Camera");
     cam.setTag(game::tags::kMainCamera);
     cam.addComponent<Camera>();
+    if (auto* render = engine.find<RenderSystem>())
+        if (const auto* prefs = engine.find<PrefsStore>()) applyRenderScale(render->world(), prefs->getInt(kRenderScaleKey, 0));
 
     Object& canvas = ui::createCanvas(engine, "Splash", 0);
     RectTransform& bg = ui::createRect(engine, "Background", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});

@@ -28,7 +28,7 @@ std::vector<Picture> expectedPictures() {
                         "UI/Tab", "UI/TabSelected"})
     p.push_back({n, 128, 128, Look::Any});
   p.push_back({"UI/Row", 256, 128, Look::Any});
-  p.push_back({"UI/RowDone", 256, 128, Look::Any});
+  p.push_back({"UI/RowDone", 256, 88, Look::Any});
   p.push_back({"UI/ProgressBg", 256, 64, Look::Any});
   p.push_back({"UI/ProgressFill", 256, 64, Look::Any});
   for (const char* n : {"FloorWood", "FloorTiles", "FloorCarpet", "WallPaint", "WallPaint2", "Plaster", "Fabric", "Wood",

@@ -7,6 +7,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/layers.h"
+#include "scenes/build/dust_cover.h"
 
 namespace rv::scenes::test {
 namespace {
@@ -177,6 +178,41 @@ TEST_P(Template, PiecesOfOneKindAndSizeShareTheirMesh) {
             }
         }
     EXPECT_GT(shared, 0) << "every shipped house has pieces alike";
+}
+
+TEST_P(Template, DustLiesHiddenOnFurnitureTopsAndBelongsToOnePatchOfItsRoom) {
+    using K = house::FurnitureKind;
+    int layers = 0;
+    for (const house::Room& room : house().rooms) {
+        Object& ro = roomObject(room);
+        std::map<const Object*, int> owners;
+        bool patches = false;
+        for (const house::WorkItem& item : room.items) {
+            if (item.kind != ItemKind::Dirt && item.kind != ItemKind::Mould) continue;
+            patches = true;
+            if (const auto* cover = ro.findChild(item.name)->getComponent<DustCover>())
+                for (const Ref<Object>& layer : cover->layers) ++owners[layer.get()];
+        }
+        for (const house::Furniture& piece : room.furniture) {
+            SCOPED_TRACE(room.objectName() + " / " + piece.name);
+            Object* dust = ro.findChild(piece.name)->findChild(kDustName);
+            // Low tables, night tables and seats are what a player looks down on.
+            const bool lowTop = piece.kind == K::Table || piece.kind == K::CoffeeTable || piece.kind == K::Desk ||
+                                piece.kind == K::Nightstand || piece.kind == K::Sofa || piece.kind == K::Armchair;
+            if (patches && lowTop) EXPECT_TRUE(dust);
+            if (!patches) EXPECT_FALSE(dust);
+            if (!dust) continue;
+            ++layers;
+            EXPECT_FALSE(dust->activeSelf());
+            EXPECT_FALSE(dust->getComponent<Collider>());
+            EXPECT_EQ(owners[dust], 1);
+            // On the piece's top surfaces, not on the floor and not floating over it.
+            const Aabb b = dust->getComponent<MeshRenderer>()->bounds();
+            EXPECT_GT(b.min.y, 0.3f);
+            EXPECT_LT(b.max.y, piece.size.y + 0.06f);
+        }
+    }
+    EXPECT_GT(layers, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Template, testing::Range(0, house::kHouseCount), houseName);

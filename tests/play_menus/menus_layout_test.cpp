@@ -72,5 +72,41 @@ INSTANTIATE_TEST_SUITE_P(PhoneSizes, MenuAtSize, ::testing::Values(glm::ivec2(12
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
+// The title and the lower bar keep to the layout's places when the window changes shape: with
+// the menu up, during its entrance (a window the desktop resizes as it opens), and when it
+// comes back after a change made while it was hidden (in play).
+class MenuResized : public ::testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(MenuResized, TitleAndBarStayAtTheirPlaces) {
+    const glm::ivec2 size = GetParam();
+    enum When { Shown, Entering, Hidden };
+    for (const When when : {Shown, Entering, Hidden}) {
+        SCOPED_TRACE(when == Shown ? "resized while shown" : when == Entering ? "resized while entering" : "resized while hidden");
+        testing::PlaySession s;
+        game::rayCastSript& c = *s.controller();
+        s.seconds(when == Entering ? 0.2f : 2.f);
+        if (when == Hidden) c.panelState().MainMenu->setActive(false);
+        s.frames(1);
+        s.runtime().ui().system().setScreenSize(size.x, size.y);
+        s.frames(2);
+        if (when == Hidden) c.panelState().MainMenu->setActive(true);
+        s.seconds(2.f);
+        auto* mm = c.panelState().MainMenu->getComponent<game::MainManu>();
+        auto centre = [](const Object& o) { return o.getComponent<RectTransform>()->screenRect().center(); };
+        for (const auto* group : {&mm->title, &mm->lowerBar}) {
+            const glm::vec2 shown = centre(*group->at(0)), place = centre(*group->at(1));
+            EXPECT_NEAR(shown.x, place.x, 1.f) << group->at(0)->name();
+            EXPECT_NEAR(shown.y, place.y, 1.f) << group->at(0)->name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuResized,
+                         ::testing::Values(glm::ivec2(1024, 768), glm::ivec2(1920, 1080), glm::ivec2(2560, 1080),
+                                           glm::ivec2(720, 1280)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
 }  // namespace
 }  // namespace rv

@@ -52,6 +52,7 @@ TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
          [](rayCastSript& c, testing::PanelFixture&) {
              EXPECT_FALSE(c.panelState().settingsPanel->activeSelf());
              EXPECT_TRUE(c.panelState().pauseScreenPanel->activeSelf());
+             EXPECT_TRUE(c.panelState().BackgroundOverlay->activeSelf()) << "the pause is dimmed behind as before";
              EXPECT_FALSE(c.lookState().toolsPanel->activeSelf());
              EXPECT_FALSE(c.panelState().joyStickPanel->activeSelf());
              EXPECT_FALSE(rayCastSript::is_Casting);

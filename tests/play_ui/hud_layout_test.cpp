@@ -261,6 +261,42 @@ TEST_F(HudTest, EveryButtonCallsAnOperationItsTargetHas) {
 }
 
 // The turn buttons turn while held: down starts a turn to their side, up ends it.
+// A finished row shows a check drawn at the right end of its picture; the row's count keeps
+// clear of it (borders are drawn one picture pixel per canvas unit).
+TEST_F(HudTest, AFinishedRowsCountStaysClearOfItsCheck) {
+    const Sprite* done = c().taskState().OnTasksComplete.get();
+    ASSERT_TRUE(done && done->texture && !done->texture->pixels.empty());
+    const Texture2D& t = *done->texture;
+    ASSERT_LE(t.height, 96) << "the check would be squashed in the 84-unit rows";
+    // The check: the dark and saturated pixels in the right border, left of the rim.
+    int leftmost = t.width;
+    for (int x = t.width - done->borderRight; x < t.width - 8; ++x)
+        for (int y = 12; y < t.height - 12; ++y) {
+            const std::uint8_t* p = t.at(x, y);
+            if (p[3] > 128 && (p[0] < 120 || p[2] < 120)) leftmost = std::min(leftmost, x);
+        }
+    ASSERT_LT(leftmost, t.width) << "no check found";
+    const float checkFromRight = static_cast<float>(t.width - leftmost);
+    const Object* count = c().taskState().prefabText->child(1);
+    const auto* rt = count->getComponent<RectTransform>();
+    ASSERT_EQ(rt->anchorMin().x, 1.f);
+    EXPECT_LE(rt->offsetMax().x, -checkFromRight - 4.f) << "the count runs under the check";
+}
+
+// The offer after the last house stands over the live play screen: the action prompt under it
+// is hidden behind it, not sticking out at its sides.
+TEST_F(HudTest, TheAllDoneCardCoversTheActionPromptBehindIt) {
+    c().RestrtPnlDelay();
+    c().lookState().actionCall_textPanel->setActive(true);
+    s.frames(2);
+    const Rect card = c().panelState().RestartPnl->getComponent<RectTransform>()->screenRect();
+    const Rect prompt = c().lookState().actionCall_textPanel->getComponent<RectTransform>()->screenRect();
+    EXPECT_LE(card.min.x, prompt.min.x);
+    EXPECT_GE(card.max().x, prompt.max().x);
+    EXPECT_LE(card.min.y, prompt.min.y);
+    EXPECT_GE(card.max().y, prompt.max().y);
+}
+
 TEST_F(HudTest, TurnButtonsRelayPressAndRelease) {
     struct Case {
         int child;

@@ -38,19 +38,22 @@ Canvas tab(Color face, Color lip) {
   return c;
 }
 
-Canvas row(Color face, Color lip, Color rim) {
-  Canvas c(256, 128);
-  c.fill(roundRect(0.5f, 0.5f, 255, 127, 26), rim);
-  c.fill(roundRect(3, 3, 250, 122, 23), lip);
-  c.fill(roundRect(3, 3, 250, 116, 23), face);
+Canvas row(Color face, Color lip, Color rim, int height = 128) {
+  const float h = static_cast<float>(height);
+  Canvas c(256, height);
+  c.fill(roundRect(0.5f, 0.5f, 255, h - 1, 26), rim);
+  c.fill(roundRect(3, 3, 250, h - 6, 23), lip);
+  c.fill(roundRect(3, 3, 250, h - 12, 23), face);
   return c;
 }
 
+// As low as the task rows it marks (so its check stays round) and with the check at the very
+// right, clear of the row's count.
 Canvas rowDone() {
-  Canvas c = row(hex(0xE3F6E5), hex(0xBFE6C4), pal::greenDeep);
-  Shape disc = circle(200, 62, 40);
-  c.outlined(disc, pal::green, pal::navy, 4);
-  c.fill(polyline({{180, 62}, {194, 76}, {220, 48}}, 12), pal::white);
+  Canvas c = row(hex(0xE3F6E5), hex(0xBFE6C4), pal::greenDeep, 88);
+  Shape disc = circle(220, 41, 26);
+  c.outlined(disc, pal::green, pal::navy, 3);
+  c.fill(polyline({{207, 41}, {216, 50}, {233, 32}}, 8), pal::white);
   return c;
 }
 
@@ -82,7 +85,7 @@ void addPanels(std::vector<Job>& jobs) {
     o.nineSlice("UI/Tab", tab(pal::creamDeep, hex(0xE2C9A4)), 40, 8, 40, 40);
     o.nineSlice("UI/TabSelected", tab(pal::yellow, pal::yellowDeep), 40, 8, 40, 40);
     o.nineSlice("UI/Row", row(pal::white, pal::creamDeep, hex(0xD9C7AA)), 32, 32, 32, 32);
-    o.nineSlice("UI/RowDone", rowDone(), 32, 32, 112, 32);
+    o.nineSlice("UI/RowDone", rowDone(), 32, 40, 112, 40);
     Canvas bg(256, 64);
     bg.fill(roundRect(0.5f, 0.5f, 255, 63, 31.5f), pal::navy);
     bg.fill(roundRect(5, 5, 246, 54, 27), hex(0x1A2747));

@@ -1,4 +1,4 @@
-// The things the player cleans: mould and dirt decals, the grime over a window, and glass.
+// The things the player cleans: mould and dirt decals, dust, the grime over a window, and glass.
 #include <algorithm>
 #include <cmath>
 
@@ -106,6 +106,29 @@ Canvas windowDirt() {
   });
 }
 
+// A film of dust that tiles across a furniture top: a grey-beige haze, thicker in drifts,
+// with specks and lint, and the odd clearer track where something was pushed through it.
+Canvas dust() {
+  return shader(256, 256, [](float u, float v, int x, int y) {
+    float drift = tileFbm(u, v, 3, 4, 500);
+    float grain = tileFbm(u, v, 24, 2, 501);
+    // Finger-wide tracks where something was drawn through the dust.
+    float track = tileFbm(u, v, 2, 1, 3, 502);
+    float clear = smoothstep(0.045f, 0.01f, std::fabs(track)) * 0.55f;
+    Color c = mix(hex(0xA9A69E), hex(0xD6D3CB), smoothstep(-0.5f, 0.6f, drift + grain * 0.35f));
+    float a = 0.62f + drift * 0.2f + grain * 0.1f - clear;
+    float speck = hash01(x, y, 503);
+    if (speck > 0.994f) {
+      c = hex(0x5E5A52);
+      a = 0.9f;
+    } else if (speck > 0.986f) {
+      c = hex(0xEEECE6);
+      a = 0.8f;
+    }
+    return withAlpha(c, std::clamp(a, 0.12f, 0.88f));
+  });
+}
+
 Canvas glass() {
   return shader(512, 512, [](float u, float v, int, int) {
     float d = u + v;
@@ -128,6 +151,7 @@ void addGrime(std::vector<Job>& jobs) {
   }
   jobs.push_back([](Output& o) { o.png("Textures/WindowDirt", windowDirt()); });
   jobs.push_back([](Output& o) { o.png("Textures/Glass", glass()); });
+  jobs.push_back([](Output& o) { o.png("Textures/Dust", dust()); });
 }
 
 }  // namespace ag

@@ -64,6 +64,9 @@ Routine rayCastSript::CleanWindowOnMove(Ref<Object> window) {
     // Left set on purpose: no mopping or new wiping starts until the look ray has moved on.
     lookState().IsCleaning = true;
     showPlayScreen(*this, true);
+    // The hint to pick the hands, shown behind the view while they were put away, would stay
+    // on after the window is gone: nothing in view hides it.
+    OnOffHintImg(false, 0);
     activityState().wipedWindow_ = nullptr;
     activity::playWinSound(*this);
 

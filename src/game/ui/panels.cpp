@@ -74,7 +74,8 @@ void rayCastSript::closePanel(Ref<Object> _panel, const std::vector<Ref<Object>>
     setActive(_panel, false);
     for (const Ref<Object>& o : objects) setActive(o, true);
     setActive(lookState().actionCall_textPanel, panelState().actionIndicator);
-    setActive(panelState().BackgroundOverlay, false);
+    // Back from the settings or the shop to the pause panel, the dim stays behind it.
+    setActive(panelState().BackgroundOverlay, isActive(panelState().pauseScreenPanel));
     showMenuChildren(panelState().MainMenu, true);
     if (isActive(lookState().toolsPanel)) is_Casting = true;
 }

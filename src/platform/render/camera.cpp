@@ -33,7 +33,15 @@ glm::ivec2 Camera::screenSize() const {
     return w ? w->screenSize() : glm::ivec2(1280, 720);
 }
 
-glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const { return worldToScreenPoint(world, screenSize()); }
+glm::ivec4 Camera::pixelRect() const {
+    const RenderWorld* w = RenderWorld::of(engine());
+    return w ? w->viewRect() : glm::ivec4(0, 0, 1280, 720);
+}
+
+glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
+    const glm::ivec4 r = pixelRect();
+    return worldToScreenPoint(world, {r.z, r.w}) + glm::vec3(r.x, r.y, 0.f);
+}
 
 glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world, glm::ivec2 screen) const {
     const glm::vec4 clip = viewProjection(screen) * glm::vec4(world, 1.f);
@@ -43,7 +51,10 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world, glm::ivec2 screen) 
     return {(ndc.x + 1.f) * 0.5f * static_cast<float>(screen.x), (ndc.y + 1.f) * 0.5f * static_cast<float>(screen.y), distance};
 }
 
-Ray Camera::screenPointToRay(glm::vec2 p) const { return screenPointToRay(p, screenSize()); }
+Ray Camera::screenPointToRay(glm::vec2 p) const {
+    const glm::ivec4 r = pixelRect();
+    return screenPointToRay(p - glm::vec2(r.x, r.y), {r.z, r.w});
+}
 
 Ray Camera::screenPointToRay(glm::vec2 p, glm::ivec2 screen) const {
     const glm::mat4 inv = glm::inverse(viewProjection(screen));

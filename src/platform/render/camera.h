@@ -41,12 +41,15 @@ public:
     glm::mat4 projectionMatrix(float aspect) const;
     glm::mat4 viewProjection(glm::ivec2 screen) const;
     // Screen pixels (origin bottom left) and, in z, the distance in front of the camera; z < 0
-    // means the point is behind it.
+    // means the point is behind it. Without a size given, the picture is where the render world
+    // draws it (its view rect: letterboxed in a portrait window).
     glm::vec3 worldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 worldToScreenPoint(const glm::vec3& world, glm::ivec2 screen) const;
     Ray screenPointToRay(glm::vec2 screenPoint) const;
     Ray screenPointToRay(glm::vec2 screenPoint, glm::ivec2 screen) const;
     glm::ivec2 screenSize() const;
+    // The screen rect the picture fills (x, y, width, height).
+    glm::ivec4 pixelRect() const;
 
     void onEnable() override;
     void onDisable() override;

@@ -170,12 +170,21 @@ void RenderSystem::drawFrame() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     // Below full scale the cameras draw into a smaller picture that is then stretched over the
-    // target; the UI is drawn at the full size over it.
+    // view; in a portrait window the view is a band across the middle (the black bars round it
+    // are the clear). The UI is drawn at the full size over it.
+    const glm::ivec4 view = world_.viewRect();
+    const glm::ivec2 viewSize(view.z, view.w);
+    const bool banded = viewSize != size;
+    if (banded) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     const float scale = std::clamp(world_.settings().renderScale, 0.25f, 1.f);
-    const glm::ivec2 inner = scale < 0.999f ? glm::max(glm::ivec2(glm::vec2(size) * scale + 0.5f), glm::ivec2(1)) : size;
-    const bool scaled = inner != size && !cameras_.empty() && gl_->ensureSceneTarget(inner);
+    const glm::ivec2 inner =
+        scale < 0.999f ? glm::max(glm::ivec2(glm::vec2(viewSize) * scale + 0.5f), glm::ivec2(1)) : viewSize;
+    const bool scaled = (inner != size) && !cameras_.empty() && gl_->ensureSceneTarget(inner);
     if (!scaled && inner != size) bindTarget();
-    stats_.renderScale = scaled ? scale : 1.f;
+    stats_.renderScale = scaled && inner != viewSize ? scale : 1.f;
     for (Camera* c : cameras_) {
         gl_->scene.draw(world_, *c, scaled ? inner : size);
         const ScenePassStats& s = gl_->scene.stats();
@@ -191,7 +200,8 @@ void RenderSystem::drawFrame() {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->scaledScene.fbo);
         bindTarget();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->scaledScene.fbo);
-        glBlitFramebuffer(0, 0, inner.x, inner.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, inner.x, inner.y, view.x, view.y, view.x + view.z, view.y + view.w, GL_COLOR_BUFFER_BIT,
+                          inner != viewSize ? GL_LINEAR : GL_NEAREST);
         bindTarget();
         glViewport(0, 0, size.x, size.y);
     }

@@ -1,11 +1,15 @@
 #include "platform/render/render_world.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/visibility.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/canvas.h"
 
 namespace rv {
 
@@ -36,6 +40,13 @@ void RenderWorld::camerasInOrder(std::vector<Camera*>& out) const {
     // Few cameras: an insertion sort keeps equal depths in order and needs no buffer.
     for (size_t i = 1; i < out.size(); ++i)
         for (size_t j = i; j > 0 && out[j - 1]->depth > out[j]->depth; --j) std::swap(out[j - 1], out[j]);
+}
+
+glm::ivec4 RenderWorld::viewRectFor(glm::ivec2 screen) {
+    const glm::ivec2 s = glm::max(screen, glm::ivec2(1));
+    if (s.y <= s.x) return {0, 0, s.x, s.y};
+    const int h = std::clamp(static_cast<int>(std::lround(static_cast<float>(s.x) / CanvasScaler::kLetterboxAspect)), 1, s.y);
+    return {0, (s.y - h) / 2, s.x, h};
 }
 
 void RenderWorld::setHighlight(Object* o) { highlight_ = o; }

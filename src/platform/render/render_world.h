@@ -141,6 +141,11 @@ public:
     // Drawable size in pixels (what cameras project to and the UI lays out in).
     glm::ivec2 screenSize() const { return screenSize_; }
     void setScreenSize(glm::ivec2 s) { screenSize_ = glm::max(s, glm::ivec2(1)); }
+    // Where on the screen the cameras draw (x, y, width, height in pixels from the bottom left):
+    // the whole screen, or in a portrait window the landscape band across its middle that the
+    // UI letterboxes to, so the picture keeps its shape and lines up with the UI over it.
+    glm::ivec4 viewRect() const { return viewRectFor(screenSize_); }
+    static glm::ivec4 viewRectFor(glm::ivec2 screen);
 
     RenderSettings& settings() { return settings_; }
     const RenderSettings& settings() const { return settings_; }

@@ -68,6 +68,9 @@ void buildWindows(BuildContext& ctx, int room, Object& roomObject);
 void buildDoors(BuildContext& ctx, int room, Object& roomObject);
 void buildFurniture(BuildContext& ctx, int room, Object& roomObject);
 void buildItems(BuildContext& ctx, int room, Object& roomObject);
+// Dust on the furniture tops, shown and hidden with the room's dirt and mould patches (after
+// the furniture and the items).
+void buildDust(BuildContext& ctx, int room, Object& roomObject);
 // The garden round the house, the neighbours and the clouds, under root.
 void buildGarden(BuildContext& ctx, Object& root);
 // Rooms as visibility cells joined by their openings (the renderer skips rooms out of sight).

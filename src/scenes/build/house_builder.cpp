@@ -52,6 +52,7 @@ Object& buildHouseTemplate(Engine& engine, const house::HouseData& house, const 
         build::buildDoors(ctx, index, roomObject);
         build::buildFurniture(ctx, index, roomObject);
         build::buildItems(ctx, index, roomObject);
+        build::buildDust(ctx, index, roomObject);
         Object* volume = roomObject.findChild(kRoomVolumeName);
         ctx.hook("room hook", [&] {
             if (hooks.onRoom && volume) hooks.onRoom(roomObject, *volume, room);
@@ -81,7 +82,8 @@ void applyHouseLighting(RenderWorld& world, Light* sun) {
 void applyRenderScale(RenderWorld& world, int storedPercent) {
     RenderSettings& s = world.settings();
     s.autoRenderScale = storedPercent <= 0;
-    if (storedPercent > 0) s.renderScale = static_cast<float>(std::clamp(storedPercent, 50, 100)) / 100.f;
+    // Chosen automatically, the picture starts at full size and steps down only if it must.
+    s.renderScale = storedPercent > 0 ? static_cast<float>(std::clamp(storedPercent, 50, 100)) / 100.f : 1.f;
 }
 
 }  // namespace rv::scenes

@@ -26,6 +26,10 @@
 //                                    box collider (2 cm clear of the floor); fixed: layer
 //                                    "Furniture", static collider; rugs: no collider. Pieces of
 //                                    one kind and size share their mesh.
+//          "Dust"                    on a piece's top (tables, cabinets, sofa seats and backs
+//                                    ...): a blended film, inactive in the template; the nearest
+//                                    dirt or mould patch of the room carries a DustCover that
+//                                    shows it while the patch is active and hides it with it
 //        work items, by name         see below
 //     "Ground"                       a large grass plane
 //     "Garden"                       fence, path, trees, hedge, the neighbours' houses, clouds
@@ -74,6 +78,7 @@ inline constexpr const char* kWipeViewName = "WipeView";
 inline constexpr const char* kCleanerName = "Cleaner";
 inline constexpr const char* kGrimeOutsideName = "GrimeOutside";
 inline constexpr const char* kGrimeName = "Grime";
+inline constexpr const char* kDustName = "Dust";
 
 // The game's chances to put its own components on the objects as they are built. Each runs
 // once per object of the template (the copies get the components with the tree); an error in

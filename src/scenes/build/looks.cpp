@@ -65,6 +65,7 @@ float textureTile(const std::string& texture) {
         {"Textures/WallPaint", 1.5f}, {"Textures/WallPaint2", 1.6f}, {"Textures/Tiles", 1.2f},
         {"Textures/Ceiling", 2.0f},   {"Textures/Wood", 0.7f},       {"Textures/Fabric", 0.6f},
         {"Textures/Plaster", 2.0f},   {"Textures/Grass", 3.0f},      {"Textures/WallDamaged", 1.0f},
+        {"Textures/Dust", 0.5f},
     };
     for (const Size& s : kSizes)
         if (texture == s.name) return s.metres;

@@ -13,6 +13,7 @@
 #include "platform/ui/toggle.h"
 #include "scenes/layout_slot.h"
 #include "scenes/ui/hud_parts.h"
+#include "scenes/ui/render_scale_setting.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {
@@ -47,8 +48,8 @@ void buildPause(Engine& engine, Object& canvas, game::rayCastSript& c) {
     box.object().setActive(false);
 }
 
-// The look settings beside the four switches: the look speed (a stepped bar and its value
-// text) and the up-down inversion.
+// The look settings beside the four switches: the look speed (a stepped bar, its value text
+// child 1 of the row) and the up-down inversion; then the render scale.
 void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::vec2 at) {
     const glm::vec2 size{700, metric::rowHeight};
     RectTransform& row = panel(engine, "LookSpeedRow", box, kTop, at, {size.x, size.y + 60});
@@ -87,6 +88,7 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
                                nullptr, "", false);
     invert.onValueChanged().addValueListener(&c, "SetInvertLook");
     c.panelState().invertLookToggle = &invert.object();
+    buildRenderScaleRow(engine, box, size.x, {at.x, below - size.y - 24});
 }
 
 // settingsPanel: the four switches, then the title and the close button, then the look settings
@@ -134,7 +136,8 @@ void buildExitQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
 // After the last house: a fresh start keeps the coins.
 void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
-    Image& box = card(engine, "RestartPnl", canvas, kCentre, {0, 0}, {900, 600});
+    // Wider than the action prompt under it: the play screen stays live behind the offer.
+    Image& box = card(engine, "RestartPnl", canvas, kCentre, {0, 0}, {1040, 600});
     cardTitle(engine, box.object(), "ALL DONE!");
     image(engine, "Star", box.object(), kTop, {-140, -200}, {110, 110}, "UI/Star");
     image(engine, "Star", box.object(), kTop, {0, -190}, {130, 130}, "UI/Star");

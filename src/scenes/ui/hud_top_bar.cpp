@@ -43,13 +43,15 @@ Object& buildRowTemplate(Engine& engine, Object& parent) {
     auto& el = rt.object().addComponent<LayoutElement>();
     el.preferredHeight = 84.f;
     el.minHeight = 84.f;
-    // One line each: long room names shrink rather than wrap.
-    const float labelWidth = kListWidth - 28.f - 56.f - 150.f;
+    // One line each: long room names shrink rather than wrap. The count keeps clear of the
+    // check a finished row shows at its right end.
+    constexpr float kCheck = 86.f;
+    const float labelWidth = kListWidth - 28.f - 56.f - 150.f - (kCheck - 28.f);
     Text& name = label(engine, "Label", rt.object(), {0.f, 0.5f}, {28.f + labelWidth / 2.f, 3}, {labelWidth, 64},
                        "Room - Task", font::caption, color::text, TextAnchor::MiddleLeft, true);
     name.wrap = false;
     atSlot(name.object(), game::task_list_layout::kRowLabel);
-    Text& count = label(engine, "Count", rt.object(), {1.f, 0.5f}, {-28.f - 65.f, 3}, {130, 64}, "0 / 0",
+    Text& count = label(engine, "Count", rt.object(), {1.f, 0.5f}, {-kCheck - 65.f, 3}, {130, 64}, "0 / 0",
                         font::caption, color::primaryDark, TextAnchor::MiddleRight, true);
     count.wrap = false;
     atSlot(count.object(), game::task_list_layout::kRowCount);

@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "scenes/layout_slot.h"
 #include "scenes/ui/menu_build.h"
+#include "scenes/ui/menu_refit.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::menus {
@@ -131,6 +132,9 @@ void buildMainMenu(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
     buildTitle(engine, menu.object(), mm);
     buildLowerBar(engine, menu.object(), c, mm);
+    auto& refit = menu.object().addComponent<EntranceRefit>();
+    refit.movers = {mm.title.at(0), mm.lowerBar.at(0)};
+    refit.places = {mm.title.at(1), mm.lowerBar.at(1)};
 
     // The balance is pinned every frame to its place in the corner. Reward coins fly to its coin.
     const glm::vec2 corner{metric::margin + 150, -metric::margin - 52};

@@ -1,0 +1,103 @@
+#include "scenes/ui/render_scale_setting.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/core/ray_cast_sript.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/render_system.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "scenes/build/house_builder.h"
+#include "scenes/ui/ui_style.h"
+
+namespace rv::scenes {
+
+std::string RenderScaleSetting::label(int percent) { return percent <= 0 ? "Auto" : std::to_string(percent) + "%"; }
+
+int RenderScaleSetting::choiceOf(int stored) {
+    if (stored <= 0) return 0;
+    int best = 1;
+    for (int i = 1; i < kChoiceCount; ++i)
+        if (std::abs(kChoices[i] - stored) < std::abs(kChoices[best] - stored)) best = i;
+    return best;
+}
+
+int RenderScaleSetting::stored() const {
+    const auto* prefs = engine().find<PrefsStore>();
+    return prefs ? prefs->getInt(kRenderScaleKey, 0) : 0;
+}
+
+void RenderScaleSetting::PreviousRenderScale() { step(-1); }
+void RenderScaleSetting::NextRenderScale() { step(1); }
+
+void RenderScaleSetting::step(int by) {
+    const int at = std::clamp(choiceOf(stored()) + by, 0, kChoiceCount - 1);
+    SetRenderScale(kChoices[at]);
+}
+
+void RenderScaleSetting::SetRenderScale(int percent) {
+    const int v = percent <= 0 ? 0 : std::clamp(percent, 50, 100);
+    if (auto* prefs = engine().find<PrefsStore>()) {
+        prefs->setInt(kRenderScaleKey, v);
+        prefs->save();
+    }
+    if (auto* render = engine().find<RenderSystem>()) applyRenderScale(render->world(), v);
+    if (auto* c = game::findController(engine())) c->ClickSound();
+    refresh();
+}
+
+void RenderScaleSetting::refresh() {
+    const int v = stored();
+    const int at = choiceOf(v);
+    if (Text* t = value.get()) t->text = label(v <= 0 ? 0 : std::clamp(v, 50, 100));
+    if (Button* b = previous.get()) b->setInteractable(at > 0);
+    if (Button* b = next.get()) b->setInteractable(at < kChoiceCount - 1);
+}
+
+void RenderScaleSetting::describe(TypeBuilder<RenderScaleSetting>& b) {
+    b.op("PreviousRenderScale", &RenderScaleSetting::PreviousRenderScale);
+    b.op("NextRenderScale", &RenderScaleSetting::NextRenderScale);
+    b.op("SetRenderScale", &RenderScaleSetting::SetRenderScale);
+    b.field("value", &RenderScaleSetting::value);
+    // The picture's scale as the renderer has it now, in percent, and whether it picks it itself.
+    b.field("renderScale", std::function<FieldValue(const RenderScaleSetting&)>([](const RenderScaleSetting& s) {
+                const RenderWorld* w = RenderWorld::of(s.engine());
+                return FieldValue(w ? static_cast<int>(w->settings().renderScale * 100.f + 0.5f) : 0);
+            }));
+    b.field("autoRenderScale", std::function<FieldValue(const RenderScaleSetting&)>([](const RenderScaleSetting& s) {
+                const RenderWorld* w = RenderWorld::of(s.engine());
+                return FieldValue(w && w->settings().autoRenderScale);
+            }));
+}
+
+void buildRenderScaleRow(Engine& engine, Object& box, float width, glm::vec2 at) {
+    using namespace style;
+    const glm::vec2 size{width, metric::rowHeight};
+    RectTransform& row = style::panel(engine, "RenderScaleRow", box, {0.5f, 1.f}, at, size);
+    Image& plate = row.object().addComponent<Image>();
+    plate.sprite = style::sprite(engine, "UI/Row");
+    if (plate.sprite && plate.sprite->sliced()) plate.type = Image::Type::Sliced;
+    plate.raycastTarget = false;
+    auto& setting = row.object().addComponent<RenderScaleSetting>();
+    // Label, value, then the arrows either side of the value.
+    const float arrow = 80.f, valueWidth = 124.f;
+    const float nextX = -40.f - arrow / 2.f, valueX = nextX - arrow / 2.f - valueWidth / 2.f,
+                previousX = valueX - valueWidth / 2.f - arrow / 2.f;
+    const float labelWidth = size.x - 40.f - (-previousX + arrow / 2.f) - 8.f;
+    label(engine, "Label", row.object(), {0.f, 0.5f}, {40.f + labelWidth / 2.f, 4.f}, {labelWidth, size.y - 24.f},
+          "Render scale", font::body, color::text, TextAnchor::MiddleLeft, true);
+    setting.value = &label(engine, "Value", row.object(), {1.f, 0.5f}, {valueX, 4.f}, {valueWidth, size.y - 24.f},
+                           "Auto", font::body, color::primaryDark, TextAnchor::MiddleCenter, true);
+    setting.previous = &roundButton(engine, "Previous", row.object(), {1.f, 0.5f}, {previousX, 4.f}, {arrow, arrow},
+                                    "UI/Back", &setting, "PreviousRenderScale");
+    Button& next = roundButton(engine, "Next", row.object(), {1.f, 0.5f}, {nextX, 4.f}, {arrow, arrow}, "UI/Back",
+                               &setting, "NextRenderScale");
+    if (Object* icon = next.object().child(0)) icon->transform().setLocalScale({-1, 1, 1});
+    setting.next = &next;
+}
+
+}  // namespace rv::scenes
