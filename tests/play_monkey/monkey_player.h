@@ -16,7 +16,7 @@
 #include "game/activities/scratch_card_manager.h"
 #include "game/core/global_values.h"
 #include "game/player/first_person_controller.h"
-#include "platform/input/joystick.h"
+#include "platform/ui/joystick.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/button.h"

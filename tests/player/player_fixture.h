@@ -14,7 +14,7 @@
 #include "game/player/player_rig.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/silent_backend.h"
-#include "platform/input/joystick.h"
+#include "platform/ui/joystick.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_world.h"
