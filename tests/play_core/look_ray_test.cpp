@@ -6,6 +6,7 @@
 
 #include "core_session.h"
 #include "game/core/animator.h"
+#include "game/core/game_facts.h"
 #include "game/player/first_person_controller.h"
 #include "platform/physics/colliders.h"
 #include "platform/scene/layers.h"
@@ -73,7 +74,7 @@ TEST_F(LookFixture, AnUnhandledHitDropsTapPromptAndHint) {
         const char* tag;
         int layer;
     };
-    for (Case k : {Case{"Untagged", Layers::Objects}, Case{"Floor", Layers::Bucket}}) {
+    for (Case k : {Case{"Untagged", GameLayers::Objects}, Case{"Floor", GameLayers::Bucket}}) {
         Object& seen = probe(k.tag, k.layer);
         waitingTapAndPrompt();
         cs.s.frames(1);
@@ -88,10 +89,10 @@ TEST_F(LookFixture, AnUnhandledHitDropsTapPromptAndHint) {
 }
 
 TEST_F(LookFixture, TheFirstObjectSinceAMissIsKeptUntilTheNextMiss) {
-    Object& first = probe("Untagged", Layers::Objects, 2.f);
+    Object& first = probe("Untagged", GameLayers::Objects, 2.f);
     cs.s.frames(1);
     ASSERT_EQ(c->prevDetecet.get(), &first);
-    Object& nearer = probe("Untagged", Layers::Objects, 1.f);
+    Object& nearer = probe("Untagged", GameLayers::Objects, 1.f);
     cs.s.frames(1);
     EXPECT_EQ(c->prevDetecet.get(), &first);
     cs.engine().destroy(first);
@@ -104,7 +105,7 @@ TEST_F(LookFixture, LookingAwayBreaksOffACleaning) {
     // Onto another object, and into empty space.
     for (bool ontoObject : {true, false}) {
         Object& scrubbed = probe("Untagged", Layers::Default, 5.f);
-        Object* other = ontoObject ? &probe("Untagged", Layers::Objects) : nullptr;
+        Object* other = ontoObject ? &probe("Untagged", GameLayers::Objects) : nullptr;
         c->prevDetecet = scrubbed;
         c->IsCleaning = true;
         c->mop->setActive(true);
@@ -129,7 +130,7 @@ TEST_F(LookFixture, LookingAwayBreaksOffACleaning) {
 }
 
 TEST_F(LookFixture, ACleaningGoesOnWhileItsObjectStaysInView) {
-    Object& patch = probe("Untagged", Layers::Objects);
+    Object& patch = probe("Untagged", GameLayers::Objects);
     c->prevDetecet = patch;
     c->IsCleaning = true;
     bool fadeFinished = false;
@@ -140,7 +141,7 @@ TEST_F(LookFixture, ACleaningGoesOnWhileItsObjectStaysInView) {
 }
 
 TEST_F(LookFixture, FurnitureInViewIsToldByNameAndTheTapWaits) {
-    Object& piece = probe("moveableObj", Layers::Objects);
+    Object& piece = probe("moveableObj", GameLayers::Objects);
     auto& m = piece.addComponent<moveableScript>();
     c->click = true;
     cs.s.frames(1);

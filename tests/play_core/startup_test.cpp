@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core_session.h"
+#include "game/core/game_facts.h"
 #include "platform/scene/layers.h"
 #include "platform/services/services.h"
 
@@ -89,7 +90,7 @@ TEST(Startup, FirstFrameSetsTheStartingState) {
     c.mop->transform().setLocalPosition({0.3f, -0.1f, 0.4f});
     cs.firstFrame();
 
-    EXPECT_EQ(c.layerMask, (1 << Layers::Objects) | (1 << Layers::Bucket));
+    EXPECT_EQ(c.layerMask, (1 << GameLayers::Objects) | (1 << GameLayers::Bucket));
     EXPECT_TRUE(game::rayCastSript::is_Casting);
     EXPECT_FALSE(c.IsCleaning);
     EXPECT_FALSE(c._p1);

@@ -1,5 +1,6 @@
 #include "game/player/player_rig.h"
 
+#include "game/core/game_facts.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/joystick_movement.h"
 #include "platform/audio/audio_source.h"
@@ -24,7 +25,7 @@ PlayerRig buildPlayerRig(Engine& engine, const PlayerRigSettings& s) {
     PlayerRig rig;
     Object& body = engine.createObject(s.bodyName);
     body.setTag("Player");
-    body.setLayer(Layers::Player);
+    body.setLayer(GameLayers::Player);
     body.transform().setPosition(bodyPositionForFeet(s, s.feet));
     body.transform().setEulerAngles({0.f, s.yaw, 0.f});
     rig.body = &body;

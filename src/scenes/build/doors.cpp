@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "game/core/game_facts.h"
 #include "platform/physics/colliders.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/layers.h"
@@ -90,7 +91,7 @@ void buildDoor(BuildContext& ctx, const house::Room& room, const house::Opening&
     const glm::vec3 pivot = f.at(hingeAlong, 0, house::kWallThickness - kLeafRecess);
     const float wl = w - 2 * (kJamb + kLeafGap), hl = h - kJamb - kLeafGap;
 
-    Object& door = ctx.object(kDoorName, frame, Layers::Objects);
+    Object& door = ctx.object(kDoorName, frame, GameLayers::Objects);
     door.setTag("Door");
     door.transform().setLocalPosition(glm::inverse(turn) * (pivot - centre));
     const Model& leaf = ctx.model("door " + std::to_string(wl) + " " + std::to_string(hl) + " " + std::to_string(s),
@@ -99,7 +100,7 @@ void buildDoor(BuildContext& ctx, const house::Room& room, const house::Opening&
     const glm::vec3 leafCentre(wl * 0.5f, (kFloorGap + hl) * 0.5f, -kLeafThickness * 0.5f);
     door.addComponent<BoxCollider>(glm::vec3(wl, hl - kFloorGap, kLeafThickness), toFrame(s, leafCentre));
 
-    Object& handle = ctx.object(kHandleName, door, Layers::Objects);
+    Object& handle = ctx.object(kHandleName, door, GameLayers::Objects);
     handle.transform().setLocalPosition(toFrame(s, {wl - kHandleFromEdge, kHandleHeight, -kLeafThickness * 0.5f}));
     ctx.draw(handle, ctx.model("handle " + std::to_string(s), [&] { return handleModel(ctx.prims, s); }),
              {&room, nullptr});

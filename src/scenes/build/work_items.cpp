@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/game_facts.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
@@ -48,7 +49,7 @@ Model trashBagModel(const Primitives& prims, int variant) {
 }
 
 Object& trashBag(BuildContext& ctx, const house::Room& room, const house::WorkItem& item, Object& roomObject) {
-    Object& bag = ctx.object(item.name, roomObject, Layers::Objects);
+    Object& bag = ctx.object(item.name, roomObject, GameLayers::Objects);
     bag.setTag("TRASH BAG");
     bag.transform().setLocalPosition({item.position.x, 0, item.position.y});
     const int variant = static_cast<int>(nameHash(room.objectName() + item.name) % 3);
@@ -112,7 +113,7 @@ void drawPicture(Object& o, const Model& m, const std::shared_ptr<Material>& mat
 }
 
 Object& floorPatch(BuildContext& ctx, const house::Room& room, const house::WorkItem& item, Object& roomObject) {
-    Object& patch = ctx.object(item.name, roomObject, Layers::Objects);
+    Object& patch = ctx.object(item.name, roomObject, GameLayers::Objects);
     patch.setTag("mould");
     // Patches may lie on a rug; they sit just over whatever is under them.
     float lift = kPatchLift;
@@ -146,7 +147,7 @@ Object& floorPatch(BuildContext& ctx, const house::Room& room, const house::Work
 Object& wallPatch(BuildContext& ctx, int roomIndex, const house::WorkItem& item, Object& roomObject) {
     const house::Room& room = ctx.house.rooms[static_cast<size_t>(roomIndex)];
     const bool damage = item.kind == ItemKind::DamagedWall;
-    Object& patch = ctx.object(item.name, roomObject, Layers::Objects);
+    Object& patch = ctx.object(item.name, roomObject, GameLayers::Objects);
     patch.setTag(damage ? "DryWall" : "mould");
     const WallFrame f = wallFrame(room, item.wall.side);
     const house::Span span = house::worldSpan(room, item.wall);
@@ -198,7 +199,7 @@ Object& dirtyWindow(BuildContext& ctx, const house::Room& room, const house::Wor
     const WallFrame f = wallFrame(room, o.place.side);
     const house::Span span = house::worldSpan(room, o.place);
     const float glassToItem = 0.02f;
-    Object& window = ctx.object(item.name, roomObject, Layers::Objects);
+    Object& window = ctx.object(item.name, roomObject, GameLayers::Objects);
     window.setTag("dirtWindow");
     window.transform().setLocalPosition(f.at((span.from + span.to) * 0.5f, o.place.bottom + o.place.height * 0.5f,
                                              kWallThickness * 0.5f + glassToItem));
@@ -207,12 +208,12 @@ Object& dirtyWindow(BuildContext& ctx, const house::Room& room, const house::Wor
     window.addComponent<BoxCollider>(glm::vec3(pane, glassToItem), glm::vec3(0, 0, -glassToItem * 0.5f));
 
     // Children 0 and 1 hold the wiping view once the game fills them; 3 is hidden while it shows.
-    ctx.engine.createObject(kWipeViewName, &window, false).setLayer(Layers::Objects);
-    ctx.engine.createObject(kCleanerName, &window, false).setLayer(Layers::Objects);
+    ctx.engine.createObject(kWipeViewName, &window, false).setLayer(GameLayers::Objects);
+    ctx.engine.createObject(kCleanerName, &window, false).setLayer(GameLayers::Objects);
     // The grime on both faces of the glass, the same dirt seen from either side.
     const auto grime = ctx.looks.decal("Textures/WindowDirt", RenderMode::Transparent);
     for (const bool roomSide : {false, true}) {
-        Object& sheet = ctx.object(roomSide ? kGrimeName : kGrimeOutsideName, window, Layers::Objects);
+        Object& sheet = ctx.object(roomSide ? kGrimeName : kGrimeOutsideName, window, GameLayers::Objects);
         sheet.transform().setLocalPosition({0, 0, -glassToItem + (roomSide ? 0.008f : -0.008f)});
         const Model& m = ctx.model(sizeKey(roomSide ? "grime in" : "grime out", pane), [&] {
             return roomSide ? pictureModel(ctx.prims, pane, false, {1, 0}, {0, 1}, false)
