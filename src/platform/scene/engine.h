@@ -145,7 +145,6 @@ public:
     void reportError(const Component* c, const char* moment, const char* what, std::string_view detail = {});
 
     // Scheduling (used through Component); the scheduler does the work.
-    Scheduler& scheduler() { return scheduler_; }
     RoutineId startRoutine(Component& owner, Routine routine);
     void stopRoutine(RoutineId id) { scheduler_.stop(id); }
     // Every routine of the owner but `keep` (0 keeps none).
