@@ -5,12 +5,14 @@
 #include <cmath>
 #include <memory>
 
+#include "game/core/game_facts.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/layers.h"
 
 namespace {
 
+using rv::GameLayers;
 using rv::Layers;
 
 constexpr int kRoomsX = 5, kRoomsZ = 4;
@@ -24,6 +26,7 @@ struct House {
 
     House() {
         engine.log().setEcho(false);
+        rv::game::registerGameFacts();
         world = rv::PhysicsWorld::install(engine);
         rv::Object& house = engine.createObject("house");
         int made = 0;
@@ -42,11 +45,11 @@ struct House {
                 rv::Object& room = engine.createObject("room", &house);
                 room.transform().setLocalPosition({i * kRoom, 0, k * kRoom});
                 rooms.push_back(&room);
-                add(room, {0, -0.1f, 0}, {kRoom, 0.2f, kRoom}, Layers::Floor, false);
-                add(room, {0, 1.5f, -kRoom / 2}, {kRoom, 3, 0.1f}, Layers::Walls, false);
-                add(room, {0, 1.5f, kRoom / 2}, {kRoom, 3, 0.1f}, Layers::Walls, false);
-                add(room, {-kRoom / 2, 1.5f, 0}, {0.1f, 3, kRoom}, Layers::Walls, false);
-                add(room, {kRoom / 2, 1.5f, 0}, {0.1f, 3, kRoom}, Layers::Walls, false);
+                add(room, {0, -0.1f, 0}, {kRoom, 0.2f, kRoom}, GameLayers::Floor, false);
+                add(room, {0, 1.5f, -kRoom / 2}, {kRoom, 3, 0.1f}, GameLayers::Walls, false);
+                add(room, {0, 1.5f, kRoom / 2}, {kRoom, 3, 0.1f}, GameLayers::Walls, false);
+                add(room, {-kRoom / 2, 1.5f, 0}, {0.1f, 3, kRoom}, GameLayers::Walls, false);
+                add(room, {kRoom / 2, 1.5f, 0}, {0.1f, 3, kRoom}, GameLayers::Walls, false);
                 add(room, {0, 1.5f, 0}, {kRoom - 0.2f, 3, kRoom - 0.2f}, Layers::Default, true);  // room volume
             }
         // Furniture, trash and fittings spread over the rooms and a few heights.
@@ -54,7 +57,7 @@ struct House {
             rv::Object& room = *rooms[static_cast<size_t>(n) % rooms.size()];
             const float a = n * 2.399f, r = 0.4f + std::fmod(n * 0.37f, 1.8f);
             const glm::vec3 pos(r * std::cos(a), 0.2f + std::fmod(n * 0.53f, 2.4f), r * std::sin(a));
-            const int layer = n % 3 == 0 ? Layers::Objects : Layers::Furniture;
+            const int layer = n % 3 == 0 ? GameLayers::Objects : GameLayers::Furniture;
             rv::Object& o = add(room, pos, glm::vec3(0.25f + std::fmod(n * 0.11f, 0.5f)), layer, n % 17 == 0);
             items.push_back(&o);
         }
@@ -83,7 +86,7 @@ BENCHMARK(BM_Raycasts1000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_CapsuleMove(benchmark::State& s) {
     House h;
     rv::Object& body = h.engine.createObject("walker");
-    body.setLayer(Layers::Player);
+    body.setLayer(GameLayers::Player);
     auto& cc = body.addComponent<rv::CharacterController>();
     cc.setRadius(0.4f);
     cc.setHeight(1.8f);
@@ -104,7 +107,7 @@ void BM_PhysicsStep50Bodies(benchmark::State& s) {
     for (int i = 0; i < 50; ++i) {
         rv::Object& o = h.engine.createObject("crate");
         o.transform().setPosition({(i % kRoomsX) * kRoom + 1.f, 1.f + (i % 3), ((i / kRoomsX) % kRoomsZ) * kRoom + 1.f});
-        o.setLayer(Layers::Objects);
+        o.setLayer(GameLayers::Objects);
         if (i % 2)
             o.addComponent<rv::BoxCollider>(glm::vec3(0.4f));
         else

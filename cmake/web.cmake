@@ -61,7 +61,7 @@ if(RENOVARA_TESTS)
   endforeach()
 endif()
 # The engine's test folders; the rest drive the whole game through its binary or draw with GL.
-set(RENOVARA_WEB_TESTS core tween prefs services physics ui audio)
+set(RENOVARA_WEB_TESTS core time tween prefs services physics ui audio)
 
 # The game as a page: build/web/index.html with its script, wasm and data package.
 set(RENOVARA_WEB_OUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "where the page goes")

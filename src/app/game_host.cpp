@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/input/joystick.h"
+#include "platform/ui/joystick.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"

@@ -9,6 +9,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/page_loop.h"
+#include "game/core/game_facts.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/sdl_input.h"
 #include "platform/physics/physics_world.h"
@@ -43,6 +44,8 @@ bool Runtime::windowed() const { return render_ && render_->target() == RenderTa
 
 bool Runtime::start(std::string* error) {
     Log& log = engine_.log();
+    // Before anything reads them: the data folder, the window and the layer names.
+    game::registerGameFacts();
     watchTerminationSignals();
     log.setVerbose(options_.verbose);
     // Without a scenario nothing reads the line counts: a long game keeps a bounded number.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/core/game_facts.h"
 #include "platform/scene/engine.h"
 #include "scenes/house/house_data.h"
 #include "scenes/play_scene.h"
@@ -9,6 +10,7 @@
 namespace rv::scenes {
 
 bool registerScenes(Engine& engine, std::string* error) {
+    game::registerGameFacts();  // the scenes use the game's layer names
     house::HouseSetLoad houses = house::loadAllHouses(house::defaultHouseFolder());
     if (!houses.ok()) {
         if (error) *error = houses.error;

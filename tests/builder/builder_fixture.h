@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/game_facts.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 #include "scenes/build/house_builder.h"
@@ -36,6 +37,7 @@ struct HouseTemplate : ::testing::TestWithParam<int> {
 
     void SetUp() override {
         engine.log().setEcho(false);
+        game::registerGameFacts();
         ASSERT_TRUE(shippedHouses().ok()) << shippedHouses().error;
         resources = std::make_unique<Resources>(engine.log());
         engine.provide<Resources>(resources.get());

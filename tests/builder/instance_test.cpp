@@ -1,6 +1,7 @@
 // A copy of each house, made active as the game makes it: doors swing the right way, the walker
 // stands on the floor, and the look ray finds every work item.
 #include "builder_fixture.h"
+#include "game/core/game_facts.h"
 #include "platform/physics/physics.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/layers.h"
@@ -78,7 +79,7 @@ struct Physics : Instance {
 
 TEST_P(Physics, TheWalkerStandsOnTheFloorAtTheSpawnPoint) {
     Object& walker = engine.createObject("Walker");
-    walker.setLayer(Layers::Player);
+    walker.setLayer(GameLayers::Player);
     auto& cc = walker.addComponent<CharacterController>();
     cc.setRadius(house::kCapsuleRadius);
     cc.setHeight(house::kCapsuleHeight);
@@ -92,10 +93,10 @@ TEST_P(Physics, TheWalkerStandsOnTheFloorAtTheSpawnPoint) {
 }
 
 TEST_P(Physics, RoomVolumesMeetOnlyThePlayer) {
-    EXPECT_TRUE(physics->layersCollide(Layers::IgnoreRaycast, Layers::Player));
-    for (int layer : {Layers::Default, Layers::Objects, Layers::Bucket, Layers::Furniture, Layers::Walls})
+    EXPECT_TRUE(physics->layersCollide(Layers::IgnoreRaycast, GameLayers::Player));
+    for (int layer : {Layers::Default, GameLayers::Objects, GameLayers::Bucket, GameLayers::Furniture, GameLayers::Walls})
         EXPECT_FALSE(physics->layersCollide(Layers::IgnoreRaycast, layer)) << Layers::toName(layer);
-    EXPECT_TRUE(physics->layersCollide(Layers::Objects, Layers::Default)) << "door volumes still meet furniture";
+    EXPECT_TRUE(physics->layersCollide(GameLayers::Objects, Layers::Default)) << "door volumes still meet furniture";
 }
 
 TEST_P(Physics, EachRoomsWallsStandOnItsSidesAboveTheOpenings) {

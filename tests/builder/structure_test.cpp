@@ -3,6 +3,7 @@
 #include <map>
 
 #include "builder_fixture.h"
+#include "game/core/game_facts.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
@@ -40,7 +41,7 @@ TEST_P(Template, RoomsAreNamedByNameAndSizeAndHoldTheirShell) {
         Object* floor = r.findChild(kFloorName);
         ASSERT_TRUE(floor);
         EXPECT_EQ(floor->tag(), "Floor");
-        EXPECT_EQ(floor->layer(), Layers::Floor);
+        EXPECT_EQ(floor->layer(), GameLayers::Floor);
         ASSERT_TRUE(floor->getComponent<BoxCollider>());
         EXPECT_NEAR(
             floor->getComponent<BoxCollider>()->center().y + floor->getComponent<BoxCollider>()->size().y * 0.5f, 0.f,
@@ -48,10 +49,10 @@ TEST_P(Template, RoomsAreNamedByNameAndSizeAndHoldTheirShell) {
 
         Object* walls = r.findChild(kWallsName);
         ASSERT_TRUE(walls);
-        EXPECT_EQ(walls->layer(), Layers::Walls);
+        EXPECT_EQ(walls->layer(), GameLayers::Walls);
         EXPECT_TRUE(walls->isStatic());
         EXPECT_GE(walls->getComponents<BoxCollider>().size(), 4u);
-        EXPECT_EQ(r.findChild(kCeilingName)->layer(), Layers::Walls);
+        EXPECT_EQ(r.findChild(kCeilingName)->layer(), GameLayers::Walls);
 
         Object* volume = r.findChild(kRoomVolumeName);
         ASSERT_TRUE(volume);
@@ -73,7 +74,7 @@ TEST_P(Template, EveryWorkItemIsAChildOfItsRoomByNameWithItsTagLayerAndCollider)
             Object* o = roomObject(room).findChild(item.name);
             ASSERT_TRUE(o);
             EXPECT_EQ(o->tag(), tags.at(item.kind));
-            EXPECT_EQ(o->layer(), Layers::Objects);
+            EXPECT_EQ(o->layer(), GameLayers::Objects);
             ASSERT_TRUE(o->getComponent<BoxCollider>());
             EXPECT_FALSE(o->getComponent<BoxCollider>()->isTrigger());
             EXPECT_EQ(o->getComponent<MeshRenderer>() != nullptr, item.kind != ItemKind::DirtyWindow);
@@ -120,7 +121,7 @@ TEST_P(Template, DoorsAreAFrameVolumeAroundAHingedLeafAroundAHandle) {
                 << "the look ray must reach the leaf";
             Object& door = *frame.child(0);
             EXPECT_EQ(door.tag(), "Door");
-            EXPECT_EQ(door.layer(), Layers::Objects);
+            EXPECT_EQ(door.layer(), GameLayers::Objects);
             EXPECT_EQ(door.name().back(), '0');
             EXPECT_EQ(std::count_if(door.name().begin(), door.name().end(), ::isdigit), 1)
                 << "only the state digit flips";
@@ -145,7 +146,7 @@ TEST_P(Template, MovableFurnitureCanBeCarriedAndTheRestStandsStill) {
             ASSERT_TRUE(o->getComponent<MeshRenderer>());
             if (piece.movable) {
                 EXPECT_EQ(o->tag(), "moveableObj");
-                EXPECT_EQ(o->layer(), Layers::Objects);
+                EXPECT_EQ(o->layer(), GameLayers::Objects);
                 ASSERT_TRUE(o->getComponent<Rigidbody>());
                 EXPECT_GT(o->getComponent<Rigidbody>()->mass(), 0.f);
                 ASSERT_TRUE(o->getComponent<BoxCollider>());
@@ -155,7 +156,7 @@ TEST_P(Template, MovableFurnitureCanBeCarriedAndTheRestStandsStill) {
                 EXPECT_NEAR(box.center().y + box.size().y * 0.5f, piece.size.y, 1e-4);
             } else {
                 EXPECT_EQ(o->tag(), "Untagged");
-                EXPECT_EQ(o->layer(), Layers::Furniture);
+                EXPECT_EQ(o->layer(), GameLayers::Furniture);
                 EXPECT_TRUE(o->isStatic());
                 EXPECT_FALSE(o->getComponent<Rigidbody>());
                 EXPECT_EQ(o->getComponent<BoxCollider>() != nullptr, piece.kind != house::FurnitureKind::Rug);

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "game/core/game_facts.h"
 #include "game/ui/main_manu.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -23,6 +24,7 @@ struct MenuFixture : ::testing::Test {
 
     void SetUp() override {
         engine.log().setEcho(false);
+        registerGameFacts();  // as the game does at start-up
         const auto dir = std::filesystem::temp_directory_path() / ("renovara-menu-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         services = std::make_unique<Services>(engine.log(), dir.string(), engine.mainThread(), true);

@@ -45,7 +45,7 @@ TEST_F(Walking, StandsOnTheFloorGroundedWithFlagsBelow) {
 
 TEST_F(Walking, SlidesAlongAWallItWalksInto) {
     ground();
-    box("wall", {0, 1, 2}, {20, 2, 0.2f}, Layers::Walls);
+    box("wall", {0, 1, 2}, {20, 2, 0.2f}, TestLayers::Walls);
     CharacterController& cc = walker({0, 0, 0});
     Walk& w = walk(cc, {3, 0, 3});
     for (int i = 0; i < 60; ++i) {
@@ -88,9 +88,9 @@ class ClosedDoor : public Walking, public ::testing::WithParamInterface<DoorCase
 TEST_P(ClosedDoor, IsNeverPassed) {
     const DoorCase& dc = GetParam();
     ground(0, 60);
-    box("door", {0, 1, 3}, {1.2f, 2, 0.05f}, Layers::Objects);
-    box("wallL", {-25.6f, 1, 3}, {50, 2, 0.2f}, Layers::Walls);
-    box("wallR", {25.6f, 1, 3}, {50, 2, 0.2f}, Layers::Walls);
+    box("door", {0, 1, 3}, {1.2f, 2, 0.05f}, TestLayers::Objects);
+    box("wallL", {-25.6f, 1, 3}, {50, 2, 0.2f}, TestLayers::Walls);
+    box("wallR", {25.6f, 1, 3}, {50, 2, 0.2f}, TestLayers::Walls);
     CharacterController& cc = walker({0, 0, 0});
     const float a = glm::radians(dc.angleDegrees);
     walk(cc, glm::vec3(std::sin(a), 0, std::cos(a)) * dc.speed);
@@ -239,7 +239,7 @@ TEST_F(Walking, ADownwardSphereCastFromInsideTheCapsuleFindsTheFloor) {
 TEST_F(Walking, WallsOnALayerKeptApartFromThePlayerAreWalkedThrough) {
     ground();
     box("glass", {0, 1, 2}, {4, 2, 0.2f}, Layers::Water);
-    world->setLayerCollision(Layers::Player, Layers::Water, false);
+    world->setLayerCollision(TestLayers::Player, Layers::Water, false);
     CharacterController& cc = walker({0, 0, 0});
     walk(cc, {0, 0, 3});
     steps(60);

@@ -107,9 +107,9 @@ TEST_P(ContactRules, DecideWhichPairsReport) {
         }
         return o;
     };
-    make("A", {0, 0, 0}, rc.triggerA, rc.bodyA, Layers::Objects);
-    make("B", {0.5f, 0, 0}, rc.triggerB, rc.bodyB, Layers::Furniture);
-    world->setLayerCollision(Layers::Objects, Layers::Furniture, rc.layersCollide);
+    make("A", {0, 0, 0}, rc.triggerA, rc.bodyA, TestLayers::Objects);
+    make("B", {0.5f, 0, 0}, rc.triggerB, rc.bodyB, TestLayers::Furniture);
+    world->setLayerCollision(TestLayers::Objects, TestLayers::Furniture, rc.layersCollide);
     steps(2);
     const auto heard = of("A");
     EXPECT_EQ(heard.empty() ? std::string() : heard.front(), rc.expected);

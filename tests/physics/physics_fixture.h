@@ -12,6 +12,25 @@
 
 namespace rv::test {
 
+// Layers of a game's kind, named the way a game names its own.
+struct TestLayers {
+    static constexpr int Objects = 8;
+    static constexpr int Bucket = 9;
+    static constexpr int Player = 10;
+    static constexpr int Walls = 11;
+    static constexpr int Floor = 12;
+    static constexpr int Furniture = 13;
+
+    static void define() {
+        Layers::define("Objects", Objects);
+        Layers::define("Bucket", Bucket);
+        Layers::define("Player", Player);
+        Layers::define("Walls", Walls);
+        Layers::define("Floor", Floor);
+        Layers::define("Furniture", Furniture);
+    }
+};
+
 // Writes "trigger enter <other>", "collision stay <other>" ... into a shared list.
 class ContactLog : public ComponentT<ContactLog> {
 public:
@@ -41,6 +60,7 @@ struct PhysicsFixture : ::testing::Test {
 
     void SetUp() override {
         engine.log().setEcho(false);
+        TestLayers::define();
         world = PhysicsWorld::install(engine);
     }
 
@@ -53,7 +73,7 @@ struct PhysicsFixture : ::testing::Test {
         return o;
     }
     Object& ground(float top = 0.f, float halfSize = 20.f) {
-        return box("floor", {0, top - 0.5f, 0}, {2 * halfSize, 1, 2 * halfSize}, Layers::Floor);
+        return box("floor", {0, top - 0.5f, 0}, {2 * halfSize, 1, 2 * halfSize}, TestLayers::Floor);
     }
     Rigidbody& body(Object& o) { return o.addComponent<Rigidbody>(); }
     Object& ball(const std::string& name, const glm::vec3& pos, float radius = 0.25f) {
@@ -66,7 +86,7 @@ struct PhysicsFixture : ::testing::Test {
     // A walker capsule standing with its feet at `feet`.
     CharacterController& walker(const glm::vec3& feet, float radius = 0.4f, float height = 1.8f) {
         Object& o = engine.createObject("walker");
-        o.setLayer(Layers::Player);
+        o.setLayer(TestLayers::Player);
         auto& cc = o.addComponent<CharacterController>();
         cc.setRadius(radius);
         cc.setHeight(height);

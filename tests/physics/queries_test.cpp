@@ -14,8 +14,8 @@ using Queries = PhysicsFixture;
 const glm::vec3 kForward(0, 0, 1);
 
 TEST_F(Queries, RayPassesWallOnUnmaskedLayerAndHitsBoxBehind) {
-    box("wall", {0, 0, 2}, {4, 4, 0.2f}, Layers::Walls);
-    Object& target = box("target", {0, 0, 5}, {1, 1, 1}, Layers::Objects);
+    box("wall", {0, 0, 2}, {4, 4, 0.2f}, TestLayers::Walls);
+    Object& target = box("target", {0, 0, 5}, {1, 1, 1}, TestLayers::Objects);
     const int mask = Layers::mask({"Objects", "Bucket"});
 
     auto hit = world->raycast({0, 0, 0}, kForward, 10, mask);
@@ -69,7 +69,7 @@ TEST_F(Queries, OverlapBoxListsExactlyTheOverlappingColliders) {
     ball.transform().setPosition({0, 1.6f, 0});
     ball.addComponent<SphereCollider>(0.5f);  // reaches down to 1.1
     Object& volume = box("volume", {0, -1, 0}, {1, 1, 1}, Layers::Default, true);
-    box("masked", {-1, 0, 0}, {1, 1, 1}, Layers::Walls);
+    box("masked", {-1, 0, 0}, {1, 1, 1}, TestLayers::Walls);
     box("away", {5, 0, 0}, {1, 1, 1});
 
     const glm::vec3 half(1, 1, 1);
@@ -129,7 +129,7 @@ TEST_F(Queries, PhysicsChangesAreSeenAtOnceAndMovesFromTheNextPhase) {
     EXPECT_FALSE(world->raycast({0, 0, 0}, kForward, 10));
 
     target.transform().setPosition({0, 0, 3});
-    target.setLayer(Layers::Walls);
+    target.setLayer(TestLayers::Walls);
     engine.tick(0.01f);  // a new frame reads transforms and layers again
     auto hit = world->raycast({0, 0, 0}, kForward, 10);
     ASSERT_TRUE(hit);
@@ -167,7 +167,7 @@ TEST_F(Queries, RayOnABodyReportsTheChildColliderItHit) {
     rb.setKinematic(true);
     cart.addComponent<BoxCollider>(glm::vec3(1, 1, 1));
     Object& handle = engine.createObject("handle", &cart);
-    handle.setLayer(Layers::Objects);
+    handle.setLayer(TestLayers::Objects);
     handle.transform().setLocalPosition({3, 0, 0});
     auto& handleBox = handle.addComponent<BoxCollider>(glm::vec3(0.5f, 0.5f, 0.5f));
 

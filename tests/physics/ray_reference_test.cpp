@@ -89,7 +89,7 @@ struct RayReference : PhysicsFixture {
     std::vector<Shape> shapes;
     Dice dice{20240611u};
     const glm::vec3 lo{-8, -2, -8}, hi{8, 5, 8};
-    const int layers[5] = {Layers::Default, Layers::Objects, Layers::Walls, Layers::Floor, Layers::Furniture};
+    const int layers[5] = {Layers::Default, TestLayers::Objects, TestLayers::Walls, TestLayers::Floor, TestLayers::Furniture};
 
     void addShape() {
         Shape s;
@@ -204,7 +204,7 @@ using RayTies = PhysicsFixture;
 // shape of the index, so raycast agrees with the head of raycastAll.
 TEST_F(RayTies, EquallyNearHitsGoToTheEarlierCollider) {
     // Both front faces at z = 2.5; the later one is a trigger on a lower layer.
-    Object& first = box("first", {0, 0, 3}, {1, 1, 1}, Layers::Furniture);
+    Object& first = box("first", {0, 0, 3}, {1, 1, 1}, TestLayers::Furniture);
     box("second", {0, 0, 3.5f}, {2, 2, 2}, Layers::Default, true);
     const glm::vec3 forward(0, 0, 1);
 

@@ -8,6 +8,7 @@
 #include "game/activities/look_detected.h"
 #include "game/core/animator.h"
 #include "game/core/look_state.h"
+#include "game/core/tags.h"
 #include "game/player/first_person_controller.h"
 #include "game/ui/panel_state.h"
 #include "platform/physics/colliders.h"
@@ -75,7 +76,7 @@ TEST_F(LookFixture, AnUnhandledHitDropsTapPromptAndHint) {
         const char* tag;
         int layer;
     };
-    for (Case k : {Case{"Untagged", Layers::Objects}, Case{"Floor", Layers::Bucket}}) {
+    for (Case k : {Case{"Untagged", GameLayers::Objects}, Case{"Floor", GameLayers::Bucket}}) {
         Object& seen = probe(k.tag, k.layer);
         waitingTapAndPrompt();
         cs.s.frames(1);
@@ -90,10 +91,10 @@ TEST_F(LookFixture, AnUnhandledHitDropsTapPromptAndHint) {
 }
 
 TEST_F(LookFixture, TheFirstObjectSinceAMissIsKeptUntilTheNextMiss) {
-    Object& first = probe("Untagged", Layers::Objects, 2.f);
+    Object& first = probe("Untagged", GameLayers::Objects, 2.f);
     cs.s.frames(1);
     ASSERT_EQ(c->lookState().prevDetecet.get(), &first);
-    Object& nearer = probe("Untagged", Layers::Objects, 1.f);
+    Object& nearer = probe("Untagged", GameLayers::Objects, 1.f);
     cs.s.frames(1);
     EXPECT_EQ(c->lookState().prevDetecet.get(), &first);
     cs.engine().destroy(first);
@@ -106,7 +107,7 @@ TEST_F(LookFixture, LookingAwayBreaksOffACleaning) {
     // Onto another object, and into empty space.
     for (bool ontoObject : {true, false}) {
         Object& scrubbed = probe("Untagged", Layers::Default, 5.f);
-        Object* other = ontoObject ? &probe("Untagged", Layers::Objects) : nullptr;
+        Object* other = ontoObject ? &probe("Untagged", GameLayers::Objects) : nullptr;
         c->lookState().prevDetecet = scrubbed;
         c->lookState().IsCleaning = true;
         c->lookState().mop->setActive(true);
@@ -131,7 +132,7 @@ TEST_F(LookFixture, LookingAwayBreaksOffACleaning) {
 }
 
 TEST_F(LookFixture, ACleaningGoesOnWhileItsObjectStaysInView) {
-    Object& patch = probe("Untagged", Layers::Objects);
+    Object& patch = probe("Untagged", GameLayers::Objects);
     c->lookState().prevDetecet = patch;
     c->lookState().IsCleaning = true;
     bool fadeFinished = false;
@@ -142,7 +143,7 @@ TEST_F(LookFixture, ACleaningGoesOnWhileItsObjectStaysInView) {
 }
 
 TEST_F(LookFixture, FurnitureInViewIsToldAndTheTapWaits) {
-    Object& piece = probe("moveableObj", Layers::Objects);
+    Object& piece = probe("moveableObj", GameLayers::Objects);
     auto& m = piece.addComponent<FurnitureStandIn>();
     c->lookState().click = true;
     cs.s.frames(1);

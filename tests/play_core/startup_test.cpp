@@ -7,6 +7,7 @@
 #include "core_session.h"
 #include "game/ads/ad_state.h"
 #include "game/core/look_state.h"
+#include "game/core/tags.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
@@ -97,7 +98,7 @@ TEST(Startup, FirstFrameSetsTheStartingState) {
     c.lookState().mop->transform().setLocalPosition({0.3f, -0.1f, 0.4f});
     cs.firstFrame();
 
-    EXPECT_EQ(c.lookState().layerMask, (1 << Layers::Objects) | (1 << Layers::Bucket));
+    EXPECT_EQ(c.lookState().layerMask, (1 << GameLayers::Objects) | (1 << GameLayers::Bucket));
     EXPECT_TRUE(game::rayCastSript::is_Casting);
     EXPECT_FALSE(c.lookState().IsCleaning);
     EXPECT_FALSE(c.lookState()._p1);

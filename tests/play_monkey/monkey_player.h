@@ -24,7 +24,7 @@
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/tutorial_state.h"
-#include "platform/input/joystick.h"
+#include "platform/ui/joystick.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/button.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/core/game_facts.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/fixed_touch_field.h"
 #include "game/player/joystick_movement.h"
@@ -14,7 +15,7 @@
 #include "game/player/player_rig.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/silent_backend.h"
-#include "platform/input/joystick.h"
+#include "platform/ui/joystick.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_world.h"
@@ -61,7 +62,7 @@ struct PlayerFixture : ::testing::Test {
         engine.adopt(std::make_unique<RenderWorld>(engine));
         audio = &engine.adopt(std::make_unique<AudioSystem>(engine, std::make_unique<SilentBackend>())).backend();
         settings.landSound = std::make_shared<AudioClip>(AudioClip{"Sounds/Land", "", 0.3f});
-        box("Floor", {0, -0.5f, 0}, {40, 1, 40}, Layers::Floor);
+        box("Floor", {0, -0.5f, 0}, {40, 1, 40}, GameLayers::Floor);
     }
 
     // Nothing the player did may have failed inside the engine's guards.

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/core/app_facts.h"
 #include "services/temp_dir.h"
 
 namespace {
@@ -11,6 +12,13 @@ namespace {
 namespace fs = std::filesystem;
 using rv::DataFolderEnv;
 using rv::resolveDataFolder;
+
+// The folder is named after what the program registered.
+void registerFolderName() {
+    rv::AppFacts facts;
+    facts.folderName = "some-game";
+    rv::registerAppFacts(facts);
+}
 
 struct FolderCase {
     const char* name;
@@ -24,6 +32,7 @@ class DataFolderTable : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(DataFolderTable, ChoosesAndCreatesTheFolder) {
     rvtest::TempDir tmp;
+    registerFolderName();
     const FolderCase& c = GetParam();
     auto under = [&](const char* rel) -> std::optional<std::string> {
         if (!rel) return std::nullopt;
@@ -45,16 +54,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FolderCase{"explicit_wins", "given/deep", "xdg", "home", "given/deep"},
         FolderCase{"explicit_trailing_slash", "given/", "xdg", "home", "given"},
-        FolderCase{"xdg_before_home", nullptr, "xdg", "home", "xdg/renovara3d"},
-        FolderCase{"home_when_xdg_unset", nullptr, nullptr, "home", "home/.local/share/renovara3d"},
-        FolderCase{"home_when_xdg_empty", nullptr, "", "home", "home/.local/share/renovara3d"}),
+        FolderCase{"xdg_before_home", nullptr, "xdg", "home", "xdg/some-game"},
+        FolderCase{"home_when_xdg_unset", nullptr, nullptr, "home", "home/.local/share/some-game"},
+        FolderCase{"home_when_xdg_empty", nullptr, "", "home", "home/.local/share/some-game"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFolder, RelativeXdgIsIgnored) {
     rvtest::TempDir tmp;
+    registerFolderName();
     auto result = resolveDataFolder("", DataFolderEnv{"relative/data", (tmp / "home").string()});
     ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(result.path, (tmp / "home/.local/share/renovara3d").string());
+    EXPECT_EQ(result.path, (tmp / "home/.local/share/some-game").string());
 }
 
 TEST(DataFolder, NoEnvironmentAndNoFolderIsAnError) {

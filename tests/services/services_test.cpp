@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/app_facts.h"
+
 #include "services/temp_dir.h"
 
 namespace {
@@ -11,6 +13,10 @@ TEST(Services, HeadlessAggregateWiresTheQueueAndDataFolder) {
     rv::Log log;
     log.setEcho(false);
     rv::MainThreadQueue queue;
+    rv::AppFacts facts;
+    facts.productName = "Renovara 3D";
+    facts.packageId = "com.renovara.house3d";
+    rv::registerAppFacts(facts);  // as the game does at start-up
     rv::Services services(log, tmp.path().string(), queue, true);
 
     EXPECT_TRUE(services.headless());

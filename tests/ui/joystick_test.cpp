@@ -1,7 +1,7 @@
 // The on-screen joystick: axes from the pointer, release, keys, and a game's extension.
 #include <cmath>
 
-#include "platform/input/joystick.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/canvas.h"
 #include "ui_fixture.h"
 

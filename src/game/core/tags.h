@@ -1,6 +1,7 @@
 #pragma once
 // The tags the game puts on objects and looks for, and the names of its layers: one list that
-// the house builder, the player rig and the game's code share.
+// the house builder, the player rig and the game's code share; the game registers the layers
+// with the engine at start-up (game_facts.cpp).
 
 namespace rv::game::tags {
 
@@ -35,3 +36,17 @@ inline constexpr const char* kFloor = "Floor";
 inline constexpr const char* kFurniture = "Furniture";
 
 }  // namespace rv::game::layer_names
+
+namespace rv {
+
+// The game's layer numbers; the engine knows only its built-in ones.
+struct GameLayers {
+    static constexpr int Objects = 8;
+    static constexpr int Bucket = 9;
+    static constexpr int Player = 10;
+    static constexpr int Walls = 11;
+    static constexpr int Floor = 12;
+    static constexpr int Furniture = 13;
+};
+
+}  // namespace rv

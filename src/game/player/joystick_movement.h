@@ -1,7 +1,7 @@
 #pragma once
 // Glue on the player body: every frame hands the joystick's axes and the look field's drag to
 // the walker. Its first frame switches the walker to the touch look for good.
-#include "platform/input/joystick.h"
+#include "platform/ui/joystick.h"
 #include "platform/scene/component.h"
 
 namespace rv::game {

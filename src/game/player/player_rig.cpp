@@ -26,7 +26,7 @@ PlayerRig buildPlayerRig(Engine& engine, const PlayerRigSettings& s) {
     PlayerRig rig;
     Object& body = engine.createObject(s.bodyName);
     body.setTag(tags::kPlayer);
-    body.setLayer(Layers::Player);
+    body.setLayer(GameLayers::Player);
     body.transform().setPosition(bodyPositionForFeet(s, s.feet));
     body.transform().setEulerAngles({0.f, s.yaw, 0.f});
     rig.body = &body;

@@ -2,7 +2,7 @@
 // The on-screen joystick of the play HUD, extended for the tutorial's walking step: it keeps
 // the pointer's distance from its centre and, on release after a long enough drag, tells the
 // play controller.
-#include "platform/input/joystick.h"
+#include "platform/ui/joystick.h"
 
 namespace rv::game {
 

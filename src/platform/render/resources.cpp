@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/core/asset_roots.h"
 #include "platform/core/log.h"
 #include "platform/render/image_codec.h"
 
@@ -74,16 +75,7 @@ Resources::Resources(Log& log) : Resources(log, defaultRoots()) {}
 
 Resources::Resources(Log& log, std::vector<fs::path> roots) : log_(log), roots_(std::move(roots)) {}
 
-std::vector<fs::path> Resources::defaultRoots() {
-    std::vector<fs::path> r;
-#ifdef RENOVARA_GEN_ASSETS
-    r.emplace_back(RENOVARA_GEN_ASSETS);
-#endif
-#ifdef RENOVARA_SRC_ASSETS
-    r.emplace_back(RENOVARA_SRC_ASSETS);
-#endif
-    return r;
-}
+std::vector<fs::path> Resources::defaultRoots() { return assetRoots(); }
 
 void Resources::addOverride(fs::path folder) { roots_.insert(roots_.begin(), std::move(folder)); }
 

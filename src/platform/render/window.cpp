@@ -1,5 +1,6 @@
 #include "platform/render/window.h"
 
+#include "platform/core/app_facts.h"
 #include "platform/core/log.h"
 
 namespace rv {
@@ -47,7 +48,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, Log& log, std::stri
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (o.offscreen) flags |= SDL_WINDOW_HIDDEN;
-    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    const std::string& title = o.title.empty() ? appFacts().windowTitle : o.title;
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!w->window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail("cannot open the window");

@@ -15,7 +15,7 @@ namespace rv {
 class Log;
 
 struct WindowOptions {
-    std::string title = "Renovara 3D";
+    std::string title;  // empty: the registered window title
     int width = 1280;
     int height = 720;
     bool resizable = true;

@@ -13,10 +13,7 @@ Engine::~Engine() {
     // Tear down without moments: the program is ending.
     updaters_.clear();
     fixedUpdaters_.clear();
-    for (auto& r : routines_)
-        if (r.handle) r.handle.destroy();
-    for (auto& r : newRoutines_)
-        if (r.handle) r.handle.destroy();
+    scheduler_.clear();
     roots_.clear();
     // Adopted systems go last, newest first: objects may still have used them above.
     while (!owned_.empty()) owned_.pop_back();
@@ -324,16 +321,16 @@ void Engine::tick(float dt, float realDt) {
         clock_.setInFixedStep(true);
         runFixedUpdates();
         for (auto* s : systems_) s->physicsStep(*this);
-        resumeRoutines(WaitKind::PhysicsStep);
+        scheduler_.resume(WaitKind::PhysicsStep);
         clock_.setInFixedStep(false);
     }
     runStarts();
     runUpdates();
-    resumeRoutines(WaitKind::GameSeconds);
-    runInvokes();
+    scheduler_.resume(WaitKind::GameSeconds);
+    scheduler_.runInvokes();
     for (auto* s : systems_) s->frameTweens(*this);
     for (auto* s : systems_) s->frameDraw(*this);
-    resumeRoutines(WaitKind::EndOfFrame);
+    scheduler_.resume(WaitKind::EndOfFrame);
     for (auto* s : systems_) s->frameEnd(*this);
     if (!delayedDestroys_.empty()) {
         const double now = clock_.time();

@@ -14,6 +14,7 @@
 #include "platform/time/clock.h"
 #include "platform/time/random.h"
 #include "platform/time/routine.h"
+#include "platform/time/scheduler.h"
 
 namespace rv {
 
@@ -33,7 +34,7 @@ public:
 
 using SceneBuilder = std::function<void(Engine&)>;
 
-class Engine {
+class Engine : private SchedulerHost {
 public:
     Engine();
     ~Engine();
@@ -143,12 +144,11 @@ public:
     }
     void reportError(const Component* c, const char* moment, const char* what, std::string_view detail = {});
 
-    // Scheduling (used through Component).
+    // Scheduling (used through Component); the scheduler does the work.
     RoutineId startRoutine(Component& owner, Routine routine);
-    void stopRoutine(RoutineId id);
-    void stopRoutinesOf(const Component& owner);
+    void stopRoutine(RoutineId id) { scheduler_.stop(id); }
     // Every routine of the owner but `keep` (0 keeps none).
-    void stopRoutinesOf(const Component& owner, RoutineId keep);
+    void stopRoutinesOf(const Component& owner, RoutineId keep = 0);
     void addInvoke(Component& owner, const std::string& op, float delay, float rate);
     void cancelInvokes(const Component& owner, const std::string* op);
     bool isInvoking(const Component& owner, const std::string& op) const;
@@ -163,28 +163,13 @@ public:
 
     // Counts for tests and benchmarks.
     int updateListSize() const { return static_cast<int>(updaters_.size()); }
-    int liveRoutineCount() const;
+    int liveRoutineCount() const { return scheduler_.liveRoutineCount(); }
 
 private:
     friend class Object;
     friend class Component;
     friend class Lifecycle;
 
-    struct RoutineEntry {
-        RoutineId id;
-        Ref<Component> owner;
-        Routine::Handle handle;
-        WaitRequest wait;
-        double resumeAt = 0;
-        long frameStarted = 0;
-    };
-    struct InvokeEntry {
-        Ref<Component> owner;
-        std::string op;
-        double due = 0;
-        float rate = -1;  // < 0: once
-        bool cancelled = false;
-    };
     struct DelayedDestroy {
         Ref<Object> target;
         double due;
@@ -195,10 +180,10 @@ private:
         if (!visitor(o)) return;
         for (int i = 0; i < o.childCount(); ++i) visitTree(*o.child(i), visitor);
     }
-    void resumeRoutines(WaitKind kind);
-    bool stepRoutine(RoutineEntry& e);  // false when the routine is over
-    void stopHandle(RoutineEntry& e);
-    void runInvokes();
+    // The scheduler's questions about its owners, which are always components.
+    bool ownerActive(Trackable& owner) override;
+    void callOperation(Trackable& owner, const std::string& operation) override;
+    void routineFailed(Trackable& owner, const char* what) override;
     void runStarts();
     void runUpdates();
     void runFixedUpdates();
@@ -210,6 +195,7 @@ private:
 
     Log log_;
     Clock clock_;
+    Scheduler scheduler_{clock_, *this};
     Random random_;
     MainThreadQueue mainThread_;
     std::unordered_map<std::type_index, void*> facilities_;
@@ -224,13 +210,6 @@ private:
     std::vector<Ref<Component>> pendingStart_;
     bool listsDirty_ = false;
 
-    std::vector<RoutineEntry> routines_;
-    std::vector<RoutineEntry> newRoutines_;
-    bool resuming_ = false;
-    RoutineId currentRoutine_ = 0;
-    std::vector<RoutineId> stopRequested_;
-    RoutineId nextRoutineId_ = 1;
-    std::vector<InvokeEntry> invokes_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;

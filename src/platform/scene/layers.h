@@ -1,5 +1,6 @@
 #pragma once
-// The layer table: fixed numbers, masks built from names.
+// The layer table: fixed numbers, masks built from names. The engine names its built-in
+// layers; the game names its own at start-up.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,14 +13,11 @@ struct Layers {
     static constexpr int IgnoreRaycast = 2;
     static constexpr int Water = 4;
     static constexpr int UI = 5;
-    static constexpr int Objects = 8;
-    static constexpr int Bucket = 9;
-    static constexpr int Player = 10;
-    static constexpr int Walls = 11;
-    static constexpr int Floor = 12;
-    static constexpr int Furniture = 13;
     static constexpr int Count = 32;
 
+    // Names a layer (0 to Count - 1); a number or a name given again takes the new pairing.
+    // False for a number out of range or an empty name.
+    static bool define(std::string_view name, int layer);
     // -1 for an unknown name.
     static int toNumber(std::string_view name);
     // "" for a number with no name.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/app_facts.h"
+
 #ifndef RENOVARA_VERSION
 #define RENOVARA_VERSION "0.0.0"
 #endif
@@ -9,9 +11,9 @@
 namespace rv {
 
 AppInfo::AppInfo(std::string dataFolder)
-    : productName_("Renovara 3D"),
+    : productName_(appFacts().productName),
       version_(RENOVARA_VERSION),
-      packageId_("com.renovara.house3d"),
+      packageId_(appFacts().packageId),
       dataFolder_(std::move(dataFolder)) {}
 
 void AppInfo::setScreenSize(int width, int height) {

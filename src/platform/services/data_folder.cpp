@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/app_facts.h"
+
 namespace rv {
 namespace fs = std::filesystem;
 
@@ -33,9 +35,9 @@ DataFolderResult resolveDataFolder(const std::string& explicitFolder, const Data
     if (!explicitFolder.empty())
         folder = explicitFolder;
     else if (usable(env.xdgDataHome))
-        folder = fs::path(*env.xdgDataHome) / "renovara3d";
+        folder = fs::path(*env.xdgDataHome) / appFacts().folderName;
     else if (env.home && !env.home->empty())
-        folder = fs::path(*env.home) / ".local" / "share" / "renovara3d";
+        folder = fs::path(*env.home) / ".local" / "share" / appFacts().folderName;
     else
         return {"", "no data folder: neither XDG_DATA_HOME nor HOME is set (use --data-dir)"};
 

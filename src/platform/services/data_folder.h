@@ -1,6 +1,6 @@
 #pragma once
 // Finding and creating the data folder: an explicit folder (--data-dir) wins, then
-// $XDG_DATA_HOME/renovara3d, then ~/.local/share/renovara3d.
+// $XDG_DATA_HOME/<name>, then ~/.local/share/<name>, with the registered folder name.
 #include <optional>
 #include <string>
 

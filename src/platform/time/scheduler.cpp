@@ -1,22 +1,16 @@
-// Timed routines and delayed calls of the Engine.
-#include <algorithm>
+#include "platform/time/scheduler.h"
 
-#include "platform/scene/engine.h"
+#include <algorithm>
 
 namespace rv {
 
-RoutineId Engine::startRoutine(Component& owner, Routine routine) {
+RoutineId Scheduler::start(Trackable& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return 0;
-    if (!owner.object().activeInHierarchy()) {
-        log_.error("routine of " + owner.typeName() + " on '" + owner.name() + "' not started: the object is inactive");
-        h.destroy();
-        return 0;
-    }
-    RoutineEntry e{nextRoutineId_++, Ref<Component>(&owner), h, {}, 0, clock_.frameCount()};
+    RoutineEntry e{nextRoutineId_++, owner.lifeToken(), h, {}, 0, clock_.frameCount()};
     // The first step runs at once, inside the start call.
-    if (!stepRoutine(e)) return e.id;
-    if (!owner.object().activeInHierarchy()) {  // its first step switched its own object off
+    if (!step(e)) return e.id;
+    if (!host_.ownerActive(owner)) {  // its first step switched its own object off
         e.handle.destroy();
         return e.id;
     }
@@ -24,8 +18,8 @@ RoutineId Engine::startRoutine(Component& owner, Routine routine) {
     return e.id;
 }
 
-bool Engine::stepRoutine(RoutineEntry& e) {
-    Component* owner = e.owner.get();
+bool Scheduler::step(RoutineEntry& e) {
+    Trackable* owner = ownerOf(e.owner);
     if (!owner || !e.handle) {
         if (e.handle) e.handle.destroy();
         e.handle = {};
@@ -46,9 +40,9 @@ bool Engine::stepRoutine(RoutineEntry& e) {
         try {
             std::rethrow_exception(err);
         } catch (const std::exception& ex) {
-            reportError(owner, "routine step", ex.what());
+            host_.routineFailed(*owner, ex.what());
         } catch (...) {
-            reportError(owner, "routine step", "unknown error");
+            host_.routineFailed(*owner, "unknown error");
         }
         e.handle.destroy();
         e.handle = {};
@@ -67,13 +61,13 @@ bool Engine::stepRoutine(RoutineEntry& e) {
     return true;
 }
 
-void Engine::resumeRoutines(WaitKind phase) {
+void Scheduler::resume(WaitKind phase) {
     if (routines_.empty()) return;
     resuming_ = true;
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineEntry& e = routines_[i];
         if (!e.handle) continue;
-        if (!e.owner) {
+        if (!ownerOf(e.owner)) {
             e.handle.destroy();
             e.handle = {};
             continue;
@@ -91,7 +85,7 @@ void Engine::resumeRoutines(WaitKind phase) {
         }
         if (!due) continue;
         RoutineEntry copy = e;  // stepping may start routines; keep our entry stable
-        const bool alive = stepRoutine(copy);
+        const bool alive = step(copy);
         RoutineEntry& again = routines_[i];
         again = copy;
         if (!alive) again.handle = {};
@@ -102,29 +96,25 @@ void Engine::resumeRoutines(WaitKind phase) {
     newRoutines_.clear();
 }
 
-void Engine::stopRoutine(RoutineId id) {
-    auto stop = [&](std::vector<RoutineEntry>& list) {
+void Scheduler::stop(RoutineId id) {
+    auto stopIn = [&](std::vector<RoutineEntry>& list) {
         for (auto& e : list)
-            if (e.id == id && e.handle) {
-                stopHandle(e);
-            }
+            if (e.id == id && e.handle) stopHandle(e);
     };
-    stop(routines_);
-    stop(newRoutines_);
+    stopIn(routines_);
+    stopIn(newRoutines_);
 }
 
-void Engine::stopRoutinesOf(const Component& owner) { stopRoutinesOf(owner, 0); }
-
-void Engine::stopRoutinesOf(const Component& owner, RoutineId keep) {
-    auto stop = [&](std::vector<RoutineEntry>& list) {
+void Scheduler::stopAllOf(const Trackable& owner, RoutineId keep) {
+    auto stopIn = [&](std::vector<RoutineEntry>& list) {
         for (auto& e : list)
-            if (e.handle && e.owner.get() == &owner && (keep == 0 || e.id != keep)) stopHandle(e);
+            if (e.handle && ownerOf(e.owner) == &owner && (keep == 0 || e.id != keep)) stopHandle(e);
     };
-    stop(routines_);
-    stop(newRoutines_);
+    stopIn(routines_);
+    stopIn(newRoutines_);
 }
 
-void Engine::stopHandle(RoutineEntry& e) {
+void Scheduler::stopHandle(RoutineEntry& e) {
     // A routine that stops itself is still running: it is marked now and freed by the caller.
     if (e.id == currentRoutine_) {
         stopRequested_.push_back(e.id);
@@ -134,36 +124,46 @@ void Engine::stopHandle(RoutineEntry& e) {
     e.handle = {};
 }
 
-int Engine::liveRoutineCount() const {
+int Scheduler::liveRoutineCount() const {
     int n = 0;
     for (auto& e : routines_) n += e.handle ? 1 : 0;
     for (auto& e : newRoutines_) n += e.handle ? 1 : 0;
     return n;
 }
 
-void Engine::addInvoke(Component& owner, const std::string& op, float delay, float rate) {
-    invokes_.push_back({Ref<Component>(&owner), op, clock_.time() + std::max(0.f, delay), rate, false});
+void Scheduler::clear() {
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    for (auto& r : newRoutines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    newRoutines_.clear();
+    invokes_.clear();
 }
 
-void Engine::cancelInvokes(const Component& owner, const std::string* op) {
-    for (auto& i : invokes_)
-        if (i.owner.get() == &owner && (!op || i.op == *op)) i.cancelled = true;
+void Scheduler::addInvoke(Trackable& owner, const std::string& operation, float delay, float rate) {
+    invokes_.push_back({owner.lifeToken(), operation, clock_.time() + std::max(0.f, delay), rate, false});
 }
 
-bool Engine::isInvoking(const Component& owner, const std::string& op) const {
+void Scheduler::cancelInvokes(const Trackable& owner, const std::string* operation) {
     for (auto& i : invokes_)
-        if (!i.cancelled && i.owner.get() == &owner && i.op == op) return true;
+        if (ownerOf(i.owner) == &owner && (!operation || i.op == *operation)) i.cancelled = true;
+}
+
+bool Scheduler::isInvoking(const Trackable& owner, const std::string& operation) const {
+    for (auto& i : invokes_)
+        if (!i.cancelled && ownerOf(i.owner) == &owner && i.op == operation) return true;
     return false;
 }
 
-void Engine::runInvokes() {
+void Scheduler::runInvokes() {
     if (invokes_.empty()) return;
     const double now = clock_.time();
     const size_t n = invokes_.size();
     for (size_t i = 0; i < n; ++i) {
         if (invokes_[i].cancelled || invokes_[i].due > now + 1e-6) continue;
-        Component* c = invokes_[i].owner.get();
-        if (!c) {
+        Trackable* owner = ownerOf(invokes_[i].owner);
+        if (!owner) {
             invokes_[i].cancelled = true;
             continue;
         }
@@ -172,9 +172,10 @@ void Engine::runInvokes() {
             invokes_[i].cancelled = true;
         else
             invokes_[i].due += std::max(invokes_[i].rate, 1e-4f);
-        c->call(op);  // may add or cancel invokes; index access stays valid
+        host_.callOperation(*owner, op);  // may add or cancel invokes; index access stays valid
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& i) { return i.cancelled || !i.owner; }),
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
+                                  [](auto& i) { return i.cancelled || !ownerOf(i.owner); }),
                    invokes_.end());
 }
 

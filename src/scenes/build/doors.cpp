@@ -93,7 +93,7 @@ void buildDoor(BuildContext& ctx, const house::Room& room, const house::Opening&
     const glm::vec3 pivot = f.at(hingeAlong, 0, house::kWallThickness - kLeafRecess);
     const float wl = w - 2 * (kJamb + kLeafGap), hl = h - kJamb - kLeafGap;
 
-    Object& door = ctx.object(kDoorName, frame, Layers::Objects);
+    Object& door = ctx.object(kDoorName, frame, GameLayers::Objects);
     door.setTag(game::tags::kDoor);
     atSlot(door, game::house_layout::kDoorLeaf);
     door.transform().setLocalPosition(glm::inverse(turn) * (pivot - centre));
@@ -103,7 +103,7 @@ void buildDoor(BuildContext& ctx, const house::Room& room, const house::Opening&
     const glm::vec3 leafCentre(wl * 0.5f, (kFloorGap + hl) * 0.5f, -kLeafThickness * 0.5f);
     door.addComponent<BoxCollider>(glm::vec3(wl, hl - kFloorGap, kLeafThickness), toFrame(s, leafCentre));
 
-    Object& handle = ctx.object(kHandleName, door, Layers::Objects);
+    Object& handle = ctx.object(kHandleName, door, GameLayers::Objects);
     atSlot(handle, game::house_layout::kDoorHandle);
     handle.transform().setLocalPosition(toFrame(s, {wl - kHandleFromEdge, kHandleHeight, -kLeafThickness * 0.5f}));
     ctx.draw(handle, ctx.model("handle " + std::to_string(s), [&] { return handleModel(ctx.prims, s); }),

@@ -33,7 +33,7 @@ void buildFurniture(BuildContext& ctx, int r, Object& roomObject) {
     const house::Room& room = ctx.house.rooms[static_cast<size_t>(r)];
     for (const house::Furniture& piece : room.furniture) {
         const bool rug = piece.kind == house::FurnitureKind::Rug;
-        Object& o = ctx.object(piece.name, roomObject, piece.movable ? Layers::Objects : Layers::Furniture);
+        Object& o = ctx.object(piece.name, roomObject, piece.movable ? GameLayers::Objects : GameLayers::Furniture);
         o.transform().setLocalPosition({piece.position.x, 0, piece.position.y});
         o.transform().setLocalEulerAngles({0, piece.yaw, 0});
         const Model& m = ctx.model(modelKey(piece), [&] { return furnitureModel(ctx.prims, piece.kind, piece.size); });

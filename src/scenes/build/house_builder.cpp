@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/activities/house_layout.h"
+#include "game/core/tags.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -67,7 +68,7 @@ Object& buildHouseTemplate(Engine& engine, const house::HouseData& house, const 
 void configureHouseCollisions(PhysicsWorld& physics) {
     for (int layer = 0; layer < Layers::Count; ++layer)
         physics.setLayerCollision(Layers::IgnoreRaycast, layer,
-                                  layer == Layers::Player || layer == Layers::IgnoreRaycast);
+                                  layer == GameLayers::Player || layer == Layers::IgnoreRaycast);
 }
 
 void applyHouseLighting(RenderWorld& world, Light* sun) {

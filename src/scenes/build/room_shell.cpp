@@ -145,7 +145,7 @@ void openingFrames(BuildContext& ctx, int r, const WallBoxes& b, const std::vect
 
 void buildWalls(BuildContext& ctx, int r, Object& roomObject) {
     const house::Room& room = ctx.house.rooms[static_cast<size_t>(r)];
-    Object& walls = ctx.object(kWallsName, roomObject, Layers::Walls);
+    Object& walls = ctx.object(kWallsName, roomObject, GameLayers::Walls);
     walls.setStatic(true);
     Parts parts = ctx.parts();
     for (house::Side side : kSides) {
@@ -168,7 +168,7 @@ void buildFloorAndCeiling(BuildContext& ctx, int r, Object& roomObject) {
     const float top = ctx.house.ceilingHeight;
     const glm::vec3 centre(f.x + f.width * 0.5f, 0, f.z + f.depth * 0.5f);
 
-    Object& floor = ctx.object(kFloorName, roomObject, Layers::Floor);
+    Object& floor = ctx.object(kFloorName, roomObject, GameLayers::Floor);
     floor.setTag(game::tags::kFloor);
     floor.setStatic(true);
     Parts fp = ctx.parts();
@@ -177,7 +177,7 @@ void buildFloorAndCeiling(BuildContext& ctx, int r, Object& roomObject) {
     floor.addComponent<BoxCollider>(glm::vec3(f.width, kFloorDepth, f.depth),
                                     centre - glm::vec3(0, kFloorDepth * 0.5f, 0));
 
-    Object& ceiling = ctx.object(kCeilingName, roomObject, Layers::Walls);
+    Object& ceiling = ctx.object(kCeilingName, roomObject, GameLayers::Walls);
     ceiling.setStatic(true);
     Parts cp = ctx.parts();
     cp.quad(Slot::Ceiling, {f.x, top, f.maxZ()}, {f.width, 0, 0}, {0, 0, -f.depth});

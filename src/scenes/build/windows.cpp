@@ -1,4 +1,5 @@
 // Windows: a frame with glass in each window hole, facing into the room.
+#include "game/core/game_facts.h"
 #include "platform/physics/colliders.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/layers.h"
@@ -32,7 +33,7 @@ void buildWindows(BuildContext& ctx, int r, Object& roomObject) {
         const WallFrame f = wallFrame(room, o.place.side);
         const house::Span span = house::worldSpan(room, o.place);
         const float w = o.place.width, h = o.place.height;
-        Object& window = ctx.object("Window " + o.name, roomObject, Layers::Walls);
+        Object& window = ctx.object("Window " + o.name, roomObject, GameLayers::Walls);
         window.setStatic(true);
         window.transform().setLocalPosition(
             f.at((span.from + span.to) * 0.5f, o.place.bottom + h * 0.5f, house::kWallThickness * 0.5f));

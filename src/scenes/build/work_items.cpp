@@ -51,7 +51,7 @@ Model trashBagModel(const Primitives& prims, int variant) {
 }
 
 Object& trashBag(BuildContext& ctx, const house::Room& room, const house::WorkItem& item, Object& roomObject) {
-    Object& bag = ctx.object(item.name, roomObject, Layers::Objects);
+    Object& bag = ctx.object(item.name, roomObject, GameLayers::Objects);
     bag.setTag(game::tags::kTrashBag);
     bag.transform().setLocalPosition({item.position.x, 0, item.position.y});
     const int variant = static_cast<int>(nameHash(room.objectName() + item.name) % 3);
@@ -115,7 +115,7 @@ void drawPicture(Object& o, const Model& m, const std::shared_ptr<Material>& mat
 }
 
 Object& floorPatch(BuildContext& ctx, const house::Room& room, const house::WorkItem& item, Object& roomObject) {
-    Object& patch = ctx.object(item.name, roomObject, Layers::Objects);
+    Object& patch = ctx.object(item.name, roomObject, GameLayers::Objects);
     patch.setTag(game::tags::kMould);
     // Patches may lie on a rug; they sit just over whatever is under them.
     float lift = kPatchLift;
@@ -149,7 +149,7 @@ Object& floorPatch(BuildContext& ctx, const house::Room& room, const house::Work
 Object& wallPatch(BuildContext& ctx, int roomIndex, const house::WorkItem& item, Object& roomObject) {
     const house::Room& room = ctx.house.rooms[static_cast<size_t>(roomIndex)];
     const bool damage = item.kind == ItemKind::DamagedWall;
-    Object& patch = ctx.object(item.name, roomObject, Layers::Objects);
+    Object& patch = ctx.object(item.name, roomObject, GameLayers::Objects);
     patch.setTag(damage ? game::tags::kDryWall : game::tags::kMould);
     const WallFrame f = wallFrame(room, item.wall.side);
     const house::Span span = house::worldSpan(room, item.wall);
@@ -201,7 +201,7 @@ Object& dirtyWindow(BuildContext& ctx, const house::Room& room, const house::Wor
     const WallFrame f = wallFrame(room, o.place.side);
     const house::Span span = house::worldSpan(room, o.place);
     const float glassToItem = 0.02f;
-    Object& window = ctx.object(item.name, roomObject, Layers::Objects);
+    Object& window = ctx.object(item.name, roomObject, GameLayers::Objects);
     window.setTag(game::tags::kDirtWindow);
     window.transform().setLocalPosition(f.at((span.from + span.to) * 0.5f, o.place.bottom + o.place.height * 0.5f,
                                              kWallThickness * 0.5f + glassToItem));
@@ -212,13 +212,13 @@ Object& dirtyWindow(BuildContext& ctx, const house::Room& room, const house::Wor
     // The wiping view and the sponge, filled in by the game; the room-side grime is hidden while
     // they show.
     atSlot(ctx.engine.createObject(kWipeViewName, &window, false), game::house_layout::kWipeView)
-        .setLayer(Layers::Objects);
+        .setLayer(GameLayers::Objects);
     atSlot(ctx.engine.createObject(kCleanerName, &window, false), game::house_layout::kCleaner)
-        .setLayer(Layers::Objects);
+        .setLayer(GameLayers::Objects);
     // The grime on both faces of the glass, the same dirt seen from either side.
     const auto grime = ctx.looks.decal("Textures/WindowDirt", RenderMode::Transparent);
     for (const bool roomSide : {false, true}) {
-        Object& sheet = ctx.object(roomSide ? kGrimeName : kGrimeOutsideName, window, Layers::Objects);
+        Object& sheet = ctx.object(roomSide ? kGrimeName : kGrimeOutsideName, window, GameLayers::Objects);
         atSlot(sheet, roomSide ? game::house_layout::kGrime : game::house_layout::kGrimeOutside);
         sheet.transform().setLocalPosition({0, 0, -glassToItem + (roomSide ? 0.008f : -0.008f)});
         const Model& m = ctx.model(sizeKey(roomSide ? "grime in" : "grime out", pane), [&] {

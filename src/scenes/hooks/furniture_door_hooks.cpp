@@ -7,6 +7,7 @@
 #include "game/activities/door_script.h"
 #include "game/activities/moveable_script.h"
 #include "game/activities/room_detector.h"
+#include "game/core/game_facts.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/tags.h"
 #include "game/economy/shop_state.h"
@@ -105,7 +106,7 @@ void attachPlayerSensors(Engine& engine, const game::PlayerRig& rig) {
     // What furniture and door volumes meet of the player.
     Object& volume = engine.createObject("PlayerVolume", rig.body);
     volume.setTag(game::tags::kPlayer);
-    volume.setLayer(Layers::Player);
+    volume.setLayer(GameLayers::Player);
     carrierBody(volume);
     auto& shape = volume.addComponent<CapsuleCollider>(radius, height);
     shape.setCenter(centre);
@@ -121,7 +122,7 @@ void attachPlayerSensors(Engine& engine, const game::PlayerRig& rig) {
 void buildBucketTemplate(Engine& engine, game::rayCastSript& controller) {
     Object& bucket = engine.createObject("plasterBucket", nullptr, false);
     bucket.setTag(game::tags::kBucket);
-    bucket.setLayer(Layers::Bucket);
+    bucket.setLayer(GameLayers::Bucket);
     const build::Model m = bucketModel();
     bucket.addComponent<MeshRenderer>(m.mesh, bucketMaterials(engine, m));
     auto& rb = bucket.addComponent<Rigidbody>();

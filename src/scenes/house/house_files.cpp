@@ -1,6 +1,9 @@
 // Reading house files from disk.
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
+#include "platform/core/asset_roots.h"
 #include "scenes/house/house_data.h"
 #include "scenes/house/house_rules.h"
 
@@ -48,11 +51,13 @@ HouseSetLoad loadAllHouses(const std::string& folder) {
 }
 
 std::string defaultHouseFolder() {
-#ifdef RENOVARA_SRC_ASSETS
-    return std::string(RENOVARA_SRC_ASSETS) + "/houses";
-#else
-    return "assets/houses";
-#endif
+    const auto roots = assetRoots();
+    for (const auto& root : roots) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(root / "houses", ec)) return (root / "houses").string();
+    }
+    // Nowhere: the load names the folder it looked for.
+    return roots.empty() ? std::string("assets/houses") : (roots.front() / "houses").string();
 }
 
 }  // namespace rv::house

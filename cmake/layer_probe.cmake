@@ -1,0 +1,35 @@
+# Compiles a one-line file that includes HEADER with the include set of a library (FLAGS, a
+# response file of -I options) and checks the outcome: EXPECT "hidden" wants the compiler to
+# fail because it cannot find the header, "seen" wants it to compile.
+#   cmake -DCOMPILER=... -DFLAGS=... -DHEADER=... -DEXPECT=hidden|seen -DWORK=dir -P layer_probe.cmake
+foreach(v COMPILER FLAGS HEADER EXPECT WORK)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "layer probe: ${v} not given")
+  endif()
+endforeach()
+string(MAKE_C_IDENTIFIER "${HEADER}" stem)
+set(src ${WORK}/${stem}.cpp)
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${src} "#include \"${HEADER}\"\n")
+execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only @${FLAGS} ${src}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(REGEX REPLACE "[.+*?]" "." pattern "${HEADER}")
+# GCC says "No such file or directory", clang "file not found".
+if(err MATCHES "${pattern}['\"]?( file not found|: No such file or directory)")
+  set(missing TRUE)
+else()
+  set(missing FALSE)
+endif()
+if(EXPECT STREQUAL "hidden")
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "${HEADER} compiled in a library that must not see it")
+  elseif(NOT missing)
+    message(FATAL_ERROR "${HEADER} failed for another reason than being out of sight:\n${err}")
+  endif()
+elseif(EXPECT STREQUAL "seen")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${HEADER} should compile here:\n${err}")
+  endif()
+else()
+  message(FATAL_ERROR "layer probe: EXPECT is hidden or seen, not ${EXPECT}")
+endif()
