@@ -32,9 +32,7 @@
 
 namespace rv {
 class Text;
-class AudioSource;
-class MeshRenderer;
-}  // namespace rv
+}
 
 namespace rv::game {
 
@@ -102,6 +100,9 @@ public:
     bool isHandActive() const;
     bool isMopActive() const;
     bool isTrowlerActive() const;
+    // One tool button: pick sound and vibration by the stored settings, the picker step, and
+    // the waiting tap dropped.
+    void toolButton(Ref<Object> tool, Ref<Object> button);
 
     // ==== walking (core/look_ray.cpp) ====================================================
     void ResetPlayerPosition();
@@ -167,6 +168,8 @@ public:
     void openEmail();
     void ChangeHouse(Ref<Object> _houseObj);
     void MyHouse();
+    // The house the e-mail being read leads to (null when none is being read).
+    Ref<Object> readEmailHouse() const;
 
     // ==== coins and rewards (economy/coins.cpp) ==========================================
     int AppAmount() const;          // the stored balance
@@ -213,6 +216,8 @@ public:
     Routine PopUpMsg(Ref<Text> textObj);
     // The nine objects of the play HUD that panels hide and resume shows again.
     std::vector<Ref<Object>> playHud() const;
+    // Writes the balance into Cash and coinCash (after every change of it; ui/panel_feedback.cpp).
+    void showBalance();
 
     // ==== tutorial (ui/tutorial.cpp) =====================================================
     void Tutorial();
@@ -230,13 +235,13 @@ public:
     void HideRatePanel();
     void HideStars();
     void YesGoingForRate();
+    bool mayAskForRating() const;
+    void RateNotNow();
 
     // ==== ads (ads/) =====================================================================
     void ads_Interstational();
-
-    // ==== mail and houses (mail/mail.cpp) ================================================
-    // The house the e-mail being read leads to (null when none is being read).
-    Ref<Object> readEmailHouse() const;
+    // Opens the "More games" panel over the main menu, or closes it when it is open (ads/more_games.cpp).
+    void MoreGames();
 
     // ==== player body (core/ray_cast_sript.cpp) ==========================================
     // The player body: the controller's grandparent (null outside the rig).
@@ -244,19 +249,6 @@ public:
     // Where the body's origin goes for the player to stand on a floor point (spawn points lie
     // on the floor; the body's origin is the middle of its capsule).
     glm::vec3 bodyPositionOnFloor(const glm::vec3& feet) const;
-
-    // ==== tools (core/tools.cpp) =========================================================
-    // One tool button: pick sound and vibration by the stored settings, the picker step, and
-    // the waiting tap dropped.
-    void toolButton(Ref<Object> tool, Ref<Object> button);
-
-    // ==== panels (ui/panel_feedback.cpp) =================================================
-    // Writes the balance into Cash and coinCash (after every change of it).
-    void showBalance();
-
-    // ==== rate prompt (ui/rate_prompt.cpp) ===============================================
-    bool mayAskForRating() const;
-    void RateNotNow();
 
     // ==== house cleaned (ui/house_cleaned.cpp) ===========================================
     void ShowHouseCleaned();
@@ -296,10 +288,6 @@ public:
     // The progress bar's fill and the finished marker from taskDone / totalTasks (a house
     // without tasks shows full and finished).
     void refreshTaskProgress();
-
-    // ==== more games (ads/more_games.cpp) ================================================
-    // Opens the "More games" panel over the main menu, or closes it when it is open.
-    void MoreGames();
 
     // ==== leaving a house (core/leaving_house.cpp, activities/windows.cpp, ui/restart_offer.cpp)
     // A window wiped clean finishes even when the look ray no longer sees it (the player
