@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/draw_pacing.h"
 #include "app/frame_pacer.h"
 #include "app/page_loop.h"
 #include "platform/audio/audio_system.h"
@@ -126,7 +127,9 @@ void Runtime::frame(float dt, float realDt) {
         // high-DPI screen).
         const glm::ivec2 points = w->size();
         const glm::vec2 ratio = w->pixelRatio();
+        const auto wallNow = std::chrono::steady_clock::now();
         w->pollEvents([&](const SDL_Event& e) {
+            if (drawPacing_) drawPacing_->event(e, wallNow);
             if (auto ev = translateSdlEvent(e, points.x, points.y)) {
                 ev->position *= ratio;
                 if (ev->hasDelta) ev->delta *= ratio;
@@ -139,6 +142,8 @@ void Runtime::frame(float dt, float realDt) {
             services_->appInfo().setScreenSize(now.x, now.y);
             ui_->system().setScreenSize(now.x, now.y);
         }
+        // A playing ad is watched without input: it keeps its full rate.
+        if (drawPacing_) drawPacing_->beforeFrame(SDL_GetWindowFlags(w->sdlWindow()), wallNow, houseAds_ && houseAds_->showing());
     }
     engine_.tick(dt, realDt);
     if (Window* w = render_->window())
@@ -182,6 +187,7 @@ int Runtime::runInteractive() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     FramePacer pacer(options_.fps, last);
+    if (render_->window()) drawPacing_ = std::make_unique<DrawPacing>(*render_, last);
     while (!quitRequested()) {
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
@@ -189,6 +195,8 @@ int Runtime::runInteractive() {
         frame(dt, dt);
         pacer.wait();
     }
+    engine_.log().info("frames drawn: " + std::to_string(render_->framesDrawn()) + " of " +
+                       std::to_string(render_->framesDrawn() + render_->framesSkipped()));
     saveState();
     return 0;
 }

@@ -24,6 +24,8 @@ class HouseAdPresenter;
 
 namespace rv::app {
 
+class DrawPacing;
+
 class Runtime {
 public:
     // Null with the reason (a usage-level error: exit status 2) when the data folder cannot be
@@ -77,6 +79,8 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<scenes::HouseAdPresenter> houseAds_;
+    // The real-time window's drawing (null headless and in scripts, which draw every frame).
+    std::unique_ptr<DrawPacing> drawPacing_;
     bool focused_ = true;
     Resources* resources_ = nullptr;
     PhysicsWorld* physics_ = nullptr;
