@@ -69,13 +69,19 @@ Transform* Transform::parent() const {
 
 Transform::Transform(Object& owner) : owner_(&owner), version_(owner.engine().nextTransformStamp()) {}
 
-std::uint64_t Transform::worldVersion() const {
-    const Transform* p = parent();
-    return p ? std::max(version_, p->worldVersion()) : version_;
+std::uint64_t Transform::worldVersion() const { return std::max(version_, above_); }
+
+void Transform::stampBelow(std::uint64_t stamp) {
+    for (int i = 0, n = owner_->childCount(); i < n; ++i) {
+        Transform& c = owner_->child(i)->transform();
+        c.above_ = stamp;
+        c.stampBelow(stamp);
+    }
 }
 
 void Transform::invalidate() {
     version_ = owner_->engine().nextTransformStamp();
+    stampBelow(version_);
     if (dirty_) return;  // a dirty transform's children are dirty already
     dirty_ = true;
     for (int i = 0, n = owner_->childCount(); i < n; ++i) owner_->child(i)->transform().markDirty();
@@ -176,6 +182,7 @@ void Transform::copyLocalFrom(const Transform& o) {
     localScale_ = o.localScale_;
     dirty_ = true;
     version_ = owner_->engine().nextTransformStamp();
+    stampBelow(version_);
 }
 
 }  // namespace rv

@@ -77,6 +77,10 @@ public:
 
 private:
     void markDirty();
+    // Hands a new stamp down to every transform below, so reading worldVersion() costs no
+    // walk up the parents (the physics and the renderer read it for every collider and
+    // renderer, every frame).
+    void stampBelow(std::uint64_t stamp);
 
 public:
 
@@ -92,6 +96,7 @@ private:
     mutable glm::mat4 world_{1.f};
     mutable bool dirty_ = true;
     std::uint64_t version_ = 0;
+    std::uint64_t above_ = 0;  // the newest stamp of the parents
 };
 
 }  // namespace rv
