@@ -125,7 +125,13 @@ bool RenderSystem::start(std::string* error) {
         joined_ = true;
     }
     if (gl_ || options_.target == RenderTarget::Null) return true;
+    if (options_.openLater && options_.target == RenderTarget::Window) return true;
     return openGl(options_.target == RenderTarget::Offscreen, error);
+}
+
+bool RenderSystem::openWindow(std::string* error) {
+    if (gl_ || options_.target != RenderTarget::Window) return gl_ != nullptr || options_.target == RenderTarget::Null;
+    return openGl(false, error);
 }
 
 void RenderSystem::syncScreenSize() {

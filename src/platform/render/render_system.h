@@ -38,6 +38,7 @@ struct RenderOptions {
     RenderTarget target = RenderTarget::Window;
     WindowOptions window;       // title and size (the size is the screen size off screen too)
     bool drawOnDemand = true;   // Null: open an off-screen context when a picture is asked for
+    bool openLater = false;     // Window: start() only joins the frame; openWindow() opens it
 
     // Drawing into an off-screen frame buffer of that size (tests, benchmarks, screenshots).
     static RenderOptions offscreen(int width, int height) {
@@ -76,6 +77,9 @@ public:
     // Opens the window or context the options ask for (nothing for Null) and joins the frame.
     // False with the reason in error when GL cannot be had.
     bool start(std::string* error = nullptr);
+    // With openLater: opens the window now (a start-up that lets the first frames run while
+    // the window is made). False with the reason when it cannot be opened.
+    bool openWindow(std::string* error = nullptr);
 
     bool drawing() const { return gl_ != nullptr; }
     RenderTarget target() const { return options_.target; }
