@@ -29,7 +29,7 @@ public:
     int layer() const { return layer_; }
     void setLayer(int l);
     bool isStatic() const { return static_; }
-    void setStatic(bool s) { static_ = s; }
+    void setStatic(bool s);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
