@@ -14,10 +14,12 @@
 #include "app/runtime.h"
 #include "game/core/ray_cast_sript.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/render/frame_signature.h"
 #include "platform/render/render_system.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_system.h"
 #include "scenes/house/house_data.h"
 #include "scenes/play_scene.h"
 #include "scenes/scenes.h"
@@ -123,6 +125,22 @@ void BM_DrawFrameGrowth(benchmark::State& state) {
     state.counters["culled"] = r.stats().culled + r.stats().cellCulled;
 }
 BENCHMARK(BM_DrawFrameGrowth)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+
+// What a window pays each frame to tell whether anything drawn changed (the signature of the
+// scene and the HUD), in the own house (0) and in it copied ten times (1).
+void BM_FrameSignature(benchmark::State& state) {
+    auto rt = startHouse("signature", 0, state.range(0) != 0);
+    if (!rt) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    rv::UiSystem* ui = rt->engine().find<rv::UiSystem>();
+    std::uint64_t h = 0;
+    for (auto _ : state) h ^= rv::frameSignature(rt->render().world(), ui).hash;
+    benchmark::DoNotOptimize(h);
+    state.counters["renderers"] = static_cast<double>(rt->render().world().meshRenderers().size());
+}
+BENCHMARK(BM_FrameSignature)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the main menu's PLAY button taking a press (the splash scene's wait runs on
 // the virtual clock, so it costs its frames only).
