@@ -2,6 +2,7 @@
 // physics, UI, tweens; no drawing), the same for a house copied ten times side by side (what
 // the frame costs as a house grows), and the cold start from nothing to a main menu that takes
 // a press, headless and drawn off screen.
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,10 +15,12 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/render/frame_signature.h"
 #include "platform/render/render_system.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_system.h"
 #include "scenes/house/house_data.h"
 #include "scenes/play_scene.h"
 #include "scenes/scenes.h"
@@ -97,6 +100,49 @@ BENCHMARK(BM_SimFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->Repetit
 void BM_SimFrameTenfoldHouse(benchmark::State& state) { simFrame(state, 0, true); }
 BENCHMARK(BM_SimFrameTenfoldHouse)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The drawn frame at 1280 x 720 off screen, of the own house (0) and of it copied ten times
+// (1), from the spawn point with the HUD over it: what drawing costs as a house grows.
+void BM_DrawFrameGrowth(benchmark::State& state) {
+    auto rt = startHouse("draw-growth", 0, state.range(0) != 0);
+    if (!rt) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    rv::RenderSystem& r = rt->render();
+    r.world().settings().autoRenderScale = false;
+    r.readScreen();  // opens the off-screen context of a headless run
+    if (!r.drawing()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    for (int i = 0; i < 3; ++i) r.drawFrame();  // uploads happen here
+    const auto pixel = rv::Texture2D::make("pixel", 1, 1);
+    for (auto _ : state) {
+        r.drawFrame();
+        r.readScreen(*pixel, 0, 0, 1, 1);  // waits for the picture
+    }
+    state.counters["drawCalls"] = r.stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(r.stats().triangles);
+    state.counters["culled"] = r.stats().culled + r.stats().cellCulled;
+}
+BENCHMARK(BM_DrawFrameGrowth)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+
+// What a window pays each frame to tell whether anything drawn changed (the signature of the
+// scene and the HUD), in the own house (0) and in it copied ten times (1).
+void BM_FrameSignature(benchmark::State& state) {
+    auto rt = startHouse("signature", 0, state.range(0) != 0);
+    if (!rt) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    rv::UiSystem* ui = rt->engine().find<rv::UiSystem>();
+    std::uint64_t h = 0;
+    for (auto _ : state) h ^= rv::frameSignature(rt->render().world(), ui).hash;
+    benchmark::DoNotOptimize(h);
+    state.counters["renderers"] = static_cast<double>(rt->render().world().meshRenderers().size());
+}
+BENCHMARK(BM_FrameSignature)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // From nothing to the main menu's PLAY button taking a press (the splash scene's wait runs on
 // the virtual clock, so it costs its frames only).
 void coldStart(benchmark::State& state, bool drawn) {
@@ -133,5 +179,44 @@ void coldStart(benchmark::State& state, bool drawn) {
 
 void BM_ColdStartToMenu(benchmark::State& state) { coldStart(state, state.range(0) != 0); }
 BENCHMARK(BM_ColdStartToMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same in a real window on the real clock, as a player starts the game: the splash's wait
+// is real time here, and each frame is drawn and shown. Needs a display (e.g. Xvfb).
+void BM_ColdStartToMenuWindowed(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        rv::app::Options o = benchOptions("start-window");
+        o.headless = false;
+        o.ads = rv::app::AdsMode::None;
+        std::string error;
+        auto rt = rv::app::Runtime::create(o, &error);
+        if (!rt || !rv::scenes::registerScenes(rt->engine(), &error)) {
+            state.SkipWithError(("the game did not start: " + error).c_str());
+            return;
+        }
+        rt->engine().log().setEcho(false);
+        rt->engine().loadSceneNow(0);
+        // The game's own loop, as the binary runs it, until PLAY takes a press.
+        frames = 0;
+        const int status = rt->runInteractiveUntil([&] {
+            const rv::Object* play = rt->engine().findObject("PlayButton");
+            const auto* b = play ? play->getComponent<rv::Button>() : nullptr;
+            return (b && b->isInteractable()) || ++frames > 600;
+        });
+        if (status != 0) {
+            state.SkipWithError("the window did not open");
+            return;
+        }
+        state.PauseTiming();
+        rt.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_ColdStartToMenuWindowed)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 
 }  // namespace

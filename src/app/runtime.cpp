@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/draw_pacing.h"
 #include "app/frame_pacer.h"
 #include "app/page_loop.h"
 #include "game/core/game_facts.h"
@@ -91,6 +92,13 @@ bool Runtime::start(std::string* error) {
     ro.window.height = options_.height;
     ro.target = !options_.headless ? RenderTarget::Window
                 : options_.drawOffscreen ? RenderTarget::Offscreen : RenderTarget::Null;
+#ifndef __EMSCRIPTEN__
+    // The player's game (a window, no script): the start scene's first frame starts the
+    // splash's wait before the window and the sound are opened, so their set-up runs inside
+    // that wait instead of before it. Scripts and the page open everything here.
+    lateStart_ = !options_.headless && options_.script.empty() && !options_.demo;
+#endif
+    ro.openLater = lateStart_;
     render_ = &engine_.adopt(std::make_unique<RenderSystem>(engine_, ro));
     std::string renderError;
     if (!render_->start(&renderError)) {
@@ -114,11 +122,28 @@ bool Runtime::start(std::string* error) {
         ads->setPresenter(houseAds_.get());
     }
 
-    auto& sound = engine_.adopt(std::make_unique<AudioSystem>(engine_, AudioSystem::makeBackend(options_.headless, log)));
+    if (!lateStart_) startSound();
+    return true;
+}
+
+bool Runtime::openWindow(std::string* error) {
+    std::string renderError;
+    if (!render_->openWindow(&renderError)) {
+        if (error) *error = "cannot open the game window: " + renderError +
+                            " (run under a display, e.g. xvfb-run, or use --headless)";
+        return false;
+    }
+    if (Window* w = render_->window()) w->listener().focusChanged = [this](bool focused) { focusChanged(focused); };
+    watchTerminationSignals();  // SDL puts in handlers of its own
+    return true;
+}
+
+void Runtime::startSound() {
+    if (audio_) return;
+    auto& sound = engine_.adopt(std::make_unique<AudioSystem>(engine_, AudioSystem::makeBackend(options_.headless, engine_.log())));
     audio_ = &sound.backend();
     // After the window and sound have started: SDL puts in handlers of its own.
     watchTerminationSignals();
-    return true;
 }
 
 void Runtime::frame(float dt, float realDt) {
@@ -129,7 +154,9 @@ void Runtime::frame(float dt, float realDt) {
         // high-DPI screen).
         const glm::ivec2 points = w->size();
         const glm::vec2 ratio = w->pixelRatio();
+        const auto wallNow = std::chrono::steady_clock::now();
         w->pollEvents([&](const SDL_Event& e) {
+            if (drawPacing_) drawPacing_->event(e, wallNow);
             if (auto ev = translateSdlEvent(e, points.x, points.y)) {
                 ev->position *= ratio;
                 if (ev->hasDelta) ev->delta *= ratio;
@@ -142,6 +169,8 @@ void Runtime::frame(float dt, float realDt) {
             services_->appInfo().setScreenSize(now.x, now.y);
             ui_->system().setScreenSize(now.x, now.y);
         }
+        // A playing ad is watched without input: it keeps its full rate.
+        if (drawPacing_) drawPacing_->beforeFrame(SDL_GetWindowFlags(w->sdlWindow()), wallNow, houseAds_ && houseAds_->showing());
     }
     engine_.tick(dt, realDt);
     if (Window* w = render_->window())
@@ -182,16 +211,34 @@ int Runtime::runInteractive() {
 #ifdef __EMSCRIPTEN__
     return runInPage(*this);
 #endif
+    return runInteractiveUntil([this] { return quitRequested(); });
+}
+
+int Runtime::runInteractiveUntil(const std::function<bool()>& done) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    if (lateStart_ && !render_->window()) {
+        // The start scene's first frame (nothing to draw on yet) starts its clock; the window
+        // opens while it runs, and the sound once the first picture is up.
+        frame(0.f, 0.f);
+        std::string error;
+        if (!openWindow(&error)) {
+            std::fprintf(stderr, "renovara: %s\n", error.c_str());
+            return 2;
+        }
+    }
     FramePacer pacer(options_.fps, last);
-    while (!quitRequested()) {
+    if (render_->window()) drawPacing_ = std::make_unique<DrawPacing>(*render_, last);
+    while (!done()) {
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         frame(dt, dt);
+        if (!audio_) startSound();
         pacer.wait();
     }
+    engine_.log().info("frames drawn: " + std::to_string(render_->framesDrawn()) + " of " +
+                       std::to_string(render_->framesDrawn() + render_->framesSkipped()));
     saveState();
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One running game: the engine with every backend the command line asks for (window or
 // headless), the preferences store and the services, and the frame driver.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ class HouseAdPresenter;
 }
 
 namespace rv::app {
+
+class DrawPacing;
 
 class Runtime {
 public:
@@ -52,6 +55,9 @@ public:
     void virtualFrame();
     // The real-time loop of the windowed game, until the player quits or closes the window.
     int runInteractive();
+    // The same loop until done() holds after a frame (benchmarks of the start); the exit
+    // status (2 when the window cannot be opened).
+    int runInteractiveUntil(const std::function<bool()>& done);
     // Headless without a script: frames of the virtual clock until the game quits.
     int runHeadless();
     bool quitRequested() const;
@@ -67,6 +73,9 @@ public:
 private:
     explicit Runtime(const Options& options);
     bool start(std::string* error);
+    // The windowed game's late start-up: the window, then (after its first picture) the sound.
+    bool openWindow(std::string* error);
+    void startSound();
     // SIGTERM, SIGHUP or SIGINT: save and end the process with 128 + sig.
     [[noreturn]] void endOnSignal(int sig);
 
@@ -77,7 +86,11 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<scenes::HouseAdPresenter> houseAds_;
+    // The real-time window's drawing (null headless and in scripts, which draw every frame).
+    std::unique_ptr<DrawPacing> drawPacing_;
     bool focused_ = true;
+    // The real-time window's start-up runs while the splash already counts its time.
+    bool lateStart_ = false;
     Resources* resources_ = nullptr;
     PhysicsWorld* physics_ = nullptr;
     UiRuntime* ui_ = nullptr;

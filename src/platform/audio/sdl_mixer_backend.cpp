@@ -5,11 +5,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/alsa_messages.h"
 #include "platform/core/log.h"
 
 namespace rv {
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(Log& log) {
+    const AlsaMessagesToLog quiet(log);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.warning(std::string("no sound: ") + SDL_GetError());
         return nullptr;

@@ -1,7 +1,6 @@
 #include "platform/physics/contact_tracker.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/physics/physics_internal.h"
 #include "platform/scene/engine.h"
@@ -41,11 +40,30 @@ const char* momentName(bool trigger, int phase) {
 
 }  // namespace
 
+size_t ContactTracker::slotOf(std::uint64_t key) {
+    const size_t mask = indexKeys_.size() - 1;
+    size_t i = static_cast<size_t>((key * 0x9e3779b97f4a7c15ull) >> 32) & mask;
+    while (indexKeys_[i] != 0 && indexKeys_[i] != key) i = (i + 1) & mask;
+    return i;
+}
+
 void ContactTracker::report(PhysicsWorld::Impl& w) {
     std::erase_if(current_, [](const Pair& p) { return !p.alive; });  // ended between steps
-    std::vector<Pair> next;
-    std::unordered_map<std::uint64_t, size_t> index;
     btCollisionDispatcher& d = w.dispatcher;
+    // Room for every point's pair at under half load; keys are never 0 (ids start at 1 and
+    // the two differ).
+    size_t points = 0;
+    for (int m = 0, nm = d.getNumManifolds(); m < nm; ++m) points += static_cast<size_t>(d.getManifoldByIndexInternal(m)->getNumContacts());
+    size_t cap = 16;
+    while (cap < points * 2) cap *= 2;
+    if (indexKeys_.size() < cap) {
+        indexKeys_.assign(cap, 0);
+        indexPairs_.assign(cap, 0);
+    } else {
+        std::fill(indexKeys_.begin(), indexKeys_.end(), 0);
+    }
+    std::vector<Pair>& next = next_;
+    size_t used = 0;
     for (int m = 0, nm = d.getNumManifolds(); m < nm; ++m) {
         const btPersistentManifold* mf = d.getManifoldByIndexInternal(m);
         const int np = mf->getNumContacts();
@@ -65,9 +83,14 @@ void ContactTracker::report(PhysicsWorld::Impl& w) {
                 n = -n;
             }
             const std::uint64_t key = (static_cast<std::uint64_t>(idOf(*c0)) << 32) | idOf(*c1);
-            auto [it, fresh] = index.try_emplace(key, next.size());
-            if (fresh) {
-                Pair pr;
+            const size_t slot = slotOf(key);
+            if (indexKeys_[slot] == 0) {
+                indexKeys_[slot] = key;
+                indexPairs_[slot] = static_cast<std::uint32_t>(used);
+                if (used == next.size()) next.emplace_back();
+                Pair& pr = next[used++];
+                pr.points.clear();
+                pr.impulse = glm::vec3(0.f);
                 pr.key = key;
                 pr.a = c0;
                 pr.b = c1;
@@ -77,9 +100,8 @@ void ContactTracker::report(PhysicsWorld::Impl& w) {
                 pr.alive = pairReports(e0, e1, pr.trigger);
                 pr.velocityA = velocityOf(*c0, true);
                 pr.velocityB = velocityOf(*c1, true);
-                next.push_back(std::move(pr));
             }
-            Pair& pr = next[it->second];
+            Pair& pr = next[indexPairs_[slot]];
             if (!pr.alive) continue;
             pr.impulse += n * p.getAppliedImpulse();
             if (pr.points.size() < kMaxPoints) {
@@ -93,15 +115,22 @@ void ContactTracker::report(PhysicsWorld::Impl& w) {
             }
         }
     }
-    std::erase_if(next, [](const Pair& p) { return !p.alive; });
-    std::sort(next.begin(), next.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    // Pairs that do not report go to the end with the unused ones, keeping their storage.
+    const auto reporting = std::stable_partition(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(used),
+                                                 [](const Pair& p) { return p.alive; });
+    const size_t live = static_cast<size_t>(reporting - next.begin());
+    std::sort(next.begin(), reporting, [](const Pair& x, const Pair& y) { return x.key < y.key; });
 
     // Differences with the last step: exits (and switched kinds), enters, stays.
-    std::vector<Pair> exits;
-    std::vector<size_t> enters, stays;
+    std::vector<Pair>& exits = exits_;
+    std::vector<size_t>& enters = enters_;
+    std::vector<size_t>& stays = stays_;
+    exits.clear();
+    enters.clear();
+    stays.clear();
     size_t i = 0, j = 0;
-    while (i < current_.size() || j < next.size()) {
-        if (j == next.size() || (i < current_.size() && current_[i].key < next[j].key)) {
+    while (i < current_.size() || j < live) {
+        if (j == live || (i < current_.size() && current_[i].key < next[j].key)) {
             exits.push_back(std::move(current_[i++]));
         } else if (i == current_.size() || next[j].key < current_[i].key) {
             enters.push_back(j++);
@@ -116,7 +145,10 @@ void ContactTracker::report(PhysicsWorld::Impl& w) {
             ++j;
         }
     }
-    current_ = std::move(next);
+    // The last step's pairs become the storage the next report reads into.
+    current_.swap(next);
+    for (size_t k = live; k < current_.size(); ++k) next.push_back(std::move(current_[k]));
+    current_.resize(live);
     if (quiet_) return;
 
     dispatching_ = true;
@@ -178,14 +210,27 @@ void ContactTracker::deliver(const Pair& p, Phase phase) {
 }
 
 void ContactTracker::deliverSide(Collider& self, Collider& other, const Pair& p, bool sideA, Phase phase) {
-    Collision col;
+    // A handler may end contacts, which delivers again from in here: each depth has its own.
+    if (static_cast<size_t>(depth_) == scratch_.size()) scratch_.emplace_back();
+    Scratch& scratch = scratch_[static_cast<size_t>(depth_)];
+    ++depth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{depth_};
+    Collision& col = scratch.collision;
+    col.collider = nullptr;
+    col.rigidbody = nullptr;
+    col.object = nullptr;
+    col.relativeVelocity = col.impulse = glm::vec3(0.f);
+    col.contacts.clear();
     if (!p.trigger) {
         col.collider = &other;
         col.rigidbody = other.attachedRigidbody();
         col.object = &other.object();
         col.relativeVelocity = sideA ? p.velocityA - p.velocityB : p.velocityB - p.velocityA;
         col.impulse = sideA ? p.impulse : -p.impulse;
-        col.contacts = p.points;
+        col.contacts.assign(p.points.begin(), p.points.end());
         if (!sideA)
             for (ContactPoint& cp : col.contacts) {
                 cp.normal = -cp.normal;
@@ -197,7 +242,8 @@ void ContactTracker::deliverSide(Collider& self, Collider& other, const Pair& p,
     const char* moment = momentName(p.trigger, static_cast<int>(phase));
     for (Object* o : targets) {
         if (!o || !o->activeInHierarchy()) continue;
-        for (Component* c : o->getComponents<Component>()) {
+        o->getComponents(scratch.components);
+        for (Component* c : scratch.components) {
             engine_.guarded(c, moment, [&] {
                 if (p.trigger) {
                     if (phase == Phase::Enter) c->onTriggerEnter(other);

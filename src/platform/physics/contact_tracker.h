@@ -2,6 +2,7 @@
 // Which pairs of colliders touched at the last physics step, and the enter, stay and exit
 // reports made from the difference between two steps. Internal to the physics folder.
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -40,11 +41,29 @@ private:
     void deliverSide(Collider& self, Collider& other, const Pair& p, bool sideA, Phase phase);
     void flushPending();
 
+    // The slot of key in the open-addressed index of this report's pairs.
+    size_t slotOf(std::uint64_t key);
+
     Engine& engine_;
     std::vector<Pair> current_;  // sorted by key
     std::vector<Pair> pending_;  // exits waiting for the report in progress to end
     bool dispatching_ = false;
     bool quiet_ = false;
+    // Kept from step to step, so steady contacts allocate nothing: the pairs being read (the
+    // last step's, their point lists reused), the index from key to pair, and the differences.
+    std::vector<Pair> next_;
+    std::vector<std::uint64_t> indexKeys_;
+    std::vector<std::uint32_t> indexPairs_;
+    std::vector<Pair> exits_;
+    std::vector<size_t> enters_, stays_;
+    // A delivery's components and contact, one per depth (a handler may end contacts, which
+    // delivers); a deque, so a deeper one leaves the outer ones in place.
+    struct Scratch {
+        std::vector<Component*> components;
+        Collision collision;
+    };
+    std::deque<Scratch> scratch_;
+    int depth_ = 0;
 };
 
 }  // namespace rv

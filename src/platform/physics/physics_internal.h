@@ -174,6 +174,11 @@ struct PhysicsWorld::Impl {
     std::uint32_t nextId = 1;
     bool dirty = true;     // something changed through a physics call
     bool refilter = false; // the layer matrix changed: re-add everything
+    // The watched transforms that moved since the last sync (colliders' and bodies'), and the
+    // objects' layer and static flags as last seen: a sync with nothing else changed looks
+    // only at what moved.
+    std::vector<Transform*> moved;
+    std::uint64_t seenObjectFlags = 0;
     struct Stamp {
         long frame = -1;
         std::uint64_t steps = 0;
@@ -199,6 +204,8 @@ struct PhysicsWorld::Impl {
     // Reading transforms back and rebuilding (world_sync.cpp).
     void ensureSynced();
     void syncAll();
+    // What syncAll does when only poses changed; false when something needs the full look.
+    bool syncMoved();
     void pollCollider(Collider& c);
     void rebuildCollider(Collider& c);
     void rebuildBody(Rigidbody& b);

@@ -40,6 +40,7 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
     s.member = nullptr;
     colliders.push_back(&c);
     watches.push_back({&c.transform(), &s});
+    c.transform().watchMoves(true);
     dirty = true;
 }
 
@@ -61,6 +62,7 @@ void PhysicsWorld::Impl::removeCollider(Collider& c, bool reportExits) {
     s->attached = nullptr;
     watches[static_cast<size_t>(s->slot)] = watches.back();
     watches.pop_back();
+    c.transform().watchMoves(false);
     eraseSlot(colliders, c, s->slot);
     s->world = nullptr;
     s->dirty = true;
@@ -80,6 +82,7 @@ void PhysicsWorld::Impl::addBody(Rigidbody& b) {
     s.dirty = true;
     s.slot = static_cast<int>(bodies.size());
     bodies.push_back(&b);
+    b.transform().watchMoves(true);
     markSubtree(*this, b.object());
     dirty = true;
 }
@@ -104,6 +107,7 @@ void PhysicsWorld::Impl::removeBody(Rigidbody& b) {
         }
     }
     eraseSlot(bodies, b, s->slot);
+    b.transform().watchMoves(false);
     s->world = nullptr;
     s->dirty = true;
     dirty = true;

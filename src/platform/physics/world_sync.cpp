@@ -1,6 +1,7 @@
 // Reading transforms, layers and settings back into Bullet, and building the Bullet side of
-// colliders and bodies. Transform changes are found by comparing world versions, so only
-// what moved is touched.
+// colliders and bodies. The engine lists the watched transforms that moved, so a sync where
+// only poses changed looks at those alone; otherwise every collider's world version is
+// compared, and still only what moved is touched.
 #include <algorithm>
 #include <cmath>
 
@@ -45,9 +46,34 @@ void PhysicsWorld::Impl::ensureSynced() {
     if (dirty || !(now == synced)) syncAll();
 }
 
+bool PhysicsWorld::Impl::syncMoved() {
+    for (Transform* t : moved) {
+        if (!t) continue;
+        for (int i = 0, n = t->object().componentCount(); i < n; ++i) {
+            Component* comp = t->object().component(i);
+            if (auto* c = dynamic_cast<Collider*>(comp)) {
+                ColliderState* s = c->physicsState();
+                if (!s || s->world != this) continue;
+                pollCollider(*c);
+                if (s->dirty) return false;  // a new shape or a new owner: the full look
+                if (s->member && s->member->physicsState()->dirty) pollBody(*s->member);
+            } else if (auto* b = dynamic_cast<Rigidbody*>(comp)) {
+                if (const BodyState* bs = b->physicsState(); bs && bs->world == this) pollBody(*b);
+            }
+        }
+    }
+    return true;
+}
+
 void PhysicsWorld::Impl::syncAll() {
     const Clock& clock = engine.time();
     synced = {clock.frameCount(), steps, clock.inFixedStep()};
+    engine.takeMovedTransforms(moved);
+    if (!dirty && !refilter && seenObjectFlags == engine.objectFlagsVersion() && syncMoved()) {
+        rayIndex.tidy();
+        return;
+    }
+    seenObjectFlags = engine.objectFlagsVersion();
     dirty = false;
     if (refilter) {
         refilter = false;

@@ -125,7 +125,13 @@ bool RenderSystem::start(std::string* error) {
         joined_ = true;
     }
     if (gl_ || options_.target == RenderTarget::Null) return true;
+    if (options_.openLater && options_.target == RenderTarget::Window) return true;
     return openGl(options_.target == RenderTarget::Offscreen, error);
+}
+
+bool RenderSystem::openWindow(std::string* error) {
+    if (gl_ || options_.target != RenderTarget::Window) return gl_ != nullptr || options_.target == RenderTarget::Null;
+    return openGl(false, error);
 }
 
 void RenderSystem::syncScreenSize() {
@@ -218,9 +224,35 @@ void RenderSystem::drawFrame() {
     drawnThisFrame_ = true;
 }
 
+void RenderSystem::setPaused(bool paused) {
+    if (paused_ && !paused) redrawNext_ = true;
+    paused_ = paused;
+}
+
+bool RenderSystem::frameWanted() {
+    if (paused_) return false;
+    const FrameSignature now = frameSignature(world_, engine_.find<UiSystem>());
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (!redrawNext_ && hasDrawn_) {
+        if (now == lastDrawn_ && !now.animating) return false;
+        // Still different next time, so it is drawn once the interval is over.
+        if (minDrawInterval_ > 0 && t - lastDrawAt_ < minDrawInterval_) return false;
+    }
+    redrawNext_ = false;
+    hasDrawn_ = true;
+    lastDrawn_ = now;
+    lastDrawAt_ = t;
+    return true;
+}
+
 void RenderSystem::frameDraw(Engine&) {
     // A Null renderer that had to open a context still draws only when a picture is wanted.
     if (!gl_ || options_.target == RenderTarget::Null) return;
+    if (skipUnchanged && !frameWanted()) {
+        ++framesSkipped_;
+        return;
+    }
+    ++framesDrawn_;
     drawStart_ = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     drawFrame();
 }

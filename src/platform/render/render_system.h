@@ -22,6 +22,7 @@
 
 #include "platform/core/assets.h"
 #include "platform/render/font_library.h"
+#include "platform/render/frame_signature.h"
 #include "platform/render/render_world.h"
 #include "platform/render/scene_pass.h"
 #include "platform/render/window.h"
@@ -37,6 +38,7 @@ struct RenderOptions {
     RenderTarget target = RenderTarget::Window;
     WindowOptions window;       // title and size (the size is the screen size off screen too)
     bool drawOnDemand = true;   // Null: open an off-screen context when a picture is asked for
+    bool openLater = false;     // Window: start() only joins the frame; openWindow() opens it
 
     // Drawing into an off-screen frame buffer of that size (tests, benchmarks, screenshots).
     static RenderOptions offscreen(int width, int height) {
@@ -75,6 +77,9 @@ public:
     // Opens the window or context the options ask for (nothing for Null) and joins the frame.
     // False with the reason in error when GL cannot be had.
     bool start(std::string* error = nullptr);
+    // With openLater: opens the window now (a start-up that lets the first frames run while
+    // the window is made). False with the reason when it cannot be opened.
+    bool openWindow(std::string* error = nullptr);
 
     bool drawing() const { return gl_ != nullptr; }
     RenderTarget target() const { return options_.target; }
@@ -109,6 +114,23 @@ public:
     // the picture: for measuring, not for play).
     bool countFragments = false;
 
+    // Draw only what changed: a frame that would show what the last drawn one shows (see
+    // frame_signature.h) is neither drawn nor shown, so a still window costs next to nothing.
+    // Captures and screen reads still draw. Off by default (scripts and benchmarks draw every
+    // frame); the windowed game turns it on.
+    bool skipUnchanged = false;
+    // The next frame draws whatever the signature says (the window was exposed, resized or
+    // came back to the front and may have lost its picture).
+    void redrawNext() { redrawNext_ = true; }
+    // Nothing is drawn while paused (a hidden or minimised window); the first frame after draws.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+    // With skipUnchanged: frames that changed draw at most this often (real seconds; 0 for no
+    // limit), for screens that animate on their own while nobody plays.
+    void setMinDrawInterval(double seconds) { minDrawInterval_ = seconds; }
+    long framesDrawn() const { return framesDrawn_; }
+    long framesSkipped() const { return framesSkipped_; }
+
     void frameDraw(Engine&) override;
     void frameEnd(Engine&) override;
 
@@ -119,6 +141,8 @@ private:
     void syncScreenSize();
     void writeCapture(const std::string& path);
     void adjustRenderScale();
+    // skipUnchanged: whether this frame is to be drawn.
+    bool frameWanted();
 
     Engine& engine_;
     RenderOptions options_;
@@ -133,6 +157,10 @@ private:
     std::string captureFolder_;
     RenderStats stats_;
     double drawStart_ = 0, drawMsAverage_ = 0, lastScaleChange_ = 0;
+    FrameSignature lastDrawn_;
+    bool hasDrawn_ = false, redrawNext_ = false, paused_ = false;
+    double minDrawInterval_ = 0, lastDrawAt_ = 0;
+    long framesDrawn_ = 0, framesSkipped_ = 0;
 };
 
 }  // namespace rv

@@ -19,6 +19,18 @@ Engine::~Engine() {
     while (!owned_.empty()) owned_.pop_back();
 }
 
+void Engine::takeMovedTransforms(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(moved_);
+    for (Transform* t : out)
+        if (t) t->queued_ = false;
+}
+
+void Engine::forgetMoved(const Transform& t) {
+    for (Transform*& m : moved_)
+        if (m == &t) m = nullptr;
+}
+
 void Engine::removeSystem(EngineSystem* s) { systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end()); }
 
 void Engine::reportError(const Component* c, const char* moment, const char* what, std::string_view detail) {

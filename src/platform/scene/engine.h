@@ -161,6 +161,18 @@ public:
     // A new stamp for a transform that changed (see Transform::worldVersion).
     std::uint64_t nextTransformStamp() { return ++transformStamp_; }
 
+    // Watched transforms (Transform::watchMoves) whose world pose changed since the last
+    // take, each once, into out (emptied first); a destroyed one reads as null. For one
+    // watcher of the engine: the physics, which then syncs only what moved.
+    void takeMovedTransforms(std::vector<Transform*>& out);
+    // Engine use: a watched transform moved, or is going away.
+    void noteMoved(Transform& t) { moved_.push_back(&t); }
+    void forgetMoved(const Transform& t);
+    // Changes whenever an object's layer or static flag is set: what the watcher of moves
+    // reads besides the poses.
+    std::uint64_t objectFlagsVersion() const { return objectFlagsVersion_; }
+    void noteObjectFlagsChange() { ++objectFlagsVersion_; }
+
     // Counts for tests and benchmarks.
     int updateListSize() const { return static_cast<int>(updaters_.size()); }
     int liveRoutineCount() const { return scheduler_.liveRoutineCount(); }
@@ -203,6 +215,8 @@ private:
     std::vector<std::shared_ptr<void>> owned_;
     std::uint64_t transformStamp_ = 0;
     std::uint64_t structureVersion_ = 1;
+    std::vector<Transform*> moved_;
+    std::uint64_t objectFlagsVersion_ = 1;
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> updaters_;

@@ -15,7 +15,15 @@ Object::~Object() {
     components_.clear();
 }
 
-void Object::setLayer(int l) { layer_ = (l >= 0 && l < 32) ? l : 0; }
+void Object::setLayer(int l) {
+    layer_ = (l >= 0 && l < 32) ? l : 0;
+    engine_->noteObjectFlagsChange();
+}
+
+void Object::setStatic(bool s) {
+    static_ = s;
+    engine_->noteObjectFlagsChange();
+}
 
 Object* Object::child(int i) const {
     return i >= 0 && i < childCount() ? children_[static_cast<size_t>(i)].get() : nullptr;

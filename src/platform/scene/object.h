@@ -29,7 +29,7 @@ public:
     int layer() const { return layer_; }
     void setLayer(int l);
     bool isStatic() const { return static_; }
-    void setStatic(bool s) { static_ = s; }
+    void setStatic(bool s);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -68,9 +68,15 @@ public:
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
+        getComponents(out);
+        return out;
+    }
+    // The same into out (emptied first), for callers that keep its storage.
+    template <class T>
+    void getComponents(std::vector<T*>& out) const {
+        out.clear();
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-        return out;
     }
     // Itself first, then the children depth first; inactive objects only when asked.
     template <class T>

@@ -69,13 +69,31 @@ Transform* Transform::parent() const {
 
 Transform::Transform(Object& owner) : owner_(&owner), version_(owner.engine().nextTransformStamp()) {}
 
-std::uint64_t Transform::worldVersion() const {
-    const Transform* p = parent();
-    return p ? std::max(version_, p->worldVersion()) : version_;
+Transform::~Transform() {
+    if (queued_) owner_->engine().forgetMoved(*this);
+}
+
+void Transform::noteMoved() {
+    if (watchers_ <= 0 || queued_) return;
+    queued_ = true;
+    owner_->engine().noteMoved(*this);
+}
+
+std::uint64_t Transform::worldVersion() const { return std::max(version_, above_); }
+
+void Transform::stampBelow(std::uint64_t stamp) {
+    for (int i = 0, n = owner_->childCount(); i < n; ++i) {
+        Transform& c = owner_->child(i)->transform();
+        c.above_ = stamp;
+        c.noteMoved();
+        c.stampBelow(stamp);
+    }
 }
 
 void Transform::invalidate() {
     version_ = owner_->engine().nextTransformStamp();
+    noteMoved();
+    stampBelow(version_);
     if (dirty_) return;  // a dirty transform's children are dirty already
     dirty_ = true;
     for (int i = 0, n = owner_->childCount(); i < n; ++i) owner_->child(i)->transform().markDirty();
@@ -176,6 +194,8 @@ void Transform::copyLocalFrom(const Transform& o) {
     localScale_ = o.localScale_;
     dirty_ = true;
     version_ = owner_->engine().nextTransformStamp();
+    noteMoved();
+    stampBelow(version_);
 }
 
 }  // namespace rv

@@ -24,6 +24,7 @@ glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0}
 class Transform {
 public:
     explicit Transform(Object& owner);
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -75,8 +76,18 @@ public:
     // Engine use: the parent changed, so the world pose is stale.
     void invalidate();
 
+    // While watched (a count: each watcher adds one and takes it back), every change of the
+    // world pose puts this transform on the engine's list of moved ones
+    // (Engine::takeMovedTransforms).
+    void watchMoves(bool on) { watchers_ += on ? 1 : -1; }
+
 private:
     void markDirty();
+    // Hands a new stamp down to every transform below, so reading worldVersion() costs no
+    // walk up the parents (the physics and the renderer read it for every collider and
+    // renderer, every frame).
+    void stampBelow(std::uint64_t stamp);
+    void noteMoved();
 
 public:
 
@@ -92,6 +103,9 @@ private:
     mutable glm::mat4 world_{1.f};
     mutable bool dirty_ = true;
     std::uint64_t version_ = 0;
+    std::uint64_t above_ = 0;  // the newest stamp of the parents
+    int watchers_ = 0;
+    bool queued_ = false;  // on the engine's list of moved transforms
 };
 
 }  // namespace rv
