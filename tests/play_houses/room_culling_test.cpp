@@ -1,7 +1,8 @@
 // Skipping rooms (and the garden) out of sight never changes the picture: in every house, from
 // the middle of every room and from just inside each of its openings, looking all round, with
 // the doors shut and then open, the frame drawn with room culling is the frame drawn without
-// it, pixel for pixel. And the culling does skip rooms (else the test proves nothing).
+// it, pixel for pixel. And the culling does skip rooms (else the test proves nothing), more of
+// them with the doors shut: a shut leaf closes its doorway.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,6 +63,7 @@ TEST_P(RoomCulling, HidesNothingThatShows) {
     ASSERT_GT(r.world().cells().size(), 1u);
 
     int views = 0, skipping = 0;
+    long skippedWith[2] = {0, 0};  // renderers skipped with the doors shut, and open
     for (int doorState = 0; doorState < 2; ++doorState) {
         for (Object* d : doors) d->transform().setLocalEulerAngles({0, doorState ? 90.f : 0.f, 0});
         for (const glm::vec3& eye : eyes)
@@ -71,6 +73,7 @@ TEST_P(RoomCulling, HidesNothingThatShows) {
                 const auto all = draw(r, false);
                 const auto culled = draw(r, true);
                 skipping += r.stats().cellCulled > 0;
+                skippedWith[doorState] += r.stats().cellCulled;
                 ++views;
                 ASSERT_EQ(all.size(), culled.size());
                 size_t differ = 0;
@@ -78,6 +81,9 @@ TEST_P(RoomCulling, HidesNothingThatShows) {
                 EXPECT_EQ(differ, 0u) << "house " << GetParam() + 1 << ", eye (" << eye.x << ", " << eye.z << "), turn "
                                       << turn * 60 << ", doors " << (doorState ? "open" : "shut");
             }
+    }
+    if (!doors.empty()) {
+        EXPECT_GT(skippedWith[0], skippedWith[1]) << "shut doors closed no doorway";
     }
     EXPECT_GT(skipping, views / 4) << "the culling skipped rooms in only " << skipping << " of " << views << " views";
 }
