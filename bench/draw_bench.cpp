@@ -32,6 +32,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/gl.h"
 #include "platform/render/gl_program.h"
+#include "platform/render/gpu_cache.h"
 #include "platform/render/image_codec.h"
 #include "platform/render/render_system.h"
 #include "platform/render/shaders.h"
@@ -78,8 +79,9 @@ void main() { fragColor = vec4(0.6, 0.5, 0.4, 1.0); }
         if (shading == Shading::Flat) {
             if (!program_.build(flatVs, flatFs, error)) return false;
         } else {
-            const std::string defines = "#version 330 core\n#define TEXTURED\n";
-            const std::string vs = defines + rv::shaders::kMeshVertex, fs = defines + rv::shaders::kMeshFragment;
+            const std::string defines = "#define TEXTURED\n";
+            const std::string vs = rv::vertexSource({&rv::meshVertexLayout(), &rv::meshInstanceLayout()}, rv::shaders::kMeshVertex, defines);
+            const std::string fs = "#version 330 core\n" + defines + rv::shaders::kMeshFragment;
             if (!program_.build(vs.c_str(), fs.c_str(), error)) return false;
             makeTextures();
         }

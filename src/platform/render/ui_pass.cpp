@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 #include <glm/geometric.hpp>
 
 #include "platform/render/shaders.h"
+#include "platform/render/vertex_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -22,7 +25,12 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::init(std::string& error) {
-    if (!program_.build(shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+    static const VertexLayout layout(sizeof(Vertex), {{"aPosition", 0, 2, offsetof(Vertex, x)},
+                                                      {"aUv", 1, 2, offsetof(Vertex, u)},
+                                                      {"aColor", 2, 4, offsetof(Vertex, r)},
+                                                      {"aMaskUv", 3, 2, offsetof(Vertex, mu)}});
+    const std::string vertex = vertexSource({&layout}, shaders::kUiVertex);
+    if (!program_.build(vertex.c_str(), shaders::kUiFragment, error)) return false;
     screenU_ = program_.uniform("uScreen");
     textureU_ = program_.uniform("uTexture");
     maskU_ = program_.uniform("uMask");
@@ -31,15 +39,8 @@ bool UiPass::init(std::string& error) {
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8 * sizeof(float)));
+    layout.enable();
+    layout.point();
     glBindVertexArray(0);
     return true;
 }
