@@ -2,19 +2,22 @@
 // (the first view a player gets), with the HUD over it; simulation is left out (the play
 // benchmarks measure it). Beside it, interleaved frame by frame, two bare GL programs do the
 // same amount of work with no engine, no scene and no sort: as many triangles, making up as
-// many full-screen layers of shaded fragments as the game's frame had. One shades every
-// fragment with the game's own mesh shader (the variant the houses are drawn with: a texture,
-// the light from the vertices, one look-up in a shadow map), the other with a flat colour.
+// many full-screen layers of shaded fragments as the game's frame had. One shades the 3D
+// picture's fragments with the game's own mesh shader (the variant the houses are drawn with: a
+// texture, the light from the vertices, one look-up in a shadow map; the sky's and the glow's
+// fragments are counted in as such) and blends the UI's share over it with the game's UI
+// shader; the other shades every fragment with a flat colour.
 // Their ratios to the game's frame (counters "ratio" and "flatRatio") say how far the
 // renderer is from the rasteriser's limit for its work.
 //
 // Counters: "bareMs" the same-shader bare frame, "flatMs" the flat one, "triangles", "layers"
-// (shaded fragments / pixels of the screen), "drawCalls". Arguments: house, screen width,
+// (shaded fragments / pixels of the screen), "uiLayers" (the UI's part of them), "drawCalls". Arguments: house, screen width,
 // shadows on, render scale in percent. Run with --benchmark_repetitions=N for the spread.
 // With RENOVARA_DRAW_SHOTS=DIR each case also writes the game's frame there as a PNG.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -230,6 +233,83 @@ private:
     glm::ivec2 size_{0};
 };
 
+// The UI's share of the frame: screen-filling quads blended over the picture with the game's
+// UI fragment shader and a sprite-sized texture, the last covering the fraction left over.
+class BareUi {
+public:
+    bool init(double layers, glm::ivec2 size, std::string& error) {
+        static const char* vs = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vMaskUv;
+void main() {
+    vUv = aPosition * 0.5 + 0.5;
+    vColor = vec4(1.0, 1.0, 1.0, 0.8);
+    vMaskUv = vUv;
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+        if (!program_.build(vs, rv::shaders::kUiFragment, error)) return false;
+        size_ = size;
+        std::vector<float> v;
+        for (double left = layers; left > 0.01; left -= 1.0) {
+            const float top = left >= 1.0 ? 1.f : static_cast<float>(-1.0 + 2.0 * left);
+            const float q[] = {-1, -1, -1, top, 1, top, -1, -1, 1, top, 1, -1};
+            v.insert(v.end(), std::begin(q), std::end(q));
+        }
+        vertices_ = static_cast<GLsizei>(v.size() / 2);
+        if (vertices_ == 0) return true;
+        glGenVertexArrays(1, &vao_);
+        glGenBuffers(1, &vbo_);
+        glBindVertexArray(vao_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        glBindVertexArray(0);
+        std::vector<std::uint8_t> px(256 * 256 * 4);
+        for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 11);
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        program_.use();
+        glUniform1i(program_.uniform("uTexture"), 0);
+        glUniform1i(program_.uniform("uMask"), 1);
+        glUniform1f(program_.uniform("uUseMask"), 0.f);
+        return true;
+    }
+    ~BareUi() {
+        if (vbo_) glDeleteBuffers(1, &vbo_);
+        if (vao_) glDeleteVertexArrays(1, &vao_);
+        if (texture_) glDeleteTextures(1, &texture_);
+    }
+    void draw() const {
+        if (vertices_ == 0) return;
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        program_.use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glBindVertexArray(vao_);
+        glDrawArrays(GL_TRIANGLES, 0, vertices_);
+        glBindVertexArray(0);
+        glDisable(GL_BLEND);
+    }
+
+private:
+    rv::GlProgram program_;
+    GLuint vao_ = 0, vbo_ = 0, texture_ = 0;
+    GLsizei vertices_ = 0;
+    glm::ivec2 size_{0};
+};
+
 // Processor time of the whole process (every rasteriser thread included), in seconds: the work
 // a frame takes, which a busy machine stretches far less than the wall time.
 double cpuSeconds() {
@@ -266,10 +346,14 @@ void BM_DrawHouse(benchmark::State& state) {
     r.drawFrame();
     r.countFragments = false;
     const rv::RenderStats counted = r.stats();
-    const double layers = static_cast<double>(counted.fragments) / (static_cast<double>(width) * height);
+    const double pixels = static_cast<double>(width) * height;
+    const double layers = static_cast<double>(counted.fragments) / pixels;
+    const double uiLayers = static_cast<double>(counted.uiFragments) / pixels;
     BareFrame bare, flat;
+    BareUi bareUi;
     std::string error;
-    if (!bare.init(BareFrame::Shading::Game, counted.triangles, layers, {width, height}, error) ||
+    if (!bare.init(BareFrame::Shading::Game, counted.triangles, layers - uiLayers, {width, height}, error) ||
+        !bareUi.init(uiLayers, {width, height}, error) ||
         !flat.init(BareFrame::Shading::Flat, counted.triangles, layers, {width, height}, error)) {
         state.SkipWithError(error.c_str());
         return;
@@ -294,6 +378,7 @@ void BM_DrawHouse(benchmark::State& state) {
         const auto t1 = Clock::now();
         const double c1 = cpuSeconds();
         bare.draw();
+        bareUi.draw();
         glFinish();
         const auto t2 = Clock::now();
         bareCpu += cpuSeconds() - c1;
@@ -317,6 +402,7 @@ void BM_DrawHouse(benchmark::State& state) {
     state.counters["flatRatio"] = flatMedian > 0 ? median(game) / flatMedian : 0;
     state.counters["triangles"] = static_cast<double>(counted.triangles);
     state.counters["layers"] = layers;
+    state.counters["uiLayers"] = uiLayers;
     state.counters["drawCalls"] = counted.drawCalls + counted.uiDrawCalls;
 }
 BENCHMARK(BM_DrawHouse)
