@@ -250,7 +250,8 @@ void main() {
     gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
-        if (!program_.build(vs, rv::shaders::kUiFragment, error)) return false;
+        const std::string fs = std::string("#version 330 core\n") + rv::shaders::kUiFragment;
+        if (!program_.build(vs, fs.c_str(), error)) return false;
         size_ = size;
         std::vector<float> v;
         for (double left = layers; left > 0.01; left -= 1.0) {
@@ -280,8 +281,6 @@ void main() {
         glBindTexture(GL_TEXTURE_2D, 0);
         program_.use();
         glUniform1i(program_.uniform("uTexture"), 0);
-        glUniform1i(program_.uniform("uMask"), 1);
-        glUniform1f(program_.uniform("uUseMask"), 0.f);
         return true;
     }
     ~BareUi() {

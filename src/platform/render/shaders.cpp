@@ -213,18 +213,19 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
+const char* const kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vMaskUv;
 uniform sampler2D uTexture;
 uniform sampler2D uMask;
-uniform float uUseMask;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor * texture(uTexture, vUv);
+#ifdef MASKED
     // The scratch surface: the erase mask holds 1 where dirt is left, 0 where it is wiped.
-    if (uUseMask > 0.5) c.a *= texture(uMask, vMaskUv).r;
+    c.a *= texture(uMask, vMaskUv).r;
+#endif
     fragColor = c;
 }
 )";

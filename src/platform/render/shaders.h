@@ -21,7 +21,8 @@ extern const char* const kSkyFragment;
 // Particles and lines: world positions with a colour, unlit.
 extern const char* const kEffectVertex;
 extern const char* const kEffectFragment;
-// The UI: screen pixels, a texture, a colour, and an optional mask texture (scratch surfaces).
+// The UI: screen pixels, a texture, a colour, and with "#define MASKED" a mask texture (scratch
+// surfaces); the fragment source has no version line.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
