@@ -367,6 +367,7 @@ void BM_DrawHouse(benchmark::State& state) {
         }
     }
     glFinish();
+    const long shadowRendersBefore = r.shadowMapRenders();
     std::vector<double> game, limit, flatLimit;
     double gameCpu = 0, bareCpu = 0;
     for (auto _ : state) {
@@ -399,6 +400,9 @@ void BM_DrawHouse(benchmark::State& state) {
     state.counters["cpuRatio"] = bareCpu > 0 ? gameCpu / bareCpu : 0;
     state.counters["ratio"] = bareMedian > 0 ? median(game) / bareMedian : 0;
     state.counters["flatRatio"] = flatMedian > 0 ? median(game) / flatMedian : 0;
+    // How often the shadow map was drawn again: 0 for a still view.
+    state.counters["shadowRedraws"] = static_cast<double>(r.shadowMapRenders() - shadowRendersBefore) /
+                                      static_cast<double>(std::max<size_t>(game.size(), 1));
     state.counters["triangles"] = static_cast<double>(counted.triangles);
     state.counters["layers"] = layers;
     state.counters["uiLayers"] = uiLayers;
