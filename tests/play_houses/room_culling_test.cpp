@@ -12,6 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/visibility.h"
+#include "scenes/build/house_builder.h"
 #include "support/play_session.h"
 
 namespace rv {
@@ -58,9 +59,11 @@ TEST_P(RoomCulling, HidesNothingThatShows) {
         const Aabb b = p.worldBounds();
         const glm::vec3 in = p.worldInward();
         eyes.push_back(glm::vec3(b.center().x, 1.5f, b.center().z) + in * 0.6f);
-        if (Object* leaf = p.blocker.get()) doors.push_back(leaf);
+        // The leaves swing whether or not their portal knows them.
+        if (Object* leaf = p.object().findChild(scenes::kDoorName)) doors.push_back(leaf);
     }
     ASSERT_GT(r.world().cells().size(), 1u);
+    ASSERT_FALSE(doors.empty());
 
     int views = 0, skipping = 0;
     long skippedWith[2] = {0, 0};  // renderers skipped with the doors shut, and open
@@ -82,9 +85,7 @@ TEST_P(RoomCulling, HidesNothingThatShows) {
                                       << turn * 60 << ", doors " << (doorState ? "open" : "shut");
             }
     }
-    if (!doors.empty()) {
-        EXPECT_GT(skippedWith[0], skippedWith[1]) << "shut doors closed no doorway";
-    }
+    EXPECT_GT(skippedWith[0], skippedWith[1]) << "shut doors closed no doorway";
     EXPECT_GT(skipping, views / 4) << "the culling skipped rooms in only " << skipping << " of " << views << " views";
 }
 
