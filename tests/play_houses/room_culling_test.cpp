@@ -1,7 +1,8 @@
 // Skipping rooms (and the garden) out of sight never changes the picture: in every house, from
 // the middle of every room and from just inside each of its openings, looking all round, with
 // the doors shut and then open, the frame drawn with room culling is the frame drawn without
-// it, pixel for pixel. And the culling does skip rooms (else the test proves nothing).
+// it, pixel for pixel. And the culling does skip rooms (else the test proves nothing), more of
+// them with the doors shut: a shut leaf closes its doorway.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/visibility.h"
+#include "scenes/build/house_builder.h"
 #include "support/play_session.h"
 
 namespace rv {
@@ -58,11 +60,14 @@ TEST_P(RoomCulling, HidesNothingThatShows) {
         const Aabb b = p.worldBounds();
         const glm::vec3 in = p.worldInward();
         eyes.push_back(glm::vec3(b.center().x, 1.5f, b.center().z) + in * 0.6f);
-        if (Object* leaf = p.blocker.get()) doors.push_back(leaf);
+        // The leaves swing whether or not their portal knows them.
+        if (Object* leaf = p.object().findChild(scenes::kDoorName)) doors.push_back(leaf);
     }
     ASSERT_GT(r.world().cells().size(), 1u);
+    ASSERT_FALSE(doors.empty());
 
     int views = 0, skipping = 0;
+    long skippedWith[2] = {0, 0};  // renderers skipped with the doors shut, and open
     for (int doorState = 0; doorState < 2; ++doorState) {
         for (Object* d : doors) d->transform().setLocalEulerAngles({0, doorState ? 90.f : 0.f, 0});
         for (const glm::vec3& eye : eyes)
@@ -72,6 +77,7 @@ TEST_P(RoomCulling, HidesNothingThatShows) {
                 const auto all = draw(r, false);
                 const auto culled = draw(r, true);
                 skipping += r.stats().cellCulled > 0;
+                skippedWith[doorState] += r.stats().cellCulled;
                 ++views;
                 ASSERT_EQ(all.size(), culled.size());
                 size_t differ = 0;
@@ -80,6 +86,7 @@ TEST_P(RoomCulling, HidesNothingThatShows) {
                                       << turn * 60 << ", doors " << (doorState ? "open" : "shut");
             }
     }
+    EXPECT_GT(skippedWith[0], skippedWith[1]) << "shut doors closed no doorway";
     EXPECT_GT(skipping, views / 4) << "the culling skipped rooms in only " << skipping << " of " << views << " views";
 }
 

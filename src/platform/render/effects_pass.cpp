@@ -1,5 +1,8 @@
 #include "platform/render/effects_pass.h"
 
+#include <cstddef>
+#include <string>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -8,6 +11,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_world.h"
 #include "platform/render/shaders.h"
+#include "platform/render/vertex_layout.h"
 #include "platform/scene/engine.h"
 
 namespace rv {
@@ -18,19 +22,18 @@ EffectsPass::~EffectsPass() {
 }
 
 bool EffectsPass::init(std::string& error) {
-    if (!program_.build(shaders::kEffectVertex, shaders::kEffectFragment, error)) return false;
+    static const VertexLayout layout(sizeof(Vertex), {{"aPosition", 0, 3, offsetof(Vertex, x)},
+                                                      {"aUv", 1, 2, offsetof(Vertex, u)},
+                                                      {"aColor", 2, 4, offsetof(Vertex, r)}});
+    const std::string vertex = vertexSource({&layout}, shaders::kEffectVertex);
+    if (!program_.build(vertex.c_str(), shaders::kEffectFragment, error)) return false;
     viewProjU_ = program_.uniform("uViewProj");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+    layout.enable();
+    layout.point();
     glBindVertexArray(0);
     return true;
 }

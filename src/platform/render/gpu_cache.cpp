@@ -6,6 +6,27 @@
 #include <glm/geometric.hpp>
 
 namespace rv {
+
+const VertexLayout& meshVertexLayout() {
+    static const VertexLayout layout(8 * sizeof(float), {{"aPosition", 0, 3, 0},
+                                                        {"aNormal", 1, 3, 3 * sizeof(float)},
+                                                        {"aUv", 2, 2, 6 * sizeof(float)}});
+    return layout;
+}
+
+const VertexLayout& meshInstanceLayout() {
+    constexpr std::size_t f = sizeof(float);
+    static const VertexLayout layout(kInstanceFloats * f,
+                                     {{"iModel0", 3, 4, 0},
+                                      {"iModel1", 4, 4, 4 * f},
+                                      {"iModel2", 5, 4, 8 * f},
+                                      {"iModel3", 6, 4, 12 * f},
+                                      {"iNormal0", 7, 3, 16 * f},
+                                      {"iNormal1", 8, 3, 19 * f},
+                                      {"iNormal2", 9, 3, 22 * f}},
+                                     true);
+    return layout;
+}
 namespace {
 
 // The next mip level: each pixel the mean of the 2 x 2 it stands for (the last row or column
@@ -130,18 +151,10 @@ void GpuCache::upload(GpuMesh& g, const Mesh& m) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
                  m.indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
-    // Per-instance model matrix (3..6) and normal matrix (7..9).
-    for (GLuint a = 3; a <= 9; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribDivisor(a, 1);
-    }
+    meshVertexLayout().enable();
+    meshVertexLayout().point();
+    // The instance inputs are pointed per draw.
+    meshInstanceLayout().enable();
     glBindVertexArray(0);
     const Aabb b = m.bounds();
     g.center = b.center();

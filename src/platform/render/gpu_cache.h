@@ -10,6 +10,7 @@
 #include "platform/core/assets.h"
 #include "platform/render/gl.h"
 #include "platform/render/mesh.h"
+#include "platform/render/vertex_layout.h"
 
 namespace rv {
 
@@ -20,6 +21,12 @@ struct GpuMesh {
     float radius = 0;
     int indexCount = 0;
 };
+
+// A mesh vertex as uploaded: position, normal, uv.
+const VertexLayout& meshVertexLayout();
+// An instance of a mesh: the model matrix's columns and the normal matrix's, 25 floats.
+const VertexLayout& meshInstanceLayout();
+inline constexpr std::size_t kInstanceFloats = 25;
 
 class GpuCache {
 public:

@@ -211,14 +211,22 @@ void RenderSystem::drawFrame() {
         bindTarget();
         glViewport(0, 0, size.x, size.y);
     }
-    if (auto* ui = engine_.find<UiSystem>()) stats_.uiDrawCalls = gl_->ui.draw(*ui, size);
 #ifdef GL_SAMPLES_PASSED
-    if (countFragments) {
+    // The 3D picture's count, then the UI's on its own.
+    auto endCount = [&] {
+        if (!countFragments) return 0L;
         glEndQuery(GL_SAMPLES_PASSED);
         GLuint samples = 0;
         glGetQueryObjectuiv(gl_->fragmentQuery, GL_QUERY_RESULT, &samples);
-        stats_.fragments = samples;
-    }
+        return static_cast<long>(samples);
+    };
+    stats_.fragments = endCount();
+    if (countFragments) glBeginQuery(GL_SAMPLES_PASSED, gl_->fragmentQuery);
+#endif
+    if (auto* ui = engine_.find<UiSystem>()) stats_.uiDrawCalls = gl_->ui.draw(*ui, size);
+#ifdef GL_SAMPLES_PASSED
+    stats_.uiFragments = endCount();
+    stats_.fragments += stats_.uiFragments;
 #endif
     if (engine_.time().frameCount() % 300 == 0) gl_->cache.collect();
     drawnThisFrame_ = true;

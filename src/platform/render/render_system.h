@@ -64,7 +64,8 @@ struct RenderStats {
     long triangles = 0;  // of the 3D passes
     float renderScale = 1.f;
     bool shadowsOn = false;
-    long fragments = 0;  // shaded, when countFragments is on (benchmarks)
+    long fragments = 0;    // shaded, when countFragments is on (benchmarks)
+    long uiFragments = 0;  // of those, the UI's
 };
 
 class RenderSystem : public EngineSystem {

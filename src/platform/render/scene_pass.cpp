@@ -30,11 +30,12 @@ ScenePass::~ScenePass() {
 
 bool ScenePass::buildMeshPrograms(int from, int to, std::string& error) {
     for (int variant = from; variant < to; ++variant) {
-        std::string defines = "#version 330 core\n";
+        std::string defines;
         if (variant & 1) defines += "#define TEXTURED\n";
         if (variant & 2) defines += "#define PIXEL_LIT\n";
         if (variant & 4) defines += "#define FOG\n";
-        const std::string vertex = defines + shaders::kMeshVertex, fragment = defines + shaders::kMeshFragment;
+        const std::string vertex = vertexSource({&meshVertexLayout(), &meshInstanceLayout()}, shaders::kMeshVertex, defines);
+        const std::string fragment = "#version 330 core\n" + defines + shaders::kMeshFragment;
         MeshProgram& mp = meshPrograms_[variant];
         if (!mp.program.build(vertex.c_str(), fragment.c_str(), error)) return false;
         const GlProgram& p = mp.program;
@@ -50,7 +51,8 @@ bool ScenePass::buildMeshPrograms(int from, int to, std::string& error) {
 bool ScenePass::init(std::string& error) {
     if (!buildMeshPrograms(0, kMeshVariants / 2, error)) return false;
     if (!sky_.build(shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
-    if (!glow_.build(shaders::kGlowVertex, shaders::kGlowFragment, error)) return false;
+    const std::string glowVertex = vertexSource({&meshVertexLayout(), &meshInstanceLayout()}, shaders::kGlowVertex);
+    if (!glow_.build(glowVertex.c_str(), shaders::kGlowFragment, error)) return false;
     if (!effects_.init(error) || !shadows_.init(error)) return false;
     skyU_ = {sky_.uniform("uInvViewProj"), sky_.uniform("uTop"), sky_.uniform("uHorizon"), sky_.uniform("uGround")};
     glowU_ = {glow_.uniform("uViewProj"),   glow_.uniform("uCameraPos"), glow_.uniform("uGlow"),
@@ -215,13 +217,7 @@ void ScenePass::bindMaterial(const Material* m, bool transparentPass) {
 void ScenePass::drawRun(const Key& key, SubMesh range, size_t offset, size_t count) {
     glBindVertexArray(key.mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const GLsizei stride = sizeof(Instance);
-    const size_t base = offset * sizeof(Instance);
-    for (GLuint c = 0; c < 4; ++c)
-        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + c * 4 * sizeof(float)));
-    for (GLuint c = 0; c < 3; ++c)
-        glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(base + (16 + c * 3) * sizeof(float)));
+    meshInstanceLayout().point(offset * sizeof(Instance));
     glFrontFace(key.mirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(static_cast<size_t>(range.firstIndex) * sizeof(std::uint32_t)),

@@ -46,10 +46,11 @@ public:
     const ShadowPass& shadows() const { return shadows_; }
 
 private:
-    struct Instance {
+    struct Instance {  // as meshInstanceLayout reads it
         float model[16];
         float normal[9];
     };
+    static_assert(sizeof(Instance) == kInstanceFloats * sizeof(float));
     struct Key {
         const GpuMesh* mesh;
         const Material* material;

@@ -10,16 +10,6 @@ namespace rv::shaders {
 // What goes from the vertices to the pixels is packed into as few vec4s as it fits: the
 // rasteriser sets up and interpolates every one of them for every triangle and pixel.
 const char* const kMeshVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec3 iNormal0;
-layout(location = 8) in vec3 iNormal1;
-layout(location = 9) in vec3 iNormal2;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;
 uniform mat4 uShadowMatrix;
@@ -121,12 +111,7 @@ void main() {
 )";
 
 // Depth only, from the sun, for the shadow map.
-const char* const kShadowVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
+const char* const kShadowVertex = R"(
 uniform mat4 uViewProj;
 void main() { gl_Position = uViewProj * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0)); }
 )";
@@ -137,17 +122,7 @@ void main() {}
 
 // The look target drawn once more over itself, added: a soft glow that is strongest at the
 // outline (where the surface turns away from the eye).
-const char* const kGlowVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec3 iNormal0;
-layout(location = 8) in vec3 iNormal1;
-layout(location = 9) in vec3 iNormal2;
+const char* const kGlowVertex = R"(
 uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
 uniform vec4 uUvTransform;
@@ -203,10 +178,7 @@ void main() {
 }
 )";
 
-const char* const kEffectVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
+const char* const kEffectVertex = R"(
 uniform mat4 uViewProj;
 out vec2 vUv;
 out vec4 vColor;
@@ -228,11 +200,7 @@ void main() {
 }
 )";
 
-const char* const kUiVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aMaskUv;
+const char* const kUiVertex = R"(
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
@@ -245,18 +213,19 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
+const char* const kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vMaskUv;
 uniform sampler2D uTexture;
 uniform sampler2D uMask;
-uniform float uUseMask;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor * texture(uTexture, vUv);
+#ifdef MASKED
     // The scratch surface: the erase mask holds 1 where dirt is left, 0 where it is wiped.
-    if (uUseMask > 0.5) c.a *= texture(uMask, vMaskUv).r;
+    c.a *= texture(uMask, vMaskUv).r;
+#endif
     fragColor = c;
 }
 )";

@@ -1,9 +1,12 @@
 #pragma once
-// GLSL 3.30 sources of the renderer's programs.
+// GLSL 3.30 sources of the renderer's programs. The vertex shaders have neither a version line
+// nor their inputs: vertexSource (vertex_layout.h) adds both from the layout of the vertex
+// array that feeds them.
 namespace rv::shaders {
 
-// Lit meshes, instanced: model matrix in attributes 3..6, normal matrix in 7..9. Neither source
-// has a version line: they are built with and without "#define TEXTURED" and "#define PIXEL_LIT".
+// Lit meshes, instanced (meshVertexLayout and meshInstanceLayout, gpu_cache.h). The fragment
+// source has no version line either: both are built with and without "#define TEXTURED",
+// "#define PIXEL_LIT" and "#define FOG".
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // The shadow map's depth from the sun (same instance attributes).
@@ -18,7 +21,8 @@ extern const char* const kSkyFragment;
 // Particles and lines: world positions with a colour, unlit.
 extern const char* const kEffectVertex;
 extern const char* const kEffectFragment;
-// The UI: screen pixels, a texture, a colour, and an optional mask texture (scratch surfaces).
+// The UI: screen pixels, a texture, a colour, and with "#define MASKED" a mask texture (scratch
+// surfaces); the fragment source has no version line.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

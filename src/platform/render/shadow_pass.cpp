@@ -77,7 +77,8 @@ ShadowPass::~ShadowPass() {
 }
 
 bool ShadowPass::init(std::string& error) {
-    if (!program_.build(shaders::kShadowVertex, shaders::kShadowFragment, error)) return false;
+    const std::string vertex = vertexSource({&meshVertexLayout(), &meshInstanceLayout()}, shaders::kShadowVertex);
+    if (!program_.build(vertex.c_str(), shaders::kShadowFragment, error)) return false;
     viewProjU_ = program_.uniform("uViewProj");
     const DepthTexel far = kFarDepth;
     unlit_ = depthTexture(1, &far);
@@ -232,19 +233,14 @@ void ShadowPass::render(const std::vector<Caster>& casters, const glm::mat4& cli
             glEnable(GL_SCISSOR_TEST);
             glScissor(1, 1, size_ - 2, size_ - 2);
         }
-        const GLsizei stride = 25 * sizeof(float);
+        const size_t stride = meshInstanceLayout().stride();
         size_t i = 0;
         while (i < order.size()) {
             size_t j = i + 1;
             while (j < order.size() && order[j]->mesh == order[i]->mesh && order[j]->first == order[i]->first) ++j;
             glBindVertexArray(order[i]->mesh->vao);
             glBindBuffer(GL_ARRAY_BUFFER, instances_);
-            const size_t base = i * stride;
-            for (GLuint c = 0; c < 4; ++c)
-                glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + c * 4 * sizeof(float)));
-            for (GLuint c = 0; c < 3; ++c)
-                glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride,
-                                      reinterpret_cast<const void*>(base + (16 + c * 3) * sizeof(float)));
+            meshInstanceLayout().point(i * stride);
             glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(order[i]->count), GL_UNSIGNED_INT,
                                     reinterpret_cast<const void*>(static_cast<size_t>(order[i]->first) * sizeof(std::uint32_t)),
                                     static_cast<GLsizei>(j - i));

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 #include <glm/geometric.hpp>
 
 #include "platform/render/shaders.h"
+#include "platform/render/vertex_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -22,24 +25,24 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::init(std::string& error) {
-    if (!program_.build(shaders::kUiVertex, shaders::kUiFragment, error)) return false;
-    screenU_ = program_.uniform("uScreen");
-    textureU_ = program_.uniform("uTexture");
-    maskU_ = program_.uniform("uMask");
-    useMaskU_ = program_.uniform("uUseMask");
+    static const VertexLayout layout(sizeof(Vertex), {{"aPosition", 0, 2, offsetof(Vertex, x)},
+                                                      {"aUv", 1, 2, offsetof(Vertex, u)},
+                                                      {"aColor", 2, 4, offsetof(Vertex, r)},
+                                                      {"aMaskUv", 3, 2, offsetof(Vertex, mu)}});
+    const std::string vertex = vertexSource({&layout}, shaders::kUiVertex);
+    for (Program* p : {&plain_, &masked_}) {
+        const std::string fragment = std::string("#version 330 core\n") + (p == &masked_ ? "#define MASKED\n" : "") + shaders::kUiFragment;
+        if (!p->program.build(vertex.c_str(), fragment.c_str(), error)) return false;
+        p->screen = p->program.uniform("uScreen");
+        p->texture = p->program.uniform("uTexture");
+        p->mask = p->program.uniform("uMask");
+    }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8 * sizeof(float)));
+    layout.enable();
+    layout.point();
     glBindVertexArray(0);
     return true;
 }
@@ -275,10 +278,13 @@ int UiPass::draw(UiSystem& ui, glm::ivec2 viewport) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.use();
-    glUniform2f(screenU_, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
-    glUniform1i(textureU_, 0);
-    glUniform1i(maskU_, 1);
+    for (Program* p : {&plain_, &masked_}) {
+        p->program.use();
+        glUniform2f(p->screen, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
+        glUniform1i(p->texture, 0);
+        glUniform1i(p->mask, 1);
+    }
+    const Program* current = &masked_;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const size_t bytes = vertices_.size() * sizeof(Vertex);
@@ -297,11 +303,17 @@ int UiPass::draw(UiSystem& ui, glm::ivec2 viewport) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, c.mask ? c.mask : cache_.whiteTexture());
+        const Program* want = c.mask ? &masked_ : &plain_;
+        if (want != current) {
+            want->program.use();
+            current = want;
+        }
+        if (c.mask) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, c.mask);
+        }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, c.texture);
-        glUniform1f(useMaskU_, c.mask ? 1.f : 0.f);
         glDrawArrays(GL_TRIANGLES, c.first, c.count);
         ++calls;
     }

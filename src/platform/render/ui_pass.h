@@ -67,10 +67,15 @@ private:
 
     GpuCache& cache_;
     GlyphAtlas& glyphs_;
-    GlProgram program_;
+    // Two builds of the UI shader: plain, and with the erase mask (scratch surfaces), so the
+    // plain one, nearly all of the UI, neither branches nor samples a second texture.
+    struct Program {
+        GlProgram program;
+        GLint screen = -1, texture = -1, mask = -1;
+    };
+    Program plain_, masked_;
     GLuint vao_ = 0, vbo_ = 0;
     size_t capacity_ = 0;
-    GLint screenU_ = -1, textureU_ = -1, maskU_ = -1, useMaskU_ = -1;
     std::vector<Vertex> vertices_;
     std::vector<Command> commands_;
     struct MaskTexture {

@@ -25,6 +25,7 @@ inline constexpr float kSkirtingHeight = 0.08f;
 inline constexpr float kSkirtingDepth = 0.012f;
 inline constexpr float kCasingWidth = 0.07f;
 inline constexpr float kCasingDepth = 0.015f;
+inline constexpr float kThreshold = 0.006f;  // under a door leaf's floor gap
 inline constexpr float kJamb = 0.012f;
 inline constexpr float kFloorDepth = 0.1f;    // floor slabs, ceilings, and walls reach down this far
 inline constexpr float kWindowFrame = 0.05f;  // the window frame's bars

@@ -1,4 +1,9 @@
-// Doors: a frame volume over the doorway, the leaf hinged on its pivot, and the handle.
+// Doors: a frame volume over the doorway with the jambs, the threshold and the stops, the leaf
+// hinged on its pivot, and the handle.
+//
+// The frame is seen from both rooms (its portal holds it), so it carries both rooms' halves of
+// the reveal and the stops the leaf shuts against: with the leaf shut nothing of the room behind
+// shows round it, and the renderer may skip that room.
 //
 // The game swings a leaf by turning it to local y = 90 (open) and back to 0 (closed), and
 // presses the handle by turning it to local z = 45. A positive turn about y is clockwise seen
@@ -7,6 +12,9 @@
 // then counter-clockwise in the world. Leaf and handle are modelled in door terms (along the
 // leaf from the hinge, up, towards the room) and mapped into the frame, so both kinds look and
 // work alike.
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
@@ -28,6 +36,9 @@ constexpr float kFloorGap = 0.008f;
 constexpr float kLeafRecess = 0.005f;  // the leaf's room face behind the wall face
 constexpr float kHandleHeight = 1.0f;
 constexpr float kHandleFromEdge = 0.07f;
+constexpr float kStopWidth = 0.015f;      // from the jamb's face, over the leaf's edge
+constexpr float kStopDepth = 0.013f;
+constexpr float kStopClearance = 0.001f;  // between the stop and the shut leaf
 
 // Door terms to frame terms: along and up keep or flip together, towards the room is the
 // frame's -z (or +z upside down).
@@ -35,6 +46,39 @@ glm::mat4 doorToFrame(float s) {
     return glm::mat4(glm::mat3(glm::vec3(s, 0, 0), glm::vec3(0, s, 0), glm::vec3(0, 0, -s)));
 }
 glm::vec3 toFrame(float s, glm::vec3 p) { return {s * p.x, s * p.y, -s * p.z}; }
+
+// The jamb linings of both halves of the reveal, the threshold across them, and the stops on
+// the far side of the shut leaf, in the frame's space.
+Model frameModel(const Primitives& prims, const WallFrame& f, house::Span span, float top, const glm::mat4& roomToFrame) {
+    Parts p(prims);
+    p.setFrame(roomToFrame);
+    auto add = [&](Slot slot, float a0, float a1, float y0, float y1, float d0, float d1, unsigned faces) {
+        const glm::vec3 a = f.at(a0, y0, d0), b = f.at(a1, y1, d1);
+        p.box(slot, glm::min(a, b), glm::max(a, b), faces);
+    };
+    const float t = house::kWallThickness, reach = t + kCasingDepth;
+    const unsigned inner = faceOf(f.inward), outer = faceOf(-f.inward);
+    const unsigned toStart = faceOf(-f.along), toEnd = faceOf(f.along);
+    // Depths from the wall line into the room that lists the door, and out of it.
+    const float halves[2][2] = {{0.f, reach}, {-reach, 0.f}};
+    for (int i = 0; i < 2; ++i) {
+        const float d0 = halves[i][0], d1 = halves[i][1];
+        const unsigned room = i == 0 ? inner : outer;
+        add(Slot::Trim, span.from, span.from + kJamb, 0, top - kJamb, d0, d1, room | toEnd);
+        add(Slot::Trim, span.to - kJamb, span.to, 0, top - kJamb, d0, d1, room | toStart);
+        add(Slot::Trim, span.from, span.to, top - kJamb, top, d0, d1, room | NegY);
+    }
+    // A threshold across both leaves covers the seam where the two rooms' floors meet.
+    add(Slot::Door, span.from, span.to, 0, kThreshold, -t, t, PosY | inner | outer);
+    // The stops: round the leaf on the side it does not swing to.
+    const float back = t - kLeafRecess - kLeafThickness - kStopClearance, d0 = back - kStopDepth;
+    const float in0 = span.from + kJamb, in1 = span.to - kJamb;
+    add(Slot::Trim, in0, in0 + kStopWidth, kThreshold, top - kJamb, d0, back, AllFaces);
+    add(Slot::Trim, in1 - kStopWidth, in1, kThreshold, top - kJamb, d0, back, AllFaces);
+    add(Slot::Trim, in0 + kStopWidth, in1 - kStopWidth, top - kJamb - kStopWidth, top - kJamb, d0, back, AllFaces);
+    add(Slot::Trim, in0 + kStopWidth, in1 - kStopWidth, kThreshold, kFloorGap + kStopWidth, d0, back, AllFaces);
+    return p.build("Door frame");
+}
 
 Model leafModel(const Primitives& prims, float s, float wl, float hl) {
     Parts p(prims);
@@ -82,6 +126,18 @@ void buildDoor(BuildContext& ctx, const house::Room& room, const house::Opening&
     const glm::vec3 centre = f.at((span.from + span.to) * 0.5f, 0, 0);
     frame.transform().setLocalPosition(centre);
     frame.transform().setLocalRotation(turn);
+    const glm::mat4 roomToFrame = glm::inverse(glm::translate(glm::mat4(1.f), centre) * glm::mat4_cast(turn));
+    const float top = o.place.bottom + h;
+    // Its own model: the threshold's texture runs in house space, as the floors' does.
+    const house::FloorRect& fr = room.floor;
+    std::string key = "door frame";
+    for (float v : {fr.x, fr.z, fr.width, fr.depth, span.from, span.to, top, static_cast<float>(o.place.side), s})
+    {
+        key += ' ';
+        key += std::to_string(v);
+    }
+    ctx.draw(frame, ctx.model(key, [&] { return frameModel(ctx.prims, f, span, top, roomToFrame); }), {&room, nullptr});
+    frame.setStatic(true);
     // The volume reaches as far as the leaf swings, on both sides.
     const float reach = std::max(w + 0.1f, 0.7f);
     frame

@@ -33,6 +33,15 @@ enum Face : unsigned {
     AllFaces = 63u,
 };
 
+// The face of an axis-aligned box whose outward normal is n (an axis direction).
+inline unsigned faceOf(glm::vec3 n) {
+    if (n.x > 0.5f) return PosX;
+    if (n.x < -0.5f) return NegX;
+    if (n.y > 0.5f) return PosY;
+    if (n.y < -0.5f) return NegY;
+    return n.z > 0 ? PosZ : NegZ;
+}
+
 // The round shapes, made once per build and reused by every model.
 struct Primitives {
     std::shared_ptr<Mesh> cylinder = Mesh::cylinder(20);

@@ -1,9 +1,8 @@
 // Rooms as the renderer's visibility cells, and their door, doorway and window openings as the
 // portals between them (or to the outside), so a frame skips the rooms the view cannot reach.
 // The door frame and the window objects hold what is seen from both sides of their opening.
-// A shut door does not shut its portal: the reveal of the room behind (its half of the jamb,
-// between the wall line and the leaf) and the seams round the leaf stay in sight through the
-// doorway, so the room behind must be drawn while its doorway is in view.
+// A shut door shuts its portal: the frame carries both rooms' halves of the reveal and the stops
+// round the leaf, so nothing of the room behind shows round a shut leaf.
 #include <glm/common.hpp>
 
 #include "platform/render/visibility.h"
@@ -47,12 +46,14 @@ void buildRoomCells(BuildContext& ctx, const std::vector<Object*>& rooms) {
             const Aabb world{glm::min(p, q), glm::max(p, q)};
             int other = o.otherRoom;
             Object* holder = &roomObject;
+            Object* leaf = nullptr;
             if (o.kind == house::OpeningKind::Window) {
                 other = house::roomBehind(house, static_cast<int>(r), o.place.side, span);
                 holder = roomObject.findChild("Window " + o.name);
             } else if (o.kind == house::OpeningKind::Door) {
                 holder = door < doorFrames.size() ? doorFrames[door] : nullptr;
                 ++door;
+                if (holder) leaf = holder->findChild(kDoorName);
             }
             if (!holder) holder = &roomObject;
             RenderPortal& portal = holder->addComponent<RenderPortal>();
@@ -61,6 +62,8 @@ void buildRoomCells(BuildContext& ctx, const std::vector<Object*>& rooms) {
             portal.bounds = toLocal(*holder, world);
             portal.inward = glm::inverse(glm::mat3(holder->transform().localToWorld())) * f.inward;
             portal.holdsContents = holder != &roomObject;
+            // Shut at the leaf's rest (local turn 0), open from the first half degree of a swing.
+            if (leaf) portal.blocker = leaf;
         }
     }
 }

@@ -17,16 +17,7 @@ namespace {
 using house::kWallThickness;
 constexpr float kEps = 1e-3f;
 constexpr float kCorniceHeight = 0.05f, kCorniceDepth = 0.025f;
-constexpr float kThreshold = 0.006f;  // under the door leaf's floor gap
 constexpr house::Side kSides[] = {house::Side::North, house::Side::South, house::Side::East, house::Side::West};
-
-unsigned faceOf(glm::vec3 n) {
-    if (n.x > 0.5f) return PosX;
-    if (n.x < -0.5f) return NegX;
-    if (n.y > 0.5f) return PosY;
-    if (n.y < -0.5f) return NegY;
-    return n.z > 0 ? PosZ : NegZ;
-}
 
 // Walls are laid out in wall terms (along the line, up, depth from the line into the room);
 // this turns a stretch of that into a world box and names its faces.
@@ -51,6 +42,7 @@ struct WallBoxes {
 struct Hole {
     float from, to, bottom, top;
     bool window;
+    bool door;  // with a leaf: its jambs and threshold go with the door frame (doors.cpp)
     bool ours;  // listed by this room (a doorway is built once, by the room listing it)
 };
 
@@ -58,7 +50,8 @@ std::vector<Hole> holesOf(const house::HouseData& house, int r, house::Side side
     std::vector<Hole> out;
     for (const house::WallHole& h : house::holesInWall(house, r, side)) {
         const auto kind = house.rooms[static_cast<size_t>(h.room)].openings[static_cast<size_t>(h.opening)].kind;
-        out.push_back({h.span.from, h.span.to, h.bottom, h.top, kind == house::OpeningKind::Window, h.room == r});
+        out.push_back({h.span.from, h.span.to, h.bottom, h.top, kind == house::OpeningKind::Window,
+                       kind == house::OpeningKind::Door, h.room == r});
     }
     return out;
 }
@@ -112,10 +105,11 @@ void openingFrames(BuildContext& ctx, int r, const WallBoxes& b, const std::vect
     const unsigned sides = b.towardStart() | b.towardEnd();
     for (const Hole& h : holes) {
         if (!h.window) {
-            // Casing legs and head, and the jamb lining of this room's half of the reveal.
+            // Casing legs and head, and (for a doorway) the jamb lining of this room's half of the reveal.
             b.add(Slot::Trim, h.from - cw, h.from, 0, h.top, t, t + cd, b.inner() | sides);
             b.add(Slot::Trim, h.to, h.to + cw, 0, h.top, t, t + cd, b.inner() | sides);
             b.add(Slot::Trim, h.from - cw, h.to + cw, h.top, h.top + cw, t, t + cd, b.inner() | sides | PosY | NegY);
+            if (h.door) continue;
             b.add(Slot::Trim, h.from, h.from + kJamb, 0, h.top - kJamb, 0, t + cd, b.inner() | b.towardEnd());
             b.add(Slot::Trim, h.to - kJamb, h.to, 0, h.top - kJamb, 0, t + cd, b.inner() | b.towardStart());
             b.add(Slot::Trim, h.from, h.to, h.top - kJamb, h.top, 0, t + cd, b.inner() | NegY);
