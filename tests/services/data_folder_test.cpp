@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"xdg_before_home", nullptr, "xdg", "home", "xdg/renovara3d"},
         FolderCase{"home_when_xdg_unset", nullptr, nullptr, "home", "home/.local/share/renovara3d"},
         FolderCase{"home_when_xdg_empty", nullptr, "", "home", "home/.local/share/renovara3d"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DataFolder, RelativeXdgIsIgnored) {
     rvtest::TempDir tmp;

@@ -218,7 +218,7 @@ void ScenePass::drawRun(const Key& key, SubMesh range, size_t offset, size_t cou
     const GLsizei stride = sizeof(Instance);
     const size_t base = offset * sizeof(Instance);
     for (GLuint c = 0; c < 4; ++c)
-        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + c * 4 * sizeof(float)));
+        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + sizeof(float) * 4 * c));
     for (GLuint c = 0; c < 3; ++c)
         glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(base + (16 + c * 3) * sizeof(float)));

@@ -241,7 +241,7 @@ void ShadowPass::render(const std::vector<Caster>& casters, const glm::mat4& cli
             glBindBuffer(GL_ARRAY_BUFFER, instances_);
             const size_t base = i * stride;
             for (GLuint c = 0; c < 4; ++c)
-                glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + c * 4 * sizeof(float)));
+                glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + sizeof(float) * 4 * c));
             for (GLuint c = 0; c < 3; ++c)
                 glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride,
                                       reinterpret_cast<const void*>(base + (16 + c * 3) * sizeof(float)));
