@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "play_work_a/work_scene.h"
+#include "play_cleaning/cleaning_scene.h"
 #include "game/core/animator.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace rv {
 namespace {
 
-using testing::WorkScene;
+using testing::CleaningScene;
 
 struct PatchInRoom {
-    WorkScene w;
+    CleaningScene w;
     Object* patch = nullptr;
     std::string room;
     Object* dirtRow = nullptr;
@@ -65,7 +65,7 @@ TEST(Mopping, AnOpaquePatchFadesInFortySevenStepsThenFinishes) {
     EXPECT_FALSE(p.w.c->IsCleaning);
     EXPECT_EQ(p.w.s.prefs().getInt(p.key(), 1), 0);
     EXPECT_EQ(p.w.c->dirt_tasksDone, std::vector<int>{1});
-    EXPECT_EQ(WorkScene::countText(*p.dirtRow), "1 / 1");
+    EXPECT_EQ(CleaningScene::countText(*p.dirtRow), "1 / 1");
     EXPECT_TRUE(p.w.puff()->isPlaying());
     EXPECT_NEAR(glm::distance(p.w.c->dirt_Cleaning_PS->transform().position(), p.patch->transform().position()), 0.f,
                 0.02f);
