@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SAN_BUILD = build/sanitize
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test bench sanitize fuzz soak clean web web-setup web-deps web-serve web-test
+.PHONY: setup configure build run test bench sanitize fuzz soak clean web web-setup web-deps web-serve web-test format lint clang
 
 setup:
 	@scripts/setup.sh
@@ -59,6 +59,31 @@ soak:
 	@$(MAKE) --no-print-directory configure BUILD=$(SAN_BUILD) TYPE=Debug CMAKE_FLAGS=-DRENOVARA_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS) --target test_play_monkey
 	ASAN_OPTIONS=detect_leaks=0 RENOVARA_SOAK_SECONDS=$(SOAK_SECONDS) $(SAN_BUILD)/test_play_monkey --gtest_filter='Soak.*' --gtest_color=no
+
+# One style for every C++ file of the tree (.clang-format); `make lint` checks it without
+# changing anything, then runs clang-tidy (.clang-tidy) over every file the build compiles.
+# clang-format and clang-tidy come from scripts/deps-lint.txt (CI does not lint).
+CLANG_FORMAT ?= clang-format
+RUN_CLANG_TIDY ?= run-clang-tidy
+FORMAT_FILES = git ls-files -z '*.cpp' '*.h'
+format:
+	@scripts/setup.sh scripts/deps-lint.txt
+	$(FORMAT_FILES) | xargs -0 $(CLANG_FORMAT) -i
+
+lint: configure
+	@scripts/setup.sh scripts/deps-lint.txt
+	$(FORMAT_FILES) | xargs -0 $(CLANG_FORMAT) --dry-run -Werror
+	$(RUN_CLANG_TIDY) -p $(BUILD) -j $(JOBS) -quiet
+
+# The same tree built with clang++ in its own folder, warnings as errors (GCC and clang warn
+# about different things).
+CLANG_BUILD = build/clang
+clang:
+	@scripts/setup.sh scripts/deps.txt
+	@scripts/setup.sh scripts/deps-lint.txt
+	@test -f $(CLANG_BUILD)/CMakeCache.txt || CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release \
+		-DRENOVARA_WERROR=ON $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
 
 # The browser build: libraries from Debian's source packages (cached by their inputs), the art
 # and sound from the host build's generator, the page in build/web/.

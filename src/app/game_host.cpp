@@ -300,12 +300,12 @@ Result<void> GameHost::approach(ObjectHandle h, float distance) {
             const glm::vec3 d = centre - eye;
             std::optional<float> meets;
             float firstSolid = std::numeric_limits<float>::max();
-            for (const RaycastHit& h : physics.raycastAll(eye, glm::normalize(d), glm::length(d) + 0.5f, ~0, true)) {
-                if (!h.object || h.object == body || h.object->isChildOf(*body)) continue;
-                if (h.object == target || h.object->isChildOf(*target)) {
-                    if (!meets) meets = h.distance;
-                } else if ((h.collider && !h.collider->isTrigger()) || ((1 << h.object->layer()) & lookMask)) {
-                    firstSolid = std::min(firstSolid, h.distance);
+            for (const RaycastHit& hit : physics.raycastAll(eye, glm::normalize(d), glm::length(d) + 0.5f, ~0, true)) {
+                if (!hit.object || hit.object == body || hit.object->isChildOf(*body)) continue;
+                if (hit.object == target || hit.object->isChildOf(*target)) {
+                    if (!meets) meets = hit.distance;
+                } else if ((hit.collider && !hit.collider->isTrigger()) || ((1 << hit.object->layer()) & lookMask)) {
+                    firstSolid = std::min(firstSolid, hit.distance);
                 }
             }
             if (!meets || firstSolid < *meets - 0.01f) continue;

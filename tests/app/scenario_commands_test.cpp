@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Scenario, CommandTest, ::testing::Values(
     CommandCase{"dump prefs\ndump scene\ndump tasks", "", "coins = 3\nname = \"x\"\nRoot\n  Child\n"},
     CommandCase{"screenshot shot.png", "screenshot shot.png; frame"},
     CommandCase{"screenshot \"my shot.png\"\nframes 1", "screenshot my shot.png; frame"}),
-                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.text); });
+                         [](const auto& test) { return rv::testing::caseName(test.index, test.param.text); });
 
 // The one case above that needs a variable.
 TEST(Command, PointTakesSignedNumbersAndVariables) {
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Scenario, ParseErrorTest, ::testing::Values(
     ErrorCase{"until true soon", "t.scn:1: until: bad number \"soon\""},
     ErrorCase{"wait (1000000.0 * 1000000.0)", "t.scn:1: wait: 999999995904 is more than a day (86400 s)"},
     ErrorCase{"until true (90000)", "t.scn:1: until: 90000 is more than a day (86400 s)"}),
-                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.text); });
+                         [](const auto& test) { return rv::testing::caseName(test.index, test.param.text); });
 
 // Evaluating and freeing a tree recurse: nesting of any kind stops at a depth limit with a
 // line error, never a stack overflow.

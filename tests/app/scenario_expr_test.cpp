@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, ExprTest, ::testing::Values(
     ExprCase{"\"coins: \" + 3", "\"coins: 3\""},
     ExprCase{"true + 1", "error: cannot add bool true and int 1"},
     ExprCase{"$v + 1", "42"}),
-                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.expr); });
+                         [](const auto& test) { return rv::testing::caseName(test.index, test.param.expr); });
 
 INSTANTIATE_TEST_SUITE_P(Comparisons, ExprTest, ::testing::Values(
     ExprCase{"2 < 3", "true"},
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Comparisons, ExprTest, ::testing::Values(
     ExprCase{"\"hello\" contains \"x\"", "false"},
     ExprCase{"123 contains 2", "true"},
     ExprCase{"null contains \"x\"", "false"}),
-                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.expr); });
+                         [](const auto& test) { return rv::testing::caseName(test.index, test.param.expr); });
 
 INSTANTIATE_TEST_SUITE_P(Conditions, ExprTest, ::testing::Values(
     ExprCase{"true and false or true", "true"},
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Conditions, ExprTest, ::testing::Values(
     ExprCase{"1 + 1 == 2 and not false", "true"},
     ExprCase{"1 and true", "error: and takes true or false, got 1"},
     ExprCase{"true or 1", "true"}),
-                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.expr); });
+                         [](const auto& test) { return rv::testing::caseName(test.index, test.param.expr); });
 
 INSTANTIATE_TEST_SUITE_P(Values, ExprTest, ::testing::Values(
     ExprCase{"pref.int(\"coins\")", "30"},
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ExprTest, ::testing::Values(
     ExprCase{"shares.last.file", "\"/tmp/shot.png\""},
     ExprCase{"vibrations.count", "4"},
     ExprCase{"sounds.count(\"Sounds/pop\")", "1"}),
-                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.expr); });
+                         [](const auto& test) { return rv::testing::caseName(test.index, test.param.expr); });
 
 TEST_F(ExprTest, MissingRecordsReadAsNull) {
     host.urls.clear();

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Scenario, RunnerStopTest, ::testing::Values(
     StopCase{"let n -1\nframes 1\nframes $n", "t.scn:3: $n: -1 is below 0"},
     StopCase{"let s 90000\nframes 1\nwait $s", "t.scn:3: $s: 90000 is more than a day (86400 s)"},
     StopCase{"frames 1\ncall Set (1 == 1) \nsend \"Missing\" Open", "t.scn:3: no object \"Missing\""}),
-                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.text); });
+                         [](const auto& test) { return rv::testing::caseName(test.index, test.param.text); });
 
 TEST(Runner, StatusFollowsTheExpects) {
     FakeHost host;

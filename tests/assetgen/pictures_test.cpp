@@ -10,11 +10,7 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace assetgen_test {
 namespace {
@@ -109,8 +105,8 @@ TEST_P(PictureTest, DecodesWithItsSizeAndLook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, PictureTest, ::testing::ValuesIn(expectedPictures()),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                           std::string n = info.param.path;
+                         [](const ::testing::TestParamInfo<Picture>& test) {
+                           std::string n = test.param.path;
                            std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum((unsigned char)c); }, '_');
                            return n;
                          });

@@ -38,8 +38,8 @@ TEST_P(EffectTest, IsShortCleanPcm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, EffectTest, ::testing::ValuesIn(expectedEffects()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string n = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& test) {
+                           std::string n = test.param;
                            std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum((unsigned char)c); }, '_');
                            return n;
                          });
@@ -61,7 +61,7 @@ TEST(MusicTest, LoopsSeamlesslyForHalfAMinute) {
   // The jump from the last sample back to the first is an ordinary step, not a click.
   std::vector<int> steps;
   for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
-  std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
+  std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100), steps.end());
   int p99 = steps[steps.size() * 99 / 100];
   EXPECT_LE(std::abs(s.front() - s.back()), 2 * p99);
 }

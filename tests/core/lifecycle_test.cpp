@@ -30,7 +30,7 @@ public:
     void onDisable() override { note("disable"); }
     void onDestroy() override { note("destroy"); }
     void Ping() { note("ping"); }
-    void Say(std::string s) { note(("say " + s).c_str()); }
+    void Say(const std::string& s) { note(("say " + s).c_str()); }
     void Count(int n) { note(("count " + std::to_string(n)).c_str()); }
     void Boom() { throw std::runtime_error("boom"); }
 

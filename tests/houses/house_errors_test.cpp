@@ -104,9 +104,9 @@ TEST_P(BrokenHouse, IsRefusedSayingWhereAndWhat) {
     EXPECT_TRUE(load.house.rooms.empty()) << "a refused house hands out no half-read data";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BrokenHouse, testing::ValuesIn(kBroken), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Faults, BrokenHouse, testing::ValuesIn(kBroken), [](const auto& test) {
     std::string name;
-    for (const char* c = info.param.fault; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    for (const char* c = test.param.fault; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
 });
 

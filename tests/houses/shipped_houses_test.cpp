@@ -56,7 +56,7 @@ TEST_P(ShippedHouse, StartsInTheTutorialsRoomAndHoldsEveryKindOfWork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, ShippedHouse, testing::Range(0, 4),
-                         [](const auto& info) { return "House" + std::to_string(info.param + 1); });
+                         [](const auto& test) { return "House" + std::to_string(test.param + 1); });
 
 TEST(ShippedHouses, EachHasItsOwnLooksAndLayout) {
     ASSERT_TRUE(shipped().ok()) << shipped().error;

@@ -103,7 +103,7 @@ TEST_P(ClosedDoor, IsNeverPassed) {
 INSTANTIATE_TEST_SUITE_P(Physics, ClosedDoor,
                          ::testing::Values(DoorCase{"walking_straight", 3, 0}, DoorCase{"running_straight", 8, 0},
                                            DoorCase{"running_slanted", 8, 35}, DoorCase{"running_grazing", 8, 75}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class HitRecorder : public ComponentT<HitRecorder>, public ControllerHitListener {
 public:
@@ -165,7 +165,7 @@ TEST_P(Steps, SmallOnesAreClimbedTallOnesBlock) {
 INSTANTIATE_TEST_SUITE_P(Physics, Steps,
                          ::testing::Values(StepCase{"kerb", 0.2f, true}, StepCase{"stair", 0.28f, true},
                                            StepCase{"crate", 0.5f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct SlopeCase {
     const char* name;
@@ -193,7 +193,7 @@ TEST_P(Slopes, GentleOnesAreWalkedUpSteepOnesAreNot) {
 INSTANTIATE_TEST_SUITE_P(Physics, Slopes,
                          ::testing::Values(SlopeCase{"gentle", 20, true}, SlopeCase{"limit", 40, true},
                                            SlopeCase{"steep", 60, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Walking, TeleportingByTheTransformIsTakenUpAndRaysSeeTheCapsule) {
     ground();

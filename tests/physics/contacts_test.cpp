@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"trigger_on_dynamic_static_solid", true, Kind::Dynamic, false, Kind::None, true, "trigger enter B"},
                       RuleCase{"kinematic_trigger_kinematic_solid", true, Kind::Kinematic, false, Kind::Kinematic, true, "trigger enter B"},
                       RuleCase{"layers_kept_apart", true, Kind::None, false, Kind::Kinematic, false, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Contacts, ChildColliderOfABodyReportsToTheBodyObjectToo) {
     logged(box("zone", {0, 0, 0}, {2, 2, 2}, Layers::Default, true));
@@ -181,7 +181,7 @@ std::string leaveName(Leave l) {
 INSTANTIATE_TEST_SUITE_P(Physics, LeavingWhileTouching,
                          ::testing::Values(Leave::DisableCollider, Leave::DeactivateObject, Leave::DestroyObject,
                                            Leave::DisableBody),
-                         [](const auto& info) { return leaveName(info.param); });
+                         [](const auto& test) { return leaveName(test.param); });
 
 TEST_F(Contacts, SwitchingTheTriggerFlagWhileTouchingEndsOneKindAndStartsTheOther) {
     Object& block = logged(box("block", {0, 0, 0}, {2, 1, 2}));

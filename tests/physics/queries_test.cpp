@@ -77,6 +77,7 @@ TEST_F(Queries, OverlapBoxListsExactlyTheOverlappingColliders) {
     ASSERT_TRUE(turnedBounds.min().x < 1.f && turnedBounds.min().z < 1.f) << "the case needs bounds that overlap";
     auto names = [](const std::vector<Collider*>& cs) {
         std::vector<std::string> out;
+        out.reserve(cs.size());
         for (Collider* c : cs) out.push_back(c->name());
         return out;
     };

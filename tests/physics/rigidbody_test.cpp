@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FreezeCase{"position", RigidbodyConstraints::FreezePosition, {3, 3, 3}, {0, 0, 0}},
                       FreezeCase{"height", RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation,
                                  {0, 3, 3}, {1, 0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Bodies, KinematicBodyFollowsMovePositionAndPushesLooseBodies) {
     world->setGravity({0, 0, 0});

@@ -93,8 +93,8 @@ protected:
             // Say what the look ray meets instead, and from where.
             std::ostringstream seen;
             const Transform& eye = c->transform();
-            for (auto& h : s->engine().get<PhysicsWorld>().raycastAll(eye.position(), eye.forward(), 4.f, ~0, true))
-                seen << " " << h.object->name() << "@" << h.distance;
+            for (auto& hit : s->engine().get<PhysicsWorld>().raycastAll(eye.position(), eye.forward(), 4.f, ~0, true))
+                seen << " " << hit.object->name() << "@" << hit.distance;
             const glm::vec3 e = eye.position(), b = o.transform().position();
             ADD_FAILURE() << where << ": the look ray from (" << e.x << ", " << e.y << ", " << e.z << ") toward the item at ("
                           << b.x << ", " << b.y << ", " << b.z << ") meets:" << seen.str();
@@ -155,7 +155,7 @@ TEST_P(EveryItem, CanBeFinishedByPlaying) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, EveryItem, ::testing::Values(0, 1, 2, 3),
-                         [](const auto& info) { return "House" + std::to_string(info.param + 1); });
+                         [](const auto& test) { return "House" + std::to_string(test.param + 1); });
 
 }  // namespace
 }  // namespace rv

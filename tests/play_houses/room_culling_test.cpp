@@ -91,7 +91,7 @@ TEST_P(RoomCulling, HidesNothingThatShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, RoomCulling, ::testing::Values(0, 1, 2, 3),
-                         [](const auto& info) { return "House" + std::to_string(info.param + 1); });
+                         [](const auto& test) { return "House" + std::to_string(test.param + 1); });
 
 }  // namespace
 }  // namespace rv

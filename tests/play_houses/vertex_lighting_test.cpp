@@ -78,7 +78,7 @@ TEST_P(VertexLighting, KeepsThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, VertexLighting, ::testing::Values(0, 1, 2, 3),
-                         [](const auto& info) { return "House" + std::to_string(info.param + 1); });
+                         [](const auto& test) { return "House" + std::to_string(test.param + 1); });
 
 }  // namespace
 }  // namespace rv

@@ -87,7 +87,7 @@ TEST_P(WipingView, WipingEveryVisiblePartFinishesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, WipingView, ::testing::Values(0, 1, 2, 3),
-                         [](const auto& info) { return "House" + std::to_string(info.param + 1); });
+                         [](const auto& test) { return "House" + std::to_string(test.param + 1); });
 
 }  // namespace
 }  // namespace rv

@@ -68,8 +68,8 @@ TEST_P(MenuAtSize, ControlsLieOnScreenApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, MenuAtSize, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(1920, 1080)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         [](const auto& test) {
+                             return std::to_string(test.param.x) + "x" + std::to_string(test.param.y);
                          });
 
 // The title and the lower bar keep to the layout's places when the window changes shape: with

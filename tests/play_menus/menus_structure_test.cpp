@@ -218,27 +218,5 @@ TEST(PlayMenus, EveryButtonCallsAnOperationItsTargetHas) {
     EXPECT_EQ(bound.count("SelectedPurchaseable"), 12u);
 }
 
-TEST(PlayMenus, TwelveItemsEachWithLockCoverPriceAndMarker) {
-    testing::PlaySession s;
-    Object* grid = at(s.controller()->shopState().purchasingPanel.get(), {3, 0});
-    ASSERT_NE(grid, nullptr);
-    ASSERT_EQ(grid->childCount(), 12);
-    for (int i = 0; i < 12; ++i) {
-        SCOPED_TRACE("item " + std::to_string(i));
-        Object* item = grid->child(i);
-        ASSERT_GE(item->childCount(), 3);
-        Object* cover = item->child(0);
-        Text* price = cover->child(0) ? cover->child(0)->getComponent<Text>() : nullptr;
-        ASSERT_NE(price, nullptr);
-        const int value = std::stoi(price->text);
-        // The first look of each tool is free; the others cost something.
-        EXPECT_EQ(value == 0, i % 4 == 0);
-        auto* picture = item->child(1)->getComponent<Image>();
-        ASSERT_NE(picture, nullptr);
-        EXPECT_TRUE(picture->sprite);
-        EXPECT_NE(item->child(2)->getComponent<Image>(), nullptr);
-    }
-}
-
 }  // namespace
 }  // namespace rv

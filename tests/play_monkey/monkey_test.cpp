@@ -71,7 +71,7 @@ TEST_P(Monkey, AfterEveryBurstThePlayerIsBackInPlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u),
-                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+                         [](const auto& test) { return "Seed" + std::to_string(test.param); });
 
 long residentKiB() {
     std::ifstream status("/proc/self/status");

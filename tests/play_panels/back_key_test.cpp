@@ -26,8 +26,8 @@ struct BackRow {
 
 TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
     testing::PlaySession s;
-    rayCastSript& c = *s.controller();
-    testing::PanelFixture f(s.engine(), c);
+    rayCastSript& ctl = *s.controller();
+    testing::PanelFixture fixture(s.engine(), ctl);
     Ads& ads = s.engine().get<Services>().ads();
 
     const BackRow rows[] = {
@@ -134,12 +134,12 @@ TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
     };
     for (const BackRow& row : rows) {
         SCOPED_TRACE(row.what);
-        f.playing();
-        c.adState().ads_timer = 50.f;
-        row.open(c, f);
+        fixture.playing();
+        ctl.adState().ads_timer = 50.f;
+        row.open(ctl, fixture);
         const int interstitials = ads.requestCount(AdKind::Interstitial);
-        c.EscapeResponse();
-        row.check(c, f);
+        ctl.EscapeResponse();
+        row.check(ctl, fixture);
         const bool resumes = row.what == "pause resumes with an interstitial";
         EXPECT_EQ(ads.requestCount(AdKind::Interstitial) - interstitials, resumes ? 1 : 0);
     }

@@ -28,7 +28,7 @@ struct RatePrompt : ::testing::Test {
 
 TEST_F(RatePrompt, ThePanelPopsInThenTheStarsAnEighthOfASecondApart) {
     ASSERT_EQ(panelScale(), 0.f);
-    const float t0 = s.engine().time().time();
+    const float t0 = static_cast<float>(s.engine().time().time());
     c.OpanRatePanel();
     until(t0, 0.3f);
     EXPECT_GT(panelScale(), 0.f);
@@ -52,7 +52,7 @@ TEST_F(RatePrompt, RatingRemembersReportsOpensTheStoreAndShrinksEverything) {
     s.seconds(1.5f);
     Services& services = s.engine().get<Services>();
 
-    const float t0 = s.engine().time().time();
+    const float t0 = static_cast<float>(s.engine().time().time());
     c.YesGoingForRate();
     EXPECT_EQ(s.prefs().getInt("Rated"), 1);
     const auto& events = services.analytics().events();
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RateAsk,
                                            AskCase{"NotNowOnce", 1, 0, 1, true},
                                            AskCase{"NotNowTwice", 1, 0, 2, false},
                                            AskCase{"Rated", 1, 1, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace rv

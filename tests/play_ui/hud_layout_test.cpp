@@ -375,7 +375,7 @@ TEST_P(HudOverlapTest, ControlsDoNotCoverEachOther) {
 INSTANTIATE_TEST_SUITE_P(Shapes, HudOverlapTest,
                          ::testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1920, 1080),
                                            glm::ivec2(2048, 1536), glm::ivec2(2400, 1080), glm::ivec2(2560, 1080)),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+                         [](const auto& test) { return std::to_string(test.param.x) + "x" + std::to_string(test.param.y); });
 
 }  // namespace
 }  // namespace rv

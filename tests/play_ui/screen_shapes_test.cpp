@@ -156,9 +156,9 @@ TEST_P(PanelShapes, NothingCoversAnythingElseAndAllIsOnScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PanelShapes, ::testing::ValuesIn(allCases()), [](const auto& info) {
-    return std::string(info.param.view->name) + "_" + std::to_string(info.param.shape.width) + "x" +
-           std::to_string(info.param.shape.height);
+INSTANTIATE_TEST_SUITE_P(Shapes, PanelShapes, ::testing::ValuesIn(allCases()), [](const auto& test) {
+    return std::string(test.param.view->name) + "_" + std::to_string(test.param.shape.width) + "x" +
+           std::to_string(test.param.shape.height);
 });
 
 }  // namespace

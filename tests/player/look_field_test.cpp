@@ -36,7 +36,7 @@ TEST_P(LookFieldRelease, ShortReleasesAreTapsAndLongerOnesCompleteTheLookStep) {
 INSTANTIATE_TEST_SUITE_P(Cases, LookFieldRelease,
                          ::testing::Values(ReleaseCase{"TwoPixels", 2, true, 0}, ReleaseCase{"FivePixels", 5, true, 1},
                                            ReleaseCase{"FifteenPixels", 15, false, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(LookFieldRelease, WithoutAControllerTapsAndDragsAreHarmless) {
     spawn();
@@ -115,7 +115,7 @@ TEST_P(LookTurn, DragsTurnTheBodyAndTiltTheCamera) {
 INSTANTIATE_TEST_SUITE_P(Cases, LookTurn,
                          ::testing::Values(TurnCase{"Right", {100, 0}, 15, 0}, TurnCase{"Left", {-60, 0}, -9, 0},
                                            TurnCase{"Up", {0, 100}, 0, 15}, TurnCase{"Down", {0, -200}, 0, -30}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(LookTurn, PitchStopsAtTheVerticalAndTurnsBackAtOnce) {
     spawn();
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CursorCase{"LockedFromTheStart", true, Key::Unknown, false, CursorLockMode::Locked},
                       CursorCase{"EscapeFrees", true, Key::Escape, false, CursorLockMode::None},
                       CursorCase{"ClickLocksAgain", true, Key::Escape, true, CursorLockMode::Locked}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace rv::game::testing

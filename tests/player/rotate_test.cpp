@@ -32,7 +32,7 @@ TEST_P(Spinning, TurnsAboutTheWorldVertical) {
 INSTANTIATE_TEST_SUITE_P(Cases, Spinning,
                          ::testing::Values(SpinCase{"Level", {0, 30, 0}, {0, 80, 0}},
                                            SpinCase{"TiltedPastNorth", {20, 350, 0}, {20, 40, 0}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace rv::game::testing

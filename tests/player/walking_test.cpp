@@ -1,5 +1,6 @@
 // The walker on the floor: standing, walking and running by the joystick, falling off a
 // ledge, landing, and pushing what is loose.
+#include <cmath>
 #include <vector>
 
 #include "player_fixture.h"
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Walking,
                                            WalkCase{"QuarterRight", {0.25f, 0}, false, {0, 0, -1}, 2.5f},
                                            WalkCase{"HalfBackLeft", {-0.35f, -0.35f}, false, {-0.70710678f, 0, 0.70710678f}, 2.5f},
                                            WalkCase{"RunForward", {0, 1}, true, {1, 0, 0}, 5.f}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(PlayerFixture, RunningWidensTheViewAndWalkingNarrowsItBack) {
     spawn();
@@ -81,9 +82,9 @@ TEST_F(PlayerFixture, WalkingOffALedgeFallsFromRestAndLandsOnce) {
     std::vector<float> fall;  // vertical speed while airborne, once per physics step
     bool wasAirborne = false;
     for (int i = 0; i < 240 && !(wasAirborne && rig.capsule->isGrounded()); ++i) {
-        const long before = static_cast<long>(engine.time().fixedTime() / Clock::kFixedDelta + 0.5f);
+        const long before = std::lround(engine.time().fixedTime() / Clock::kFixedDelta);
         frame();
-        const long after = static_cast<long>(engine.time().fixedTime() / Clock::kFixedDelta + 0.5f);
+        const long after = std::lround(engine.time().fixedTime() / Clock::kFixedDelta);
         if (!rig.capsule->isGrounded() && after != before) {
             wasAirborne = true;
             fall.push_back(rig.controller->m_MoveDir.y);
@@ -150,7 +151,7 @@ TEST_P(Pushing, WalkingIntoABodyPushesItUnlessItIsKinematic) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Pushing,
                          ::testing::Values(PushCase{"Loose", false, true}, PushCase{"Kinematic", true, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace rv::game::testing

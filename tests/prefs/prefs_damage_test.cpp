@@ -33,7 +33,7 @@ void spoilPages(const std::string& path) {
         store.save();
     }
     std::string bytes = readFile(path);
-    std::string junk = randomBytes(3 * 4096, 7);
+    std::string junk = randomBytes(size_t{3} * 4096, 7);
     bytes.replace(bytes.size() / 2 / 4096 * 4096, junk.size(), junk);
     writeFile(path, bytes);
 }
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& p) { rawSql(p, "CREATE TABLE prefs (name TEXT, val)"); },
                    "columns (name, val)"},
         DamageCase{"CorruptPages", spoilPages, "integrity check"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrefsDamage, EachDamagedCopyIsKept) {
     TempDir dir;

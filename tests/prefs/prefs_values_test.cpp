@@ -1,7 +1,6 @@
 // Typed reads and writes in memory, and exact round trips of awkward values through the file.
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "platform/prefs/prefs_store.h"
@@ -44,7 +43,7 @@ TEST_P(TypedReads, OnlyTheMatchingTypeReadsTheValue) {
 INSTANTIATE_TEST_SUITE_P(Types, TypedReads,
                          ::testing::Values(TypedCase{"Int", std::int32_t{42}}, TypedCase{"Float", 1.25f},
                                            TypedCase{"String", std::string("hello")}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A value of the wrong type under a game key (an edited store) reads as the default, and says
 // so once per key.
@@ -111,7 +110,7 @@ TEST(PrefsValue, FormatsSpecialFloats) {
 
 bool sameFloat(float a, float b) {
     if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
-    return std::memcmp(&a, &b, sizeof a) == 0;  // tells -0 from +0
+    return a == b && std::signbit(a) == std::signbit(b);  // tells -0 from +0
 }
 
 // Values that tend to get mangled on the way to a database and back.

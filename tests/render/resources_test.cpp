@@ -75,6 +75,7 @@ TEST_F(ResourcesTest, AFileAskedForAsTextureAndAsSpriteIsReadOnce) {
 
 TEST_F(ResourcesTest, AnUnpackedCopyIsReadWhenItIsGoodAndAsNewAsThePng) {
     // The unpacked form says green where the PNG says red: which one was read shows.
+    // The eight magic bytes: seven letters and the literal's closing NUL.
     auto writeRaw = [&](const char* magic, int w, int h, size_t pixelBytes) {
         std::ofstream o(root / "UI" / "Panel.rgba", std::ios::binary | std::ios::trunc);
         o.write(magic, 8);
@@ -83,17 +84,17 @@ TEST_F(ResourcesTest, AnUnpackedCopyIsReadWhenItIsGoodAndAsNewAsThePng) {
         const std::string px = std::string("\x00\xff\x00\xff", 4) + std::string("\x00\x00\xff\xff", 4);
         o.write(px.data(), static_cast<std::streamsize>(std::min(pixelBytes, px.size())));
     };
-    writeRaw("RVRGBA1\0", 1, 2, 8);
+    writeRaw("RVRGBA1", 1, 2, 8);
     EXPECT_EQ(res->texture("UI/Panel")->pixels[1], 255);  // green, bottom row
     struct Case {
         const char* what;
         std::function<void()> spoil;
     };
     const Case cases[] = {
-        {"cut short", [&] { writeRaw("RVRGBA1\0", 1, 2, 5); }},
-        {"another kind", [&] { writeRaw("NOTRAW1\0", 1, 2, 8); }},
+        {"cut short", [&] { writeRaw("RVRGBA1", 1, 2, 5); }},
+        {"another kind", [&] { writeRaw("NOTRAW1", 1, 2, 8); }},
         {"older than the PNG", [&] {
-             writeRaw("RVRGBA1\0", 1, 2, 8);
+             writeRaw("RVRGBA1", 1, 2, 8);
              fs::last_write_time(root / "UI" / "Panel.rgba", fs::last_write_time(root / "UI" / "Panel.png") - std::chrono::hours(1));
          }},
     };

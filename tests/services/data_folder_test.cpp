@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"xdg_before_home", nullptr, "xdg", "home", "xdg/some-game"},
         FolderCase{"home_when_xdg_unset", nullptr, nullptr, "home", "home/.local/share/some-game"},
         FolderCase{"home_when_xdg_empty", nullptr, "", "home", "home/.local/share/some-game"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DataFolder, RelativeXdgIsIgnored) {
     rvtest::TempDir tmp;

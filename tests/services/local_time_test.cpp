@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{{2000, 1, 1, 0, 0, 0}, "yyyyy", "2000y"},
         FormatCase{{2024, 2, 29, 1, 2, 3}, "at HH h, d=dd, T", "at 01 h, d=29, T"},
         FormatCase{{2024, 2, 29, 1, 2, 3}, "", ""}),
-                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.pattern); });
+                         [](const auto& test) { return rv::testing::caseName(test.index, test.param.pattern); });
 
 TEST(LocalTime, ReplacedClockIsReadOnEveryCall) {
     int second = 0;

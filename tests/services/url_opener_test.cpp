@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UrlSchemes,
                                            SchemeCase{"/usr/bin/xterm", false},
                                            SchemeCase{"--help", false},
                                            SchemeCase{"", false}),
-                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.url); });
+                         [](const auto& test) { return rv::testing::caseName(test.index, test.param.url); });
 
 struct MarketCase {
     const char* url;
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "https://play.google.com/store/apps/details?id=com.a.b"},
         MarketCase{"market://details", nullptr}, MarketCase{"market://details?id=", nullptr},
         MarketCase{"https://example.com/?id=com.a.b", nullptr}),
-                         [](const auto& info) { return rv::testing::caseName(info.index, info.param.url); });
+                         [](const auto& test) { return rv::testing::caseName(test.index, test.param.url); });
 
 TEST(UrlOpener, RecordsEveryUrlAndLogsRefusals) {
     rv::Log log;

@@ -4,6 +4,7 @@
 // through the same host the command line uses.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -69,7 +70,7 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt_->virtualFrame();
     }
-    void seconds(float s) { frames(static_cast<int>(s * rt_->options().fps + 0.5f)); }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s * rt_->options().fps))); }
 
     // Runs scenario text; the outcome's status is 0 when every expect held. Output and
     // errors land in lastOutput().

@@ -19,8 +19,8 @@ public:
 
     void Done() { calls.push_back("Done"); }
     void DoneInt(int n) { calls.push_back("DoneInt " + std::to_string(n)); }
-    void DoneText(std::string s) { calls.push_back("DoneText " + s); }
-    void DoneObj(Ref<Object> o) { calls.push_back("DoneObj " + (o ? o->name() : std::string("null"))); }
+    void DoneText(const std::string& s) { calls.push_back("DoneText " + s); }
+    void DoneObj(const Ref<Object>& o) { calls.push_back("DoneObj " + (o ? o->name() : std::string("null"))); }
     void OnValue(float v) { values.push_back(v); }
     void Boom() { throw std::runtime_error("boom"); }
 

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // release over b just ends it.
                       ClickCase{"OtherObject", {300, 100}, false, {"down a", "begin a", "drag 200,0 a", "up a", "end a"}},
                       ClickCase{"Nothing", {900, 900}, true, {"down a", "begin a", "drag 800,800 a", "up a", "end a"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 class Flag : public ComponentT<Flag> {
 public:
@@ -47,7 +47,7 @@ public:
     std::string lastArg;
     void Clicked(std::string arg) {
         ++clicks;
-        lastArg = arg;
+        lastArg = std::move(arg);
     }
     static void describe(TypeBuilder<Flag>& b) { b.op("Clicked", &Flag::Clicked); }
 };
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HiddenCase{"CanvasDisabled", [](Object&, Object& c) { c.getComponent<Canvas>()->setEnabled(false); }},
                       HiddenCase{"NoHitTarget", [](Object& f, Object&) { f.getComponent<Image>()->raycastTarget = false; }},
                       HiddenCase{"ScaledToNothing", [](Object& f, Object&) { f.transform().setLocalScale(glm::vec3(0.f)); }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(EventSystemTest, TopmostElementTakesThePress) {
     // Later siblings lie on top; a canvas of higher sort order lies over one made later.

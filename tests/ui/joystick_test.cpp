@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JoystickAxes,
                                            AxisCase{"Rim", {0, 1}, {0, 1}},
                                            AxisCase{"Beyond", {3, 0}, {1, 0}},
                                            AxisCase{"BeyondDiagonal", {2, 2}, {0.70710678f, 0.70710678f}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(JoystickTest, KeysDriveItUnlessAPointerHoldsIt) {
     makeStick();

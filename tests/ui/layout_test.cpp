@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, AnchorTest,
                                            SizeCase{2560, 1080, 1.f, 0, 1080},
                                            // 720 wide, a 540-high band in the middle of 1280
                                            SizeCase{720, 1280, 720 / 1920.f, 370, 910}),
-                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+                         [](const auto& test) { return std::to_string(test.param.width) + "x" + std::to_string(test.param.height); });
 
 using LayoutTest = UiFixture;
 
@@ -115,6 +115,7 @@ TEST_F(LayoutTest, GridFillsRowsOfTheColumnCount) {
     g.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     g.constraintCount = 2;
     std::vector<RectTransform*> cells;
+    cells.reserve(5);
     for (int i = 0; i < 5; ++i)
         cells.push_back(&ui::createRect(engine, "cell" + std::to_string(i), grid.object(), {0, 0}, {0, 0}, {0, 0}, {1, 1}));
     frame();
@@ -188,15 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
         RelayoutCase{"ReadingPositions", [](auto& l, auto& r, auto&, auto&) { (void)l.anchoredPosition(), (void)r.screenRect(); }, false},
         RelayoutCase{"RectSize", [](auto&, auto& r, auto&, auto&) { r.setSizeDelta({100, 80}); }, true},
         RelayoutCase{"TransformMove", [](auto& l, auto&, auto&, auto&) { l.transform().setPosition({10, 20, 0}); }, true},
-        RelayoutCase{"Text", [](auto&, auto&, auto& t, auto&) { t.text = "two"; }, true},
-        RelayoutCase{"TextSize", [](auto&, auto&, auto& t, auto&) { t.fontSize = 30; }, true},
+        RelayoutCase{"Text", [](auto&, auto&, auto& text, auto&) { text.text = "two"; }, true},
+        RelayoutCase{"TextSize", [](auto&, auto&, auto& text, auto&) { text.fontSize = 30; }, true},
         RelayoutCase{"GroupSpacing", [](auto& l, auto&, auto&, auto&) { l.object().template getComponent<VerticalLayoutGroup>()->spacing = 7; }, true},
         RelayoutCase{"GroupDisabled", [](auto& l, auto&, auto&, auto&) { l.object().template getComponent<VerticalLayoutGroup>()->setEnabled(false); }, true},
         RelayoutCase{"ChildHidden", [](auto&, auto& r, auto&, auto&) { r.object().setActive(false); }, true},
         RelayoutCase{"Sprite", [](auto&, auto&, auto&, auto& i) { i.sprite = std::make_shared<Sprite>(); }, true},
         RelayoutCase{"ChildAdded", [](auto& l, auto&, auto&, auto&) {
             ui::createRect(l.object().engine(), "more", l.object(), {0, 0}, {0, 0}, {0, 0}, {10, 10}); }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LayoutTest, ListAndTextFollowTheirChangesWhenLaidOutAgain) {
     RectTransform& list = ui::createRect(engine, "list", *canvas, {0, 1}, {0, 1}, {0, 0}, {400, 0});

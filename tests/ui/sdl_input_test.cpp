@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RepeatDropped", key(SDL_KEYDOWN, SDL_SCANCODE_W, 1), std::nullopt},
         Case{"UnnamedKeyDropped", key(SDL_KEYDOWN, SDL_SCANCODE_F13), std::nullopt},
         Case{"NotInput", [] { SDL_Event e{}; e.type = SDL_QUIT; return e; }(), std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(KeyNames, RoundTripAndAliases) {
     for (int k = 1; k < static_cast<int>(Key::Count); ++k) EXPECT_EQ(keyFromName(keyName(static_cast<Key>(k))), static_cast<Key>(k));

@@ -15,6 +15,7 @@ Part part(const Shape& s, Color c, float shadeK, float line) {
 
 void cartoon(Canvas& c, const std::vector<Part>& parts, float outline, float dx, float dy) {
   std::vector<Shape> all;
+  all.reserve(parts.size());
   for (const Part& p : parts) all.push_back(p.shape);
   if (outline > 0) c.fill(grow(unite(all), outline), pal::navy);
   for (const Part& p : parts) {
@@ -52,6 +53,7 @@ V2 rotatedPoint(V2 p, V2 o, float deg) {
 
 std::vector<V2> rotated(const std::vector<V2>& pts, V2 o, float deg) {
   std::vector<V2> out;
+  out.reserve(pts.size());
   for (V2 p : pts) out.push_back(rotatedPoint(p, o, deg));
   return out;
 }

@@ -74,11 +74,13 @@ void moon(Canvas& c, Color) {
 }
 void sun(Canvas& c, Color) {
   std::vector<Shape> rays;
+  rays.reserve(12);
   for (int i = 0; i < 12; ++i) rays.push_back(rotate(roundRect(120, 22, 16, 34, 8), 128, 100, i * 30.0f));
   cartoon(c, {part(unite(rays), pal::orange, 0), part(circle(128, 100, 50), pal::yellow)});
 }
 void flower(Canvas& c, Color k) {
   std::vector<Part> petals;
+  petals.reserve(7);
   for (int i = 0; i < 6; ++i) petals.push_back(part(rotate(ellipse(128, 64, 22, 34), 128, 100, i * 60.0f), k, -0.1f));
   petals.push_back(part(circle(128, 100, 24), pal::yellow));
   cartoon(c, petals);

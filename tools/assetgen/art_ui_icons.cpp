@@ -70,7 +70,8 @@ Canvas tablet() {
   c.fill(screen, linear({0, 60}, hex(0x7EE0D6), {0, 196}, pal::teal));
   const Color tiles[4] = {pal::yellow, pal::coral, pal::cream, pal::green};
   for (int i = 0; i < 4; ++i) {
-    float x = 62 + (i % 2) * 70.0f, y = 74 + (i / 2) * 58.0f;
+    const int column = i % 2, row = i / 2;
+    float x = 62 + column * 70.0f, y = 74 + row * 58.0f;
     Shape t = roundRect(x, y, 58, 46, 10);
     c.outlined(t, tiles[i], pal::navy, 3.5f);
   }

@@ -142,7 +142,7 @@ Mask Mask::dilated(float radius) const {
     for (int y = 0; y < H; ++y) g[size_t(y) * W + x] = line[y];
   }
   for (int y = 0; y < H; ++y) {
-    line.assign(g.begin() + size_t(y) * W, g.begin() + size_t(y + 1) * W);
+    line.assign(g.begin() + std::ptrdiff_t(y) * W, g.begin() + std::ptrdiff_t(y + 1) * W);
     edt1d(line, d, v, z);
     for (int x = 0; x < W; ++x) {
       float c = clamp01(radius + 0.5f - float(std::sqrt(line[x])));

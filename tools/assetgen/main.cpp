@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "generators.h"
-#include "stb_image_write.h"
+#include <stb_image_write.h>
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,5 +1,6 @@
 #pragma once
 // A small synthesiser: oscillators, envelopes, filters and mixing into mono buffers.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ inline constexpr int kRate = 44100;
 struct Sound {
   int rate = kRate;
   std::vector<float> samples;
-  explicit Sound(float seconds = 0, int r = kRate) : rate(r), samples(size_t(seconds * r + 0.5f), 0.0f) {}
+  explicit Sound(float seconds = 0, int r = kRate) : rate(r), samples(size_t(std::floor(seconds * r + 0.5f)), 0.0f) {}
   float seconds() const { return float(samples.size()) / rate; }
 };
 

@@ -132,7 +132,8 @@ Canvas dust() {
 Canvas glass() {
   return shader(512, 512, [](float u, float v, int, int) {
     float d = u + v;
-    float band = std::exp(-std::pow((d - 0.75f) / 0.09f, 2)) * 0.45f + std::exp(-std::pow((d - 1.0f) / 0.025f, 2)) * 0.4f;
+    float band = static_cast<float>(std::exp(-std::pow((d - 0.75f) / 0.09f, 2)) * 0.45f +
+                                    std::exp(-std::pow((d - 1.0f) / 0.025f, 2)) * 0.4f);
     float rim = smoothstep(0.85f, 1.0f, std::max(std::fabs(u - 0.5f), std::fabs(v - 0.5f)) * 2) * 0.15f;
     Color c = mix(hex(0xBFE6FA), hex(0xE4F6FF), v);
     c = mix(c, pal::white, clamp01(band * 1.5f));

@@ -75,7 +75,7 @@ Canvas plaster() {
       float cx = hash01(k, 1, 60), cy = hash01(k, 2, 60), r = 0.25f + hash01(k, 3, 60) * 0.25f;
       float dx = wrapDelta(u, cx), dy = wrapDelta(v, cy);
       float d = std::sqrt(dx * dx + dy * dy);
-      sweep += std::exp(-std::pow((d - r) * 40, 2)) * 0.025f;
+      sweep += static_cast<float>(std::exp(-std::pow((d - r) * 40, 2)) * 0.025f);
     }
     float n = tileFbm(u, v, 8, 4, 61) * 0.025f + (hash01(x, y, 62) - 0.5f) * 0.012f;
     return tone(base, n + sweep);
@@ -121,7 +121,7 @@ Canvas trashBag() {
     float nl = std::sqrt(dx * dx + dy * dy + 1);
     float nx = -dx / nl, ny = -dy / nl, nz = 1 / nl;
     float diffuse = std::max(0.0f, (nx * lx + ny * ly + nz * lz) / ll);
-    float spec = std::pow(std::max(0.0f, nx * hx + ny * hy + nz * hz), 28);
+    float spec = static_cast<float>(std::pow(std::max(0.0f, nx * hx + ny * hy + nz * hz), 28));
     Color c = tone(base, (diffuse - 0.7f) * 0.5f);
     return mix(c, hex(0xC9D8F0), std::min(0.8f, spec * 0.9f));
   });
@@ -164,7 +164,7 @@ Canvas sky() {
   return shader(1024, 512, [&](float u, float v, int, int) {
     Color c = mix(hex(0x4FA8E8), hex(0xDFF4FF), std::pow(v, 1.4f));
     float n = tileFbm(u, v * 0.5f, 8, 4, 5, 130) + 0.25f;
-    float band = std::exp(-std::pow((v - 0.55f) * 4, 2));
+    float band = static_cast<float>(std::exp(-std::pow((v - 0.55f) * 4, 2)));
     float cloud = smoothstep(0.15f, 0.6f, n * band);
     return mix(c, pal::white, cloud * 0.9f);
   });

@@ -386,7 +386,8 @@ ParsedScenario parseScenario(std::string_view text, const std::string& fileName)
         ++line;
         LineWords words = splitWords(raw);
         auto report = [&](const std::string& m) {
-            out.errors.push_back(fileName + ":" + std::to_string(line) + ": " + m);
+            out.errors.push_back(fileName + ":" + std::to_string(line) + ": ");
+            out.errors.back() += m;
         };
         if (!words.error.empty()) {
             report(words.error);

@@ -26,7 +26,8 @@ class Trackable {
 public:
     Trackable() : token_(std::make_shared<LifeToken>(LifeToken{this})) {}
     Trackable(const Trackable&) : Trackable() {}
-    Trackable& operator=(const Trackable&) { return *this; }
+    // A copy keeps its own life token: nothing is assigned, so self-assignment is harmless.
+    Trackable& operator=(const Trackable&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Trackable() { token_->target = nullptr; }
 
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }

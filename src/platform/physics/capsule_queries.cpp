@@ -12,7 +12,7 @@ using namespace physics_detail;
 namespace {
 
 struct CapsuleSweep : btCollisionWorld::ConvexResultCallback {
-    CapsuleSweep(const PhysicsWorld::Impl& w, const CharacterController& cc) : w(w), cc(cc) {}
+    CapsuleSweep(const PhysicsWorld::Impl& world, const CharacterController& character) : w(world), cc(character) {}
     const PhysicsWorld::Impl& w;
     const CharacterController& cc;
     CapsuleSweepHit best;
@@ -38,8 +38,8 @@ struct CapsuleSweep : btCollisionWorld::ConvexResultCallback {
 };
 
 struct CapsuleOverlap : btCollisionWorld::ContactResultCallback {
-    CapsuleOverlap(const PhysicsWorld::Impl& w, const CharacterController& cc, const btCollisionObject* self)
-        : w(w), cc(cc), self(self) {}
+    CapsuleOverlap(const PhysicsWorld::Impl& world, const CharacterController& character, const btCollisionObject* own)
+        : w(world), cc(character), self(own) {}
     const PhysicsWorld::Impl& w;
     const CharacterController& cc;
     const btCollisionObject* self;

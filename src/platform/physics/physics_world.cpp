@@ -40,8 +40,8 @@ private:
 // Bullet sweeps only convex bodies, and ours are compounds: a continuous body is swept here,
 // with a sphere inside it, from where the step began to where it ended.
 struct ContinuousSweep : btCollisionWorld::ClosestConvexResultCallback {
-    ContinuousSweep(const PhysicsWorld::Impl& w, const btCollisionObject* me, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), w(w), me(me) {}
+    ContinuousSweep(const PhysicsWorld::Impl& world, const btCollisionObject* own, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), w(world), me(own) {}
     const PhysicsWorld::Impl& w;
     const btCollisionObject* me;
 

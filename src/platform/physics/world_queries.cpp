@@ -95,9 +95,9 @@ bool raySphere(float radius, const btVector3& center, const btVector3& from, con
 }
 
 struct RayQuery : btCollisionWorld::RayResultCallback {
-    RayQuery(const PhysicsWorld::Impl& w, int mask, bool triggers, bool all, const btVector3& from, const btVector3& to,
-             float length)
-        : w(w), mask(mask), triggers(triggers), all(all), from(from), to(to), length(length) {}
+    RayQuery(const PhysicsWorld::Impl& world, int layers, bool withTriggers, bool every, const btVector3& start,
+             const btVector3& end, float distance)
+        : w(world), mask(layers), triggers(withTriggers), all(every), from(start), to(end), length(distance) {}
     const PhysicsWorld::Impl& w;
     int mask;
     bool triggers, all;
@@ -162,8 +162,8 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
 };
 
 struct OverlapQuery : btCollisionWorld::ContactResultCallback {
-    OverlapQuery(const PhysicsWorld::Impl& w, int mask, bool triggers, const btCollisionObject* self)
-        : w(w), mask(mask), triggers(triggers), self(self) {}
+    OverlapQuery(const PhysicsWorld::Impl& world, int layers, bool withTriggers, const btCollisionObject* own)
+        : w(world), mask(layers), triggers(withTriggers), self(own) {}
     const PhysicsWorld::Impl& w;
     int mask;
     bool triggers;
@@ -187,8 +187,8 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
 };
 
 struct SweepQuery : btCollisionWorld::ConvexResultCallback {
-    SweepQuery(const PhysicsWorld::Impl& w, int mask, bool triggers, float length)
-        : w(w), mask(mask), triggers(triggers), length(length) {}
+    SweepQuery(const PhysicsWorld::Impl& world, int layers, bool withTriggers, float distance)
+        : w(world), mask(layers), triggers(withTriggers), length(distance) {}
     const PhysicsWorld::Impl& w;
     int mask;
     bool triggers;

@@ -117,7 +117,7 @@ bool FontLibrary::rasterize(std::uint32_t cp, int pixelSize, bool bold, GlyphBit
     out.offsetX = minx < 0 ? minx : 0;  // SDL_ttf starts the bitmap at the pen, or at a negative bearing
     out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 255);
     for (int y = 0; y < out.height; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
         for (int x = 0; x < out.width; ++x) out.rgba[(static_cast<size_t>(y) * out.width + x) * 4 + 3] = static_cast<std::uint8_t>(row[x] >> 24);
     }
     SDL_UnlockSurface(argb);

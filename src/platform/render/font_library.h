@@ -15,7 +15,8 @@
 
 #include "platform/ui/text_layout.h"
 
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own declaration, so this header does not need SDL_ttf's.
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace rv {
 

@@ -67,7 +67,8 @@ struct MemberSlot {
     MemberListBase* list = nullptr;
     MemberSlot() = default;
     MemberSlot(const MemberSlot&) {}
-    MemberSlot& operator=(const MemberSlot&) { return *this; }
+    // An assigned slot keeps its own list place: nothing is copied, self-assignment is harmless.
+    MemberSlot& operator=(const MemberSlot&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~MemberSlot();
 };
 

@@ -51,7 +51,7 @@ std::uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] <
 float wavDurationSeconds(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char head[12];
-    if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) || std::memcmp(head + 8, "WAVE", 4))
+    if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
         return 0;
     std::uint32_t byteRate = 0;
     unsigned char chunk[8];
@@ -84,7 +84,7 @@ fs::path Resources::resolve(const std::string& path, const std::vector<std::stri
     const fs::path asGiven(path);
     if (asGiven.is_absolute()) return isRegularFile(asGiven) ? asGiven : fs::path{};
     for (const auto& root : roots_) {
-        const fs::path base = root / asGiven;
+        fs::path base = root / asGiven;
         if (isRegularFile(base)) return base;
         for (const auto& ext : extensions) {
             fs::path p = base;
@@ -98,7 +98,7 @@ fs::path Resources::resolve(const std::string& path, const std::vector<std::stri
 fs::path Resources::resolveFolder(const std::string& path) const {
     std::error_code ec;
     for (const auto& root : roots_) {
-        const fs::path p = root / path;
+        fs::path p = root / path;
         if (fs::is_directory(p, ec)) return p;
     }
     return {};

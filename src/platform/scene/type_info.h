@@ -86,10 +86,6 @@ std::decay_t<A> convertArg(const Value& v) {
 Ref<Object> objectOfTarget(Trackable* t);
 
 template <class X>
-struct IsVector : std::false_type {};
-template <class X, class A>
-struct IsVector<std::vector<X, A>> : std::true_type {};
-template <class X>
 struct IsRef : std::false_type {};
 template <class X>
 struct IsRef<Ref<X>> : std::true_type {};
@@ -103,7 +99,6 @@ FieldValue readField(const F& v) {
     else if constexpr (std::is_same_v<F, double>) return static_cast<float>(v);
     else if constexpr (std::is_enum_v<F>) return static_cast<int>(v);
     else if constexpr (IsRef<F>::value) return objectOfTarget(v.target());
-    else if constexpr (IsVector<F>::value || std::is_array_v<F>) return FieldCount{static_cast<int>(std::size(v))};
     else if constexpr (requires { std::size(v); }) return FieldCount{static_cast<int>(std::size(v))};
     else return std::monostate{};
 }

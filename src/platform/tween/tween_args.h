@@ -59,7 +59,8 @@ public:
         return *this;
     }
     template <class V>
-    Args& set(std::string name, V&& value) {
+    // (`name` is moved on; the check misreads the template.)
+    Args& set(std::string name, V&& value) {  // NOLINT(performance-unnecessary-value-param)
         return add(std::move(name), toArgValue(std::forward<V>(value)));
     }
 

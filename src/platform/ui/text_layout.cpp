@@ -70,7 +70,8 @@ const EstimateTextMeasurer& EstimateTextMeasurer::instance() {
 
 glm::vec2 anchorFractions(TextAnchor a) {
     const int i = static_cast<int>(a);
-    return {0.5f * static_cast<float>(i % 3), 1.f - 0.5f * static_cast<float>(i / 3)};
+    const int column = i % 3, row = i / 3;
+    return {0.5f * static_cast<float>(column), 1.f - 0.5f * static_cast<float>(row)};
 }
 
 std::vector<std::string> breakLines(std::string_view text, float fontSize, bool bold, bool wrap, float maxWidth,

@@ -62,6 +62,7 @@ void wallLeaf(BuildContext& ctx, int r, const WallBoxes& b, house::Span extent, 
     const float top = ctx.house.ceilingHeight, t = kWallThickness;
     const bool alongX = b.f.axis == 0;
     std::vector<WallCut> cuts;
+    cuts.reserve(holes.size());
     for (const Hole& h : holes) cuts.push_back({h.from, h.to, h.bottom, h.top});
     for (const WallCut& p : cutWall({extent.from, extent.to, -kFloorDepth, top}, cuts)) {
         const bool fullHeight = p.bottom < -kFloorDepth + kEps && p.top > top - kEps;

@@ -41,7 +41,8 @@ HouseSetLoad loadAllHouses(const std::string& folder) {
         // The series is told apart by these names: keys, labels and the rate prompt use them.
         const std::string expected = "House " + std::to_string(n);
         if (load.house.name != expected) {
-            set.error = path + ": name must be \"" + expected + "\"";
+            set.error = path + ": name must be \"";
+            set.error += expected + "\"";
             set.houses.clear();
             return set;
         }

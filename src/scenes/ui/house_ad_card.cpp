@@ -112,6 +112,7 @@ void HouseAdPresenter::present(AdKind kind, std::function<void(bool watched)> do
 
 std::vector<HouseAdGame> promoHouseAdGames() {
     std::vector<HouseAdGame> out;
+    out.reserve(game::kPromoGameCount);
     for (int i = 0; i < game::kPromoGameCount; ++i)
         out.push_back({"Promos/" + std::to_string(i) + "Ad", std::string(game::kPromoGames[static_cast<size_t>(i)].name),
                        "market://details?id=" + std::string(game::kPromoGames[static_cast<size_t>(i)].packageId)});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "play_work_a/work_scene.h"
+#include "play_cleaning/cleaning_scene.h"
 
 #include "game/activities/activity_state.h"
 #include "game/activities/scratch_card_manager.h"
@@ -14,10 +14,10 @@
 namespace rv {
 namespace {
 
-using testing::WorkScene;
+using testing::CleaningScene;
 
 struct WindowInRoom {
-    WorkScene w;
+    CleaningScene w;
     Object* window = nullptr;
     game::ScratchCardManager* manager = nullptr;
     Object* windowRow = nullptr;
@@ -170,7 +170,7 @@ TEST(WindowCleaning, AWipedWindowFinishesASecondLaterAndLeavesTheHouse) {
     EXPECT_TRUE(v.w.c->lookState().IsCleaning) << "left set until the look ray moves on";
     EXPECT_EQ(v.w.s.prefs().getInt(v.key(), 1), 0);
     EXPECT_EQ(v.w.c->taskState().dirt_window_tasksDone, std::vector<int>{1});
-    EXPECT_EQ(WorkScene::countText(*v.windowRow), "1 / 1");
+    EXPECT_EQ(CleaningScene::countText(*v.windowRow), "1 / 1");
     EXPECT_SCENARIO(v.w.s, "expect sounds.count(\"Sounds/Win Sound\") == 1\n"
                            "expect log.count(\"change the image on success window clean\") == 1");
 }

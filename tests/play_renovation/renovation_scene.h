@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "support/house_item.h"
 #include "support/play_session.h"
 
 #include "game/core/look_state.h"
@@ -17,9 +18,9 @@
 
 namespace rv::testing {
 
-class WorkBScene {
+class RenovationScene {
 public:
-    explicit WorkBScene(const std::function<void(PrefsStore&)>& prepare = {})
+    explicit RenovationScene(const std::function<void(PrefsStore&)>& prepare = {})
         : s(1, [prepare](PrefsStore& p) {
               p.setInt("Rated", 1);
               if (prepare) prepare(p);
@@ -32,16 +33,7 @@ public:
         if (!house) throw std::runtime_error("no house in play");
     }
 
-    // The nth active object with the tag in the house in play.
-    Object* item(const std::string& tag, int nth = 0) {
-        Object* found = nullptr;
-        s.engine().visit([&](Object& o) {
-            if (!o.activeInHierarchy() || found) return false;
-            if (o.compareTag(tag) && o.isChildOf(*house) && nth-- == 0) found = &o;
-            return true;
-        });
-        return found;
-    }
+    Object* item(const std::string& tag, int nth = 0) { return testing::item(s.engine(), *house, tag, nth); }
 
     // Scenario text that must run through.
     void run(const std::string& text) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/activities/activity_state.h"
-#include "play_work_a/work_scene.h"
+#include "play_cleaning/cleaning_scene.h"
 #include "game/core/animator.h"
 #include "game/core/look_state.h"
 #include "game/mail/mail_state.h"
@@ -13,10 +13,10 @@
 namespace rv {
 namespace {
 
-using testing::WorkScene;
+using testing::CleaningScene;
 
 struct PatchInRoom {
-    WorkScene w;
+    CleaningScene w;
     Object* patch = nullptr;
     std::string room;
     Object* dirtRow = nullptr;
@@ -69,7 +69,7 @@ TEST(Mopping, AnOpaquePatchFadesInFortySevenStepsThenFinishes) {
     EXPECT_FALSE(p.w.c->lookState().IsCleaning);
     EXPECT_EQ(p.w.s.prefs().getInt(p.key(), 1), 0);
     EXPECT_EQ(p.w.c->taskState().dirt_tasksDone, std::vector<int>{1});
-    EXPECT_EQ(WorkScene::countText(*p.dirtRow), "1 / 1");
+    EXPECT_EQ(CleaningScene::countText(*p.dirtRow), "1 / 1");
     EXPECT_TRUE(p.w.puff()->isPlaying());
     EXPECT_NEAR(
         glm::distance(p.w.c->activityState().dirt_Cleaning_PS->transform().position(), p.patch->transform().position()),

@@ -5,7 +5,7 @@
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
 #include "game/ui/panel_state.h"
-#include "play_work_b/work_b_scene.h"
+#include "play_renovation/renovation_scene.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -15,11 +15,11 @@ namespace {
 
 using game::GlobalValues;
 using game::moveableScript;
-using testing::WorkBScene;
+using testing::RenovationScene;
 
 // A movable piece of the own house, the player standing `distance` from it and looking at it.
 struct PieceInView {
-    WorkBScene w;
+    RenovationScene w;
     Object* piece = nullptr;
     glm::vec3 pos{0.f}, euler{0.f};
 
@@ -164,7 +164,7 @@ TEST_P(TurnButtons, TurnTheCopyWhileHeldAndStopOnRelease) {
 
 INSTANTIATE_TEST_SUITE_P(Furniture, TurnButtons,
                          ::testing::Values(TurnCase{"right", true, 1.f}, TurnCase{"left", false, -1.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Furniture, APieceAtRestIsSolidOnlyWhileThePlayerTouchesIt) {
     PieceInView p;

@@ -4,7 +4,7 @@
 #include "game/activities/moveable_script.h"
 #include "game/core/global_values.h"
 #include "game/ui/panel_state.h"
-#include "play_work_b/work_b_scene.h"
+#include "play_renovation/renovation_scene.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -14,10 +14,10 @@ namespace rv {
 namespace {
 
 using game::moveableScript;
-using testing::WorkBScene;
+using testing::RenovationScene;
 
 struct DoorInView {
-    WorkBScene w;
+    RenovationScene w;
     Object* door = nullptr;
     Object* frame = nullptr;
 
@@ -61,7 +61,7 @@ TEST_P(DoorTaps, OpenAndCloseTheDoorAndFlipTheStateDigit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Doors, DoorTaps, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "sound_on" : "sound_off"); });
+                         [](const auto& test) { return std::string(test.param ? "sound_on" : "sound_off"); });
 
 TEST(Doors, AnOpenDoorClosesTwoSecondsAfterThePlayerHasLeftItsVolume) {
     DoorInView d;
@@ -106,7 +106,7 @@ struct VolumeCase {
 class CopyInAVolume : public ::testing::TestWithParam<VolumeCase> {};
 
 TEST_P(CopyInAVolume, IsRedWhileInsideAndGreenOnceOut) {
-    WorkBScene w;
+    RenovationScene w;
     Object* piece = w.item("moveableObj");
     Object* into = w.item(GetParam().tag, std::string(GetParam().tag) == "moveableObj" ? 1 : 0);
     ASSERT_TRUE(piece && into);
@@ -135,11 +135,11 @@ TEST_P(CopyInAVolume, IsRedWhileInsideAndGreenOnceOut) {
 
 INSTANTIATE_TEST_SUITE_P(Furniture, CopyInAVolume,
                          ::testing::Values(VolumeCase{"another_piece", "moveableObj"}, VolumeCase{"doorway", "Door"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Entering a volume under a room names the room on the label: display name, then size.
 TEST(Rooms, TheLabelShowsTheRoomEnteredAndANameWithoutACommaKeepsTheSecondLine) {
-    WorkBScene w;
+    RenovationScene w;
     Object& label = *w.c->panelState().roomName;
     auto line = [&](int i) { return label.child(i)->getComponentInChildren<Text>(true)->text; };
     EXPECT_EQ(line(0), "Jrs Bedroom");

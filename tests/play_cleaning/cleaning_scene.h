@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "support/house_item.h"
 #include "support/play_session.h"
 
 #include "game/activities/activity_state.h"
@@ -22,9 +23,9 @@
 
 namespace rv::testing {
 
-class WorkScene {
+class CleaningScene {
 public:
-    explicit WorkScene(const std::function<void(PrefsStore&)>& prepare = {}, const std::string& folderTag = "")
+    explicit CleaningScene(const std::function<void(PrefsStore&)>& prepare = {}, const std::string& folderTag = "")
         : s(1, prepare, folderTag) {
         c = s.controller();
         if (!c) throw std::runtime_error("no controller");
@@ -40,16 +41,7 @@ public:
 
     Engine& engine() { return s.engine(); }
 
-    // The first active object with the tag in the house in play.
-    Object* item(const std::string& tag, int nth = 0) {
-        Object* found = nullptr;
-        engine().visit([&](Object& o) {
-            if (!o.activeInHierarchy() || found) return false;
-            if (o.compareTag(tag) && o.isChildOf(*house) && nth-- == 0) found = &o;
-            return true;
-        });
-        return found;
-    }
+    Object* item(const std::string& tag, int nth = 0) { return testing::item(engine(), *house, tag, nth); }
 
     void hold(const Ref<Object>& tool) {
         for (auto* t : {&c->lookState().hands, &c->lookState().mop, &c->lookState().p_trowler})

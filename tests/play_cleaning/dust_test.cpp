@@ -3,15 +3,15 @@
 
 #include <vector>
 
-#include "play_work_a/work_scene.h"
+#include "play_cleaning/cleaning_scene.h"
 #include "scenes/build/dust_cover.h"
 
 namespace rv {
 namespace {
 
-using testing::WorkScene;
+using testing::CleaningScene;
 
-std::vector<scenes::DustCover*> coversIn(WorkScene& w) {
+std::vector<scenes::DustCover*> coversIn(CleaningScene& w) {
     std::vector<scenes::DustCover*> out;
     w.engine().visit([&](Object& o) {
         if (o.isChildOf(*w.house))
@@ -28,7 +28,7 @@ bool shows(const scenes::DustCover& cover) {
 }
 
 TEST(Dust, ShowsExactlyWhileItsPatchIsInTheHouse) {
-    WorkScene w;
+    CleaningScene w;
     const auto covers = coversIn(w);
     ASSERT_FALSE(covers.empty());
     for (const scenes::DustCover* cover : covers) {
@@ -40,7 +40,7 @@ TEST(Dust, ShowsExactlyWhileItsPatchIsInTheHouse) {
 }
 
 TEST(Dust, MoppingAPatchClearsItsDustAndNoOther) {
-    WorkScene w;
+    CleaningScene w;
     const auto covers = coversIn(w);
     ASSERT_FALSE(covers.empty());
     scenes::DustCover* cover = covers.front();

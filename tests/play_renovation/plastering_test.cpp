@@ -5,18 +5,18 @@
 #include "game/activities/bucket_script.h"
 #include "game/core/look_state.h"
 #include "game/economy/shop_state.h"
-#include "play_work_b/work_b_scene.h"
+#include "play_renovation/renovation_scene.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/services/services.h"
 
 namespace rv {
 namespace {
 
-using testing::WorkBScene;
+using testing::RenovationScene;
 
-int boughtEvents(WorkBScene& w) { return w.s.engine().get<Services>().analytics().countEndingWith(":Purchassing:BuyBuckets"); }
+int boughtEvents(RenovationScene& w) { return w.s.engine().get<Services>().analytics().countEndingWith(":Purchassing:BuyBuckets"); }
 
-int bucketsInHouse(WorkBScene& w) {
+int bucketsInHouse(RenovationScene& w) {
     int n = 0;
     w.s.engine().visit([&](Object& o) {
         if (o.getComponent<game::BucketScript>() && o.activeInHierarchy() && o.isChildOf(*w.house)) ++n;
@@ -35,7 +35,7 @@ class BuyBucket : public ::testing::TestWithParam<PurchaseCase> {};
 
 TEST_P(BuyBucket, ChargesOnlyWhenTheBalanceCoversThePrice) {
     const PurchaseCase& pc = GetParam();
-    WorkBScene w;
+    RenovationScene w;
     const int price = w.c->shopState().bucketPrice;
     w.s.prefs().setInt("Amount", price + pc.extraCoins);
     w.c->getBucket();
@@ -53,11 +53,11 @@ TEST_P(BuyBucket, ChargesOnlyWhenTheBalanceCoversThePrice) {
 
 INSTANTIATE_TEST_SUITE_P(Plastering, BuyBucket,
                          ::testing::Values(PurchaseCase{"exactly_enough", 0, true}, PurchaseCase{"one_short", -1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A bucket bought and set down where it landed, and the trowel in hand.
 struct WithBucket {
-    WorkBScene w;
+    RenovationScene w;
     Object* bucket = nullptr;
     game::BucketScript* script = nullptr;
 
@@ -75,7 +75,7 @@ struct WithBucket {
 
 TEST(Plastering, ABucketOnTheFloorHoldsTheViewAndSlidesWithTheDragUntilATap) {
     WithBucket b;
-    WorkBScene& w = b.w;
+    RenovationScene& w = b.w;
     ASSERT_NE(b.bucket, nullptr);
     EXPECT_TRUE(b.script->Detected) << "it fell onto the floor";
     EXPECT_FALSE(w.c->lookState().toolsPanel->activeSelf());
@@ -99,7 +99,7 @@ TEST(Plastering, ABucketOnTheFloorHoldsTheViewAndSlidesWithTheDragUntilATap) {
 
 TEST(Plastering, TheTrowelIsLoadedAtTheBucketAndStrokesTheWallWithinView) {
     WithBucket b;
-    WorkBScene& w = b.w;
+    RenovationScene& w = b.w;
     ASSERT_NE(b.bucket, nullptr);
     w.run("tap center\nframes 2");
     Object& trowel = *w.c->lookState().p_trowler;
@@ -147,7 +147,7 @@ TEST(Plastering, TheTrowelIsLoadedAtTheBucketAndStrokesTheWallWithinView) {
 
 TEST(Plastering, ATapOnAWallDuringTheFlightToTheBucketAlreadyPlasters) {
     WithBucket b;
-    WorkBScene& w = b.w;
+    RenovationScene& w = b.w;
     ASSERT_NE(b.bucket, nullptr);
     w.run("tap center\nframes 2\naim name:\"plasterBucket(Clone)\"\nframes 2\ntap center\nframes 1");
     ASSERT_TRUE(w.c->lookState().p_trowler_OnTool);
@@ -173,7 +173,7 @@ class PlasterPrompts : public ::testing::TestWithParam<PromptCase> {};
 
 TEST_P(PlasterPrompts, SayWhatTheToolInHandCanDo) {
     const PromptCase& pc = GetParam();
-    WorkBScene w;
+    RenovationScene w;
     w.take(pc.tool);
     w.s.prefs().setInt("Amount", 100);
     if (std::string(pc.target) == "Bucket") w.c->BuyBucket();
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         PromptCase{"empty_at_wall", "setTrowlerActive", false, "DryWall", "Get some Plaster to repair the wall", -1},
         PromptCase{"mop_at_wall", "setMopActive", false, "DryWall", "Choose PLASTERING TROWEL to plaster the Wall", 2},
         PromptCase{"mop_at_bucket", "setMopActive", false, "Bucket", "Choose Plaster Trowler to get Paint", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace rv

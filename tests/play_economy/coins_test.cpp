@@ -6,7 +6,7 @@
 
 #include "game/economy/coins_animation.h"
 #include "game/economy/shop_state.h"
-#include "panel_fixture.h"
+#include "play_panels/panel_fixture.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/services.h"
 #include "support/play_session.h"

@@ -5,17 +5,17 @@
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
-#include "play_work_a/work_scene.h"
+#include "play_cleaning/cleaning_scene.h"
 #include "platform/physics/colliders.h"
 #include "platform/ui/event_system.h"
 
 namespace rv {
 namespace {
 
-using testing::WorkScene;
+using testing::CleaningScene;
 
 struct BagInRoom {
-    WorkScene w;
+    CleaningScene w;
     Object* bag = nullptr;
     std::string room;
     Object* trashRow = nullptr;
@@ -35,7 +35,7 @@ struct BagInRoom {
 
 TEST(ThrowTrash, WithTheHandsTheBagFliesAndIsCountedAndStoredGone) {
     BagInRoom b;
-    WorkScene& w = b.w;
+    CleaningScene& w = b.w;
     w.hold(w.c->lookState().hands);
     w.c->panelState().Sound = true;
     w.c->activityState().TrashAudio = w.c->object().parent()->getComponent<AudioSource>();
@@ -59,14 +59,14 @@ TEST(ThrowTrash, WithTheHandsTheBagFliesAndIsCountedAndStoredGone) {
     EXPECT_NEAR(b.bag->transform().position().z, w.c->transform().position().z + 2.f, 1e-3f);
     EXPECT_EQ(w.s.prefs().getInt(b.key(), 1), 0);
     EXPECT_EQ(w.c->taskState().trashBagScript_tasksDone, (std::vector<int>{0, 2}));
-    EXPECT_EQ(WorkScene::countText(*b.trashRow), "2 / 2");
+    EXPECT_EQ(CleaningScene::countText(*b.trashRow), "2 / 2");
     EXPECT_EQ(b.trashRow->getComponent<Image>()->sprite, w.c->taskState().OnTasksComplete);
     EXPECT_SCENARIO(w.s, "expect sounds.count(\"Sounds/Trash\") == 1");
 }
 
 TEST(ThrowTrash, WrongToolShowsTheHintAndKeepsTheTapWaiting) {
     BagInRoom b;
-    WorkScene& w = b.w;
+    CleaningScene& w = b.w;
     for (const Ref<Object>& tool : {w.c->lookState().mop, w.c->lookState().p_trowler}) {
         w.hold(tool);
         w.c->lookState().click = true;
@@ -89,7 +89,7 @@ TEST(ThrowTrash, WrongToolShowsTheHintAndKeepsTheTapWaiting) {
 TEST(ThrowTrash, PromptPanelFollowsTheSettingButTheTapActsEither) {
     for (bool setting : {false, true}) {
         BagInRoom b;
-        WorkScene& w = b.w;
+        CleaningScene& w = b.w;
         w.hold(w.c->lookState().hands);
         w.c->panelState().actionIndicator = setting;
         w.c->lookState().click = true;
@@ -101,7 +101,7 @@ TEST(ThrowTrash, PromptPanelFollowsTheSettingButTheTapActsEither) {
 
 TEST(ThrowTrash, ATapThatSelectedAButtonThrowsNothingUntilTheSelectionIsGone) {
     BagInRoom b;
-    WorkScene& w = b.w;
+    CleaningScene& w = b.w;
     w.hold(w.c->lookState().hands);
     EventSystem& events = w.engine().get<EventSystem>();
     events.setSelectedObject(w.c->lookState().text->object().parent());
@@ -117,7 +117,7 @@ TEST(ThrowTrash, ATapThatSelectedAButtonThrowsNothingUntilTheSelectionIsGone) {
 
 TEST(ThrowTrash, SoundOffAndAnUnlistedRoomStillFinishTheBag) {
     BagInRoom b;
-    WorkScene& w = b.w;
+    CleaningScene& w = b.w;
     w.c->taskState().trashBagScript_parents = {"Elsewhere,4m", "Other,3m"};
     w.hold(w.c->lookState().hands);
     w.c->panelState().Sound = false;
