@@ -200,8 +200,12 @@ TEST_P(Template, DustLiesHiddenOnFurnitureTopsAndBelongsToOnePatchOfItsRoom) {
             // Low tables, night tables and seats are what a player looks down on.
             const bool lowTop = piece.kind == K::Table || piece.kind == K::CoffeeTable || piece.kind == K::Desk ||
                                 piece.kind == K::Nightstand || piece.kind == K::Sofa || piece.kind == K::Armchair;
-            if (patches && lowTop) EXPECT_TRUE(dust);
-            if (!patches) EXPECT_FALSE(dust);
+            if (patches && lowTop) {
+                EXPECT_TRUE(dust);
+            }
+            if (!patches) {
+                EXPECT_FALSE(dust);
+            }
             if (!dust) continue;
             ++layers;
             EXPECT_FALSE(dust->activeSelf());

@@ -84,12 +84,12 @@ const Change kChanges[] = {
     {"a text changes",
      [](DrawOnChange& t, testing::PlaySession&) {
          // A label the game does not write every frame.
-         Text* x = t.firstDrawn<Text>([](Text& x) { return x.text == "TASKS"; });
+         Text* x = t.firstDrawn<Text>([](Text& label) { return label.text == "TASKS"; });
          return x && (x->text += "!", true);
      }},
     {"an image fills less",
      [](DrawOnChange& t, testing::PlaySession&) {
-         Image* i = t.firstDrawn<Image>([](Image& i) { return i.sprite != nullptr; });
+         Image* i = t.firstDrawn<Image>([](Image& image) { return image.sprite != nullptr; });
          return i && (i->color.a *= 0.5f, true);
      }},
     {"a UI part is hidden",
@@ -116,12 +116,12 @@ const Change kChanges[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Scene, EachChange, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) { return testing::caseName(info.index, info.param.what); });
+                         [](const auto& test) { return testing::caseName(test.index, test.param.what); });
 
 TEST_F(DrawOnChange, SettingTheSameValuesAgainDrawsNothing) {
     MeshRenderer* r = aRenderer();
     ASSERT_NE(r, nullptr);
-    Text* x = firstDrawn<Text>([](Text& x) { return !x.text.empty(); });
+    Text* x = firstDrawn<Text>([](Text& label) { return !label.text.empty(); });
     ASSERT_NE(x, nullptr);
     for (int i = 0; i < 10; ++i) {
         r->transform().setPosition(r->transform().position());
@@ -160,7 +160,7 @@ TEST_F(DrawOnChange, TheWindowRedrawsOnExposeRestsWhenHiddenAndSlowsWhenLeftAlon
     using Clock = app::DrawPacing::Clock;
     const Clock::time_point t0 = Clock::now();
     app::DrawPacing pacing(render(), t0);
-    auto at = [&](double s) { return t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); };
+    auto at = [&](double secs) { return t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(secs)); };
     auto windowEvent = [](Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;

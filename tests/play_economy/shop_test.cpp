@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/economy/shop_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/image.h"

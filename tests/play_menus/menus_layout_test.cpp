@@ -104,8 +104,8 @@ TEST_P(MenuResized, TitleAndBarStayAtTheirPlaces) {
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuResized,
                          ::testing::Values(glm::ivec2(1024, 768), glm::ivec2(1920, 1080), glm::ivec2(2560, 1080),
                                            glm::ivec2(720, 1280)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         [](const auto& test) {
+                             return std::to_string(test.param.x) + "x" + std::to_string(test.param.y);
                          });
 
 }  // namespace

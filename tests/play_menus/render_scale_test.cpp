@@ -31,8 +31,8 @@ TEST_P(StoredRenderScale, IsWhatTheSceneDrawsAt) {
 INSTANTIATE_TEST_SUITE_P(Scenes, StoredRenderScale,
                          ::testing::Values(Case{0, 62, 0.62f, false}, Case{0, -1, 1.f, true}, Case{0, 20, 0.5f, false},
                                            Case{1, 75, 0.75f, false}, Case{1, 0, 1.f, true}, Case{1, 250, 1.f, false}),
-                         [](const auto& info) {
-                             const Case& c = info.param;
+                         [](const auto& test) {
+                             const Case& c = test.param;
                              return std::string(c.scene == 0 ? "Start" : "Play") + "Stored" +
                                     (c.stored < 0 ? std::string("Nothing") : std::to_string(c.stored));
                          });

@@ -58,7 +58,9 @@ TEST_P(Letterbox, ThePictureKeepsItsShapeInsideTheBandAndMapsThroughIt) {
 
     // Bars are black; the band is the camera's background round the cube.
     for (int y : {0, c.view.y - 2, c.view.y + c.view.w + 1, c.h - 1})
-        if (y >= 0 && y < c.h && (y < c.view.y || y >= c.view.y + c.view.w)) EXPECT_EQ(rgb(*shot, 1, y), glm::ivec3(0)) << y;
+        if (y >= 0 && y < c.h && (y < c.view.y || y >= c.view.y + c.view.w)) {
+            EXPECT_EQ(rgb(*shot, 1, y), glm::ivec3(0)) << y;
+        }
     EXPECT_EQ(rgb(*shot, 1, c.view.y + 1), glm::ivec3(0, 0, 255));
     EXPECT_EQ(rgb(*shot, 1, c.view.y + c.view.w - 2), glm::ivec3(0, 0, 255));
 
@@ -82,8 +84,8 @@ TEST_P(Letterbox, ThePictureKeepsItsShapeInsideTheBandAndMapsThroughIt) {
 INSTANTIATE_TEST_SUITE_P(Shapes, Letterbox,
                          ::testing::Values(Case{180, 320, 1.f, {0, 92, 180, 135}}, Case{180, 320, 0.5f, {0, 92, 180, 135}},
                                            Case{320, 180, 1.f, {0, 0, 320, 180}}, Case{200, 200, 1.f, {0, 0, 200, 200}}),
-                         [](const auto& info) {
-                             const Case& c = info.param;
+                         [](const auto& test) {
+                             const Case& c = test.param;
                              return std::to_string(c.w) + "x" + std::to_string(c.h) + "_at" +
                                     std::to_string(static_cast<int>(c.renderScale * 100));
                          });
