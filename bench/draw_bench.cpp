@@ -271,7 +271,7 @@ void main() {
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
         glBindVertexArray(0);
-        std::vector<std::uint8_t> px(256 * 256 * 4);
+        std::vector<std::uint8_t> px(size_t{256} * 256 * 4);
         for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 11);
         glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D, texture_);

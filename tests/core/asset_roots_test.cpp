@@ -36,6 +36,7 @@ struct AssetRootsTest : ::testing::Test {
     }
     std::vector<std::string> relative(const std::vector<fs::path>& roots) const {
         std::vector<std::string> out;
+        out.reserve(roots.size());
         for (const auto& r : roots) out.push_back(fs::relative(r, base).generic_string());
         return out;
     }

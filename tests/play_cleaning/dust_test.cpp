@@ -49,6 +49,7 @@ TEST(Dust, MoppingAPatchClearsItsDustAndNoOther) {
     if (!patch.activeSelf()) patch.setActive(true);
     ASSERT_TRUE(shows(*cover));
     std::vector<bool> othersBefore;
+    othersBefore.reserve(covers.size());
     for (const scenes::DustCover* other : covers) othersBefore.push_back(shows(*other));
 
     const std::string room = patch.parent()->name();

@@ -129,7 +129,7 @@ public:
     void InitText_WindowDirtTasks();
     void InitText_wallPlastingTasks();
     void IncTasks();
-    void IsAllTaskCompleted(std::string ParentName);
+    void IsAllTaskCompleted(const std::string& ParentName);
     void GreetingOnTaskCompletion();
     void PlayGreetingVFX();
     void StopGreetings();

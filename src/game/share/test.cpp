@@ -28,7 +28,7 @@ float Test::width() const { return static_cast<float>(engine().get<Services>().a
 float Test::height() const { return static_cast<float>(engine().get<Services>().appInfo().screenHeight()); }
 
 std::string Test::fileName() const {
-    const std::string name = std::filesystem::path(ScreenshotName).filename().string();
+    std::string name = std::filesystem::path(ScreenshotName).filename().string();
     if (name == ScreenshotName && !name.empty() && name != "." && name != "..") return name;
     engine().log().warning("screenshot name \"" + ScreenshotName + "\" is not a plain file name; using " +
                            kDefaultName);
@@ -59,7 +59,7 @@ Routine Test::showAgainAfterCapture(std::string path, std::vector<Ref<Object>> h
         if (o) o->setActive(true);
 }
 
-void Test::ShareScreenshotWithText(std::shared_ptr<Texture2D> texture) {
+void Test::ShareScreenshotWithText(const std::shared_ptr<Texture2D>& texture) {
     sendDesignEvent(engine(), ":Social:Share");
     Services& s = engine().get<Services>();
     url = "https://play.google.com/store/apps/details?id=" + s.appInfo().packageId();
@@ -105,7 +105,7 @@ Routine Test::GetScreenshot() {
     Save_Screenshot(shot);
 }
 
-void Test::Save_Screenshot(std::shared_ptr<Texture2D> screenshot) {
+void Test::Save_Screenshot(const std::shared_ptr<Texture2D>& screenshot) {
     if (!screenshot) throw NullReferenceError("Save_Screenshot without a picture");
     const std::string path = timeStampedPath();
     engine().get<Services>().files().writeBytes(path, encodePng(*screenshot));

@@ -24,11 +24,11 @@ public:
     float width() const;
     float height() const;
 
-    void ShareScreenshotWithText(std::shared_ptr<Texture2D> texture);
+    void ShareScreenshotWithText(const std::shared_ptr<Texture2D>& texture);
     Routine delayedShare(std::string screenShotPath);
     void Screenshot();
     Routine GetScreenshot();
-    void Save_Screenshot(std::shared_ptr<Texture2D> screenshot);
+    void Save_Screenshot(const std::shared_ptr<Texture2D>& screenshot);
     Routine DelayedShare_Image(std::string screenShotPath);
     void Clear_SavedScreenShots();
 

@@ -105,7 +105,7 @@ void rayCastSript::IncTasks() {
     playActionSound(*this, "Sounds/Coin");
 }
 
-void rayCastSript::IsAllTaskCompleted(std::string ParentName) {
+void rayCastSript::IsAllTaskCompleted(const std::string& ParentName) {
     for (TaskKind kind : {TaskKind::Trash, TaskKind::Plaster, TaskKind::Dirt, TaskKind::Window}) {
         const TaskLists l = taskLists(*this, kind);
         const int i = roomIndex(l, ParentName);

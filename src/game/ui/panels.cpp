@@ -220,7 +220,7 @@ void rayCastSript::EscapeResponse() {
     else if (isActive(shopState().BucketPurchaseConfirmation))
         getBucket();
     else if (isActive(panelState().pauseScreenPanel))
-        pauseResumeButton();
+        pauseResumeButton();  // NOLINT(bugprone-branch-clone): the play screen resumes the same way
     else if (isActive(panelState().settingsPanel))
         settingsBtn();
     else if (isActive(panelState().tabScreeenPanel))

@@ -1,5 +1,6 @@
 #include "scenes/ui/render_scale_setting.h"
 
+#include <cmath>
 #include <algorithm>
 #include <cstdlib>
 
@@ -66,7 +67,7 @@ void RenderScaleSetting::describe(TypeBuilder<RenderScaleSetting>& b) {
     // The picture's scale as the renderer has it now, in percent, and whether it picks it itself.
     b.field("renderScale", std::function<FieldValue(const RenderScaleSetting&)>([](const RenderScaleSetting& s) {
                 const RenderWorld* w = RenderWorld::of(s.engine());
-                return FieldValue(w ? static_cast<int>(w->settings().renderScale * 100.f + 0.5f) : 0);
+                return FieldValue(w ? static_cast<int>(std::lround(w->settings().renderScale * 100.f)) : 0);
             }));
     b.field("autoRenderScale", std::function<FieldValue(const RenderScaleSetting&)>([](const RenderScaleSetting& s) {
                 const RenderWorld* w = RenderWorld::of(s.engine());
