@@ -20,6 +20,9 @@ bool alsaReports(void* library, const char* text) {
 }
 
 TEST(AlsaMessages, GoToTheLogWhileOpeningAndNoLongerAfter) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "no ALSA in the browser (and no dlopen)";
+#endif
     void* library = dlopen("libasound.so.2", RTLD_LAZY);
     if (!library) GTEST_SKIP() << "no ALSA on this machine";
     Log log;
