@@ -143,6 +143,26 @@ void BM_FrameSignature(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameSignature)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// A started game with its scenes registered and its log quiet, or null (the benchmark then
+// stops with the reason).
+std::unique_ptr<rv::app::Runtime> startGame(benchmark::State& state, const rv::app::Options& o) {
+    std::string error;
+    auto rt = rv::app::Runtime::create(o, &error);
+    if (!rt || !rv::scenes::registerScenes(rt->engine(), &error)) {
+        state.SkipWithError(("the game did not start: " + error).c_str());
+        return nullptr;
+    }
+    rt->engine().log().setEcho(false);
+    return rt;
+}
+
+// PLAY on the main menu takes a press.
+bool playTakesAPress(rv::app::Runtime& rt) {
+    const rv::Object* play = rt.engine().findObject("PlayButton");
+    const auto* b = play ? play->getComponent<rv::Button>() : nullptr;
+    return b && b->isInteractable();
+}
+
 // From nothing to the main menu's PLAY button taking a press (the splash scene's wait runs on
 // the virtual clock, so it costs its frames only).
 void coldStart(benchmark::State& state, bool drawn) {
@@ -150,13 +170,8 @@ void coldStart(benchmark::State& state, bool drawn) {
     for (auto _ : state) {
         rv::app::Options o = benchOptions("start");
         o.drawOffscreen = drawn;
-        std::string error;
-        auto rt = rv::app::Runtime::create(o, &error);
-        if (!rt || !rv::scenes::registerScenes(rt->engine(), &error)) {
-            state.SkipWithError(("the game did not start: " + error).c_str());
-            return;
-        }
-        rt->engine().log().setEcho(false);
+        auto rt = startGame(state, o);
+        if (!rt) return;
         if (drawn && !rt->render().drawing()) {
             state.SkipWithError("no off-screen drawing here");
             return;
@@ -164,9 +179,7 @@ void coldStart(benchmark::State& state, bool drawn) {
         rt->engine().loadSceneNow(0);
         for (frames = 0; frames < 600; ++frames) {
             rt->virtualFrame();
-            const rv::Object* play = rt->engine().findObject("PlayButton");
-            const auto* b = play ? play->getComponent<rv::Button>() : nullptr;
-            if (b && b->isInteractable()) break;
+            if (playTakesAPress(*rt)) break;
         }
         state.PauseTiming();
         pictures = rt->resources().picturesRead();
@@ -192,21 +205,12 @@ void BM_ColdStartToMenuWindowed(benchmark::State& state) {
         rv::app::Options o = benchOptions("start-window");
         o.headless = false;
         o.ads = rv::app::AdsMode::None;
-        std::string error;
-        auto rt = rv::app::Runtime::create(o, &error);
-        if (!rt || !rv::scenes::registerScenes(rt->engine(), &error)) {
-            state.SkipWithError(("the game did not start: " + error).c_str());
-            return;
-        }
-        rt->engine().log().setEcho(false);
+        auto rt = startGame(state, o);
+        if (!rt) return;
         rt->engine().loadSceneNow(0);
         // The game's own loop, as the binary runs it, until PLAY takes a press.
         frames = 0;
-        const int status = rt->runInteractiveUntil([&] {
-            const rv::Object* play = rt->engine().findObject("PlayButton");
-            const auto* b = play ? play->getComponent<rv::Button>() : nullptr;
-            return (b && b->isInteractable()) || ++frames > 600;
-        });
+        const int status = rt->runInteractiveUntil([&] { return playTakesAPress(*rt) || ++frames > 600; });
         if (status != 0) {
             state.SkipWithError("the window did not open");
             return;
