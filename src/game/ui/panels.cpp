@@ -77,6 +77,13 @@ void rayCastSript::closePanel(Ref<Object> _panel, const std::vector<Ref<Object>>
     // Back from the settings or the shop to the pause panel, the dim stays behind it.
     setActive(panelState().BackgroundOverlay, isActive(panelState().pauseScreenPanel));
     showMenuChildren(panelState().MainMenu, true);
+    // A piece of furniture in the middle of a move keeps the move's screen: its turn and
+    // revert buttons, no tool bar and no look ray, or a tap would take up a second piece (and
+    // lose the first) or throw away a bag behind the copy.
+    if (GlobalValues::cloneobject) {
+        setActive(lookState().toolsPanel, false);
+        setActive(lookState().actionCall_textPanel, false);
+    }
     if (isActive(lookState().toolsPanel)) is_Casting = true;
 }
 
