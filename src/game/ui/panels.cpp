@@ -56,6 +56,9 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
         setActive(o, false);
     // A panel put over the restart offer puts it off (the tablet offers the restart again).
     if (_panel != panelState().RestartPnl) setActive(panelState().RestartPnl, false);
+    // The bucket question belongs to the play screen: left open under a panel or the main
+    // menu it would take the next back press unseen. The bucket button asks again.
+    setActive(shopState().BucketPurchaseConfirmation, false);
     is_Casting = false;
     // The menu opened over itself (leaving a house that was just left) keeps its buttons.
     showMenuChildren(panelState().MainMenu, _panel == panelState().MainMenu);
