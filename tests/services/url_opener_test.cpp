@@ -1,9 +1,12 @@
 #include "platform/services/url_opener.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -112,6 +115,49 @@ TEST(UrlOpener, HandsTheUrlOverAsOneArgumentWithoutAShell) {
     std::string got((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(got, "1|" + url);
     EXPECT_FALSE(std::filesystem::exists(tmp / "x"));
+}
+
+// A browser started for a link chatters on its own output; none of that may reach the
+// game's terminal, which shows the game's real warnings only.
+TEST(UrlOpener, TheOpenersOutputStaysOffTheGamesTerminal) {
+    RV_NEEDS_PROCESSES();
+    rvtest::TempDir tmp;
+    auto script = tmp / "noisy-open";
+    auto done = tmp / "done";
+    {
+        std::ofstream s(script);
+        s << "#!/bin/sh\necho 'opener says hello'\necho 'ERROR: browser noise' >&2\ntouch '" << done.string()
+          << "'\n";
+    }
+    ::chmod(script.c_str(), 0755);
+    rv::Log log;
+    log.setEcho(false);
+    rv::UrlOpener urls(log, true, script.string());
+
+    // The game's own output and error streams, caught in a file while the link goes out; the
+    // opener inherits whatever they are at that moment.
+    auto caught = tmp / "terminal.txt";
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = ::dup(STDOUT_FILENO), savedErr = ::dup(STDERR_FILENO);
+    const int file = ::open(caught.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(file, 0);
+    ::dup2(file, STDOUT_FILENO);
+    ::dup2(file, STDERR_FILENO);
+    urls.open("https://example.com/");
+    ::dup2(savedOut, STDOUT_FILENO);
+    ::dup2(savedErr, STDERR_FILENO);
+    ::close(savedOut);
+    ::close(savedErr);
+    ::close(file);
+
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!std::filesystem::exists(done) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(done)) << "the stand-in opener never ran";
+    std::ifstream in(caught);
+    std::string got((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(got, "");
 }
 
 TEST(UrlOpener, MissingOpenerProgramIsLoggedNotFatal) {

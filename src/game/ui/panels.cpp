@@ -56,6 +56,9 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
         setActive(o, false);
     // A panel put over the restart offer puts it off (the tablet offers the restart again).
     if (_panel != panelState().RestartPnl) setActive(panelState().RestartPnl, false);
+    // The bucket question belongs to the play screen: left open under a panel or the main
+    // menu it would take the next back press unseen. The bucket button asks again.
+    setActive(shopState().BucketPurchaseConfirmation, false);
     is_Casting = false;
     // The menu opened over itself (leaving a house that was just left) keeps its buttons.
     showMenuChildren(panelState().MainMenu, _panel == panelState().MainMenu);
@@ -77,6 +80,13 @@ void rayCastSript::closePanel(Ref<Object> _panel, const std::vector<Ref<Object>>
     // Back from the settings or the shop to the pause panel, the dim stays behind it.
     setActive(panelState().BackgroundOverlay, isActive(panelState().pauseScreenPanel));
     showMenuChildren(panelState().MainMenu, true);
+    // A piece of furniture in the middle of a move keeps the move's screen: its turn and
+    // revert buttons, no tool bar and no look ray, or a tap would take up a second piece (and
+    // lose the first) or throw away a bag behind the copy.
+    if (GlobalValues::cloneobject) {
+        setActive(lookState().toolsPanel, false);
+        setActive(lookState().actionCall_textPanel, false);
+    }
     if (isActive(lookState().toolsPanel)) is_Casting = true;
 }
 

@@ -52,10 +52,13 @@ bool launchDetached(const std::vector<std::string>& argv, std::string* error) {
         if (grandchild < 0) reportAndExit(fds[1], 1);
         if (grandchild > 0) ::_exit(0);
         ::setsid();
-        int nul = ::open("/dev/null", O_RDONLY);
+        // A browser chatters on its output; none of it belongs on the game's terminal.
+        int nul = ::open("/dev/null", O_RDWR);
         if (nul >= 0) {
             ::dup2(nul, STDIN_FILENO);
-            ::close(nul);
+            ::dup2(nul, STDOUT_FILENO);
+            ::dup2(nul, STDERR_FILENO);
+            if (nul > STDERR_FILENO) ::close(nul);
         }
         ::execvp(args[0], args.data());
         reportAndExit(fds[1], 127);
