@@ -19,7 +19,8 @@ inline rv::app::Options benchOptions(const std::string& tag) {
     rv::app::Options o;
     o.headless = true;
     o.seed = 1;
-    o.dataDir = (std::filesystem::temp_directory_path() / ("renovara-bench-" + tag + "-" + std::to_string(getpid()))).string();
+    o.dataDir =
+        (std::filesystem::temp_directory_path() / ("renovara-bench-" + tag + "-" + std::to_string(getpid()))).string();
     std::filesystem::remove_all(o.dataDir);
     return o;
 }

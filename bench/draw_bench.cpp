@@ -11,9 +11,9 @@
 // renderer is from the rasteriser's limit for its work.
 //
 // Counters: "bareMs" the same-shader bare frame, "flatMs" the flat one, "triangles", "layers"
-// (shaded fragments / pixels of the screen), "uiLayers" (the UI's part of them), "drawCalls". Arguments: house, screen width,
-// shadows on, render scale in percent. Run with --benchmark_repetitions=N for the spread.
-// With RENOVARA_DRAW_SHOTS=DIR each case also writes the game's frame there as a PNG.
+// (shaded fragments / pixels of the screen), "uiLayers" (the UI's part of them), "drawCalls". Arguments: house, screen
+// width, shadows on, render scale in percent. Run with --benchmark_repetitions=N for the spread. With
+// RENOVARA_DRAW_SHOTS=DIR each case also writes the game's frame there as a PNG.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -25,12 +25,12 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <glm/vec2.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <glm/vec2.hpp>
 
-#include "bench_play.h"
 #include "app/runtime.h"
+#include "bench_play.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/panel_state.h"
@@ -85,7 +85,8 @@ void main() { fragColor = vec4(0.6, 0.5, 0.4, 1.0); }
             if (!program_.build(flatVs, flatFs, error)) return false;
         } else {
             const std::string defines = "#define TEXTURED\n";
-            const std::string vs = rv::vertexSource({&rv::meshVertexLayout(), &rv::meshInstanceLayout()}, rv::shaders::kMeshVertex, defines);
+            const std::string vs = rv::vertexSource({&rv::meshVertexLayout(), &rv::meshInstanceLayout()},
+                                                    rv::shaders::kMeshVertex, defines);
             const std::string fs = "#version 330 core\n" + defines + rv::shaders::kMeshFragment;
             if (!program_.build(vs.c_str(), fs.c_str(), error)) return false;
             makeTextures();
@@ -157,7 +158,8 @@ void main() { fragColor = vec4(0.6, 0.5, 0.4, 1.0); }
             // The per-instance model and normal matrices, as one constant identity.
             for (GLuint c = 0; c < 4; ++c)
                 glVertexAttrib4f(3 + c, c == 0 ? 1.f : 0.f, c == 1 ? 1.f : 0.f, c == 2 ? 1.f : 0.f, c == 3 ? 1.f : 0.f);
-            for (GLuint c = 0; c < 3; ++c) glVertexAttrib3f(7 + c, c == 0 ? 1.f : 0.f, c == 1 ? 1.f : 0.f, c == 2 ? 1.f : 0.f);
+            for (GLuint c = 0; c < 3; ++c)
+                glVertexAttrib3f(7 + c, c == 0 ? 1.f : 0.f, c == 1 ? 1.f : 0.f, c == 2 ? 1.f : 0.f);
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, shadowMap_);
             glActiveTexture(GL_TEXTURE0);
@@ -180,7 +182,8 @@ private:
         int level = 0;
         for (int n = kTextureSize; n >= 1; n /= 2, ++level) {
             px.assign(static_cast<size_t>(n) * n * 4, 0);
-            for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(((i * 2654435761u) >> 13) | (i % 4 == 3 ? 255 : 96));
+            for (size_t i = 0; i < px.size(); ++i)
+                px[i] = static_cast<std::uint8_t>(((i * 2654435761u) >> 13) | (i % 4 == 3 ? 255 : 96));
             glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level - 1);
@@ -191,7 +194,8 @@ private:
         constexpr int kMap = 1024;
         std::vector<float> depth(static_cast<size_t>(kMap) * kMap);
         for (int y = 0; y < kMap; ++y)
-            for (int x = 0; x < kMap; ++x) depth[static_cast<size_t>(y) * kMap + x] = (x / 64 + y / 64) % 2 ? 0.2f : 1.f;
+            for (int x = 0; x < kMap; ++x)
+                depth[static_cast<size_t>(y) * kMap + x] = (x / 64 + y / 64) % 2 ? 0.2f : 1.f;
         glGenTextures(1, &shadowMap_);
         glBindTexture(GL_TEXTURE_2D, shadowMap_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kMap, kMap, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
@@ -316,7 +320,8 @@ private:
 double cpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
 double median(std::vector<double> v) {

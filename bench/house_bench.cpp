@@ -10,8 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "bench_play.h"
 #include "app/runtime.h"
+#include "bench_play.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "platform/prefs/prefs_store.h"
@@ -191,7 +191,13 @@ void coldStart(benchmark::State& state, bool drawn) {
 }
 
 void BM_ColdStartToMenu(benchmark::State& state) { coldStart(state, state.range(0) != 0); }
-BENCHMARK(BM_ColdStartToMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ColdStartToMenu)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The same in a real window on the real clock, as a player starts the game: the splash's wait
 // is real time here, and each frame is drawn and shown. Needs a display (e.g. Xvfb).
@@ -221,6 +227,11 @@ void BM_ColdStartToMenuWindowed(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_ColdStartToMenuWindowed)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_ColdStartToMenuWindowed)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 }  // namespace

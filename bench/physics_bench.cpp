@@ -30,7 +30,8 @@ struct House {
         world = rv::PhysicsWorld::install(engine);
         rv::Object& house = engine.createObject("house");
         int made = 0;
-        auto add = [&](rv::Object& parent, const glm::vec3& pos, const glm::vec3& size, int layer, bool trigger) -> rv::Object& {
+        auto add = [&](rv::Object& parent, const glm::vec3& pos, const glm::vec3& size, int layer,
+                       bool trigger) -> rv::Object& {
             rv::Object& o = engine.createObject("part", &parent);
             o.setLayer(layer);
             o.setStatic(true);
@@ -106,12 +107,11 @@ void BM_PhysicsStep50Bodies(benchmark::State& s) {
     std::vector<rv::Rigidbody*> bodies;
     for (int i = 0; i < 50; ++i) {
         rv::Object& o = h.engine.createObject("crate");
-        o.transform().setPosition({(i % kRoomsX) * kRoom + 1.f, 1.f + (i % 3), ((i / kRoomsX) % kRoomsZ) * kRoom + 1.f});
+        o.transform().setPosition(
+            {(i % kRoomsX) * kRoom + 1.f, 1.f + (i % 3), ((i / kRoomsX) % kRoomsZ) * kRoom + 1.f});
         o.setLayer(GameLayers::Objects);
-        if (i % 2)
-            o.addComponent<rv::BoxCollider>(glm::vec3(0.4f));
-        else
-            o.addComponent<rv::SphereCollider>(0.2f);
+        if (i % 2) o.addComponent<rv::BoxCollider>(glm::vec3(0.4f));
+        else o.addComponent<rv::SphereCollider>(0.2f);
         bodies.push_back(&o.addComponent<rv::Rigidbody>());
     }
     h.engine.tick(rv::Clock::kFixedDelta);

@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "bench_play.h"
 #include "app/runtime.h"
+#include "bench_play.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "platform/prefs/prefs_store.h"

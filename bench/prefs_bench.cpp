@@ -77,9 +77,18 @@ void BM_PrefsSaveAfterWorkItem(benchmark::State& state) {
         store.setString("House 1t_parents-1", "Jrs Bedroom,20m/Kitchen,15m/");
         store.setString("House 1t_tasks-1", "2/3/");
         store.setString("House 1t_TD-1", std::to_string(round % 3) + "/1/");
-        store.setInt("TotalTaskDone" "House 1-1", round);
-        store.setInt("TotalTasks" "House 1-1", 20);
-        store.setInt("email" "House 1-1", 0);
+        store.setInt(
+            "TotalTaskDone"
+            "House 1-1",
+            round);
+        store.setInt(
+            "TotalTasks"
+            "House 1-1",
+            20);
+        store.setInt(
+            "email"
+            "House 1-1",
+            0);
         store.setInt("Amount", round * 10);
         if (!store.save()) state.SkipWithError("save failed");
     }

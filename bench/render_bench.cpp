@@ -80,7 +80,8 @@ void uiPanel(rv::Engine& e) {
     rv::RectTransform& panel = rv::ui::createBox(e, "Panel", canvas, {0.f, 1.f}, {330.f, -260.f}, {600.f, 460.f});
     panel.object().addComponent<rv::Image>().color = {0.1f, 0.1f, 0.15f, 0.8f};
     for (int i = 0; i < 8; ++i) {
-        rv::RectTransform& row = rv::ui::createBox(e, "Row", panel.object(), {0.5f, 1.f}, {0.f, -40.f - 52.f * i}, {560.f, 44.f});
+        rv::RectTransform& row =
+            rv::ui::createBox(e, "Row", panel.object(), {0.5f, 1.f}, {0.f, -40.f - 52.f * i}, {560.f, 44.f});
         rv::Text& t = row.object().addComponent<rv::Text>();
         t.text = "Kitchen - Throw Away Trash  " + std::to_string(i) + " / 8";
         t.fontSize = 30;

@@ -22,10 +22,20 @@ void startTweens(rv::Engine& e, rv::Tween& t, int n) {
         rv::Object& o = e.createObject(name, i % 2 ? room : nullptr);
         const float f = static_cast<float>(i);
         switch (i % 4) {
-        case 0: t.moveTo(o, args("position", glm::vec3(f, 1, 2), "time", 1.5f, "easetype", "spring", "looptype", "pingPong")); break;
-        case 1: t.moveTo(o, args("y", f, "time", 0.8f, "islocal", true, "easetype", "linear", "looptype", "loop")); break;
-        case 2: t.rotateTo(o, args("y", 90, "time", 2.f, "easetype", "easeInOutQuad", "looptype", "pingPong")); break;
-        case 3: t.scaleTo(o, args("scale", glm::vec3(2.f), "time", 0.5f, "easetype", "easeOutBack", "looptype", "pingPong")); break;
+            case 0:
+                t.moveTo(o, args("position", glm::vec3(f, 1, 2), "time", 1.5f, "easetype", "spring", "looptype",
+                                 "pingPong"));
+                break;
+            case 1:
+                t.moveTo(o, args("y", f, "time", 0.8f, "islocal", true, "easetype", "linear", "looptype", "loop"));
+                break;
+            case 2:
+                t.rotateTo(o, args("y", 90, "time", 2.f, "easetype", "easeInOutQuad", "looptype", "pingPong"));
+                break;
+            case 3:
+                t.scaleTo(
+                    o, args("scale", glm::vec3(2.f), "time", 0.5f, "easetype", "easeOutBack", "looptype", "pingPong"));
+                break;
         }
     }
 }

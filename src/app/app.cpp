@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
     const bool wantsWindow = !o.headless;
 #endif
     if (wantsWindow && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
-        std::fprintf(stderr, "renovara: no display found; run it under a display server (e.g. xvfb-run renovara) "
-                             "or without a window (renovara --headless --demo)\n");
+        std::fprintf(stderr,
+                     "renovara: no display found; run it under a display server (e.g. xvfb-run renovara) "
+                     "or without a window (renovara --headless --demo)\n");
         return 2;
     }
     std::string error;
@@ -55,8 +56,8 @@ int main(int argc, char** argv) {
 
     if (!o.script.empty() || o.demo) {
         GameHost host(*rt);
-        RunOutcome out = o.demo ? runDemo(host, std::cout, std::cerr)
-                                : runScenarioFile(o.script, host, std::cout, std::cerr);
+        RunOutcome out =
+            o.demo ? runDemo(host, std::cout, std::cerr) : runScenarioFile(o.script, host, std::cout, std::cerr);
         rt->saveState();
         return out.status;
     }

@@ -104,7 +104,8 @@ frames 3
 expect ctl.roomName.child(0).text != $room0
 screenshot "demo-11-next-room.png"
 )"},
-    {"plaster", "DryWall", true, R"(# Plaster: a bucket bought with coins, set down, the trowel loaded at it, a damaged wall mended.
+    {"plaster", "DryWall", true,
+     R"(# Plaster: a bucket bought with coins, set down, the trowel loaded at it, a damaged wall mended.
 approach tag:"DryWall" 1.8
 frames 3
 press setHandActive
@@ -231,7 +232,8 @@ RunOutcome runDemo(ScenarioHost& host, std::ostream& out, std::ostream& err) {
             out << "demo: nothing of the kind \"" << part.name << "\" in this house, going on\n";
             continue;
         }
-        ParsedScenario parsed = parseScenario(partText(part, host.screenSize(), done, coins), std::string("demo-") + part.name);
+        ParsedScenario parsed =
+            parseScenario(partText(part, host.screenSize(), done, coins), std::string("demo-") + part.name);
         if (!parsed.ok()) {
             total.status = 2;
             for (auto& e : parsed.errors) err << e << "\n";

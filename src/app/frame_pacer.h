@@ -11,7 +11,8 @@ public:
     using Clock = std::chrono::steady_clock;
 
     explicit FramePacer(int fps, Clock::time_point start = Clock::now())
-        : period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)))),
+        : period_(
+              std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)))),
           next_(start + period_) {}
 
     Clock::duration period() const { return period_; }

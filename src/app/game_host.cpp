@@ -6,21 +6,21 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/ui/joystick.h"
+#include "platform/audio/audio_backend.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/prefs_store.h"
-#include "platform/audio/audio_backend.h"
 #include "platform/render/camera.h"
-#include "platform/scene/layers.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_system.h"
+#include "platform/scene/layers.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -71,9 +71,7 @@ ScenarioValue fromField(const FieldValue& f) {
             return s;
         }
         ScenarioValue operator()(FieldCount c) const { return c.n; }
-        ScenarioValue operator()(const Ref<Object>& o) const {
-            return o ? ScenarioValue(o->name()) : ScenarioValue();
-        }
+        ScenarioValue operator()(const Ref<Object>& o) const { return o ? ScenarioValue(o->name()) : ScenarioValue(); }
     };
     return std::visit(V{}, f);
 }
@@ -173,7 +171,8 @@ Result<void> GameHost::call(const std::string& operation, const rv::Value& arg) 
 Result<void> GameHost::send(ObjectHandle h, const std::string& operation, const rv::Value& arg) {
     Object* o = obj(h);
     if (!o) return fail("no such object");
-    if (!o->sendMessage(operation, arg)) return fail("no component of \"" + o->name() + "\" has an operation " + operation);
+    if (!o->sendMessage(operation, arg))
+        return fail("no component of \"" + o->name() + "\" has an operation " + operation);
     return {};
 }
 
@@ -257,8 +256,8 @@ Result<void> GameHost::approach(ObjectHandle h, float distance) {
     const float height = cc ? cc->height() : 1.8f;
     const glm::vec3 offset = cc ? cc->center() : glm::vec3(0.f);
     Object* cam = playerCamera();
-    const float eyeAbove = cam ? cam->transform().position().y - (body->transform().position().y + offset.y - height / 2)
-                               : height * 0.9f;
+    const float eyeAbove =
+        cam ? cam->transform().position().y - (body->transform().position().y + offset.y - height / 2) : height * 0.9f;
     const glm::vec3 from = body->transform().position();
     const float horizontalReach = b ? std::max(b->extents.x, b->extents.z) : 0.f;
 
@@ -288,7 +287,8 @@ Result<void> GameHost::approach(ObjectHandle h, float distance) {
             bool blocked = false;
             // Movable pieces rest as triggers but turn solid when the player touches them, so
             // they count; other triggers (room and door volumes) do not.
-            for (Collider* c : physics.overlapBox(mid, {radius, height / 2 - 0.02f, radius}, glm::quat(1, 0, 0, 0), ~0, true)) {
+            for (Collider* c :
+                 physics.overlapBox(mid, {radius, height / 2 - 0.02f, radius}, glm::quat(1, 0, 0, 0), ~0, true)) {
                 if (&c->object() == body || c->object().isChildOf(*body)) continue;
                 if (c->isTrigger() && !((1 << c->object().layer()) & lookMask)) continue;
                 blocked = true;
@@ -572,7 +572,8 @@ std::string GameHost::dumpPrefs() {
     std::ostringstream out;
     for (const auto& k : rt_.prefs().keys()) {
         auto v = rt_.prefs().value(k);
-        out << k << " = " << (v ? formatPrefValue(*v) : std::string()) << " (" << (v ? prefTypeName(prefTypeOf(*v)) : "") << ")\n";
+        out << k << " = " << (v ? formatPrefValue(*v) : std::string()) << " ("
+            << (v ? prefTypeName(prefTypeOf(*v)) : "") << ")\n";
     }
     return out.str();
 }
@@ -597,16 +598,26 @@ std::string GameHost::dumpScene() {
 std::string GameHost::dumpTasks() {
     Component* c = controller();
     if (!c) return "there is no play controller in this scene\n";
-    static const char* names[] = {"trashBagScript_parents", "trashBagScript_task", "trashBagScript_tasksDone",
-                                  "dirt_parents", "dirt_task", "dirt_tasksDone",
-                                  "dirt_window_parents", "dirt_window_task", "dirt_window_tasksDone",
-                                  "plaster_parents", "plaster_task", "plaster_tasksDone",
-                                  "taskDone", "totalTasks", "parentid"};
+    static const char* names[] = {"trashBagScript_parents",
+                                  "trashBagScript_task",
+                                  "trashBagScript_tasksDone",
+                                  "dirt_parents",
+                                  "dirt_task",
+                                  "dirt_tasksDone",
+                                  "dirt_window_parents",
+                                  "dirt_window_task",
+                                  "dirt_window_tasksDone",
+                                  "plaster_parents",
+                                  "plaster_task",
+                                  "plaster_tasksDone",
+                                  "taskDone",
+                                  "totalTasks",
+                                  "parentid"};
     std::ostringstream out;
     for (const char* n : names) {
         auto it = c->typeInfo().fields.find(n);
-        out << n << " = " << (it == c->typeInfo().fields.end() ? std::string("(none)") : fromField(it->second(*c)).text())
-            << "\n";
+        out << n << " = "
+            << (it == c->typeInfo().fields.end() ? std::string("(none)") : fromField(it->second(*c)).text()) << "\n";
     }
     return out.str();
 }

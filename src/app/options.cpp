@@ -76,7 +76,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.seed = static_cast<unsigned>(n);
         } else if (a == "--fps") {
             long long n;
-            if (!value(v) || !parseInt(v, n) || n < 1 || n > 1000) return fail("--fps needs a whole number from 1 to 1000");
+            if (!value(v) || !parseInt(v, n) || n < 1 || n > 1000)
+                return fail("--fps needs a whole number from 1 to 1000");
             o.fps = static_cast<int>(n);
         } else if (a == "--size") {
             if (!value(v)) return fail("--size needs WxH, e.g. 1280x720");

@@ -12,7 +12,7 @@ enum class AdsMode { Default, House, None };
 struct Options {
     bool headless = false;
     bool drawOffscreen = false;  // headless only: draw every frame off screen (benchmarks)
-    std::string dataDir;        // empty: the default folder
+    std::string dataDir;         // empty: the default folder
     std::optional<unsigned> seed;
     int width = 1280, height = 720;
     int fps = 60;
@@ -21,7 +21,7 @@ struct Options {
     std::string screenshotDir;  // empty: the data folder
     std::string logFile;
     AdsMode ads = AdsMode::Default;  // Default: house ads in a window, none headless
-    bool verbose = false;       // trace and info lines on the terminal too
+    bool verbose = false;            // trace and info lines on the terminal too
     bool version = false;
     bool help = false;
 };

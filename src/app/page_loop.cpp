@@ -32,7 +32,9 @@ void pageFrame(void*) {
         // A page cannot close itself: the game stops, and the page keeps the saves and says so.
         running->saveState();
         emscripten_cancel_main_loop();
-        EM_ASM({ if (Module.onGameQuit) Module.onGameQuit(); });
+        EM_ASM({
+            if (Module.onGameQuit) Module.onGameQuit();
+        });
     }
 }
 

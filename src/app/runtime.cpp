@@ -68,8 +68,8 @@ bool Runtime::start(std::string* error) {
         if (error) *error = "cannot write the log file " + options_.logFile;
         return false;
     }
-    engine_.random().seed(options_.seed.value_or(static_cast<unsigned>(
-        std::chrono::steady_clock::now().time_since_epoch().count())));
+    engine_.random().seed(
+        options_.seed.value_or(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())));
 
     services_ = std::make_unique<Services>(log, dataFolder_, engine_.mainThread(), options_.headless);
     services_->appInfo().setScreenSize(options_.width, options_.height);
@@ -90,8 +90,9 @@ bool Runtime::start(std::string* error) {
     RenderOptions ro;
     ro.window.width = options_.width;
     ro.window.height = options_.height;
-    ro.target = !options_.headless ? RenderTarget::Window
-                : options_.drawOffscreen ? RenderTarget::Offscreen : RenderTarget::Null;
+    ro.target = !options_.headless       ? RenderTarget::Window
+                : options_.drawOffscreen ? RenderTarget::Offscreen
+                                         : RenderTarget::Null;
 #ifndef __EMSCRIPTEN__
     // The player's game (a window, no script): the start scene's first frame starts the
     // splash's wait before the window and the sound are opened, so their set-up runs inside
@@ -105,8 +106,9 @@ bool Runtime::start(std::string* error) {
         if (options_.headless) {
             log.warning("drawing is not available: " + renderError);
         } else {
-            if (error) *error = "cannot open the game window: " + renderError +
-                                " (run under a display, e.g. xvfb-run, or use --headless)";
+            if (error)
+                *error = "cannot open the game window: " + renderError +
+                         " (run under a display, e.g. xvfb-run, or use --headless)";
             return false;
         }
     }
@@ -115,8 +117,8 @@ bool Runtime::start(std::string* error) {
         w->listener().focusChanged = [this](bool focused) { focusChanged(focused); };
     }
     // The demo plays by itself and a card would stop it: it shows house ads only when asked.
-    const bool houseAds = options_.ads == AdsMode::House ||
-                          (options_.ads == AdsMode::Default && !options_.headless && !options_.demo);
+    const bool houseAds =
+        options_.ads == AdsMode::House || (options_.ads == AdsMode::Default && !options_.headless && !options_.demo);
     if (auto* ads = dynamic_cast<DesktopAds*>(&services_->ads()); ads && houseAds) {
         houseAds_ = std::make_unique<scenes::HouseAdPresenter>(engine_, scenes::promoHouseAdGames());
         ads->setPresenter(houseAds_.get());
@@ -129,8 +131,9 @@ bool Runtime::start(std::string* error) {
 bool Runtime::openWindow(std::string* error) {
     std::string renderError;
     if (!render_->openWindow(&renderError)) {
-        if (error) *error = "cannot open the game window: " + renderError +
-                            " (run under a display, e.g. xvfb-run, or use --headless)";
+        if (error)
+            *error = "cannot open the game window: " + renderError +
+                     " (run under a display, e.g. xvfb-run, or use --headless)";
         return false;
     }
     if (Window* w = render_->window()) w->listener().focusChanged = [this](bool focused) { focusChanged(focused); };
@@ -140,7 +143,8 @@ bool Runtime::openWindow(std::string* error) {
 
 void Runtime::startSound() {
     if (audio_) return;
-    auto& sound = engine_.adopt(std::make_unique<AudioSystem>(engine_, AudioSystem::makeBackend(options_.headless, engine_.log())));
+    auto& sound = engine_.adopt(
+        std::make_unique<AudioSystem>(engine_, AudioSystem::makeBackend(options_.headless, engine_.log())));
     audio_ = &sound.backend();
     // After the window and sound have started: SDL puts in handlers of its own.
     watchTerminationSignals();
@@ -170,7 +174,8 @@ void Runtime::frame(float dt, float realDt) {
             ui_->system().setScreenSize(now.x, now.y);
         }
         // A playing ad is watched without input: it keeps its full rate.
-        if (drawPacing_) drawPacing_->beforeFrame(SDL_GetWindowFlags(w->sdlWindow()), wallNow, houseAds_ && houseAds_->showing());
+        if (drawPacing_)
+            drawPacing_->beforeFrame(SDL_GetWindowFlags(w->sdlWindow()), wallNow, houseAds_ && houseAds_->showing());
     }
     engine_.tick(dt, realDt);
     if (Window* w = render_->window())

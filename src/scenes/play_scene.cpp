@@ -21,7 +21,8 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     Light& light = sun.addComponent<Light>();
     if (auto* render = engine.find<RenderSystem>()) {
         applyHouseLighting(render->world(), &light);
-        if (const auto* prefs = engine.find<PrefsStore>()) applyRenderScale(render->world(), prefs->getInt(kRenderScaleKey, 0));
+        if (const auto* prefs = engine.find<PrefsStore>())
+            applyRenderScale(render->world(), prefs->getInt(kRenderScaleKey, 0));
     }
     if (auto* physics = engine.find<PhysicsWorld>()) configureHouseCollisions(*physics);
 

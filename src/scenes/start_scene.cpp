@@ -21,7 +21,8 @@ void buildStartScene(Engine& engine) {
     cam.setTag(game::tags::kMainCamera);
     cam.addComponent<Camera>();
     if (auto* render = engine.find<RenderSystem>())
-        if (const auto* prefs = engine.find<PrefsStore>()) applyRenderScale(render->world(), prefs->getInt(kRenderScaleKey, 0));
+        if (const auto* prefs = engine.find<PrefsStore>())
+            applyRenderScale(render->world(), prefs->getInt(kRenderScaleKey, 0));
 
     Object& canvas = ui::createCanvas(engine, "Splash", 0);
     RectTransform& bg = ui::createRect(engine, "Background", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});

@@ -82,8 +82,12 @@ public:
     double frameSeconds() const override { return dt; }
     ScreenSize screenSize() const override { return {1280, 720}; }
 
-    void pointerDown(int id, ScreenPoint p) override { calls.push_back("down " + std::to_string(id) + " " + pointText(p)); }
-    void pointerMove(int id, ScreenPoint p) override { calls.push_back("move " + std::to_string(id) + " " + pointText(p)); }
+    void pointerDown(int id, ScreenPoint p) override {
+        calls.push_back("down " + std::to_string(id) + " " + pointText(p));
+    }
+    void pointerMove(int id, ScreenPoint p) override {
+        calls.push_back("move " + std::to_string(id) + " " + pointText(p));
+    }
     void pointerUp(int id, ScreenPoint p) override { calls.push_back("up " + std::to_string(id) + " " + pointText(p)); }
     Result<void> keyDown(const std::string& name) override { return key("keydown", name); }
     Result<void> keyUp(const std::string& name) override { return key("keyup", name); }
@@ -126,7 +130,9 @@ public:
         return {};
     }
     void prefSetInt(const std::string& k, int v) override { calls.push_back("pref " + k + "=" + std::to_string(v)); }
-    void prefSetString(const std::string& k, const std::string& v) override { calls.push_back("pref " + k + "=\"" + v + "\""); }
+    void prefSetString(const std::string& k, const std::string& v) override {
+        calls.push_back("pref " + k + "=\"" + v + "\"");
+    }
     void prefDelete(const std::string& k) override { calls.push_back("pref delete " + k); }
 
     ObjectHandle findObject(const Target& t) override {
@@ -144,8 +150,7 @@ public:
     }
     Result<ScenarioValue> objectProperty(ObjectHandle o, ObjectProperty p) override {
         auto it = of(o).props.find(p);
-        if (it == of(o).props.end())
-            return fail(of(o).name + " has no " + objectPropertyName(p));
+        if (it == of(o).props.end()) return fail(of(o).name + " has no " + objectPropertyName(p));
         return it->second;
     }
     ObjectHandle child(ObjectHandle o, int n) override {
@@ -205,9 +210,7 @@ public:
     }
     int adCount(const std::string& kind) override { return countOf(ads, kind); }
     int urlCount() override { return static_cast<int>(urls.size()); }
-    std::optional<std::string> lastUrl() override {
-        return urls.empty() ? std::nullopt : std::optional(urls.back());
-    }
+    std::optional<std::string> lastUrl() override { return urls.empty() ? std::nullopt : std::optional(urls.back()); }
     int shareCount() override { return static_cast<int>(shares.size()); }
     std::optional<ShareRecord> lastShare() override {
         return shares.empty() ? std::nullopt : std::optional(shares.back());

@@ -110,18 +110,20 @@ TEST_P(RunnerStopTest, StopsWithTheLine) {
     EXPECT_EQ(host.frame, 1) << "the run goes no further than the failing line";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenario, RunnerStopTest, ::testing::Values(
-    StopCase{"frames 1\n\npress Nope", "t.scn:3: no button calls Nope"},
-    StopCase{"frames 1\napproach \"Far\"", "t.scn:2: no spot to stand near \"Far\""},
-    StopCase{"frames 1\naim \"Missing\"", "t.scn:2: no object \"Missing\""},
-    StopCase{"frames 1\ntap @\"Behind\"", "t.scn:2: \"Behind\" is not on screen"},
-    StopCase{"frames 1\nkey down Bogus", "t.scn:2: unknown key \"Bogus\""},
-    StopCase{"frames 1\nprint ctl.nope", "t.scn:2: the controller has no field nope"},
-    StopCase{"frames 1\nexpect 1 / 0 == 1", "t.scn:2: division by zero"},
-    StopCase{"let n -1\nframes 1\nframes $n", "t.scn:3: $n: -1 is below 0"},
-    StopCase{"let s 90000\nframes 1\nwait $s", "t.scn:3: $s: 90000 is more than a day (86400 s)"},
-    StopCase{"frames 1\ncall Set (1 == 1) \nsend \"Missing\" Open", "t.scn:3: no object \"Missing\""}),
-                         [](const auto& test) { return rv::testing::caseName(test.index, test.param.text); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenario, RunnerStopTest,
+    ::testing::Values(StopCase{"frames 1\n\npress Nope", "t.scn:3: no button calls Nope"},
+                      StopCase{"frames 1\napproach \"Far\"", "t.scn:2: no spot to stand near \"Far\""},
+                      StopCase{"frames 1\naim \"Missing\"", "t.scn:2: no object \"Missing\""},
+                      StopCase{"frames 1\ntap @\"Behind\"", "t.scn:2: \"Behind\" is not on screen"},
+                      StopCase{"frames 1\nkey down Bogus", "t.scn:2: unknown key \"Bogus\""},
+                      StopCase{"frames 1\nprint ctl.nope", "t.scn:2: the controller has no field nope"},
+                      StopCase{"frames 1\nexpect 1 / 0 == 1", "t.scn:2: division by zero"},
+                      StopCase{"let n -1\nframes 1\nframes $n", "t.scn:3: $n: -1 is below 0"},
+                      StopCase{"let s 90000\nframes 1\nwait $s", "t.scn:3: $s: 90000 is more than a day (86400 s)"},
+                      StopCase{"frames 1\ncall Set (1 == 1) \nsend \"Missing\" Open",
+                               "t.scn:3: no object \"Missing\""}),
+    [](const auto& test) { return rv::testing::caseName(test.index, test.param.text); });
 
 TEST(Runner, StatusFollowsTheExpects) {
     FakeHost host;
@@ -148,8 +150,8 @@ TEST(RunnerFile, ReadsParsesAndRuns) {
     RunOutcome r = runScenarioFile(bad.string(), untouched, out, err);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(untouched.frame, 0) << "nothing runs from a file that does not parse";
-    EXPECT_EQ(err.str(), bad.string() + ":2: unknown command \"jump\"\n" + bad.string() +
-                             ":3: frames: bad number \"x\"\n");
+    EXPECT_EQ(err.str(),
+              bad.string() + ":2: unknown command \"jump\"\n" + bad.string() + ":3: frames: bad number \"x\"\n");
 
     EXPECT_EQ(runScenarioFile((dir / "none.scn").string(), untouched, out, err).status, 2);
     fs::remove_all(dir);

@@ -8,12 +8,12 @@
 namespace assetgen_test {
 
 struct WavFile {
-  int channels = 0;
-  int rate = 0;
-  int bits = 0;
-  int format = 0;  // 1 = PCM
-  std::vector<int16_t> samples;  // interleaved
-  double seconds() const { return channels && rate ? double(samples.size()) / channels / rate : 0; }
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+    int format = 0;                // 1 = PCM
+    std::vector<int16_t> samples;  // interleaved
+    double seconds() const { return channels && rate ? double(samples.size()) / channels / rate : 0; }
 };
 
 // Empty `error` on success.

@@ -94,7 +94,8 @@ TEST_P(Physics, TheWalkerStandsOnTheFloorAtTheSpawnPoint) {
 
 TEST_P(Physics, RoomVolumesMeetOnlyThePlayer) {
     EXPECT_TRUE(physics->layersCollide(Layers::IgnoreRaycast, GameLayers::Player));
-    for (int layer : {Layers::Default, GameLayers::Objects, GameLayers::Bucket, GameLayers::Furniture, GameLayers::Walls})
+    for (int layer :
+         {Layers::Default, GameLayers::Objects, GameLayers::Bucket, GameLayers::Furniture, GameLayers::Walls})
         EXPECT_FALSE(physics->layersCollide(Layers::IgnoreRaycast, layer)) << Layers::toName(layer);
     EXPECT_TRUE(physics->layersCollide(GameLayers::Objects, Layers::Default)) << "door volumes still meet furniture";
 }

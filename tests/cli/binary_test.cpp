@@ -69,7 +69,8 @@ int occurrences(const std::string& text, const std::string& part) {
 // Trace and info lines appear only with --verbose; the log file has every line either way.
 TEST(Binary, TerminalIsQuietUnlessVerbose) {
     const std::string file = std::string(RENOVARA_SRC_DIR) + "/tests/cli/data/quiet_terminal.scn";
-    const std::string logFile = (std::filesystem::temp_directory_path() / ("renovara-quiet-" + std::to_string(getpid()) + ".log")).string();
+    const std::string logFile =
+        (std::filesystem::temp_directory_path() / ("renovara-quiet-" + std::to_string(getpid()) + ".log")).string();
     std::filesystem::remove(logFile);
     Outcome quiet = run("--seed 1 --log " + logFile + " --script " + file);
     ASSERT_EQ(quiet.status, 0) << quiet.out;
@@ -107,8 +108,9 @@ TEST(Binary, UsageErrorsGiveStatusTwo) {
 TEST(Binary, UnwritableStoreStartsWithTheSavedProgress) {
     const std::string dir = std::string(RENOVARA_SRC_DIR) + "/tests/cli/data/";
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                       ("renovara-binary-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() /
+        ("renovara-binary-" + std::string(test->name()) + "-" + std::to_string(getpid()));
     const bool root = ::geteuid() == 0;
     if (root && std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "needs setpriv to drop root";
     const std::string asUser = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";

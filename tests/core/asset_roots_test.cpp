@@ -56,7 +56,8 @@ TEST_F(AssetRootsTest, AnInstalledProgramFindsItsShareFolderAndNeverTheBuildTree
     make("prefix/share/some-game/assets");
     make("build/assets");
     make("src/assets");
-    const auto roots = rv::assetRoots(base / "prefix/bin", base / "build", {base / "build/assets", base / "src/assets"});
+    const auto roots =
+        rv::assetRoots(base / "prefix/bin", base / "build", {base / "build/assets", base / "src/assets"});
     EXPECT_EQ(relative(roots), (Names{"prefix/share/some-game/assets"}));
 }
 

@@ -101,7 +101,7 @@ TEST_F(Fixture, DisabledComponentGetsNoFrameCalls) {
 TEST_F(Fixture, PhysicsStepsFollowGameTime) {
     Object& o = engine.createObject("o");
     Probe& p = o.addComponent<Probe>();
-    engine.tick(0.f);  // first frame: starts
+    engine.tick(0.f);    // first frame: starts
     engine.tick(0.05f);  // 2 steps due (0.02, 0.04)
     EXPECT_EQ(p.fixed, 2);
     engine.tick(0.01f);  // 0.06 due
@@ -191,9 +191,9 @@ TEST_F(Fixture, OperationsByNameAndMessages) {
     EXPECT_TRUE(p.call("Say", std::string("hi")));
     EXPECT_TRUE(p.call("Count", 2.9f));  // a float where an int is taken
     EXPECT_FALSE(p.call("Nope"));
-    EXPECT_FALSE(p.call("Say"));             // argument missing
-    EXPECT_FALSE(p.call("Say", 3));          // wrong kind
-    EXPECT_FALSE(p.call("Boom"));            // caught
+    EXPECT_FALSE(p.call("Say"));     // argument missing
+    EXPECT_FALSE(p.call("Say", 3));  // wrong kind
+    EXPECT_FALSE(p.call("Boom"));    // caught
     EXPECT_TRUE(o.sendMessage("Ping"));
     EXPECT_FALSE(o.sendMessage("Nope"));
     EXPECT_EQ(j.lines, (std::vector<std::string>{"o:ping", "o:say hi", "o:count 2", "o:ping"}));

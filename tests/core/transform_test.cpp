@@ -18,8 +18,8 @@ TEST(Transform, AxesOfTurns) {
     };
     const Case cases[] = {
         {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
-        {{0, 90, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},   // clockwise seen from above
-        {{90, 0, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},   // positive pitch looks down
+        {{0, 90, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},  // clockwise seen from above
+        {{90, 0, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},  // positive pitch looks down
         {{0, 0, 90}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}},
     };
     Engine e;

@@ -61,7 +61,8 @@ const Broken kBroken[] = {
      R"(test.json: room "Kitchen,12m": doorway 1: overlaps door 1 of room "Hall,20m")"},
     {"overlapping furniture", R"([{"op":"replace","path":"/rooms/0/furniture/1/position","value":[2.8,1.0]}])",
      R"(test.json: room "Hall,20m": furniture 2 ("table"): overlaps furniture 1 ("sofa"))"},
-    {"furniture in a doorway of the next room", R"([{"op":"replace","path":"/rooms/1/furniture/0/position","value":[5.5,1.5]}])",
+    {"furniture in a doorway of the next room",
+     R"([{"op":"replace","path":"/rooms/1/furniture/0/position","value":[5.5,1.5]}])",
      R"(test.json: room "Kitchen,12m": furniture 1 ("fridge"): blocks door 1 of room "Hall,20m")"},
     {"duplicate item name", R"([{"op":"replace","path":"/rooms/1/items/5/name","value":"TrashBag1"}])",
      R"(test.json: room "Kitchen,12m": item 6 ("TrashBag1"): name is already used by item 1 of this room)"},
@@ -124,19 +125,24 @@ std::string withText(const std::string& from, const std::string& to) {
     return s;
 }
 
-std::string deep(int levels) { return std::string(static_cast<size_t>(levels), '[') + std::string(static_cast<size_t>(levels), ']'); }
+std::string deep(int levels) {
+    return std::string(static_cast<size_t>(levels), '[') + std::string(static_cast<size_t>(levels), ']');
+}
 
 std::string manyPieces(int n) {
     std::string list;
-    for (int i = 0; i < n; ++i) list += std::string(i ? "," : "") + R"({"kind":"chair","position":[1,1],"size":[1,1,1],"colour":"#FFFFFF"})";
+    for (int i = 0; i < n; ++i)
+        list += std::string(i ? "," : "") + R"({"kind":"chair","position":[1,1],"size":[1,1,1],"colour":"#FFFFFF"})";
     return R"([{"op":"replace","path":"/rooms/0/furniture","value":[)" + list + "]}]";
 }
 
 TEST(HostileHouseFile, IsRefusedWithoutAbortOrHugeWork) {
     const Hostile cases[] = {
         {"a file that is one huge number", "1e309", "t.json: not valid JSON: number overflow parsing '1e309'"},
-        {"huge yaw", withText(R"("yaw": 270)", R"("yaw": 1e400)"), "t.json: not valid JSON: number overflow parsing '1e400'"},
-        {"huge negative yaw", withText(R"("yaw": 270)", R"("yaw": -1e400)"), "t.json: not valid JSON: number overflow parsing '-1e400'"},
+        {"huge yaw", withText(R"("yaw": 270)", R"("yaw": 1e400)"),
+         "t.json: not valid JSON: number overflow parsing '1e400'"},
+        {"huge negative yaw", withText(R"("yaw": 270)", R"("yaw": -1e400)"),
+         "t.json: not valid JSON: number overflow parsing '-1e400'"},
         {"yaw beyond a float", withText(R"("yaw": 270)", R"("yaw": 1e300)"),
          R"(t.json: room "Hall,20m": furniture 3 ("chair"): yaw must be a number from -1000 to 1000)"},
         {"position beyond a float", withText(R"("position": [4.0, 3.0])", R"("position": [1e39, 3.0])"),
@@ -147,7 +153,8 @@ TEST(HostileHouseFile, IsRefusedWithoutAbortOrHugeWork) {
          R"(t.json: room "Hall,20m": rect: the corner must lie within 1000 m of the origin)"},
         {"a plan too wide", house_test::patched(R"([{"op":"replace","path":"/rooms/1/rect","value":[900,0,3,4]}])"),
          "t.json: rooms: the plan spans 903.00 x 4.00 m; a house may span at most 120.00 m each way"},
-        {"a huge size label", house_test::patched(R"([{"op":"replace","path":"/rooms/0/size","value":"99999999999999999999m"}])"),
+        {"a huge size label",
+         house_test::patched(R"([{"op":"replace","path":"/rooms/0/size","value":"99999999999999999999m"}])"),
          R"(t.json: room 1: size must be the floor area in whole square metres, like "20m")"},
         {"too much furniture", house_test::patched(manyPieces(65)),
          R"(t.json: room "Hall,20m": furniture must list at most 64)"},

@@ -184,10 +184,8 @@ TEST_P(Slopes, GentleOnesAreWalkedUpSteepOnesAreNot) {
     CharacterController& cc = walker({0, 0, 0});
     walk(cc, {0, 0, 3});
     steps(120);
-    if (sc.climbs)
-        EXPECT_GT(feet(cc), 1.f);
-    else
-        EXPECT_LT(feet(cc), 0.4f);
+    if (sc.climbs) EXPECT_GT(feet(cc), 1.f);
+    else EXPECT_LT(feet(cc), 0.4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, Slopes,

@@ -117,14 +117,16 @@ TEST_P(ContactRules, DecideWhichPairsReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, ContactRules,
-    ::testing::Values(RuleCase{"static_trigger_kinematic_body", true, Kind::None, false, Kind::Kinematic, true, "trigger enter B"},
-                      RuleCase{"static_trigger_static_solid", true, Kind::None, false, Kind::None, true, ""},
-                      RuleCase{"static_solid_kinematic_body", false, Kind::None, false, Kind::Kinematic, true, ""},
-                      RuleCase{"static_solid_dynamic_body", false, Kind::None, false, Kind::Dynamic, true, "collision enter B"},
-                      RuleCase{"dynamic_dynamic", false, Kind::Dynamic, false, Kind::Dynamic, true, "collision enter B"},
-                      RuleCase{"trigger_on_dynamic_static_solid", true, Kind::Dynamic, false, Kind::None, true, "trigger enter B"},
-                      RuleCase{"kinematic_trigger_kinematic_solid", true, Kind::Kinematic, false, Kind::Kinematic, true, "trigger enter B"},
-                      RuleCase{"layers_kept_apart", true, Kind::None, false, Kind::Kinematic, false, ""}),
+    ::testing::Values(
+        RuleCase{"static_trigger_kinematic_body", true, Kind::None, false, Kind::Kinematic, true, "trigger enter B"},
+        RuleCase{"static_trigger_static_solid", true, Kind::None, false, Kind::None, true, ""},
+        RuleCase{"static_solid_kinematic_body", false, Kind::None, false, Kind::Kinematic, true, ""},
+        RuleCase{"static_solid_dynamic_body", false, Kind::None, false, Kind::Dynamic, true, "collision enter B"},
+        RuleCase{"dynamic_dynamic", false, Kind::Dynamic, false, Kind::Dynamic, true, "collision enter B"},
+        RuleCase{"trigger_on_dynamic_static_solid", true, Kind::Dynamic, false, Kind::None, true, "trigger enter B"},
+        RuleCase{"kinematic_trigger_kinematic_solid", true, Kind::Kinematic, false, Kind::Kinematic, true,
+                 "trigger enter B"},
+        RuleCase{"layers_kept_apart", true, Kind::None, false, Kind::Kinematic, false, ""}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Contacts, ChildColliderOfABodyReportsToTheBodyObjectToo) {
@@ -193,8 +195,10 @@ TEST_F(Contacts, SwitchingTheTriggerFlagWhileTouchingEndsOneKindAndStartsTheOthe
     log.clear();
     block.getComponent<BoxCollider>()->setTrigger(true);
     steps(2);
-    EXPECT_EQ(of("block"), (std::vector<std::string>{"collision exit mover", "trigger enter mover", "trigger stay mover"}));
-    EXPECT_EQ(of("mover"), (std::vector<std::string>{"collision exit block", "trigger enter block", "trigger stay block"}));
+    EXPECT_EQ(of("block"),
+              (std::vector<std::string>{"collision exit mover", "trigger enter mover", "trigger stay mover"}));
+    EXPECT_EQ(of("mover"),
+              (std::vector<std::string>{"collision exit block", "trigger enter block", "trigger stay block"}));
 
     log.clear();
     block.getComponent<BoxCollider>()->setTrigger(false);

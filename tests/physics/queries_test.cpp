@@ -177,7 +177,8 @@ TEST_F(Queries, RayOnABodyReportsTheChildColliderItHit) {
     EXPECT_EQ(hit->collider, &handleBox);
     EXPECT_EQ(hit->rigidbody, &rb);
     EXPECT_EQ(handleBox.attachedRigidbody(), &rb);
-    EXPECT_FALSE(world->raycast({0, 0, -5}, kForward, 10, Layers::mask({"Objects"}))) << "the cart's own box is on Default";
+    EXPECT_FALSE(world->raycast({0, 0, -5}, kForward, 10, Layers::mask({"Objects"})))
+        << "the cart's own box is on Default";
 }
 
 TEST_F(Queries, TriangleMeshesAreHitAndConvexOnesFallOntoThem) {

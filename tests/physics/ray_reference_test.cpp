@@ -89,7 +89,8 @@ struct RayReference : PhysicsFixture {
     std::vector<Shape> shapes;
     Dice dice{20240611u};
     const glm::vec3 lo{-8, -2, -8}, hi{8, 5, 8};
-    const int layers[5] = {Layers::Default, TestLayers::Objects, TestLayers::Walls, TestLayers::Floor, TestLayers::Furniture};
+    const int layers[5] = {Layers::Default, TestLayers::Objects, TestLayers::Walls, TestLayers::Floor,
+                           TestLayers::Furniture};
 
     void addShape() {
         Shape s;

@@ -59,10 +59,8 @@ TEST_P(FrozenBodies, StayPutOnFrozenAxesUnderAPush) {
     steps(40);
     const glm::vec3 moved = target.transform().position() - glm::vec3(0, 2, 0);
     for (int axis = 0; axis < 3; ++axis) {
-        if (fc.expectMoves[axis] == 0.f)
-            EXPECT_EQ(moved[axis], 0.f) << "axis " << axis;
-        else
-            EXPECT_GT(std::abs(moved[axis]), 0.05f) << "axis " << axis;
+        if (fc.expectMoves[axis] == 0.f) EXPECT_EQ(moved[axis], 0.f) << "axis " << axis;
+        else EXPECT_GT(std::abs(moved[axis]), 0.05f) << "axis " << axis;
     }
 }
 
@@ -70,8 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
     Physics, FrozenBodies,
     ::testing::Values(FreezeCase{"all", RigidbodyConstraints::FreezeAll, {3, 3, 3}, {0, 0, 0}},
                       FreezeCase{"position", RigidbodyConstraints::FreezePosition, {3, 3, 3}, {0, 0, 0}},
-                      FreezeCase{"height", RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation,
-                                 {0, 3, 3}, {1, 0, 1}}),
+                      FreezeCase{"height",
+                                 RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation,
+                                 {0, 3, 3},
+                                 {1, 0, 1}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Bodies, KinematicBodyFollowsMovePositionAndPushesLooseBodies) {

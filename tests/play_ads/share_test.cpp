@@ -2,8 +2,8 @@
 // game's text and link, the time-stamped picture of the settings, deleting saved pictures.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 
 #include "ads_fixture.h"
 #include "game/core/ray_cast_sript.h"

@@ -65,7 +65,8 @@ TEST(Dust, MoppingAPatchClearsItsDustAndNoOther) {
     }
     ASSERT_FALSE(patch.activeSelf());
     for (const Ref<Object>& layer : cover->layers) EXPECT_FALSE(layer->activeSelf());
-    for (size_t i = 1; i < covers.size(); ++i) EXPECT_EQ(shows(*covers[i]), othersBefore[i]) << covers[i]->object().name();
+    for (size_t i = 1; i < covers.size(); ++i)
+        EXPECT_EQ(shows(*covers[i]), othersBefore[i]) << covers[i]->object().name();
 }
 
 }  // namespace

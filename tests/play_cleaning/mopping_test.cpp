@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "game/activities/activity_state.h"
-#include "play_cleaning/cleaning_scene.h"
 #include "game/core/animator.h"
 #include "game/core/look_state.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "platform/render/mesh_renderer.h"
+#include "play_cleaning/cleaning_scene.h"
 
 namespace rv {
 namespace {

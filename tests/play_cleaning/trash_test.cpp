@@ -5,9 +5,9 @@
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
-#include "play_cleaning/cleaning_scene.h"
 #include "platform/physics/colliders.h"
 #include "platform/ui/event_system.h"
+#include "play_cleaning/cleaning_scene.h"
 
 namespace rv {
 namespace {

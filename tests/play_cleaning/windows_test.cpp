@@ -127,8 +127,8 @@ TEST(WindowCleaning, ProgressReportsUpToNinetyPercentAndTheRestGoesAtOnce) {
         const char* text;
         float prog;
     };
-    for (const Case& k : {Case{0.885f, "88%", 0.885f}, Case{0.89f, "89%", 0.89f}, Case{0.9f, "100%", 1.f},
-                          Case{0.97f, "100%", 1.f}}) {
+    for (const Case& k :
+         {Case{0.885f, "88%", 0.885f}, Case{0.89f, "89%", 0.89f}, Case{0.9f, "100%", 1.f}, Case{0.97f, "100%", 1.f}}) {
         WindowInRoom v;
         v.open();
         v.manager->OnProgress(k.report);
@@ -171,8 +171,9 @@ TEST(WindowCleaning, AWipedWindowFinishesASecondLaterAndLeavesTheHouse) {
     EXPECT_EQ(v.w.s.prefs().getInt(v.key(), 1), 0);
     EXPECT_EQ(v.w.c->taskState().dirt_window_tasksDone, std::vector<int>{1});
     EXPECT_EQ(CleaningScene::countText(*v.windowRow), "1 / 1");
-    EXPECT_SCENARIO(v.w.s, "expect sounds.count(\"Sounds/Win Sound\") == 1\n"
-                           "expect log.count(\"change the image on success window clean\") == 1");
+    EXPECT_SCENARIO(v.w.s,
+                    "expect sounds.count(\"Sounds/Win Sound\") == 1\n"
+                    "expect log.count(\"change the image on success window clean\") == 1");
 }
 
 TEST(WindowCleaning, TheDragHintShowsOnlyInTheFirstViewEver) {

@@ -112,7 +112,8 @@ const Change kChanges[] = {
          RenderWorld::of(s.engine())->settings().ambientColor *= 0.9f;
          return true;
      }},
-    {"the pause panel opens", [](DrawOnChange&, testing::PlaySession& s) { return s.run("key press Escape\n").status == 0; }},
+    {"the pause panel opens",
+     [](DrawOnChange&, testing::PlaySession& s) { return s.run("key press Escape\n").status == 0; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scene, EachChange, ::testing::ValuesIn(kChanges),
@@ -160,7 +161,9 @@ TEST_F(DrawOnChange, TheWindowRedrawsOnExposeRestsWhenHiddenAndSlowsWhenLeftAlon
     using Clock = app::DrawPacing::Clock;
     const Clock::time_point t0 = Clock::now();
     app::DrawPacing pacing(render(), t0);
-    auto at = [&](double secs) { return t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(secs)); };
+    auto at = [&](double secs) {
+        return t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(secs));
+    };
     auto windowEvent = [](Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;

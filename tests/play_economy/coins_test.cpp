@@ -6,9 +6,9 @@
 
 #include "game/economy/coins_animation.h"
 #include "game/economy/shop_state.h"
-#include "play_panels/panel_fixture.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/services.h"
+#include "play_panels/panel_fixture.h"
 #include "support/play_session.h"
 
 namespace rv {
@@ -22,11 +22,11 @@ TEST(Coins, AppAmountAddsToTheStoredBalance) {
         int before, add, after;
     };
     const Case cases[] = {
-        {false, 0, 7, 7},                // absent reads as 0
-        {true, 20, 10, 30},              // a finished task
-        {true, 30, -30, 0},              // spending it all
-        {true, 5, -8, -3},               // no clamping at zero
-        {true, INT_MAX - 1, 5, INT_MAX}, // held at the limit instead of wrapping negative
+        {false, 0, 7, 7},                 // absent reads as 0
+        {true, 20, 10, 30},               // a finished task
+        {true, 30, -30, 0},               // spending it all
+        {true, 5, -8, -3},                // no clamping at zero
+        {true, INT_MAX - 1, 5, INT_MAX},  // held at the limit instead of wrapping negative
         {true, INT_MIN + 1, -5, INT_MIN},
     };
     testing::PlaySession s;

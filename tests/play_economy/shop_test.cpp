@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "game/economy/shop_state.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/shop_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -41,7 +41,9 @@ protected:
             for (int i = 0; i < room.childCount(); ++i)
                 for (const char* tag : {"TRASH BAG", "mould", "dirtWindow", "DryWall"})
                     if (room.child(i)->compareTag(tag) && ++places)
-                        s->prefs().setInt(room.child(i)->name() + room.name() + t.name() + "(Clone)" + visit.substr(t.name().size()), 1);
+                        s->prefs().setInt(
+                            room.child(i)->name() + room.name() + t.name() + "(Clone)" + visit.substr(t.name().size()),
+                            1);
         }
         run("call Tutorial\nwait 1.2\n");
         if (house > 0) {
@@ -68,15 +70,16 @@ protected:
             return true;
         });
         // Bags first, as a player clears the floor before scrubbing behind it.
-        std::stable_sort(out.begin(), out.end(), [](const Item& a, const Item& b) {
-            return (a.tag == "TRASH BAG") > (b.tag == "TRASH BAG");
-        });
+        std::stable_sort(out.begin(), out.end(),
+                         [](const Item& a, const Item& b) { return (a.tag == "TRASH BAG") > (b.tag == "TRASH BAG"); });
         return out;
     }
 
     void hold(const std::string& tool) {
         for (int i = 0; i < 3; ++i) {
-            const bool held = tool == "hands" ? c->isHandActive() : tool == "mop" ? c->isMopActive() : c->isTrowlerActive();
+            const bool held = tool == "hands" ? c->isHandActive()
+                              : tool == "mop" ? c->isMopActive()
+                                              : c->isTrowlerActive();
             if (held) return;
             run(tool == "hands" ? "call setHandActive\nframes 1\n"
                 : tool == "mop" ? "call setMopActive\nframes 1\n"
@@ -96,8 +99,8 @@ protected:
             for (auto& hit : s->engine().get<PhysicsWorld>().raycastAll(eye.position(), eye.forward(), 4.f, ~0, true))
                 seen << " " << hit.object->name() << "@" << hit.distance;
             const glm::vec3 e = eye.position(), b = o.transform().position();
-            ADD_FAILURE() << where << ": the look ray from (" << e.x << ", " << e.y << ", " << e.z << ") toward the item at ("
-                          << b.x << ", " << b.y << ", " << b.z << ") meets:" << seen.str();
+            ADD_FAILURE() << where << ": the look ray from (" << e.x << ", " << e.y << ", " << e.z
+                          << ") toward the item at (" << b.x << ", " << b.y << ", " << b.z << ") meets:" << seen.str();
         }
     }
 
@@ -126,7 +129,8 @@ TEST_P(EveryItem, CanBeFinishedByPlaying) {
             standBefore(*o);
             run("call getBucket\nframes 1\ncall BuyBucket\nwait 1.5\n");
             setBucketDown();
-            run("aim tag:\"Bucket\"\nframes 3\nexpect prompt == \"Click to get Plaster on Prowler\"\ntap center\nwait 2.4\n");
+            run("aim tag:\"Bucket\"\nframes 3\nexpect prompt == \"Click to get Plaster on Prowler\"\ntap center\nwait "
+                "2.4\n");
             setBucketDown();  // it may have slid off something onto the floor meanwhile
             standBefore(*o);  // from where the bucket is not in the way
             run("expect prompt == \"Click to apply the Plaster\"\ntap center\nwait 2.6\n");
@@ -140,7 +144,8 @@ TEST_P(EveryItem, CanBeFinishedByPlaying) {
             } else {
                 run("expect prompt == \"Click to clean the Window\"\ntap center\nwait 0.5\n"
                     "drag @type:WindowCleanerScript 320 620 960 620 320 560 960 560 320 500 960 500 320 440 960 440 "
-                    "320 380 960 380 320 320 960 320 320 260 960 260 320 200 960 200 320 140 960 140 320 100 960 100 200\n"
+                    "320 380 960 380 320 320 960 320 320 260 960 260 320 200 960 200 320 140 960 140 320 100 960 100 "
+                    "200\n"
                     "wait 1.5\n");
             }
         }

@@ -64,11 +64,13 @@ TEST_P(VertexLighting, KeepsThePicture) {
                 far += d > 12;
                 ++count;
             }
-        const double mean = sum / static_cast<double>(count), farShare = static_cast<double>(far) / static_cast<double>(count);
+        const double mean = sum / static_cast<double>(count),
+                     farShare = static_cast<double>(far) / static_cast<double>(count);
         EXPECT_LT(mean, 1.5) << "house " << GetParam() + 1 << " view " << n;
         EXPECT_LT(farShare, 0.02) << "house " << GetParam() + 1 << " view " << n;
         if (shots) {
-            const std::string base = std::string(shots) + "/house" + std::to_string(GetParam() + 1) + "_view" + std::to_string(n);
+            const std::string base =
+                std::string(shots) + "/house" + std::to_string(GetParam() + 1) + "_view" + std::to_string(n);
             writePngFile(base + "_pixel.png", *perPixel);
             writePngFile(base + "_vertex.png", *perVertex);
             std::printf("%s mean %.3f far %.4f\n", base.c_str(), mean, farShare);

@@ -78,8 +78,8 @@ TEST_P(WipingView, WipingEveryVisiblePartFinishesIt) {
             EXPECT_EQ(goal->getComponent<Text>()->text, "Drag the sponge over the dirt");
             auto wiped = s.run(wipeEverySection(pane, screenRect(sponge)));
             ASSERT_EQ(wiped.status, 0) << s.lastOutput();
-            EXPECT_EQ(manager->prog, 1.f) << house.child(r)->name() << "/" << window.name() << " stopped at "
-                                          << manager->ProgTxt->text;
+            EXPECT_EQ(manager->prog, 1.f)
+                << house.child(r)->name() << "/" << window.name() << " stopped at " << manager->ProgTxt->text;
             s.engine().destroy(w);
             s.frames(1);
         }

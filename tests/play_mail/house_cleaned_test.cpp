@@ -68,7 +68,8 @@ TEST_F(HouseCleaned, BackOrLaterReturnsToTheCleanHouse) {
     )");
     c.ShowHouseCleaned();
     s.seconds(0.6f);
-    EXPECT_SCENARIO(s, "press HideHouseCleaned\nframes 2\nexpect not ctl.houseCleanedPanel.active\nexpect ctl.tabButton.active\n");
+    EXPECT_SCENARIO(
+        s, "press HideHouseCleaned\nframes 2\nexpect not ctl.houseCleanedPanel.active\nexpect ctl.tabButton.active\n");
 }
 
 // Back on the main menu before it shows: nothing pops over the menu.

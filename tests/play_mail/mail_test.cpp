@@ -46,7 +46,8 @@ TEST_F(Mail, AFinishedHouseBringsOneStoredEmailWithPointerAndBadge) {
     s->frames(2);
     ASSERT_EQ(c->mailState().emails.size(), 1u);
     EXPECT_EQ(rows(), 1);
-    for (const char* k : {"Email Sprite Index0", "Email House Index0", "Email Body0"}) EXPECT_TRUE(s->prefs().hasKey(k)) << k;
+    for (const char* k : {"Email Sprite Index0", "Email House Index0", "Email Body0"})
+        EXPECT_TRUE(s->prefs().hasKey(k)) << k;
     EXPECT_EQ(s->prefs().getInt("emailHouse 1-1"), 1);
     EXPECT_EQ(s->host().eventCount(":Emailsgenerated:GenerateEmail"), events + 1);
     EXPECT_NE(textOf(openButton(0)), "COMPLETED");

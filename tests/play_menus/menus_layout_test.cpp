@@ -27,7 +27,8 @@ struct Control {
 std::vector<Control> menuControls(game::rayCastSript& c) {
     std::vector<Control> out;
     auto add = [&](const Object& o) {
-        if (auto* rt = o.getComponent<RectTransform>(); rt && o.activeInHierarchy()) out.push_back({o.name(), rt->screenRect()});
+        if (auto* rt = o.getComponent<RectTransform>(); rt && o.activeInHierarchy())
+            out.push_back({o.name(), rt->screenRect()});
     };
     for (Button* b : c.panelState().MainMenu->getComponentsInChildren<Button>()) add(b->object());
     for (Text* t : c.panelState().MainMenu->getComponentsInChildren<Text>())
@@ -81,7 +82,9 @@ TEST_P(MenuResized, TitleAndBarStayAtTheirPlaces) {
     const glm::ivec2 size = GetParam();
     enum When { Shown, Entering, Hidden };
     for (const When when : {Shown, Entering, Hidden}) {
-        SCOPED_TRACE(when == Shown ? "resized while shown" : when == Entering ? "resized while entering" : "resized while hidden");
+        SCOPED_TRACE(when == Shown      ? "resized while shown"
+                     : when == Entering ? "resized while entering"
+                                        : "resized while hidden");
         testing::PlaySession s;
         game::rayCastSript& c = *s.controller();
         s.seconds(when == Entering ? 0.2f : 2.f);

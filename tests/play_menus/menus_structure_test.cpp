@@ -210,9 +210,9 @@ TEST(PlayMenus, EveryButtonCallsAnOperationItsTargetHas) {
         for (Button* b : root->getComponentsInChildren<Button>(true)) check(b->onClick(), b->object());
         for (Toggle* t : root->getComponentsInChildren<Toggle>(true)) check(t->onValueChanged(), t->object());
     }
-    for (const char* op : {"Tutorial", "Shop", "settingsBtn", "LikeUs", "Exit", "GetReward", "rewardedAdsReward",
-                           "play", "TutorialSkipped", "DontShowAgain", "TaskViewTutorial", "YesGoingForRate",
-                           "HideRatePanel"})
+    for (const char* op :
+         {"Tutorial", "Shop", "settingsBtn", "LikeUs", "Exit", "GetReward", "rewardedAdsReward", "play",
+          "TutorialSkipped", "DontShowAgain", "TaskViewTutorial", "YesGoingForRate", "HideRatePanel"})
         EXPECT_GE(bound.count(op), 1u) << op;
     EXPECT_EQ(bound.count("SelectedCatagory"), 2u);
     EXPECT_EQ(bound.count("SelectedPurchaseable"), 12u);

@@ -9,7 +9,7 @@ namespace rv {
 namespace {
 
 struct Case {
-    int scene;  // 0 the start scene, 1 the play scene
+    int scene;   // 0 the start scene, 1 the play scene
     int stored;  // -1: nothing stored
     float scale;
     bool automatic;

@@ -24,12 +24,12 @@
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/tutorial_state.h"
-#include "platform/ui/joystick.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
 #include "support/play_session.h"
@@ -131,8 +131,8 @@ public:
                 const glm::vec2 at = m->card->cleaner->getComponent<RectTransform>()->screenRect().center();
                 Object* top = events->raycast(at);
                 bad << " card " << m->card->progress() << " sponge at " << pt(at) << " under "
-                    << (top ? top->name() : std::string("nothing")) << " view "
-                    << w->child(0)->activeInHierarchy() << w->child(1)->activeInHierarchy() << ";";
+                    << (top ? top->name() : std::string("nothing")) << " view " << w->child(0)->activeInHierarchy()
+                    << w->child(1)->activeInHierarchy() << ";";
             }
         }
         if (!bad.str().empty()) return bad.str() + openPanels(*c);
@@ -198,7 +198,8 @@ public:
             if (parents.size() != task.size() || task.size() != done.size())
                 bad << " " << kind << " lists " << parents.size() << "/" << task.size() << "/" << done.size() << ";";
             for (size_t i = 0; i < std::min(task.size(), done.size()); ++i)
-                if (done[i] > task[i] || done[i] < 0) bad << " " << kind << " row " << i << " " << done[i] << " / " << task[i] << ";";
+                if (done[i] > task[i] || done[i] < 0)
+                    bad << " " << kind << " row " << i << " " << done[i] << " / " << task[i] << ";";
         };
         rows("trash", c->taskState().trashBagScript_parents, c->taskState().trashBagScript_task,
              c->taskState().trashBagScript_tasksDone);
@@ -223,7 +224,8 @@ private:
     }
     bool onScreen(glm::vec2 p) const { return p.x >= 0 && p.y >= 0 && p.x < screen().x && p.y < screen().y; }
     glm::vec2 randomPoint() {
-        return {static_cast<float>(pick(static_cast<int>(screen().x))), static_cast<float>(pick(static_cast<int>(screen().y)))};
+        return {static_cast<float>(pick(static_cast<int>(screen().x))),
+                static_cast<float>(pick(static_cast<int>(screen().y)))};
     }
 
     app::RunOutcome run(const std::string& text) {
@@ -353,23 +355,30 @@ private:
                 break;
             }
             case 3: run("tap " + pt(randomPoint()) + "\nframes 3\n"); break;
-            case 4: run("drag " + pt(randomPoint()) + " " + pt(randomPoint()) + " " + std::to_string(2 + pick(12)) + "\n"); break;
+            case 4:
+                run("drag " + pt(randomPoint()) + " " + pt(randomPoint()) + " " + std::to_string(2 + pick(12)) + "\n");
+                break;
             case 5: {  // a finger on the stick and one on the view, lifted in either order
                 auto* stick = s_.engine().findObjectOfType<Joystick>();
                 const glm::vec2 j = stick ? stick->screenCenter() : glm::vec2(260, 260);
                 const glm::vec2 f = randomPoint();
                 std::ostringstream t;
-                t << "touch down 0 " << pt(j) << "\nframes 2\ntouch move 0 " << pt(j + glm::vec2(pick(121) - 60, pick(121) - 60))
-                  << "\nframes 2\ntouch down 1 " << pt(f) << "\nframes 2\ntouch move 1 " << pt(f + glm::vec2(pick(81) - 40, 0))
-                  << "\nframes " << 1 + pick(6) << "\n";
-                if (pick(2)) t << "touch up 0 " << pt(j) << "\nframes 2\ntouch move 1 " << pt(f) << "\nframes 2\ntouch up 1 " << pt(f) << "\n";
+                t << "touch down 0 " << pt(j) << "\nframes 2\ntouch move 0 "
+                  << pt(j + glm::vec2(pick(121) - 60, pick(121) - 60)) << "\nframes 2\ntouch down 1 " << pt(f)
+                  << "\nframes 2\ntouch move 1 " << pt(f + glm::vec2(pick(81) - 40, 0)) << "\nframes " << 1 + pick(6)
+                  << "\n";
+                if (pick(2))
+                    t << "touch up 0 " << pt(j) << "\nframes 2\ntouch move 1 " << pt(f) << "\nframes 2\ntouch up 1 "
+                      << pt(f) << "\n";
                 else t << "touch up 1 " << pt(f) << "\nframes 2\ntouch up 0 " << pt(j) << "\n";
                 t << "frames 2\n";
                 run(t.str());
                 break;
             }
-            case 6: run("joystick " + std::to_string((pick(21) - 10) / 10.f) + " " + std::to_string((pick(21) - 10) / 10.f) + " " +
-                        std::to_string(5 + pick(40)) + "\n"); break;
+            case 6:
+                run("joystick " + std::to_string((pick(21) - 10) / 10.f) + " " +
+                    std::to_string((pick(21) - 10) / 10.f) + " " + std::to_string(5 + pick(40)) + "\n");
+                break;
             case 7:
             case 8: key("Escape"); break;
             case 9: {  // the tool picker: unfold, take one

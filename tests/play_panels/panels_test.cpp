@@ -109,8 +109,8 @@ TEST(Panels, ClickSoundFollowsTheStoredSoundAndVibrateKeys) {
         bool heard, felt;
     };
     // Only a stored 1 counts as on.
-    const Case cases[] = {{1, 0, true, false}, {0, 1, false, true}, {0, 0, false, false}, {1, 1, true, true},
-                          {2, 2, false, false}};
+    const Case cases[] = {
+        {1, 0, true, false}, {0, 1, false, true}, {0, 0, false, false}, {1, 1, true, true}, {2, 2, false, false}};
     testing::PlaySession s;
     rayCastSript& c = *s.controller();
     for (const Case& k : cases) {

@@ -4,11 +4,11 @@
 #include "game/activities/moveable_script.h"
 #include "game/core/global_values.h"
 #include "game/ui/panel_state.h"
-#include "play_renovation/renovation_scene.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/layers.h"
+#include "play_renovation/renovation_scene.h"
 
 namespace rv {
 namespace {
@@ -92,8 +92,8 @@ TEST(Doors, ToggledNamesFlipEveryStateDigitWithTheLastOne) {
         const char* in;
         const char* out;
     };
-    for (const Case& c : {Case{"Door0", "Door1"}, Case{"Door1", "Door0"}, Case{"D0or0", "D1or1"}, Case{"Door", "Door"},
-                          Case{"", ""}})
+    for (const Case& c :
+         {Case{"Door0", "Door1"}, Case{"Door1", "Door0"}, Case{"D0or0", "D1or1"}, Case{"Door", "Door"}, Case{"", ""}})
         EXPECT_EQ(game::DoorScript::toggledName(c.in), c.out) << c.in;
 }
 

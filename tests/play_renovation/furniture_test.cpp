@@ -5,10 +5,10 @@
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
 #include "game/ui/panel_state.h"
-#include "play_renovation/renovation_scene.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "play_renovation/renovation_scene.h"
 
 namespace rv {
 namespace {

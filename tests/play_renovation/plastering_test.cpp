@@ -5,16 +5,18 @@
 #include "game/activities/bucket_script.h"
 #include "game/core/look_state.h"
 #include "game/economy/shop_state.h"
-#include "play_renovation/renovation_scene.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/services/services.h"
+#include "play_renovation/renovation_scene.h"
 
 namespace rv {
 namespace {
 
 using testing::RenovationScene;
 
-int boughtEvents(RenovationScene& w) { return w.s.engine().get<Services>().analytics().countEndingWith(":Purchassing:BuyBuckets"); }
+int boughtEvents(RenovationScene& w) {
+    return w.s.engine().get<Services>().analytics().countEndingWith(":Purchassing:BuyBuckets");
+}
 
 int bucketsInHouse(RenovationScene& w) {
     int n = 0;
@@ -52,7 +54,8 @@ TEST_P(BuyBucket, ChargesOnlyWhenTheBalanceCoversThePrice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plastering, BuyBucket,
-                         ::testing::Values(PurchaseCase{"exactly_enough", 0, true}, PurchaseCase{"one_short", -1, false}),
+                         ::testing::Values(PurchaseCase{"exactly_enough", 0, true},
+                                           PurchaseCase{"one_short", -1, false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // A bucket bought and set down where it landed, and the trowel in hand.
@@ -126,7 +129,8 @@ TEST(Plastering, TheTrowelIsLoadedAtTheBucketAndStrokesTheWallWithinView) {
     // metre and down half a metre about the trowel's own height in the camera's space, so it
     // stays in front of the view.
     const Transform& holder = *trowel.transform().parent();
-    const float swingY = holder.inverseTransformPoint(w.c->transform().position() + 0.1f * w.c->transform().forward()).y;
+    const float swingY =
+        holder.inverseTransformPoint(w.c->transform().position() + 0.1f * w.c->transform().forward()).y;
     float lo = swingY, hi = swingY;
     for (int i = 0; i < 80; ++i) {
         w.s.frames(1);

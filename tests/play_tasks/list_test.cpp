@@ -32,8 +32,9 @@ TEST(TaskList, OneRowPerRoomAndKindInBuildingOrder) {
         Kind kind;
         const char* label;
     };
-    for (const Case& k : {Case{Kind::Trash, " - Throw Away Trash"}, Case{Kind::Dirt, " - Clean the Dirt"},
-                          Case{Kind::Window, " - Clean the Dirty Window "}, Case{Kind::Plaster, " - Paster the Wall"}}) {
+    for (const Case& k :
+         {Case{Kind::Trash, " - Throw Away Trash"}, Case{Kind::Dirt, " - Clean the Dirt"},
+          Case{Kind::Window, " - Clean the Dirty Window "}, Case{Kind::Plaster, " - Paster the Wall"}}) {
         const game::TaskLists l = game::taskLists(c, k.kind);
         ASSERT_FALSE(l.parents.empty()) << l.letter;
         for (size_t n = 0; n < l.parents.size(); ++n) {

@@ -97,7 +97,8 @@ TEST(TaskObjects, FirstLoadRollsStoresAndCountsEveryActiveItemInItsRoom) {
             EXPECT_EQ(t.prefs().getInt("isPlasted" + key, -5), 0);
             const int look = t.prefs().getInt(o->name() + "dryWall_index", -1);
             ASSERT_GE(look, 0);
-            EXPECT_EQ(o->getComponent<MeshRenderer>()->material()->mainTexture(), p->texture.at(static_cast<size_t>(look)));
+            EXPECT_EQ(o->getComponent<MeshRenderer>()->material()->mainTexture(),
+                      p->texture.at(static_cast<size_t>(look)));
         }
         if (!o->activeSelf()) continue;
         ++active;

@@ -64,7 +64,7 @@ TEST(TaskStore, AnotherJobInTheSameHouseKeepsItsOwnKeys) {
     const std::string ownRooms = t.prefs().getString("House 1d_parents-1");
     const std::string ownDone = t.prefs().getString("House 1d_TD-1");
     const auto ownDoneStrings = t.prefs().getString("House 1t_TD-1") + t.prefs().getString("House 1w_TD-1") +
-                              t.prefs().getString("House 1p_TD-1") + ownDone;
+                                t.prefs().getString("House 1p_TD-1") + ownDone;
 
     t.load(0, 2);
     EXPECT_EQ(c.taskState().taskDone, 0);

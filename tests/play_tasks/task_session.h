@@ -86,7 +86,8 @@ public:
         if (!c.shopState().Cash) c.shopState().Cash = box("Cash", root).addComponent<Text>();
         if (!c.shopState().coinCash) c.shopState().coinCash = box("coinCash", root).addComponent<Text>();
         Object* camera = c.object().parent();
-        if (camera && camera->childCount() < 2) e.createObject("GreetingParticles", camera).addComponent<ParticleSystem>();
+        if (camera && camera->childCount() < 2)
+            e.createObject("GreetingParticles", camera).addComponent<ParticleSystem>();
     }
 
     // The task part of loading a house for a job.

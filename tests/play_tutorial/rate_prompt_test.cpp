@@ -120,10 +120,8 @@ TEST_P(RateAsk, LoadingTheOwnHouseAsksOnlyWhenItShould) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RateAsk,
                          ::testing::Values(AskCase{"DuringTheTutorial", 0, 0, 0, false},
-                                           AskCase{"TutorialDone", 1, 0, 0, true},
-                                           AskCase{"NotNowOnce", 1, 0, 1, true},
-                                           AskCase{"NotNowTwice", 1, 0, 2, false},
-                                           AskCase{"Rated", 1, 1, 0, false}),
+                                           AskCase{"TutorialDone", 1, 0, 0, true}, AskCase{"NotNowOnce", 1, 0, 1, true},
+                                           AskCase{"NotNowTwice", 1, 0, 2, false}, AskCase{"Rated", 1, 1, 0, false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

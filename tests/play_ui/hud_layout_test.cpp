@@ -365,8 +365,7 @@ TEST_P(HudOverlapTest, ControlsDoNotCoverEachOther) {
             << items[i].name << " leaves the screen";
         for (size_t j = i + 1; j < items.size(); ++j) {
             const Rect& b = items[j].r;
-            const bool cover = a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y &&
-                               b.min.y < a.max().y;
+            const bool cover = a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
             EXPECT_FALSE(cover) << items[i].name << " covers " << items[j].name;
         }
     }
@@ -375,7 +374,9 @@ TEST_P(HudOverlapTest, ControlsDoNotCoverEachOther) {
 INSTANTIATE_TEST_SUITE_P(Shapes, HudOverlapTest,
                          ::testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1920, 1080),
                                            glm::ivec2(2048, 1536), glm::ivec2(2400, 1080), glm::ivec2(2560, 1080)),
-                         [](const auto& test) { return std::to_string(test.param.x) + "x" + std::to_string(test.param.y); });
+                         [](const auto& test) {
+                             return std::to_string(test.param.x) + "x" + std::to_string(test.param.y);
+                         });
 
 }  // namespace
 }  // namespace rv

@@ -22,8 +22,8 @@ TEST_F(PlayerFixture, WithTheStickCentredTheBodyStandsHeldToTheFloor) {
 
 struct WalkCase {
     const char* name;
-    glm::vec2 stick;  // offset of the handle in pad radii
-    bool run;         // Left Shift held
+    glm::vec2 stick;      // offset of the handle in pad radii
+    bool run;             // Left Shift held
     glm::vec3 direction;  // expected, world (the body faces +x)
     float speed;
     friend void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
@@ -47,12 +47,13 @@ TEST_P(Walking, AnyDeflectionWalksAtFullSpeedInItsDirection) {
     EXPECT_EQ(rig.controller->m_IsWalking, !c.run);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Walking,
-                         ::testing::Values(WalkCase{"QuarterForward", {0, 0.25f}, false, {1, 0, 0}, 2.5f},
-                                           WalkCase{"QuarterRight", {0.25f, 0}, false, {0, 0, -1}, 2.5f},
-                                           WalkCase{"HalfBackLeft", {-0.35f, -0.35f}, false, {-0.70710678f, 0, 0.70710678f}, 2.5f},
-                                           WalkCase{"RunForward", {0, 1}, true, {1, 0, 0}, 5.f}),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Walking,
+    ::testing::Values(WalkCase{"QuarterForward", {0, 0.25f}, false, {1, 0, 0}, 2.5f},
+                      WalkCase{"QuarterRight", {0.25f, 0}, false, {0, 0, -1}, 2.5f},
+                      WalkCase{"HalfBackLeft", {-0.35f, -0.35f}, false, {-0.70710678f, 0, 0.70710678f}, 2.5f},
+                      WalkCase{"RunForward", {0, 1}, true, {1, 0, 0}, 5.f}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(PlayerFixture, RunningWidensTheViewAndWalkingNarrowsItBack) {
     spawn();
@@ -141,10 +142,8 @@ TEST_P(Pushing, WalkingIntoABodyPushesItUnlessItIsKinematic) {
     key(Key::W, true);
     frames(90);
     const float moved = crate.transform().position().z - start.z;
-    if (GetParam().moves)
-        EXPECT_GT(moved, 0.5f);
-    else
-        EXPECT_NEAR(glm::length(crate.transform().position() - start), 0.f, 1e-5);
+    if (GetParam().moves) EXPECT_GT(moved, 0.5f);
+    else EXPECT_NEAR(glm::length(crate.transform().position() - start), 0.f, 1e-5);
     // Either way the walker got no farther than the crate lets it.
     EXPECT_LT(bodyPosition().z, crate.transform().position().z);
 }

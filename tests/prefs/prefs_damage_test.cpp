@@ -82,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"OtherSchema",
                    [](const std::string& p) { rawSql(p, "CREATE TABLE scores (id INTEGER, points INTEGER)"); },
                    "scores"},
-        DamageCase{"WrongColumns",
-                   [](const std::string& p) { rawSql(p, "CREATE TABLE prefs (name TEXT, val)"); },
+        DamageCase{"WrongColumns", [](const std::string& p) { rawSql(p, "CREATE TABLE prefs (name TEXT, val)"); },
                    "columns (name, val)"},
         DamageCase{"CorruptPages", spoilPages, "integrity check"}),
     [](const auto& test) { return std::string(test.param.name); });

@@ -58,9 +58,10 @@ TEST(PrefsStoreMemory, WrongTypeReadIsWarnedOncePerKey) {
     EXPECT_EQ(store.getInt("Amount"), 0);
     EXPECT_EQ(store.getString("Sound", "x"), "x");
     EXPECT_EQ(store.getInt("Missing", 3), 3);
-    EXPECT_EQ(q.warnings, (std::vector<std::string>{
-                              "prefs: \"Amount\" holds a value of type string where an int is read; the default is used",
-                              "prefs: \"Sound\" holds a value of type int where a string is read; the default is used"}));
+    EXPECT_EQ(q.warnings,
+              (std::vector<std::string>{
+                  "prefs: \"Amount\" holds a value of type string where an int is read; the default is used",
+                  "prefs: \"Sound\" holds a value of type int where a string is read; the default is used"}));
 }
 
 TEST(PrefsStoreMemory, MissingKeyReadsAsDefault) {

@@ -19,7 +19,7 @@ TEST(FontLibrary, MeasuresRealGlyphWidthsInProportionToSize) {
     EXPECT_GT(fonts.lineWidth("Hello", 20, true), fonts.lineWidth("Hello", 20, false));
     EXPECT_NEAR(fonts.lineWidth("ab", 20, false), fonts.advance('a', 20, false) + fonts.advance('b', 20, false), 1e-4f);
     EXPECT_FLOAT_EQ(fonts.lineWidth("", 20, false), 0.f);
-    EXPECT_NEAR(fonts.lineHeight(20), 20 * 1.164f, 0.5f);  // DejaVu's line gap
+    EXPECT_NEAR(fonts.lineHeight(20), 20 * 1.164f, 0.5f);             // DejaVu's line gap
     EXPECT_GT(fonts.lineWidth("\xC3\xA9t\xC3\xA9", 20, false), 0.f);  // UTF-8 ("été")
     GlyphBitmap g;
     EXPECT_TRUE(fonts.rasterize('A', 24, false, g));

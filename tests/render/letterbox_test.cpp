@@ -69,7 +69,8 @@ TEST_P(Letterbox, ThePictureKeepsItsShapeInsideTheBandAndMapsThroughIt) {
     EXPECT_NEAR(centre.x, c.view.x + c.view.z * 0.5f, 1.f);
     EXPECT_NEAR(centre.y, c.view.y + c.view.w * 0.5f, 1.f);
     EXPECT_EQ(rgb(*shot, static_cast<int>(centre.x), static_cast<int>(centre.y)), glm::ivec3(255));
-    const glm::vec3 right = camera.worldToScreenPoint({0.5f, 0.f, 4.5f}), top = camera.worldToScreenPoint({0.f, 0.5f, 4.5f});
+    const glm::vec3 right = camera.worldToScreenPoint({0.5f, 0.f, 4.5f}),
+                    top = camera.worldToScreenPoint({0.f, 0.5f, 4.5f});
     EXPECT_NEAR(right.x - centre.x, top.y - centre.y, 1.f);
     const int half = static_cast<int>(right.x - centre.x);
     EXPECT_EQ(rgb(*shot, static_cast<int>(centre.x), static_cast<int>(centre.y) + half - 2), glm::ivec3(255));
@@ -82,8 +83,10 @@ TEST_P(Letterbox, ThePictureKeepsItsShapeInsideTheBandAndMapsThroughIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Letterbox,
-                         ::testing::Values(Case{180, 320, 1.f, {0, 92, 180, 135}}, Case{180, 320, 0.5f, {0, 92, 180, 135}},
-                                           Case{320, 180, 1.f, {0, 0, 320, 180}}, Case{200, 200, 1.f, {0, 0, 200, 200}}),
+                         ::testing::Values(Case{180, 320, 1.f, {0, 92, 180, 135}},
+                                           Case{180, 320, 0.5f, {0, 92, 180, 135}},
+                                           Case{320, 180, 1.f, {0, 0, 320, 180}},
+                                           Case{200, 200, 1.f, {0, 0, 200, 200}}),
                          [](const auto& test) {
                              const Case& c = test.param;
                              return std::to_string(c.w) + "x" + std::to_string(c.h) + "_at" +

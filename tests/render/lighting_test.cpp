@@ -149,7 +149,8 @@ TEST(RenderScale, StepsDownWhenSlowAndUpWithRoomToSpare) {
         {0.75f, 6.f, 0.875f},  // well under, even at the larger size: a step up
         {1.f, 2.f, 1.f},       // never above 1
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(nextRenderScale(c.scale, c.ms, s), c.expected) << c.scale << " " << c.ms;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(nextRenderScale(c.scale, c.ms, s), c.expected) << c.scale << " " << c.ms;
 }
 
 // Two rooms side by side along x, a doorway between them; the eye in room A.

@@ -14,7 +14,8 @@ namespace {
 void expectOutwardWinding(const Mesh& m) {
     int bad = 0, checked = 0;
     for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        const glm::vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+        const glm::vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+                        c = m.positions[m.indices[i + 2]];
         const glm::vec3 n = glm::cross(b - a, c - a);
         if (glm::length(n) < 1e-7f) continue;  // a pole's sliver
         const glm::vec3 vn = m.normals[m.indices[i]] + m.normals[m.indices[i + 1]] + m.normals[m.indices[i + 2]];
@@ -30,7 +31,7 @@ TEST(Mesh, BuiltInShapesFaceOutwardWithUnitSize) {
         std::shared_ptr<Mesh> mesh;
         glm::vec3 size;
     };
-    const Case cases[] = {{Mesh::box(), {1, 1, 1}},      {Mesh::plane(), {1, 0, 1}},    {Mesh::quad(), {1, 1, 0}},
+    const Case cases[] = {{Mesh::box(), {1, 1, 1}},      {Mesh::plane(), {1, 0, 1}},  {Mesh::quad(), {1, 1, 0}},
                           {Mesh::cylinder(), {1, 1, 1}}, {Mesh::sphere(), {1, 1, 1}}, {Mesh::capsule(), {1, 2, 1}}};
     for (const auto& c : cases) {
         expectOutwardWinding(*c.mesh);
@@ -46,9 +47,9 @@ TEST(Mesh, BuiltInShapesFaceOutwardWithUnitSize) {
 TEST(MeshBuilder, CombinesPartsIntoSubmeshesUnderTransforms) {
     auto box = Mesh::box();
     MeshBuilder b;
-    b.add(*box, trs({0, 0.5f, 0}, {}, {2, 0.1f, 1}), 0);           // a table top
-    b.add(*box, trs({0.9f, 0, 0.4f}, {}, {0.1f, 1, 0.1f}), 1);     // a leg in another material
-    b.add(*box, trs({-0.9f, 0, 0.4f}, {}, {-0.1f, 1, 0.1f}), 1);   // a mirrored leg
+    b.add(*box, trs({0, 0.5f, 0}, {}, {2, 0.1f, 1}), 0);          // a table top
+    b.add(*box, trs({0.9f, 0, 0.4f}, {}, {0.1f, 1, 0.1f}), 1);    // a leg in another material
+    b.add(*box, trs({-0.9f, 0, 0.4f}, {}, {-0.1f, 1, 0.1f}), 1);  // a mirrored leg
     auto table = b.build("Table");
     ASSERT_EQ(table->submeshCount(), 2);
     EXPECT_EQ(table->submesh(0).indexCount, box->indices.size());

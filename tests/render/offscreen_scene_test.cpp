@@ -19,7 +19,8 @@ namespace {
 constexpr int kW = 480, kH = 270;
 
 glm::ivec4 pixel(const Texture2D& t, glm::vec2 p) {
-    const int x = std::clamp(static_cast<int>(p.x), 0, t.width - 1), y = std::clamp(static_cast<int>(p.y), 0, t.height - 1);
+    const int x = std::clamp(static_cast<int>(p.x), 0, t.width - 1),
+              y = std::clamp(static_cast<int>(p.y), 0, t.height - 1);
     const std::uint8_t* q = t.at(x, y);
     return {q[0], q[1], q[2], q[3]};
 }
@@ -62,7 +63,8 @@ struct OffscreenScene : ::testing::Test {
         sheet.transform().setLocalScale(glm::vec3(1.2f));
         sheet.transform().lookAt(cam.transform().position());
         sheet.transform().rotate({0.f, 180.f, 0.f});  // the quad faces -z: turn its face to the camera
-        sheet.addComponent<MeshRenderer>(Mesh::quad(), Material::make("Glass", {0.1f, 0.2f, 1.f, 0.5f}, RenderMode::Transparent));
+        sheet.addComponent<MeshRenderer>(Mesh::quad(),
+                                         Material::make("Glass", {0.1f, 0.2f, 1.f, 0.5f}, RenderMode::Transparent));
 
         Object& canvas = ui::createCanvas(engine, "Canvas");
         imageRect = &ui::createBox(engine, "Panel", canvas, {1.f, 1.f}, {-220.f, -170.f}, {300.f, 200.f});

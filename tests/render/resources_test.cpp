@@ -1,7 +1,7 @@
 // Resource lookup: misses are warnings and nulls, folders list in name order, pictures load
 // bottom row first with their nine-slice borders, and loads are cached.
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -32,7 +32,8 @@ struct ResourcesTest : ::testing::Test {
         auto t = Texture2D::make("t", 1, 2);
         t->at(0, 0)[0] = 255, t->at(0, 0)[3] = 255;
         t->at(0, 1)[2] = 255, t->at(0, 1)[3] = 255;
-        for (const char* n : {"Greeting2", "Greeting10", "Greeting1"}) writePngFile((root / "Greetings" / (std::string(n) + ".png")).string(), *t);
+        for (const char* n : {"Greeting2", "Greeting10", "Greeting1"})
+            writePngFile((root / "Greetings" / (std::string(n) + ".png")).string(), *t);
         writePngFile((root / "UI" / "Panel.png").string(), *t);
         std::ofstream(root / "UI" / "Panel.9.txt") << "4 5 6 7\n";
         std::ofstream(root / "Greetings" / "notes.txt") << "not a picture";
@@ -93,9 +94,11 @@ TEST_F(ResourcesTest, AnUnpackedCopyIsReadWhenItIsGoodAndAsNewAsThePng) {
     const Case cases[] = {
         {"cut short", [&] { writeRaw("RVRGBA1", 1, 2, 5); }},
         {"another kind", [&] { writeRaw("NOTRAW1", 1, 2, 8); }},
-        {"older than the PNG", [&] {
+        {"older than the PNG",
+         [&] {
              writeRaw("RVRGBA1", 1, 2, 8);
-             fs::last_write_time(root / "UI" / "Panel.rgba", fs::last_write_time(root / "UI" / "Panel.png") - std::chrono::hours(1));
+             fs::last_write_time(root / "UI" / "Panel.rgba",
+                                 fs::last_write_time(root / "UI" / "Panel.png") - std::chrono::hours(1));
          }},
     };
     for (const Case& c : cases) {
@@ -212,7 +215,9 @@ TEST_F(ResourcesTest, OverrideFolderWinsAndDefaultsFindGeneratedArt) {
 
 TEST(ImageCodec, PngRoundTripKeepsPixels) {
     auto t = Texture2D::make("t", 3, 2);
-    for (int i = 0; i < 6; ++i) t->pixels[static_cast<size_t>(i) * 4] = static_cast<std::uint8_t>(40 * i), t->pixels[static_cast<size_t>(i) * 4 + 3] = 255;
+    for (int i = 0; i < 6; ++i)
+        t->pixels[static_cast<size_t>(i) * 4] = static_cast<std::uint8_t>(40 * i),
+                                           t->pixels[static_cast<size_t>(i) * 4 + 3] = 255;
     const auto png = encodePng(*t);
     auto back = decodeImage(png);
     ASSERT_TRUE(back);

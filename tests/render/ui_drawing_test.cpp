@@ -118,7 +118,7 @@ TEST_F(UiDrawing, ScratchSurfaceShowsDirtWhereTheMaskIsLeft) {
     card.color = {1, 0, 0, 1};
     card.setMaskResolution(100, 50);
     card.brushRadius = 30;
-    engine.tick(1.f / 60);  // laid out, so screen points fall on the mask
+    engine.tick(1.f / 60);                              // laid out, so screen points fall on the mask
     ASSERT_TRUE(card.scratch({100, 150}, {190, 150}));  // wipes the left half
     draw("render_test_scratch.png");
     EXPECT_EQ(at(150, 150), kBlue);  // wiped: the window shows

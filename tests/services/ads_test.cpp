@@ -47,8 +47,8 @@ TEST_F(DesktopAdsTest, EveryShowIsRecordedAndAnsweredNoAdLoaded) {
     std::vector<rv::AdKind> kinds;
     for (const auto& r : ads.requests()) kinds.push_back(r.kind);
     using K = rv::AdKind;
-    EXPECT_EQ(kinds, (std::vector<K>{K::Banner, K::Interstitial, K::Interstitial, K::Rewarded,
-                                     K::RewardedInterstitial, K::AppOpen}));
+    EXPECT_EQ(kinds, (std::vector<K>{K::Banner, K::Interstitial, K::Interstitial, K::Rewarded, K::RewardedInterstitial,
+                                     K::AppOpen}));
     // Scenarios count by these names.
     const std::pair<const char*, int> counts[] = {
         {"banner", 1}, {"interstitial", 2}, {"rewarded", 1}, {"rewardedInterstitial", 1}, {"appOpen", 1}};

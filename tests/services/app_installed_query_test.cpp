@@ -12,8 +12,7 @@ TEST(DesktopAppInstalledQuery, ThrowsLikeAMissingJavaEnvironment) {
         query.isInstalled("com.facebook.katana");
         FAIL() << "expected the query to throw";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("Java environment is not available"), std::string::npos)
-            << e.what();
+        EXPECT_NE(std::string(e.what()).find("Java environment is not available"), std::string::npos) << e.what();
     }
 }
 

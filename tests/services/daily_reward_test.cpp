@@ -38,8 +38,8 @@ TEST_F(DailyRewardTest, HandlerMayUnsubscribeAnotherWhileBeingCalled) {
 }
 
 TEST_F(DailyRewardTest, PrizeTableByDay) {
-    const std::pair<int, int> table[] = {{1, 10}, {2, 20}, {3, 30}, {4, 50}, {5, 70},
-                                         {6, 100}, {7, 150}, {0, 0}, {8, 0}, {-1, 0}};
+    const std::pair<int, int> table[] = {{1, 10},  {2, 20},  {3, 30}, {4, 50}, {5, 70},
+                                         {6, 100}, {7, 150}, {0, 0},  {8, 0},  {-1, 0}};
     for (auto [day, amount] : table) {
         auto prize = reward.rewardOf(day);
         EXPECT_EQ(prize.amount, amount) << "day " << day;

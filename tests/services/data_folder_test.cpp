@@ -51,12 +51,11 @@ TEST_P(DataFolderTable, ChoosesAndCreatesTheFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, DataFolderTable,
-    ::testing::Values(
-        FolderCase{"explicit_wins", "given/deep", "xdg", "home", "given/deep"},
-        FolderCase{"explicit_trailing_slash", "given/", "xdg", "home", "given"},
-        FolderCase{"xdg_before_home", nullptr, "xdg", "home", "xdg/some-game"},
-        FolderCase{"home_when_xdg_unset", nullptr, nullptr, "home", "home/.local/share/some-game"},
-        FolderCase{"home_when_xdg_empty", nullptr, "", "home", "home/.local/share/some-game"}),
+    ::testing::Values(FolderCase{"explicit_wins", "given/deep", "xdg", "home", "given/deep"},
+                      FolderCase{"explicit_trailing_slash", "given/", "xdg", "home", "given"},
+                      FolderCase{"xdg_before_home", nullptr, "xdg", "home", "xdg/some-game"},
+                      FolderCase{"home_when_xdg_unset", nullptr, nullptr, "home", "home/.local/share/some-game"},
+                      FolderCase{"home_when_xdg_empty", nullptr, "", "home", "home/.local/share/some-game"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DataFolder, RelativeXdgIsIgnored) {

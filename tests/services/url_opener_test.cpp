@@ -1,7 +1,7 @@
 #include "platform/services/url_opener.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,20 +28,15 @@ TEST_P(UrlSchemes, OnlyWebMailAndStoreLinksLeave) {
     EXPECT_EQ(rv::isAllowedUrl(GetParam().url), GetParam().allowed) << GetParam().url;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UrlSchemes,
-                         ::testing::Values(SchemeCase{"https://example.com/a?b=c", true},
-                                           SchemeCase{"http://example.com", true},
-                                           SchemeCase{"HTTPS://EXAMPLE.COM", true},
-                                           SchemeCase{"mailto:hello@example.com", true},
-                                           SchemeCase{"market://details?id=com.x", true},
-                                           SchemeCase{"file:///etc/passwd", false},
-                                           SchemeCase{"javascript:alert(1)", false},
-                                           SchemeCase{"ftp://example.com", false},
-                                           SchemeCase{"httpx://example.com", false},
-                                           SchemeCase{"/usr/bin/xterm", false},
-                                           SchemeCase{"--help", false},
-                                           SchemeCase{"", false}),
-                         [](const auto& test) { return rv::testing::caseName(test.index, test.param.url); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, UrlSchemes,
+    ::testing::Values(SchemeCase{"https://example.com/a?b=c", true}, SchemeCase{"http://example.com", true},
+                      SchemeCase{"HTTPS://EXAMPLE.COM", true}, SchemeCase{"mailto:hello@example.com", true},
+                      SchemeCase{"market://details?id=com.x", true}, SchemeCase{"file:///etc/passwd", false},
+                      SchemeCase{"javascript:alert(1)", false}, SchemeCase{"ftp://example.com", false},
+                      SchemeCase{"httpx://example.com", false}, SchemeCase{"/usr/bin/xterm", false},
+                      SchemeCase{"--help", false}, SchemeCase{"", false}),
+    [](const auto& test) { return rv::testing::caseName(test.index, test.param.url); });
 
 struct MarketCase {
     const char* url;
@@ -65,13 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MarketCase{"market://details?id=com.renovara.house3d",
                    "https://play.google.com/store/apps/details?id=com.renovara.house3d"},
-        MarketCase{"market://details?id=com.a.b&referrer=x",
-                   "https://play.google.com/store/apps/details?id=com.a.b"},
-        MarketCase{"market://details?hl=en&id=com.a.b",
-                   "https://play.google.com/store/apps/details?id=com.a.b"},
+        MarketCase{"market://details?id=com.a.b&referrer=x", "https://play.google.com/store/apps/details?id=com.a.b"},
+        MarketCase{"market://details?hl=en&id=com.a.b", "https://play.google.com/store/apps/details?id=com.a.b"},
         MarketCase{"market://details", nullptr}, MarketCase{"market://details?id=", nullptr},
         MarketCase{"https://example.com/?id=com.a.b", nullptr}),
-                         [](const auto& test) { return rv::testing::caseName(test.index, test.param.url); });
+    [](const auto& test) { return rv::testing::caseName(test.index, test.param.url); });
 
 TEST(UrlOpener, RecordsEveryUrlAndLogsRefusals) {
     rv::Log log;
@@ -126,8 +119,7 @@ TEST(UrlOpener, TheOpenersOutputStaysOffTheGamesTerminal) {
     auto done = tmp / "done";
     {
         std::ofstream s(script);
-        s << "#!/bin/sh\necho 'opener says hello'\necho 'ERROR: browser noise' >&2\ntouch '" << done.string()
-          << "'\n";
+        s << "#!/bin/sh\necho 'opener says hello'\necho 'ERROR: browser noise' >&2\ntouch '" << done.string() << "'\n";
     }
     ::chmod(script.c_str(), 0755);
     rv::Log log;

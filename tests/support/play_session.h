@@ -29,8 +29,7 @@ public:
     // before the scene loads (first-run keys, stored settings ...).
     // `configure` changes the command-line options of the run (ads mode, frame rate ...).
     explicit PlaySession(int sceneIndex = 1, const std::function<void(PrefsStore&)>& prepare = {},
-                         const std::string& folderTag = "",
-                         const std::function<void(app::Options&)>& configure = {}) {
+                         const std::string& folderTag = "", const std::function<void(app::Options&)>& configure = {}) {
         app::Options o;
         o.headless = true;
         o.seed = 1;
@@ -98,10 +97,10 @@ private:
 };
 
 // Runs scenario text in the session and fails the test with the runner's output otherwise.
-#define EXPECT_SCENARIO(session, text)                                                     \
-    do {                                                                                   \
-        auto outcome_ = (session).run(text);                                               \
-        EXPECT_EQ(outcome_.status, 0) << (session).lastOutput();                           \
+#define EXPECT_SCENARIO(session, text)                           \
+    do {                                                         \
+        auto outcome_ = (session).run(text);                     \
+        EXPECT_EQ(outcome_.status, 0) << (session).lastOutput(); \
     } while (0)
 
 }  // namespace rv::testing

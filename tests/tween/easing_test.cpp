@@ -17,22 +17,15 @@ struct Point {
 
 TEST(Easing, CurvesAtKnownPoints) {
     const Point points[] = {
-        {Ease::Linear, 0.3f, 0.3f},
-        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f},
-        {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InSine, 0.5f, 1.f - std::cos(0.25f * 3.14159265f)},
-        {Ease::InExpo, 0.5f, 0.03125f},
-        {Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
-        {Ease::InBack, 0.5f, -0.0876975f},  // dips below the start first
-        {Ease::OutBack, 0.5f, 1.0876975f},
-        {Ease::OutBounce, 1.f / 2.75f, 1.f},  // the first landing
+        {Ease::Linear, 0.3f, 0.3f},        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},  {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InSine, 0.5f, 1.f - std::cos(0.25f * 3.14159265f)},
+        {Ease::InExpo, 0.5f, 0.03125f},    {Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
+        {Ease::InBack, 0.5f, -0.0876975f},                                       // dips below the start first
+        {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::OutBounce, 1.f / 2.75f, 1.f},  // the first landing
     };
-    for (const auto& p : points)
-        EXPECT_NEAR(ease(p.ease, p.t), p.want, 1e-5f) << easeName(p.ease) << " at " << p.t;
+    for (const auto& p : points) EXPECT_NEAR(ease(p.ease, p.t), p.want, 1e-5f) << easeName(p.ease) << " at " << p.t;
 }
 
 TEST(Easing, EveryCurveStartsAtZeroEndsAtOneAndKnowsItsName) {

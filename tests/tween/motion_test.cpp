@@ -34,10 +34,8 @@ TEST_F(Motion, EndsInTheFrameThatReachesDelayPlusTime) {
         Object& o = make("o");
         auto& starter = o.addComponent<Starter>();
         frames(2);
-        if (fromUpdate)
-            starter.inFrame = engine.time().frameCount() + 1;  // game time t0 is that frame's
-        else
-            tween::moveTo(o, args("x", 1, "time", 0.5f, "delay", 0.3f, "easetype", "linear"));
+        if (fromUpdate) starter.inFrame = engine.time().frameCount() + 1;  // game time t0 is that frame's
+        else tween::moveTo(o, args("x", 1, "time", 0.5f, "delay", 0.3f, "easetype", "linear"));
         frames(fromUpdate ? 8 : 7);  // t0 + 0.7
         EXPECT_EQ(tweens->count(o), 1) << (fromUpdate ? "from an update" : "between frames");
         EXPECT_LT(o.transform().position().x, 1.f);

@@ -1,7 +1,7 @@
 // Pointer routing: press, release and click; selection; drags; what takes hits.
+#include "platform/ui/event_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/scroll_rect.h"
 #include "ui_fixture.h"
 
@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"SameObjectSameFrame", {100, 100}, true, {"down a", "up a", "click a"}},
                       // The move to b is a drag: a gets it, and since a also took the press the
                       // release over b just ends it.
-                      ClickCase{"OtherObject", {300, 100}, false, {"down a", "begin a", "drag 200,0 a", "up a", "end a"}},
+                      ClickCase{
+                          "OtherObject", {300, 100}, false, {"down a", "begin a", "drag 200,0 a", "up a", "end a"}},
                       ClickCase{"Nothing", {900, 900}, true, {"down a", "begin a", "drag 800,800 a", "up a", "end a"}}),
     [](const auto& test) { return test.param.name; });
 
@@ -149,10 +150,11 @@ TEST_P(HiddenTest, HiddenElementsTakeNoHits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HiddenTest,
-    ::testing::Values(HiddenCase{"Inactive", [](Object& f, Object&) { f.setActive(false); }},
-                      HiddenCase{"CanvasDisabled", [](Object&, Object& c) { c.getComponent<Canvas>()->setEnabled(false); }},
-                      HiddenCase{"NoHitTarget", [](Object& f, Object&) { f.getComponent<Image>()->raycastTarget = false; }},
-                      HiddenCase{"ScaledToNothing", [](Object& f, Object&) { f.transform().setLocalScale(glm::vec3(0.f)); }}),
+    ::testing::Values(
+        HiddenCase{"Inactive", [](Object& f, Object&) { f.setActive(false); }},
+        HiddenCase{"CanvasDisabled", [](Object&, Object& c) { c.getComponent<Canvas>()->setEnabled(false); }},
+        HiddenCase{"NoHitTarget", [](Object& f, Object&) { f.getComponent<Image>()->raycastTarget = false; }},
+        HiddenCase{"ScaledToNothing", [](Object& f, Object&) { f.transform().setLocalScale(glm::vec3(0.f)); }}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(EventSystemTest, TopmostElementTakesThePress) {

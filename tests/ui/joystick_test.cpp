@@ -1,8 +1,8 @@
 // The on-screen joystick: axes from the pointer, release, keys, and a game's extension.
 #include <cmath>
 
-#include "platform/ui/joystick.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/joystick.h"
 #include "ui_fixture.h"
 
 namespace rv::testing {
@@ -74,8 +74,7 @@ TEST_P(JoystickAxes, AxesFollowThePointerWithinTheRimAndReleaseResets) {
 INSTANTIATE_TEST_SUITE_P(Cases, JoystickAxes,
                          ::testing::Values(AxisCase{"Centre", {0, 0}, {0, 0}},
                                            AxisCase{"Halfway", {0.5f, -0.25f}, {0.5f, -0.25f}},
-                                           AxisCase{"Rim", {0, 1}, {0, 1}},
-                                           AxisCase{"Beyond", {3, 0}, {1, 0}},
+                                           AxisCase{"Rim", {0, 1}, {0, 1}}, AxisCase{"Beyond", {3, 0}, {1, 0}},
                                            AxisCase{"BeyondDiagonal", {2, 2}, {0.70710678f, 0.70710678f}}),
                          [](const auto& test) { return test.param.name; });
 

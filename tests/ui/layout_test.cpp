@@ -44,13 +44,13 @@ TEST_P(AnchorTest, AnchoredRectsFollowTheWindow) {
     EXPECT_NEAR(b.height(), 80.f * s, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, AnchorTest,
-                         ::testing::Values(SizeCase{1920, 1080, 1.f, 0, 1080}, SizeCase{1280, 720, 720 / 1080.f, 0, 720},
-                                           SizeCase{1024, 768, 1024 / 1920.f, 0, 768},
-                                           SizeCase{2560, 1080, 1.f, 0, 1080},
-                                           // 720 wide, a 540-high band in the middle of 1280
-                                           SizeCase{720, 1280, 720 / 1920.f, 370, 910}),
-                         [](const auto& test) { return std::to_string(test.param.width) + "x" + std::to_string(test.param.height); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, AnchorTest,
+    ::testing::Values(SizeCase{1920, 1080, 1.f, 0, 1080}, SizeCase{1280, 720, 720 / 1080.f, 0, 720},
+                      SizeCase{1024, 768, 1024 / 1920.f, 0, 768}, SizeCase{2560, 1080, 1.f, 0, 1080},
+                      // 720 wide, a 540-high band in the middle of 1280
+                      SizeCase{720, 1280, 720 / 1920.f, 370, 910}),
+    [](const auto& test) { return std::to_string(test.param.width) + "x" + std::to_string(test.param.height); });
 
 using LayoutTest = UiFixture;
 
@@ -117,7 +117,8 @@ TEST_F(LayoutTest, GridFillsRowsOfTheColumnCount) {
     std::vector<RectTransform*> cells;
     cells.reserve(5);
     for (int i = 0; i < 5; ++i)
-        cells.push_back(&ui::createRect(engine, "cell" + std::to_string(i), grid.object(), {0, 0}, {0, 0}, {0, 0}, {1, 1}));
+        cells.push_back(
+            &ui::createRect(engine, "cell" + std::to_string(i), grid.object(), {0, 0}, {0, 0}, {0, 0}, {1, 1}));
     frame();
     const glm::vec2 expected[] = {{50, 1040}, {160, 1040}, {50, 940}, {160, 940}, {50, 840}};
     for (int i = 0; i < 5; ++i) {
@@ -186,17 +187,36 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, RelayoutTest,
     ::testing::Values(
         RelayoutCase{"Nothing", [](auto&, auto&, auto&, auto&) {}, false},
-        RelayoutCase{"ReadingPositions", [](auto& l, auto& r, auto&, auto&) { (void)l.anchoredPosition(), (void)r.screenRect(); }, false},
-        RelayoutCase{"RectSize", [](auto&, auto& r, auto&, auto&) { r.setSizeDelta({100, 80}); }, true},
-        RelayoutCase{"TransformMove", [](auto& l, auto&, auto&, auto&) { l.transform().setPosition({10, 20, 0}); }, true},
+        RelayoutCase{"ReadingPositions",
+                     [](auto& l, auto& r, auto&, auto&) { (void)l.anchoredPosition(), (void)r.screenRect(); }, false},
+        RelayoutCase{"RectSize",
+                     [](auto&, auto& r, auto&, auto&) {
+                         r.setSizeDelta({100, 80});
+                     },
+                     true},
+        RelayoutCase{"TransformMove",
+                     [](auto& l, auto&, auto&, auto&) {
+                         l.transform().setPosition({10, 20, 0});
+                     },
+                     true},
         RelayoutCase{"Text", [](auto&, auto&, auto& text, auto&) { text.text = "two"; }, true},
         RelayoutCase{"TextSize", [](auto&, auto&, auto& text, auto&) { text.fontSize = 30; }, true},
-        RelayoutCase{"GroupSpacing", [](auto& l, auto&, auto&, auto&) { l.object().template getComponent<VerticalLayoutGroup>()->spacing = 7; }, true},
-        RelayoutCase{"GroupDisabled", [](auto& l, auto&, auto&, auto&) { l.object().template getComponent<VerticalLayoutGroup>()->setEnabled(false); }, true},
+        RelayoutCase{
+            "GroupSpacing",
+            [](auto& l, auto&, auto&, auto&) { l.object().template getComponent<VerticalLayoutGroup>()->spacing = 7; },
+            true},
+        RelayoutCase{"GroupDisabled",
+                     [](auto& l, auto&, auto&, auto&) {
+                         l.object().template getComponent<VerticalLayoutGroup>()->setEnabled(false);
+                     },
+                     true},
         RelayoutCase{"ChildHidden", [](auto&, auto& r, auto&, auto&) { r.object().setActive(false); }, true},
         RelayoutCase{"Sprite", [](auto&, auto&, auto&, auto& i) { i.sprite = std::make_shared<Sprite>(); }, true},
-        RelayoutCase{"ChildAdded", [](auto& l, auto&, auto&, auto&) {
-            ui::createRect(l.object().engine(), "more", l.object(), {0, 0}, {0, 0}, {0, 0}, {10, 10}); }, true}),
+        RelayoutCase{"ChildAdded",
+                     [](auto& l, auto&, auto&, auto&) {
+                         ui::createRect(l.object().engine(), "more", l.object(), {0, 0}, {0, 0}, {0, 0}, {10, 10});
+                     },
+                     true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LayoutTest, ListAndTextFollowTheirChangesWhenLaidOutAgain) {

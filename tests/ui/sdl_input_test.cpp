@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return test.param.name; });
 
 TEST(KeyNames, RoundTripAndAliases) {
-    for (int k = 1; k < static_cast<int>(Key::Count); ++k) EXPECT_EQ(keyFromName(keyName(static_cast<Key>(k))), static_cast<Key>(k));
+    for (int k = 1; k < static_cast<int>(Key::Count); ++k)
+        EXPECT_EQ(keyFromName(keyName(static_cast<Key>(k))), static_cast<Key>(k));
     EXPECT_EQ(keyFromName("escape"), Key::Escape);
     EXPECT_EQ(keyFromName("Back"), Key::Escape);
     EXPECT_EQ(keyFromName("Enter"), Key::Return);

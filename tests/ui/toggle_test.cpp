@@ -58,7 +58,7 @@ TEST_F(ToggleTest, GroupKeepsOneOn) {
     EXPECT_TRUE(b.isOn());
     EXPECT_FALSE(a.isOn());
     EXPECT_EQ(settings->calls, (std::vector<bool>{false, true}));  // a went off, then b on
-    tap({300, 100});  // the last one on stays on
+    tap({300, 100});                                               // the last one on stays on
     EXPECT_TRUE(b.isOn());
 }
 

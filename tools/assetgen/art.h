@@ -9,17 +9,17 @@ namespace ag {
 
 // One piece of a cartoon object: filled, thinly lined, shaded on its lower right.
 struct Part {
-  Shape shape;
-  Paint fill;
-  Color shadeColor{0, 0, 0, 0};  // none when transparent
-  float lineWidth = 3.5f;
+    Shape shape;
+    Paint fill;
+    Color shadeColor{0, 0, 0, 0};  // none when transparent
+    float lineWidth = 3.5f;
 };
 
 Part part(const Shape& s, Color c, float shadeK = -0.18f, float line = 3.5f);
 
 // Thick outline around the union of the parts, then each part in order.
-void cartoon(Canvas& c, const std::vector<Part>& parts, float outline = pal::outline,
-             float shadeDx = -7, float shadeDy = -9);
+void cartoon(Canvas& c, const std::vector<Part>& parts, float outline = pal::outline, float shadeDx = -7,
+             float shadeDy = -9);
 
 // A soft white highlight across the top-left of a shape.
 void gloss(Canvas& c, const Shape& s, float opacity = 0.45f);

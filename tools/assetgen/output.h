@@ -13,33 +13,33 @@ namespace ag {
 struct Sound;
 
 class Output {
- public:
-  Output(std::string root, const Fonts& fonts) : root_(std::move(root)), fonts_(fonts) {}
-  const Fonts& fonts() const { return fonts_; }
+public:
+    Output(std::string root, const Fonts& fonts) : root_(std::move(root)), fonts_(fonts) {}
+    const Fonts& fonts() const { return fonts_; }
 
-  // Resource paths without extension, e.g. "UI/Coin" -> <root>/UI/Coin.png.
-  void png(const std::string& res, const Canvas& c);
-  void wav(const std::string& res, const Sound& s);
-  // A text file by its full name, e.g. "UI/Panel.9.txt".
-  void text(const std::string& file, const std::string& content);
-  // A 9-slice picture and its sidecar "left bottom right top".
-  void nineSlice(const std::string& res, const Canvas& c, int l, int b, int r, int t);
+    // Resource paths without extension, e.g. "UI/Coin" -> <root>/UI/Coin.png.
+    void png(const std::string& res, const Canvas& c);
+    void wav(const std::string& res, const Sound& s);
+    // A text file by its full name, e.g. "UI/Panel.9.txt".
+    void text(const std::string& file, const std::string& content);
+    // A 9-slice picture and its sidecar "left bottom right top".
+    void nineSlice(const std::string& res, const Canvas& c, int l, int b, int r, int t);
 
-  bool failed() const;
-  // Removes files a previous run listed that this run did not make, then writes the list.
-  void finish();
+    bool failed() const;
+    // Removes files a previous run listed that this run did not make, then writes the list.
+    void finish();
 
- private:
-  static constexpr int kRawMinPixels = 256 * 256;
-  static bool writeRaw(const std::string& path, const Canvas& c);
-  std::string prepare(const std::string& file);
-  void record(const std::string& file, bool ok);
+private:
+    static constexpr int kRawMinPixels = 256 * 256;
+    static bool writeRaw(const std::string& path, const Canvas& c);
+    std::string prepare(const std::string& file);
+    void record(const std::string& file, bool ok);
 
-  std::string root_;
-  const Fonts& fonts_;
-  mutable std::mutex mu_;
-  std::vector<std::string> files_;
-  std::vector<std::string> errors_;
+    std::string root_;
+    const Fonts& fonts_;
+    mutable std::mutex mu_;
+    std::vector<std::string> files_;
+    std::vector<std::string> errors_;
 };
 
 using Job = std::function<void(Output&)>;

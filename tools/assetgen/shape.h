@@ -7,23 +7,23 @@
 namespace ag {
 
 struct V2 {
-  float x = 0, y = 0;
+    float x = 0, y = 0;
 };
 inline V2 operator+(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
 inline V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
 inline V2 operator*(V2 a, float k) { return {a.x * k, a.y * k}; }
 
 struct Box {
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  Box grown(float r) const { return {x0 - r, y0 - r, x1 + r, y1 + r}; }
-  Box united(const Box& o) const;
-  Box intersected(const Box& o) const;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    Box grown(float r) const { return {x0 - r, y0 - r, x1 + r, y1 + r}; }
+    Box united(const Box& o) const;
+    Box intersected(const Box& o) const;
 };
 
 struct Shape {
-  std::function<float(float, float)> dist;
-  Box bounds;
-  float operator()(float x, float y) const { return dist(x, y); }
+    std::function<float(float, float)> dist;
+    Box bounds;
+    float operator()(float x, float y) const { return dist(x, y); }
 };
 
 Shape circle(float cx, float cy, float r);

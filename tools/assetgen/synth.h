@@ -10,10 +10,10 @@ namespace ag {
 inline constexpr int kRate = 44100;
 
 struct Sound {
-  int rate = kRate;
-  std::vector<float> samples;
-  explicit Sound(float seconds = 0, int r = kRate) : rate(r), samples(size_t(std::floor(seconds * r + 0.5f)), 0.0f) {}
-  float seconds() const { return float(samples.size()) / rate; }
+    int rate = kRate;
+    std::vector<float> samples;
+    explicit Sound(float seconds = 0, int r = kRate) : rate(r), samples(size_t(std::floor(seconds * r + 0.5f)), 0.0f) {}
+    float seconds() const { return float(samples.size()) / rate; }
 };
 
 // Oscillators take a phase in cycles (any real number).
@@ -24,42 +24,42 @@ float saw(float phase);
 
 // Attack, decay, sustain level, release; `hold` is how long the key is down.
 struct Adsr {
-  float a = 0.005f, d = 0.1f, s = 0.7f, r = 0.2f;
-  float at(float t, float hold) const;
-  float length(float hold) const { return hold + r; }
+    float a = 0.005f, d = 0.1f, s = 0.7f, r = 0.2f;
+    float at(float t, float hold) const;
+    float length(float hold) const { return hold + r; }
 };
 
 class WhiteNoise {
- public:
-  explicit WhiteNoise(uint32_t seed) : s_(seed ? seed : 1) {}
-  float next();  // -1..1
+public:
+    explicit WhiteNoise(uint32_t seed) : s_(seed ? seed : 1) {}
+    float next();  // -1..1
 
- private:
-  uint32_t s_;
+private:
+    uint32_t s_;
 };
 
 // Standard biquad sections (cookbook forms); set() may be called per sample for sweeps.
 class Biquad {
- public:
-  enum Kind { LowPass, HighPass, BandPass };
-  Biquad(Kind k, float freq, float q, int rate = kRate) : kind_(k), rate_(rate) { set(freq, q); }
-  void set(float freq, float q);
-  float process(float x);
+public:
+    enum Kind { LowPass, HighPass, BandPass };
+    Biquad(Kind k, float freq, float q, int rate = kRate) : kind_(k), rate_(rate) { set(freq, q); }
+    void set(float freq, float q);
+    float process(float x);
 
- private:
-  Kind kind_;
-  int rate_;
-  float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
-  float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+private:
+    Kind kind_;
+    int rate_;
+    float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
 class OnePole {
- public:
-  OnePole(float freq, int rate = kRate);
-  float lowpass(float x);
+public:
+    OnePole(float freq, int rate = kRate);
+    float lowpass(float x);
 
- private:
-  float k_, y_ = 0;
+private:
+    float k_, y_ = 0;
 };
 
 // Adds src into dst starting at `at` seconds; with wrap, spill past the end comes in

@@ -19,8 +19,7 @@ double checkNumber(const ScenarioValue& v, NumberRule rule) {
     bool whole = rule == NumberRule::Whole || rule == NumberRule::Count || rule == NumberRule::PositiveCount;
     double n = whole ? static_cast<double>(wholeNumber(v)) : v.number();
     auto refuse = [&](const char* what) { throw ScenarioError(v.text() + " " + what); };
-    if (whole && (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()))
-        refuse("is too large");
+    if (whole && (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())) refuse("is too large");
     switch (rule) {
         case NumberRule::Any:
         case NumberRule::Whole: break;
@@ -66,10 +65,8 @@ ScenarioValue Evaluator::evaluate(const Expr& e) {
             return arithmetic(ScenarioValue(0), ArithOp::Subtract, v);
         }
         case ExprKind::Not: return !condition(*e.args[0], "not");
-        case ExprKind::Arith:
-            return arithmetic(evaluate(*e.args[0]), e.arithOp, evaluate(*e.args[1]));
-        case ExprKind::Compare:
-            return compare(evaluate(*e.args[0]), e.compareOp, evaluate(*e.args[1]));
+        case ExprKind::Arith: return arithmetic(evaluate(*e.args[0]), e.arithOp, evaluate(*e.args[1]));
+        case ExprKind::Compare: return compare(evaluate(*e.args[0]), e.compareOp, evaluate(*e.args[1]));
         case ExprKind::And: return condition(*e.args[0], "and") && condition(*e.args[1], "and");
         case ExprKind::Or: return condition(*e.args[0], "or") || condition(*e.args[1], "or");
         case ExprKind::Function: return function(e);
@@ -91,8 +88,7 @@ ScenarioValue Evaluator::explain(const Expr& e) {
 
 bool Evaluator::condition(const Expr& e, const char* what) {
     ScenarioValue v = evaluate(e);
-    if (!v.isBool())
-        throw ScenarioError(std::string(what) + " takes true or false, got " + v.quoted());
+    if (!v.isBool()) throw ScenarioError(std::string(what) + " takes true or false, got " + v.quoted());
     return v.asBool();
 }
 
@@ -225,8 +221,8 @@ ScenarioValue Evaluator::path(const Expr& e) {
     for (const PathStep& s : e.steps) {
         if (!s.child) return need(h.objectProperty(object, s.property));
         std::int64_t n = wholeNumber(evaluate(*s.index));
-        ObjectHandle c = n >= 0 && n <= std::numeric_limits<int>::max() ? h.child(object, static_cast<int>(n))
-                                                                        : ObjectHandle{};
+        ObjectHandle c =
+            n >= 0 && n <= std::numeric_limits<int>::max() ? h.child(object, static_cast<int>(n)) : ObjectHandle{};
         if (!c) throw ScenarioError(where + " has no child " + std::to_string(n));
         object = c;
         where += ".child(" + std::to_string(n) + ")";

@@ -29,9 +29,8 @@ ExprPtr binary(ExprKind kind, ExprPtr a, ExprPtr b) {
 
 const std::map<std::string, CompareOp>& compareOps() {
     static const std::map<std::string, CompareOp> ops = {
-        {"==", CompareOp::Equal},     {"!=", CompareOp::NotEqual},
-        {"<", CompareOp::Less},       {"<=", CompareOp::LessEqual},
-        {">", CompareOp::Greater},    {">=", CompareOp::GreaterEqual},
+        {"==", CompareOp::Equal},          {"!=", CompareOp::NotEqual}, {"<", CompareOp::Less},
+        {"<=", CompareOp::LessEqual},      {">", CompareOp::Greater},   {">=", CompareOp::GreaterEqual},
         {"contains", CompareOp::Contains},
     };
     return ops;
@@ -51,11 +50,10 @@ const std::map<std::string, Query>& plainQueries() {
 
 const std::map<std::string, Query>& callQueries() {
     static const std::map<std::string, Query> q = {
-        {"pref.int", Query::PrefInt},       {"pref.float", Query::PrefFloat},
-        {"pref.string", Query::PrefString}, {"pref.has", Query::PrefHas},
-        {"count.tag", Query::CountTag},     {"count.name", Query::CountName},
-        {"log.count", Query::LogCount},     {"events.count", Query::EventsCount},
-        {"ads.count", Query::AdsCount},     {"sounds.count", Query::SoundsCount},
+        {"pref.int", Query::PrefInt},         {"pref.float", Query::PrefFloat},     {"pref.string", Query::PrefString},
+        {"pref.has", Query::PrefHas},         {"count.tag", Query::CountTag},       {"count.name", Query::CountName},
+        {"log.count", Query::LogCount},       {"events.count", Query::EventsCount}, {"ads.count", Query::AdsCount},
+        {"sounds.count", Query::SoundsCount},
     };
     return q;
 }
@@ -72,8 +70,8 @@ const std::map<std::string, Query>& shareFields() {
 }  // namespace
 
 bool isAdKind(const std::string& kind) {
-    return kind == "banner" || kind == "interstitial" || kind == "rewarded" ||
-           kind == "rewardedInterstitial" || kind == "appOpen";
+    return kind == "banner" || kind == "interstitial" || kind == "rewarded" || kind == "rewardedInterstitial" ||
+           kind == "appOpen";
 }
 
 ExprParser::Nest::Nest(ExprParser& parser) : p(parser) {
@@ -83,13 +81,9 @@ ExprParser::Nest::Nest(ExprParser& parser) : p(parser) {
     }
 }
 
-bool ExprParser::isSymbol(const char* s) const {
-    return peek().kind == TokenKind::Symbol && peek().text == s;
-}
+bool ExprParser::isSymbol(const char* s) const { return peek().kind == TokenKind::Symbol && peek().text == s; }
 
-bool ExprParser::isName(const char* s) const {
-    return peek().kind == TokenKind::Name && peek().text == s;
-}
+bool ExprParser::isName(const char* s) const { return peek().kind == TokenKind::Name && peek().text == s; }
 
 bool ExprParser::accept(const char* symbol) {
     if (!isSymbol(symbol)) return false;
@@ -150,8 +144,7 @@ ExprPtr ExprParser::parseComparison() {
     ExprPtr left = parseSum();
     auto opAt = [&]() -> const CompareOp* {
         const Token& t = peek();
-        if (t.kind != TokenKind::Symbol && !(t.kind == TokenKind::Name && t.text == "contains"))
-            return nullptr;
+        if (t.kind != TokenKind::Symbol && !(t.kind == TokenKind::Name && t.text == "contains")) return nullptr;
         auto it = compareOps().find(t.text);
         return it == compareOps().end() ? nullptr : &it->second;
     };
@@ -223,8 +216,7 @@ ExprPtr ExprParser::parsePrimary() {
             e.literal = t.value;
             return make(std::move(e));
         case TokenKind::Variable:
-            if (!known_.count(t.text))
-                throw ScenarioError("$" + t.text + " is not set by a let above");
+            if (!known_.count(t.text)) throw ScenarioError("$" + t.text + " is not set by a let above");
             ++pos_;
             e.kind = ExprKind::Variable;
             e.name = t.text;
@@ -267,8 +259,7 @@ ExprPtr ExprParser::parseName(const std::string& name) {
         return make(std::move(e));
     }
     static const std::map<std::string, Query> words = {
-        {"selected", Query::Selected}, {"prompt", Query::Prompt},
-        {"coins", Query::Coins},       {"time", Query::Time}};
+        {"selected", Query::Selected}, {"prompt", Query::Prompt}, {"coins", Query::Coins}, {"time", Query::Time}};
     if (auto w = words.find(name); w != words.end()) {
         e.kind = ExprKind::Query;
         e.query = w->second;
@@ -363,8 +354,7 @@ Target ExprParser::parseTarget() {
     static const char* const usage = "a target: \"NAME\", name:\"NAME\", tag:\"TAG\" or type:TYPE";
     if (peek().kind != TokenKind::Name) throw ScenarioError(std::string("expected ") + usage);
     std::string kind = toks_[pos_++].text;
-    if (kind != "name" && kind != "tag" && kind != "type")
-        throw ScenarioError(std::string("expected ") + usage);
+    if (kind != "name" && kind != "tag" && kind != "type") throw ScenarioError(std::string("expected ") + usage);
     expect(":");
     if (kind == "type") {
         t.kind = TargetKind::Type;
@@ -372,8 +362,7 @@ Target ExprParser::parseTarget() {
         return t;
     }
     t.kind = kind == "tag" ? TargetKind::Tag : TargetKind::Name;
-    if (peek().kind != TokenKind::String)
-        throw ScenarioError("expected a quoted name after " + kind + ":");
+    if (peek().kind != TokenKind::String) throw ScenarioError("expected a quoted name after " + kind + ":");
     t.text = toks_[pos_++].text;
     return t;
 }

@@ -15,8 +15,7 @@ namespace rv::app {
 class ExprParser {
 public:
     // known: the variables a `let` above has set; a $NAME outside it is an error.
-    ExprParser(const std::vector<Token>& tokens, const std::set<std::string>& known)
-        : toks_(tokens), known_(known) {}
+    ExprParser(const std::vector<Token>& tokens, const std::set<std::string>& known) : toks_(tokens), known_(known) {}
     // Both are kept by reference, so temporaries would dangle.
     ExprParser(std::vector<Token>&&, const std::set<std::string>&) = delete;
     ExprParser(const std::vector<Token>&, std::set<std::string>&&) = delete;

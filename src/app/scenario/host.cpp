@@ -16,14 +16,27 @@ std::string Target::written() const {
 
 namespace {
 constexpr std::array<const char*, 17> propertyNames = {
-    "name", "active", "activeInHierarchy", "tag", "layer", "text", "childCount", "siblingIndex",
-    "x", "y", "z", "scale", "eulerY", "alpha", "sprite", "fill", "enabled",
+    "name",
+    "active",
+    "activeInHierarchy",
+    "tag",
+    "layer",
+    "text",
+    "childCount",
+    "siblingIndex",
+    "x",
+    "y",
+    "z",
+    "scale",
+    "eulerY",
+    "alpha",
+    "sprite",
+    "fill",
+    "enabled",
 };
 }  // namespace
 
-const char* objectPropertyName(ObjectProperty p) {
-    return propertyNames[static_cast<size_t>(p)];
-}
+const char* objectPropertyName(ObjectProperty p) { return propertyNames[static_cast<size_t>(p)]; }
 
 std::optional<ObjectProperty> objectPropertyFromName(std::string_view name) {
     for (size_t i = 0; i < propertyNames.size(); ++i)

@@ -44,8 +44,23 @@ struct ObjectHandle {
 
 // The properties `obj(...)` and `ctl.FIELD` can read.
 enum class ObjectProperty {
-    Name, Active, ActiveInHierarchy, Tag, Layer, Text, ChildCount, SiblingIndex,
-    X, Y, Z, Scale, EulerY, Alpha, Sprite, Fill, Enabled,
+    Name,
+    Active,
+    ActiveInHierarchy,
+    Tag,
+    Layer,
+    Text,
+    ChildCount,
+    SiblingIndex,
+    X,
+    Y,
+    Z,
+    Scale,
+    EulerY,
+    Alpha,
+    Sprite,
+    Fill,
+    Enabled,
 };
 // "name", "activeInHierarchy", ...; and back (null when there is no such property).
 const char* objectPropertyName(ObjectProperty p);
@@ -137,8 +152,7 @@ public:
     virtual Result<void> press(const std::string& operation, int n) = 0;
     // A public operation of the play controller; arg is empty when none was given.
     virtual Result<void> call(const std::string& operation, const rv::Value& arg) = 0;
-    virtual Result<void> send(ObjectHandle object, const std::string& operation,
-                              const rv::Value& arg) = 0;
+    virtual Result<void> send(ObjectHandle object, const std::string& operation, const rv::Value& arg) = 0;
 
     // Play-test shortcuts. Angles in degrees.
     virtual Result<void> teleport(float x, float y, float z, std::optional<float> yaw) = 0;
@@ -171,10 +185,10 @@ public:
     virtual std::optional<std::string> prefString(const std::string& key) = 0;
     virtual bool prefHas(const std::string& key) = 0;
     virtual Result<PlayerState> player() = 0;
-    virtual std::optional<std::string> selected() = 0;  // the selected object's name
-    virtual int countTag(const std::string& tag) = 0;   // active objects with the tag
-    virtual int countName(const std::string& name) = 0; // active objects with the name
-    virtual Result<std::string> prompt() = 0;           // the action prompt's text
+    virtual std::optional<std::string> selected() = 0;   // the selected object's name
+    virtual int countTag(const std::string& tag) = 0;    // active objects with the tag
+    virtual int countName(const std::string& name) = 0;  // active objects with the name
+    virtual Result<std::string> prompt() = 0;            // the action prompt's text
     virtual Result<int> coins() = 0;
     virtual double time() = 0;  // game seconds so far
     virtual int logCount(const std::string& text) = 0;

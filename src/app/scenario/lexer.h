@@ -12,8 +12,8 @@
 namespace rv::app {
 
 struct Word {
-    std::string text;  // as written, quotes and escapes included
-    size_t column = 0; // where it starts in the line
+    std::string text;   // as written, quotes and escapes included
+    size_t column = 0;  // where it starts in the line
 };
 
 struct LineWords {
@@ -32,8 +32,8 @@ enum class TokenKind { Number, String, Name, Variable, Symbol, End };
 
 struct Token {
     TokenKind kind = TokenKind::End;
-    std::string text;     // the name, the symbol, the decoded string, the number as written
-    ScenarioValue value;  // numbers and strings
+    std::string text;           // the name, the symbol, the decoded string, the number as written
+    ScenarioValue value;        // numbers and strings
     size_t begin = 0, end = 0;  // offsets in the text given to tokenize
 };
 

@@ -23,8 +23,7 @@ std::string trimmed(std::string_view s) {
 class LineParser {
 public:
     LineParser(const LineWords& line, std::set<std::string>& known)
-        : w_(line.words), code_(line.code), known_(known), end_(line.words.size()),
-          cmd_(line.words[0].text) {}
+        : w_(line.words), code_(line.code), known_(known), end_(line.words.size()), cmd_(line.words[0].text) {}
 
     CommandBody parse();
 
@@ -91,17 +90,28 @@ private:
 
 CommandBody LineParser::parse() {
     static const std::map<std::string, Handler> handlers = {
-        {"frames", &LineParser::frames},     {"wait", &LineParser::wait},
-        {"until", &LineParser::until},       {"tap", &LineParser::tap},
-        {"drag", &LineParser::drag},         {"touch", &LineParser::touch},
-        {"key", &LineParser::key},           {"joystick", &LineParser::joystick},
-        {"press", &LineParser::press},       {"call", &LineParser::call},
-        {"send", &LineParser::send},         {"teleport", &LineParser::teleport},
-        {"pref", &LineParser::pref},         {"look", &LineParser::look},
-        {"aim", &LineParser::aim},           {"approach", &LineParser::approach},
-        {"expect", &LineParser::expect},     {"print", &LineParser::print},
-        {"let", &LineParser::let},           {"dump", &LineParser::dump},
-        {"screenshot", &LineParser::screenshot}, {"focus", &LineParser::focus},
+        {"frames", &LineParser::frames},
+        {"wait", &LineParser::wait},
+        {"until", &LineParser::until},
+        {"tap", &LineParser::tap},
+        {"drag", &LineParser::drag},
+        {"touch", &LineParser::touch},
+        {"key", &LineParser::key},
+        {"joystick", &LineParser::joystick},
+        {"press", &LineParser::press},
+        {"call", &LineParser::call},
+        {"send", &LineParser::send},
+        {"teleport", &LineParser::teleport},
+        {"pref", &LineParser::pref},
+        {"look", &LineParser::look},
+        {"aim", &LineParser::aim},
+        {"approach", &LineParser::approach},
+        {"expect", &LineParser::expect},
+        {"print", &LineParser::print},
+        {"let", &LineParser::let},
+        {"dump", &LineParser::dump},
+        {"screenshot", &LineParser::screenshot},
+        {"focus", &LineParser::focus},
     };
     auto h = handlers.find(cmd_);
     if (h == handlers.end()) throw ScenarioError("unknown command \"" + cmd_ + "\"");
@@ -318,8 +328,7 @@ CommandBody LineParser::pref() {
         p.action = PrefAction::SetString;
         const Word& value = next("text");
         p.value = expression(value.text, "text");
-        if (p.value->kind == ExprKind::Literal && !p.value->literal.isString())
-            fail("the text goes in double quotes");
+        if (p.value->kind == ExprKind::Literal && !p.value->literal.isString()) fail("the text goes in double quotes");
     }
     done();
     return p;

@@ -23,9 +23,7 @@ const T& need(const Result<T>& r) {
     return r.value();
 }
 
-ScreenPoint lerp(ScreenPoint a, ScreenPoint b, float t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
+ScreenPoint lerp(ScreenPoint a, ScreenPoint b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
 // The point `distance` pixels along the polyline.
 ScreenPoint along(const std::vector<ScreenPoint>& path, double distance) {
@@ -66,8 +64,7 @@ int ScenarioRunner::whole(const NumberArg& n) { return static_cast<int>(number(n
 
 ScreenPoint ScenarioRunner::point(const PointArg& p) {
     switch (p.kind) {
-        case PointArg::Kind::Pixels:
-            return {static_cast<float>(number(p.x)), static_cast<float>(number(p.y))};
+        case PointArg::Kind::Pixels: return {static_cast<float>(number(p.x)), static_cast<float>(number(p.y))};
         case PointArg::Kind::Center: {
             ScreenSize s = host_.screenSize();
             return {s.width / 2.0f, s.height / 2.0f};
@@ -261,8 +258,7 @@ RunOutcome ScenarioRunner::run(const Scenario& scenario) {
     return out;
 }
 
-RunOutcome runScenarioFile(const std::string& path, ScenarioHost& host, std::ostream& out,
-                           std::ostream& err) {
+RunOutcome runScenarioFile(const std::string& path, ScenarioHost& host, std::ostream& out, std::ostream& err) {
     RunOutcome outcome;
     auto refuse = [&](const std::string& why) {
         outcome.status = 2;

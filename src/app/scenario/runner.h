@@ -28,15 +28,14 @@
 namespace rv::app {
 
 struct RunOutcome {
-    int status = 0;         // 0: every expect held; 1: one did not; 2: stopped
+    int status = 0;  // 0: every expect held; 1: one did not; 2: stopped
     int failedExpects = 0;
-    std::string error;      // the FILE:LINE: message that stopped the run
+    std::string error;  // the FILE:LINE: message that stopped the run
 };
 
 class ScenarioRunner {
 public:
-    ScenarioRunner(ScenarioHost& host, std::ostream& out, std::ostream& err)
-        : host_(host), out_(out), err_(err) {}
+    ScenarioRunner(ScenarioHost& host, std::ostream& out, std::ostream& err) : host_(host), out_(out), err_(err) {}
 
     RunOutcome run(const Scenario& scenario);
     // The values `let` has kept so far.
@@ -66,7 +65,6 @@ private:
 
 // Reads, parses and runs a scenario file. Unreadable or unparsable files give status 2 with
 // every error on `err`.
-RunOutcome runScenarioFile(const std::string& path, ScenarioHost& host, std::ostream& out,
-                           std::ostream& err);
+RunOutcome runScenarioFile(const std::string& path, ScenarioHost& host, std::ostream& out, std::ostream& err);
 
 }  // namespace rv::app

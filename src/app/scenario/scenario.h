@@ -19,11 +19,32 @@ enum class ExprKind { Literal, Variable, Negate, Not, Arith, Compare, And, Or, F
 enum class Function { Abs, Sqrt, Min, Max };
 // The values read from the game that are not object paths.
 enum class Query {
-    PrefInt, PrefFloat, PrefString, PrefHas,
-    PlayerX, PlayerY, PlayerZ, PlayerYaw, PlayerPitch, PlayerGrounded,
-    Selected, CountTag, CountName, Prompt, Coins, Time,
-    LogCount, EventsCount, AdsCount, SoundsCount,
-    UrlsLast, UrlsCount, SharesCount, SharesLastText, SharesLastSubject, SharesLastFile,
+    PrefInt,
+    PrefFloat,
+    PrefString,
+    PrefHas,
+    PlayerX,
+    PlayerY,
+    PlayerZ,
+    PlayerYaw,
+    PlayerPitch,
+    PlayerGrounded,
+    Selected,
+    CountTag,
+    CountName,
+    Prompt,
+    Coins,
+    Time,
+    LogCount,
+    EventsCount,
+    AdsCount,
+    SoundsCount,
+    UrlsLast,
+    UrlsCount,
+    SharesCount,
+    SharesLastText,
+    SharesLastSubject,
+    SharesLastFile,
     VibrationsCount,
 };
 
@@ -42,7 +63,7 @@ struct Expr {
     ArithOp arithOp = ArithOp::Add;
     Function function = Function::Abs;
     Query query = Query::Coins;
-    std::vector<ExprPtr> args;  // operands, function arguments, the query's argument
+    std::vector<ExprPtr> args;    // operands, function arguments, the query's argument
     bool fromController = false;  // a path from ctl.FIELD rather than obj(TARGET)
     std::string componentType;    // with fromController: a path from type(TYPE).FIELD instead
     Target target;
@@ -89,35 +110,91 @@ enum class KeyAction { Down, Up, Press };
 enum class PrefAction { SetInt, SetString, Delete };
 
 namespace cmd {
-struct Frames { NumberArg count; };
-struct Wait { NumberArg seconds; };
-struct Until { Condition condition; std::optional<NumberArg> seconds; };
-struct Tap { PointArg at; };
-struct Drag { std::vector<PointArg> path; NumberArg frames; };
-struct Touch { PointerPhase phase; NumberArg finger, x, y; };
-struct Key { KeyAction action; std::string name; };
-struct Focus { bool gained = false; };
-struct Joystick { NumberArg x, y, frames; };
-struct Press { std::string operation; std::optional<NumberArg> index; };
-struct Call { std::string operation; ExprPtr arg; };  // arg null: none
-struct Send { Target object; std::string operation; ExprPtr arg; };
-struct Teleport { NumberArg x, y, z; std::optional<NumberArg> yaw; };
-struct Pref { PrefAction action; std::string key; ExprPtr value; };
-struct Look { NumberArg pitch, yaw; };
-struct Aim { Target target; };
-struct Approach { Target target; std::optional<NumberArg> distance; };
-struct Expect { Condition condition; };
-struct Print { Condition expression; };
-struct Let { std::string name; Condition expression; };
-struct Dump { DumpKind kind; };
-struct Screenshot { std::string file; };
+struct Frames {
+    NumberArg count;
+};
+struct Wait {
+    NumberArg seconds;
+};
+struct Until {
+    Condition condition;
+    std::optional<NumberArg> seconds;
+};
+struct Tap {
+    PointArg at;
+};
+struct Drag {
+    std::vector<PointArg> path;
+    NumberArg frames;
+};
+struct Touch {
+    PointerPhase phase;
+    NumberArg finger, x, y;
+};
+struct Key {
+    KeyAction action;
+    std::string name;
+};
+struct Focus {
+    bool gained = false;
+};
+struct Joystick {
+    NumberArg x, y, frames;
+};
+struct Press {
+    std::string operation;
+    std::optional<NumberArg> index;
+};
+struct Call {
+    std::string operation;
+    ExprPtr arg;
+};  // arg null: none
+struct Send {
+    Target object;
+    std::string operation;
+    ExprPtr arg;
+};
+struct Teleport {
+    NumberArg x, y, z;
+    std::optional<NumberArg> yaw;
+};
+struct Pref {
+    PrefAction action;
+    std::string key;
+    ExprPtr value;
+};
+struct Look {
+    NumberArg pitch, yaw;
+};
+struct Aim {
+    Target target;
+};
+struct Approach {
+    Target target;
+    std::optional<NumberArg> distance;
+};
+struct Expect {
+    Condition condition;
+};
+struct Print {
+    Condition expression;
+};
+struct Let {
+    std::string name;
+    Condition expression;
+};
+struct Dump {
+    DumpKind kind;
+};
+struct Screenshot {
+    std::string file;
+};
 }  // namespace cmd
 
-using CommandBody = std::variant<cmd::Frames, cmd::Wait, cmd::Until, cmd::Tap, cmd::Drag,
-                                 cmd::Touch, cmd::Key, cmd::Joystick, cmd::Press, cmd::Call,
-                                 cmd::Send, cmd::Teleport, cmd::Pref, cmd::Look, cmd::Aim,
-                                 cmd::Approach, cmd::Expect, cmd::Print, cmd::Let, cmd::Dump,
-                                 cmd::Screenshot, cmd::Focus>;
+using CommandBody =
+    std::variant<cmd::Frames, cmd::Wait, cmd::Until, cmd::Tap, cmd::Drag, cmd::Touch, cmd::Key, cmd::Joystick,
+                 cmd::Press, cmd::Call, cmd::Send, cmd::Teleport, cmd::Pref, cmd::Look, cmd::Aim, cmd::Approach,
+                 cmd::Expect, cmd::Print, cmd::Let, cmd::Dump, cmd::Screenshot, cmd::Focus>;
 
 struct Command {
     int line = 0;

@@ -17,8 +17,7 @@ std::string formatFloat(float f) {
 
 ScenarioValue parseNumber(std::string_view text) {
     size_t digitAt = !text.empty() && text[0] == '-' ? 1 : 0;
-    if (digitAt >= text.size() || !std::isdigit(static_cast<unsigned char>(text[digitAt])))
-        return {};
+    if (digitAt >= text.size() || !std::isdigit(static_cast<unsigned char>(text[digitAt]))) return {};
     const char* first = text.data();
     const char* last = text.data() + text.size();
     std::int64_t i = 0;
@@ -114,8 +113,8 @@ int order(const ScenarioValue& a, CompareOp op, const ScenarioValue& b) {
         int c = x.asString().compare(y.asString());
         return c < 0 ? -1 : c > 0 ? 1 : 0;
     }
-    throw ScenarioError(std::string("cannot compare ") + a.kindName() + " " + a.quoted() + " " +
-                        compareOpText(op) + " " + b.kindName() + " " + b.quoted());
+    throw ScenarioError(std::string("cannot compare ") + a.kindName() + " " + a.quoted() + " " + compareOpText(op) +
+                        " " + b.kindName() + " " + b.quoted());
 }
 
 }  // namespace
@@ -140,9 +139,8 @@ ScenarioValue arithmetic(const ScenarioValue& a, ArithOp op, const ScenarioValue
     if (op == ArithOp::Add && (a.isString() || b.isString())) return a.text() + b.text();
     if (!a.isNumber() || !b.isNumber()) {
         static const char* const verbs[] = {"add", "subtract", "multiply", "divide"};
-        throw ScenarioError(std::string("cannot ") + verbs[static_cast<int>(op)] + " " +
-                            a.kindName() + " " + a.quoted() + " and " + b.kindName() + " " +
-                            b.quoted());
+        throw ScenarioError(std::string("cannot ") + verbs[static_cast<int>(op)] + " " + a.kindName() + " " +
+                            a.quoted() + " and " + b.kindName() + " " + b.quoted());
     }
     if (op == ArithOp::Divide) {
         if (b.number() == 0) throw ScenarioError("division by zero");

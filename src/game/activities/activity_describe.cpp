@@ -1,5 +1,5 @@
-#include "game/core/ray_cast_sript.h"
 #include "game/activities/activity_state.h"
+#include "game/core/ray_cast_sript.h"
 
 namespace rv::game {
 

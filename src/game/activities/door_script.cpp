@@ -46,8 +46,9 @@ void DoorScript::onTriggerExit(Collider& other) {
 void DoorScript::CloseDoor() {
     Object* door = object().child(house_layout::kDoorLeaf);
     if (!door || door->name().find('1') == std::string::npos || !CloseFlag) return;
-    tween::rotateTo(*door, tween::args("y", 0.f, "islocal", true, "time", kCloseTime, "easetype", "linear", "oncomplete",
-                                       "ToggleName", "oncompletetarget", object(), "oncompleteparams", door));
+    tween::rotateTo(*door,
+                    tween::args("y", 0.f, "islocal", true, "time", kCloseTime, "easetype", "linear", "oncomplete",
+                                "ToggleName", "oncompletetarget", object(), "oncompleteparams", door));
 }
 
 void DoorScript::ToggleName(Ref<Object> door) {

@@ -14,10 +14,10 @@
 namespace rv::game {
 
 namespace {
-constexpr float kCleanAlpha = 0.3f;   // a patch this faint is gone
-constexpr float kFadeStep = 0.015f;   // alpha taken off per step
-constexpr float kStepWait = 0.025f;   // real seconds between steps
-constexpr int kStepsPerSwish = 28;    // the mop's swish lasts about this many steps
+constexpr float kCleanAlpha = 0.3f;  // a patch this faint is gone
+constexpr float kFadeStep = 0.015f;  // alpha taken off per step
+constexpr float kStepWait = 0.025f;  // real seconds between steps
+constexpr int kStepsPerSwish = 28;   // the mop's swish lasts about this many steps
 }  // namespace
 
 void rayCastSript::CleanDirt(Ref<Object> patch) {

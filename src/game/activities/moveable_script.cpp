@@ -269,7 +269,8 @@ void moveableScript::onCollisionExit(const Collision& c) {
 // A piece switched to solid ends its trigger contact with a bucket and starts a solid one in
 // the same step; counting both kinds keeps the piece solid through that switch.
 void moveableScript::touchBegins(const Collider& other) {
-    const bool known = std::any_of(blockers_.begin(), blockers_.end(), [&](const Ref<Collider>& r) { return r.get() == &other; });
+    const bool known =
+        std::any_of(blockers_.begin(), blockers_.end(), [&](const Ref<Collider>& r) { return r.get() == &other; });
     if (!known) blockers_.emplace_back(const_cast<Collider&>(other));
     if (isPlayerVolume(other)) freezePlayerBody(other, RigidbodyConstraints::FreezePositionY);
     ToggleTrigger(object(), false);

@@ -35,8 +35,8 @@ public:
     static constexpr float kCopyAlpha = 0.55f;
     static bool showsSignal(const Material* m, const glm::vec4& signal);
 
-    bool detected = false;             // the look ray saw the piece since its last physics step
-    bool isObjCollided = false;        // holds a copy still; cleared when the player's contact ends
+    bool detected = false;               // the look ray saw the piece since its last physics step
+    bool isObjCollided = false;          // holds a copy still; cleared when the player's contact ends
     std::shared_ptr<Material> material;  // copy only: the first material, the free/occupied signal
     Ref<rayCastSript> rayCaster;
     Ref<Object> camTransform;  // the main camera's object

@@ -23,14 +23,14 @@
 namespace rv::game {
 namespace {
 
-constexpr float kFlightTime = 1.f;      // to the bucket, and back
-constexpr float kBucketDip = 0.05f;     // above the bucket's origin
-constexpr float kSwingTime = 0.25f;     // in front of the view, and back to rest
-constexpr float kSwingReach = 0.1f;     // in front of the controller
-constexpr float kStrokeTime = 0.5f;     // each way
-constexpr float kStrokeUp = 0.25f;      // about the trowel's own height
+constexpr float kFlightTime = 1.f;   // to the bucket, and back
+constexpr float kBucketDip = 0.05f;  // above the bucket's origin
+constexpr float kSwingTime = 0.25f;  // in front of the view, and back to rest
+constexpr float kSwingReach = 0.1f;  // in front of the controller
+constexpr float kStrokeTime = 0.5f;  // each way
+constexpr float kStrokeUp = 0.25f;   // about the trowel's own height
 constexpr float kStrokeDown = 0.5f;
-constexpr float kBucketAhead = 0.3f;    // a new bucket appears this far in front of the eyes
+constexpr float kBucketAhead = 0.3f;  // a new bucket appears this far in front of the eyes
 constexpr float kPopupTime = 1.f;
 
 // The pick sound on the camera's audio source, when sound is on in the store.
@@ -92,9 +92,9 @@ void rayCastSript::Func_applyPlaster(Ref<Object> wall) {
     Object& t = *lookState().p_trowler;
     const glm::vec3 front = transform().position() + kSwingReach * transform().forward();
     tween::moveTo(t, tween::args("position", front, "time", kSwingTime, "easetype", "linear"));
-    tween::rotateTo(t, tween::args("x", 0.f, "y", 0.f, "z", 90.f, "islocal", true, "easeType", "linear", "time",
-                                   kSwingTime, "oncomplete", "MoveUp", "oncompleteparams", wall, "oncompletetarget",
-                                   object()));
+    tween::rotateTo(
+        t, tween::args("x", 0.f, "y", 0.f, "z", 90.f, "islocal", true, "easeType", "linear", "time", kSwingTime,
+                       "oncomplete", "MoveUp", "oncompleteparams", wall, "oncompletetarget", object()));
 }
 
 // The stroke runs about the trowel's own height in the controller's space: the trowel hangs
@@ -109,9 +109,8 @@ void rayCastSript::MoveUp(Ref<Object> wall) {
         return;
     }
     Object& t = *lookState().p_trowler;
-    tween::moveTo(t, tween::args("y", t.transform().localPosition().y + kStrokeUp, "islocal", true, "time",
-                                 kStrokeTime, "easetype", "linear", "oncomplete", "MoveDown", "oncompletetarget",
-                                 object()));
+    tween::moveTo(t, tween::args("y", t.transform().localPosition().y + kStrokeUp, "islocal", true, "time", kStrokeTime,
+                                 "easetype", "linear", "oncomplete", "MoveDown", "oncompletetarget", object()));
     playActionSound(*this, "Sounds/Plaster");
     Plasted(wall);
 }

@@ -29,8 +29,8 @@ void rayCastSript::ThrowTrash(Ref<Object> bag) {
     if (auto* box = bag->getComponent<BoxCollider>()) box->setEnabled(false);
     const glm::vec3 at = bag->transform().position();
     tween::moveTo(*bag, tween::args("y", at.y + 0.5f, "easetype", "linear", "time", 0.25f));
-    tween::moveTo(*bag, tween::args("y", at.y - 2.f, "z", transform().position().z + 2.f, "easetype", "linear",
-                                    "time", 0.5f, "delay", 0.5f, "oncomplete", "DestroyTrash", "oncompleteparams", bag,
+    tween::moveTo(*bag, tween::args("y", at.y - 2.f, "z", transform().position().z + 2.f, "easetype", "linear", "time",
+                                    0.5f, "delay", 0.5f, "oncomplete", "DestroyTrash", "oncompleteparams", bag,
                                     "oncompletetarget", object()));
 }
 

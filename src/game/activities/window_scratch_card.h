@@ -30,7 +30,7 @@ protected:
 private:
     bool isCleanerPointer(int pointerId) const { return cleanerPointer == kAnyPointer || cleanerPointer == pointerId; }
 
-    glm::vec3 cleanerHome_{0.f};  // where the cleaner stood when the press began
+    glm::vec3 cleanerHome_{0.f};                   // where the cleaner stood when the press began
     static constexpr double kWipeSoundGap = 0.45;  // seconds, the length of the swish
     double lastWipeSound_ = -1e9;
 };

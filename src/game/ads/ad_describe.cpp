@@ -1,5 +1,5 @@
-#include "game/core/ray_cast_sript.h"
 #include "game/ads/ad_state.h"
+#include "game/core/ray_cast_sript.h"
 
 namespace rv::game {
 

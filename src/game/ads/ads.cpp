@@ -44,8 +44,8 @@ void AdManager::awake() {
     Log* log = &engine().log();
     rv::Ads* ads = &s.ads();
     // The handler uses only the services, which outlive every scene, never this component.
-    subscription_ = s.ads().appStateNotifier().subscribe(
-        [log, ads](AppState state) { appStateChanged(*log, *ads, state); });
+    subscription_ =
+        s.ads().appStateNotifier().subscribe([log, ads](AppState state) { appStateChanged(*log, *ads, state); });
 }
 
 void AdManager::onDestroy() {
@@ -78,7 +78,8 @@ void AdsMessages::Show_Video_Ads() {
 }
 
 void AdsMessages::describe(TypeBuilder<AdsMessages>& b) {
-    b.op("Show_Interstitial_Ads", &AdsMessages::Show_Interstitial_Ads).op("Show_Video_Ads", &AdsMessages::Show_Video_Ads);
+    b.op("Show_Interstitial_Ads", &AdsMessages::Show_Interstitial_Ads)
+        .op("Show_Video_Ads", &AdsMessages::Show_Video_Ads);
 }
 
 }  // namespace rv::game

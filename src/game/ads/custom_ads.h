@@ -14,7 +14,7 @@ namespace rv::game {
 
 class CustomAds : public ComponentT<CustomAds> {
 public:
-    std::vector<std::string> appUrls;   // store package ids; an app index is a position here
+    std::vector<std::string> appUrls;    // store package ids; an app index is a position here
     std::map<int, int> DisplayAdsIndex;  // app index given to a holder, under that index
     std::vector<int> AdsSequence;        // the rotation order of the app indices
     // Each holder has a button and an image; its name is the app index it shows. The

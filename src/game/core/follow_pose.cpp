@@ -7,7 +7,8 @@ namespace rv::game {
 void FollowPose::snap() {
     const Object* t = target.get();
     if (!t) return;
-    transform().setPositionAndRotation(t->transform().transformPoint(localOffset), t->transform().rotation() * localRotation);
+    transform().setPositionAndRotation(t->transform().transformPoint(localOffset),
+                                       t->transform().rotation() * localRotation);
 }
 
 void FollowPose::describe(TypeBuilder<FollowPose>& b) {

@@ -13,8 +13,8 @@ namespace rv::game {
 class FollowPose : public ComponentT<FollowPose> {
 public:
     Ref<Object> target;
-    glm::vec3 localOffset{0.f};                         // in the target's local space
-    glm::quat localRotation{1.f, 0.f, 0.f, 0.f};        // relative to the target's rotation
+    glm::vec3 localOffset{0.f};                   // in the target's local space
+    glm::quat localRotation{1.f, 0.f, 0.f, 0.f};  // relative to the target's rotation
 
     // Puts the object on its pose now.
     void snap();

@@ -70,20 +70,13 @@ void rayCastSript::DetectObjects() {
         Object& seen = *hit->object;
         if (!lookState().prevDetecet) lookState().prevDetecet = seen;
         const std::string& tag = seen.tag();
-        if (tag == tags::kTrashBag)
-            ThrowTrash(seen);
-        else if (tag == tags::kDirtWindow)
-            CleanWindowDirt(seen);
-        else if (tag == tags::kMould)
-            CleanDirt(seen);
-        else if (tag == tags::kDoor)
-            OpenDoor(seen);
-        else if (tag == tags::kMoveable)
-            markFurnitureDetected(seen);
-        else if (tag == tags::kBucket)
-            Func_getPlaster(seen);
-        else if (tag == tags::kDryWall)
-            Func_applyPlaster(seen);
+        if (tag == tags::kTrashBag) ThrowTrash(seen);
+        else if (tag == tags::kDirtWindow) CleanWindowDirt(seen);
+        else if (tag == tags::kMould) CleanDirt(seen);
+        else if (tag == tags::kDoor) OpenDoor(seen);
+        else if (tag == tags::kMoveable) markFurnitureDetected(seen);
+        else if (tag == tags::kBucket) Func_getPlaster(seen);
+        else if (tag == tags::kDryWall) Func_applyPlaster(seen);
         else {
             clearPrompt();
             OnOffHintImg(false, tool_bar_layout::kHintHands);

@@ -184,10 +184,8 @@ void rayCastSript::update() {
         if (mailState().emails.size() > before) invoke("ShowHouseCleaned", kHouseCleanedDelay);
     }
 
-    if (is_Casting)
-        DetectObjects();
-    else
-        showLookTarget(engine(), nullptr);
+    if (is_Casting) DetectObjects();
+    else showLookTarget(engine(), nullptr);
     finishWipedWindow();
     // One instruction at a time: the action prompt stays hidden while the tutorial's overlay
     // shows its step.

@@ -172,8 +172,8 @@ public:
     Ref<Object> readEmailHouse() const;
 
     // ==== coins and rewards (economy/coins.cpp) ==========================================
-    int AppAmount() const;          // the stored balance
-    void AppAmount(int add);        // assigning ADDS to the balance
+    int AppAmount() const;    // the stored balance
+    void AppAmount(int add);  // assigning ADDS to the balance
     void AddReward();
     void GetReward();
     void CoinsAnimation();

@@ -25,7 +25,8 @@ void CoinsAnimation::PopUpCoins(glm::vec3 pos) {
 void CoinsAnimation::MoveTowardPos() {
     const float t2 = engine().random().range(0.2f, 0.5f);
     tween::scaleTo(object(), tween::args("scale", glm::vec3(3.f), "time", t2, "easetype", "linear"));
-    tween::moveTo(object(), tween::args("position", DestPoint, "time", t2, "easetype", "linear", "oncomplete", "AddCoin"));
+    tween::moveTo(object(),
+                  tween::args("position", DestPoint, "time", t2, "easetype", "linear", "oncomplete", "AddCoin"));
 }
 
 void CoinsAnimation::AddCoin() {

@@ -115,8 +115,7 @@ void rayCastSript::Shop() {
         closePanel(shopState().purchasingPanel, {panelState().prevScreen});
         return;
     }
-    if (panelState().MainMenu && panelState().MainMenu->activeSelf())
-        panelState().prevScreen = panelState().MainMenu;
+    if (panelState().MainMenu && panelState().MainMenu->activeSelf()) panelState().prevScreen = panelState().MainMenu;
     else if (panelState().pauseScreenPanel && panelState().pauseScreenPanel->activeSelf())
         panelState().prevScreen = panelState().pauseScreenPanel;
     openPanel(shopState().purchasingPanel, true);

@@ -179,7 +179,8 @@ void FirstPersonController::describe(TypeBuilder<FirstPersonController>& b) {
     b.field("m_StickToGroundForce", &F::m_StickToGroundForce).field("m_GravityMultiplier", &F::m_GravityMultiplier);
     b.field("m_UseFovKick", &F::m_UseFovKick).field("m_UseHeadBob", &F::m_UseHeadBob);
     b.field("m_StepInterval", &F::m_StepInterval).field("m_FootstepSounds", &F::m_FootstepSounds);
-    b.field("m_LandSound", Get([](const F& f) { return FieldValue(f.m_LandSound ? f.m_LandSound->name : std::string()); }));
+    b.field("m_LandSound",
+            Get([](const F& f) { return FieldValue(f.m_LandSound ? f.m_LandSound->name : std::string()); }));
     b.field("isMobile", &F::isMobile);
     b.field("rotations", Get([vec2](const F&) { return vec2(F::rotations); }));
     b.field("canMove", &F::canMove).field("horizontal", &F::horizontal).field("vertical", &F::vertical);

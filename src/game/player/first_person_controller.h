@@ -38,8 +38,8 @@ public:
     bool m_IsWalking = true;
     float m_WalkSpeed = 0.f;  // m/s
     float m_RunSpeed = 0.f;
-    float m_RunstepLenghten = 0.f;  // head-bob speed factor while running
-    float m_JumpSpeed = 0.f;        // there is no jumping
+    float m_RunstepLenghten = 0.f;     // head-bob speed factor while running
+    float m_JumpSpeed = 0.f;           // there is no jumping
     float m_StickToGroundForce = 0.f;  // m/s downward while grounded
     float m_GravityMultiplier = 0.f;
     MouseLook m_MouseLook;

@@ -23,9 +23,9 @@ public:
     glm::vec2 PointerOld{0.f};  // where that pointer was in the previous frame
     int PointerId = 0;          // the tracked press's pointer id (-1 the mouse, else a finger id)
     bool Pressed = false;
-    glm::vec2 startPos{0.f};    // where the press went down
-    float distance = 0.f;       // from startPos to where the press was released
-    Ref<Component> rayCaster;   // the play controller (a LookFieldListener), when there is one
+    glm::vec2 startPos{0.f};   // where the press went down
+    float distance = 0.f;      // from startPos to where the press was released
+    Ref<Component> rayCaster;  // the play controller (a LookFieldListener), when there is one
 
     void onEnable() override;
     void onDisable() override;

@@ -1,8 +1,8 @@
 #pragma once
 // Glue on the player body: every frame hands the joystick's axes and the look field's drag to
 // the walker. Its first frame switches the walker to the touch look for good.
-#include "platform/ui/joystick.h"
 #include "platform/scene/component.h"
+#include "platform/ui/joystick.h"
 
 namespace rv::game {
 
@@ -11,9 +11,9 @@ class FirstPersonController;
 
 class joystickMovement : public ComponentT<joystickMovement> {
 public:
-    Ref<Joystick> joyStick;               // set in the scene
+    Ref<Joystick> joyStick;                // set in the scene
     Ref<FixedTouchField> fixedTouchField;  // set in the scene
-    Ref<FirstPersonController> control;   // the walker on this object
+    Ref<FirstPersonController> control;    // the walker on this object
 
     void start() override;
     void update() override;

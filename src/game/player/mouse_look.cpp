@@ -86,10 +86,8 @@ void MouseLook::UpdateCursorLock(Input* input) {
 }
 
 void MouseLook::InternalLockUpdate(Input& input) {
-    if (input.keyUp(Key::Escape))
-        m_cursorIsLocked = false;
-    else if (input.mouseButtonUp(0))
-        m_cursorIsLocked = true;
+    if (input.keyUp(Key::Escape)) m_cursorIsLocked = false;
+    else if (input.mouseButtonUp(0)) m_cursorIsLocked = true;
     input.setCursorLockState(m_cursorIsLocked ? CursorLockMode::Locked : CursorLockMode::None);
     input.setCursorVisible(!m_cursorIsLocked);
 }

@@ -28,7 +28,7 @@ struct MouseLook {
     // locked and hidden meanwhile; the drag look stays as it is.
     bool holdToLook = true;
     bool holdLooking = false;
-    glm::vec2 rot{0.f};       // (pitch, yaw) degrees of this frame
+    glm::vec2 rot{0.f};  // (pitch, yaw) degrees of this frame
     glm::quat m_CharacterTargetRot{1.f, 0.f, 0.f, 0.f};
     glm::quat m_CameraTargetRot{1.f, 0.f, 0.f, 0.f};
     bool m_cursorIsLocked = true;

@@ -54,7 +54,7 @@ struct PlayerRigSettings {
     float headBobHorizontal = 0.05f;
     float headBobVertical = 0.06f;
     float headBobRatio = 1.f;
-    float landBobAmount = 0.1f;  // metres the view dips on landing
+    float landBobAmount = 0.1f;    // metres the view dips on landing
     float landBobDuration = 0.2f;  // seconds down, and as long back up
 
     float capsuleRadius = 0.35f;

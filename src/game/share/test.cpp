@@ -83,9 +83,7 @@ Routine Test::delayedShare(std::string screenShotPath) {
     share(screenShotPath, "Renovara 3D", "Repair the houses.\n" + url + "\n");
 }
 
-void Test::Screenshot() {
-    startRoutine(GetScreenshot());
-}
+void Test::Screenshot() { startRoutine(GetScreenshot()); }
 
 Routine Test::GetScreenshot() {
     std::vector<Ref<Object>> hidden = hidePanels();

@@ -25,10 +25,10 @@ Object* rowFor(const rayCastSript& c, const std::string& key) {
 
 void saveKind(rayCastSript& c, TaskKind kind) {
     switch (kind) {
-    case TaskKind::Trash: c.SaveTrashTasks(); break;
-    case TaskKind::Dirt: c.SaveDirtTasks(); break;
-    case TaskKind::Window: c.SaveWindowDirtTasks(); break;
-    case TaskKind::Plaster: c.SavePlasterTasks(); break;
+        case TaskKind::Trash: c.SaveTrashTasks(); break;
+        case TaskKind::Dirt: c.SaveDirtTasks(); break;
+        case TaskKind::Window: c.SaveWindowDirtTasks(); break;
+        case TaskKind::Plaster: c.SavePlasterTasks(); break;
     }
 }
 

@@ -8,28 +8,28 @@ namespace rv::game {
 
 TaskLists taskLists(rayCastSript& c, TaskKind kind) {
     switch (kind) {
-    case TaskKind::Trash:
-        return {kind,
-                "t",
-                " - Throw Away Trash",
-                c.taskState().trashBagScript_parents,
-                c.taskState().trashBagScript_task,
-                c.taskState().trashBagScript_tasksDone};
-    case TaskKind::Dirt:
-        return {kind,
-                "d",
-                " - Clean the Dirt",
-                c.taskState().dirt_parents,
-                c.taskState().dirt_task,
-                c.taskState().dirt_tasksDone};
-    case TaskKind::Window:
-        return {kind,
-                "w",
-                " - Clean the Dirty Window ",
-                c.taskState().dirt_window_parents,
-                c.taskState().dirt_window_task,
-                c.taskState().dirt_window_tasksDone};
-    case TaskKind::Plaster: break;
+        case TaskKind::Trash:
+            return {kind,
+                    "t",
+                    " - Throw Away Trash",
+                    c.taskState().trashBagScript_parents,
+                    c.taskState().trashBagScript_task,
+                    c.taskState().trashBagScript_tasksDone};
+        case TaskKind::Dirt:
+            return {kind,
+                    "d",
+                    " - Clean the Dirt",
+                    c.taskState().dirt_parents,
+                    c.taskState().dirt_task,
+                    c.taskState().dirt_tasksDone};
+        case TaskKind::Window:
+            return {kind,
+                    "w",
+                    " - Clean the Dirty Window ",
+                    c.taskState().dirt_window_parents,
+                    c.taskState().dirt_window_task,
+                    c.taskState().dirt_window_tasksDone};
+        case TaskKind::Plaster: break;
     }
     return {TaskKind::Plaster,          "p",
             " - Paster the Wall",       c.taskState().plaster_parents,

@@ -64,10 +64,10 @@ int pendingInRoom(const rayCastSript& c, TaskKind kind, const std::string& roomN
     const Object* room = house ? house->findChild(roomName) : nullptr;
     if (!room) return 0;
     switch (kind) {
-    case TaskKind::Trash: return pendingOf<trashBagScript>(c, *room, false);
-    case TaskKind::Dirt: return pendingOf<mouldScript>(c, *room, false);
-    case TaskKind::Window: return pendingOf<windowCleanScript>(c, *room, false);
-    case TaskKind::Plaster: return pendingOf<plastingScript>(c, *room, true);
+        case TaskKind::Trash: return pendingOf<trashBagScript>(c, *room, false);
+        case TaskKind::Dirt: return pendingOf<mouldScript>(c, *room, false);
+        case TaskKind::Window: return pendingOf<windowCleanScript>(c, *room, false);
+        case TaskKind::Plaster: return pendingOf<plastingScript>(c, *room, true);
     }
     return 0;
 }
@@ -106,9 +106,9 @@ void loadKind(rayCastSript& c, TaskKind kind) {
                 t = pending;
                 d = 0;
             }
-            c.engine().log().warning("stored " + std::string(l.letter) + " task counts of room " + rooms[i] +
-                                     " in " + visit(c) + " were not sound whole numbers; rebuilt as " +
-                                     std::to_string(*d) + " / " + std::to_string(*t));
+            c.engine().log().warning("stored " + std::string(l.letter) + " task counts of room " + rooms[i] + " in " +
+                                     visit(c) + " were not sound whole numbers; rebuilt as " + std::to_string(*d) +
+                                     " / " + std::to_string(*t));
         }
         const int at_ = roomIndex(l, rooms[i]);
         if (at_ < 0) {

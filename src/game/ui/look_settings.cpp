@@ -24,7 +24,8 @@ constexpr int kSpeedStep = 25;  // percent per step of the bar
 constexpr int kDefaultSpeed = 100;
 
 int speedAt(float position) {
-    const int step = static_cast<int>(std::lround(std::clamp(position, 0.f, 1.f) * (rayCastSript::kLookSpeedSteps - 1)));
+    const int step =
+        static_cast<int>(std::lround(std::clamp(position, 0.f, 1.f) * (rayCastSript::kLookSpeedSteps - 1)));
     return kSpeedStep * (step + 1);
 }
 

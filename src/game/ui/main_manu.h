@@ -10,8 +10,8 @@ namespace rv::game {
 
 class MainManu : public ComponentT<MainManu> {
 public:
-    std::vector<Ref<Object>> title;      // [0] moves, [1] on-screen place, [2] start off screen
-    std::vector<Ref<Object>> lowerBar;   // the same for the lower button bar
+    std::vector<Ref<Object>> title;     // [0] moves, [1] on-screen place, [2] start off screen
+    std::vector<Ref<Object>> lowerBar;  // the same for the lower button bar
     std::vector<Ref<Object>> dailyReward;
     std::string fb = "fb://page/renovara3d";
     std::string facebook = "https://www.facebook.com/renovara3d";

@@ -106,10 +106,8 @@ void rayCastSript::settingsBtn() {
         closePanel(panelState().settingsPanel, {panelState().prevScreen});
         return;
     }
-    if (isActive(panelState().MainMenu))
-        panelState().prevScreen = panelState().MainMenu;
-    else if (isActive(panelState().pauseScreenPanel))
-        panelState().prevScreen = panelState().pauseScreenPanel;
+    if (isActive(panelState().MainMenu)) panelState().prevScreen = panelState().MainMenu;
+    else if (isActive(panelState().pauseScreenPanel)) panelState().prevScreen = panelState().pauseScreenPanel;
     openPanel(panelState().settingsPanel, true);
 }
 
@@ -163,10 +161,8 @@ void rayCastSript::NoButton() {
     // Over the main menu the menu comes back by itself. Asked from the play screen (the HUD's
     // exit button), the HUD must come back too, or the player is left with no controls and no
     // way to reach them.
-    if (isActive(panelState().MainMenu))
-        closePanel(panelState().ExitConfoPanel, {});
-    else
-        closePanel(panelState().ExitConfoPanel, playHud());
+    if (isActive(panelState().MainMenu)) closePanel(panelState().ExitConfoPanel, {});
+    else closePanel(panelState().ExitConfoPanel, playHud());
 }
 
 void rayCastSript::mainMenuButton() {
@@ -225,34 +221,22 @@ void rayCastSript::RestrtPnlDelay() { setActive(panelState().RestartPnl, true); 
 void rayCastSript::EscapeResponse() {
     // A house is half built behind the loading screen: nothing to pause or leave yet.
     if (isActive(panelState().LoadingScreen)) return;
-    if (isActive(panelState().RestartPnl))
-        RestartLater();
-    else if (isActive(shopState().BucketPurchaseConfirmation))
-        getBucket();
+    if (isActive(panelState().RestartPnl)) RestartLater();
+    else if (isActive(shopState().BucketPurchaseConfirmation)) getBucket();
     else if (isActive(panelState().pauseScreenPanel))
         pauseResumeButton();  // NOLINT(bugprone-branch-clone): the play screen resumes the same way
-    else if (isActive(panelState().settingsPanel))
-        settingsBtn();
-    else if (isActive(panelState().tabScreeenPanel))
-        tabBtn();
-    else if (isActive(mailState().openedEmailPanel))
-        openEmail();
-    else if (isActive(mailState().emailpanel))
-        openEmails();
-    else if (isActive(panelState().ExitConfoPanel))
-        NoButton();
-    else if (isActive(mailState().houseCleanedPanel))
-        HideHouseCleaned();
+    else if (isActive(panelState().settingsPanel)) settingsBtn();
+    else if (isActive(panelState().tabScreeenPanel)) tabBtn();
+    else if (isActive(mailState().openedEmailPanel)) openEmail();
+    else if (isActive(mailState().emailpanel)) openEmails();
+    else if (isActive(panelState().ExitConfoPanel)) NoButton();
+    else if (isActive(mailState().houseCleanedPanel)) HideHouseCleaned();
     // The shop opened over the main menu leaves the menu active under it; back closes the shop
     // before it would ask about quitting.
-    else if (isActive(shopState().purchasingPanel))
-        Shop();
-    else if (isActive(adState().moreGamesPanel))
-        MoreGames();
-    else if (isActive(panelState().MainMenu))
-        openPanel(panelState().ExitConfoPanel, true);
-    else if (isActive(lookState().toolsPanel))
-        pauseResumeButton();
+    else if (isActive(shopState().purchasingPanel)) Shop();
+    else if (isActive(adState().moreGamesPanel)) MoreGames();
+    else if (isActive(panelState().MainMenu)) openPanel(panelState().ExitConfoPanel, true);
+    else if (isActive(lookState().toolsPanel)) pauseResumeButton();
 }
 
 void rayCastSript::Toggle_Sound() {

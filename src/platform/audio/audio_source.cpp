@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/scene/object.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/object.h"
 
 namespace rv {
 
@@ -23,8 +23,9 @@ void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
     AudioBackend* audio = engine().find<AudioBackend>();
     if (!audio || !oneShot || !isActiveAndEnabled()) return;
     AudioBackend& backend = *audio;
-    oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), [&](VoiceId v) { return !backend.isPlaying(v); }),
-                    oneShots_.end());
+    oneShots_.erase(
+        std::remove_if(oneShots_.begin(), oneShots_.end(), [&](VoiceId v) { return !backend.isPlaying(v); }),
+        oneShots_.end());
     const VoiceId v = audio->play(*oneShot, mute ? 0.f : std::clamp(volume_ * volumeScale, 0.f, 1.f), false);
     if (v != kNoVoice) oneShots_.push_back(v);
 }
@@ -52,7 +53,8 @@ void AudioSource::onDisable() { stop(); }
 void AudioSource::describe(TypeBuilder<AudioSource>& b) {
     b.op("Play", &AudioSource::play).op("Stop", &AudioSource::stop);
     b.field("loop", &AudioSource::loop).field("volume", &AudioSource::volume_);
-    b.field("isPlaying", std::function<FieldValue(const AudioSource&)>([](const AudioSource& s) { return FieldValue(s.isPlaying()); }));
+    b.field("isPlaying", std::function<FieldValue(const AudioSource&)>(
+                             [](const AudioSource& s) { return FieldValue(s.isPlaying()); }));
 }
 
 }  // namespace rv

@@ -24,7 +24,12 @@ public:
     AudioSource() = default;
     explicit AudioSource(std::shared_ptr<AudioClip> c) : clip(std::move(c)) {}
     AudioSource(const AudioSource& o)
-        : ComponentT<AudioSource>(o), clip(o.clip), loop(o.loop), playOnAwake(o.playOnAwake), mute(o.mute), volume_(o.volume_) {}
+        : ComponentT<AudioSource>(o),
+          clip(o.clip),
+          loop(o.loop),
+          playOnAwake(o.playOnAwake),
+          mute(o.mute),
+          volume_(o.volume_) {}
 
     float volume() const { return volume_; }
     void setVolume(float v);

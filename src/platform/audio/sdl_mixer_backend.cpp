@@ -70,7 +70,8 @@ bool SdlMixerBackend::isPlaying(VoiceId v) const {
 }
 
 void SdlMixerBackend::setVolume(VoiceId v, float volume) {
-    if (const int ch = channelOf(v); ch >= 0) Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    if (const int ch = channelOf(v); ch >= 0)
+        Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
 }  // namespace rv

@@ -13,10 +13,8 @@ void SilentBackend::update(float dt) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         if (!v.loop) v.remaining -= dt;
-        if (!v.loop && v.remaining <= 0)
-            it = voices_.erase(it);
-        else
-            ++it;
+        if (!v.loop && v.remaining <= 0) it = voices_.erase(it);
+        else ++it;
     }
 }
 

@@ -19,9 +19,8 @@ const char* levelName(LogLevel level) {
 }
 
 Log::Log()
-    : clock_([] {
-          return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-      }) {}
+    : clock_(
+          [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }) {}
 
 Log::~Log() {
     flush();

@@ -83,8 +83,8 @@ public:
     Ref(T* p) : RefBase(p ? p->lifeToken() : nullptr) {}
     Ref(T& p) : RefBase(p.lifeToken()) {}
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& o) : RefBase(o.get() ? o.get()->lifeToken() : nullptr) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& o)
+        : RefBase(o.get() ? o.get()->lifeToken() : nullptr) {}
 
     T* get() const { return static_cast<T*>(target()); }
     T* operator->() const { return &deref(); }
@@ -92,7 +92,9 @@ public:
     explicit operator bool() const { return get() != nullptr; }
 
     template <class U>
-    bool operator==(const Ref<U>& o) const { return static_cast<const void*>(get()) == static_cast<const void*>(o.get()); }
+    bool operator==(const Ref<U>& o) const {
+        return static_cast<const void*>(get()) == static_cast<const void*>(o.get());
+    }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* p) const { return get() == p; }
 

@@ -46,7 +46,8 @@ Input::TouchSlot* Input::liveSlot(std::int64_t device) {
 
 int Input::freeFingerId() const {
     for (int id = 0;; ++id) {
-        bool used = std::any_of(slots_.begin(), slots_.end(), [&](const TouchSlot& s) { return s.touch.fingerId == id; });
+        bool used =
+            std::any_of(slots_.begin(), slots_.end(), [&](const TouchSlot& s) { return s.touch.fingerId == id; });
         if (!used) return id;
     }
 }
@@ -162,7 +163,8 @@ void Input::apply(const InputEvent& e) {
                 buttonUp_[b] = true;
             }
             // Only the left button acts as a pointer for the UI.
-            if (e.button == 0) addAction(down ? PointerActionKind::Down : PointerActionKind::Up, kMousePointerId, e.position);
+            if (e.button == 0)
+                addAction(down ? PointerActionKind::Down : PointerActionKind::Up, kMousePointerId, e.position);
             break;
         }
         case InputEventType::MouseWheel:

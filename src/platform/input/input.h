@@ -17,8 +17,8 @@ namespace rv {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = 0;          // 0, 1, ...: the lowest id free when the finger went down
-    glm::vec2 position{0.f};   // pixels, origin bottom left
+    int fingerId = 0;              // 0, 1, ...: the lowest id free when the finger went down
+    glm::vec2 position{0.f};       // pixels, origin bottom left
     glm::vec2 deltaPosition{0.f};  // movement since the previous frame
     TouchPhase phase = TouchPhase::Began;
 };

@@ -33,10 +33,14 @@ struct InputEvent {
     std::int64_t finger = 0;
     Key key = Key::Unknown;
 
-    static InputEvent mouseDown(glm::vec2 p, int button = 0) { return {InputEventType::MouseDown, p, {}, false, button}; }
+    static InputEvent mouseDown(glm::vec2 p, int button = 0) {
+        return {InputEventType::MouseDown, p, {}, false, button};
+    }
     static InputEvent mouseUp(glm::vec2 p, int button = 0) { return {InputEventType::MouseUp, p, {}, false, button}; }
     static InputEvent mouseMove(glm::vec2 p) { return {InputEventType::MouseMove, p}; }
-    static InputEvent mouseMove(glm::vec2 p, glm::vec2 relative) { return {InputEventType::MouseMove, p, relative, true}; }
+    static InputEvent mouseMove(glm::vec2 p, glm::vec2 relative) {
+        return {InputEventType::MouseMove, p, relative, true};
+    }
     static InputEvent wheel(glm::vec2 steps) { return {InputEventType::MouseWheel, {}, steps}; }
     static InputEvent touchDown(std::int64_t f, glm::vec2 p) { return {InputEventType::TouchDown, p, {}, false, 0, f}; }
     static InputEvent touchMove(std::int64_t f, glm::vec2 p) { return {InputEventType::TouchMove, p, {}, false, 0, f}; }

@@ -15,9 +15,7 @@ int ourButton(Uint8 sdlButton) {
     }
 }
 
-glm::vec2 fromWindow(int x, int y, int height) {
-    return {static_cast<float>(x), static_cast<float>(height - 1 - y)};
-}
+glm::vec2 fromWindow(int x, int y, int height) { return {static_cast<float>(x), static_cast<float>(height - 1 - y)}; }
 
 glm::vec2 fromFinger(float x, float y, int width, int height) {
     return {x * static_cast<float>(width - 1), (1.f - y) * static_cast<float>(height - 1)};

@@ -18,7 +18,10 @@ constexpr int kRecoverIterations = 4;
 class Mover {
 public:
     Mover(PhysicsWorld::Impl& w, CharacterController& cc)
-        : w_(w), cc_(cc), skin_(cc.skinWidth()), cosLimit_(std::cos(glm::radians(std::clamp(cc.slopeLimit(), 0.f, 90.f)))) {
+        : w_(w),
+          cc_(cc),
+          skin_(cc.skinWidth()),
+          cosLimit_(std::cos(glm::radians(std::clamp(cc.slopeLimit(), 0.f, 90.f)))) {
         btVector3 lo, hi;
         cc.physicsState()->shape->getAabb(btTransform::getIdentity(), lo, hi);
         halfHeight_ = hi.y();

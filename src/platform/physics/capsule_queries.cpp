@@ -23,7 +23,8 @@ struct CapsuleSweep : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         const btCollisionObject* o = r.m_hitCollisionObject;
         const Entry* e = entryOf(o);
-        const int child = e && e->kind == EntryKind::Body && r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        const int child =
+            e && e->kind == EntryKind::Body && r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         btVector3 n = normalInWorld ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.length2() > 0.f) n.normalize();
         best.hit = true;
@@ -97,8 +98,9 @@ bool PhysicsWorld::Impl::faceNormal(const btCollisionObject* o, const glm::vec3&
                                     glm::vec3& normal) const {
     const btVector3 f = toBt(from), t = toBt(to);
     btCollisionWorld::ClosestRayResultCallback cb(f, t);
-    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), f), btTransform(btQuaternion::getIdentity(), t),
-                                    const_cast<btCollisionObject*>(o), o->getCollisionShape(), o->getWorldTransform(), cb);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), f),
+                                    btTransform(btQuaternion::getIdentity(), t), const_cast<btCollisionObject*>(o),
+                                    o->getCollisionShape(), o->getWorldTransform(), cb);
     if (!cb.hasHit()) return false;
     normal = toGlm(cb.m_hitNormalWorld.normalized());
     return true;

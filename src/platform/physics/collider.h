@@ -22,10 +22,10 @@ struct ShapeDesc {
     enum class Kind { Box, Sphere, Capsule, Mesh };
     Kind kind = Kind::Box;
     glm::vec3 center{0.f};
-    glm::vec3 size{1.f};  // box: full size
-    float radius = 0.5f;  // sphere, capsule
-    float height = 2.f;   // capsule, end to end
-    int direction = 1;    // capsule axis: 0 = x, 1 = y, 2 = z
+    glm::vec3 size{1.f};                               // box: full size
+    float radius = 0.5f;                               // sphere, capsule
+    float height = 2.f;                                // capsule, end to end
+    int direction = 1;                                 // capsule axis: 0 = x, 1 = y, 2 = z
     const std::vector<glm::vec3>* vertices = nullptr;  // mesh
     const std::vector<int>* indices = nullptr;         // mesh: three per triangle
     bool convex = false;                               // mesh: use the convex hull

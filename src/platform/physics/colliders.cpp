@@ -20,7 +20,8 @@ ShapeDesc BoxCollider::shapeDesc() const {
     return s;
 }
 void BoxCollider::describe(TypeBuilder<BoxCollider>& b) {
-    b.field("isTrigger", std::function<FieldValue(const BoxCollider&)>([](const BoxCollider& c) { return c.isTrigger(); }));
+    b.field("isTrigger",
+            std::function<FieldValue(const BoxCollider&)>([](const BoxCollider& c) { return c.isTrigger(); }));
     b.field("size", &BoxCollider::size_).field("center", &BoxCollider::center_);
 }
 
@@ -40,7 +41,8 @@ ShapeDesc SphereCollider::shapeDesc() const {
     return s;
 }
 void SphereCollider::describe(TypeBuilder<SphereCollider>& b) {
-    b.field("isTrigger", std::function<FieldValue(const SphereCollider&)>([](const SphereCollider& c) { return c.isTrigger(); }));
+    b.field("isTrigger",
+            std::function<FieldValue(const SphereCollider&)>([](const SphereCollider& c) { return c.isTrigger(); }));
     b.field("radius", &SphereCollider::radius_).field("center", &SphereCollider::center_);
 }
 
@@ -70,7 +72,8 @@ ShapeDesc CapsuleCollider::shapeDesc() const {
     return s;
 }
 void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& b) {
-    b.field("isTrigger", std::function<FieldValue(const CapsuleCollider&)>([](const CapsuleCollider& c) { return c.isTrigger(); }));
+    b.field("isTrigger",
+            std::function<FieldValue(const CapsuleCollider&)>([](const CapsuleCollider& c) { return c.isTrigger(); }));
     b.field("radius", &CapsuleCollider::radius_).field("height", &CapsuleCollider::height_);
     b.field("direction", &CapsuleCollider::direction_).field("center", &CapsuleCollider::center_);
 }
@@ -93,7 +96,8 @@ ShapeDesc MeshCollider::shapeDesc() const {
     return s;
 }
 void MeshCollider::describe(TypeBuilder<MeshCollider>& b) {
-    b.field("isTrigger", std::function<FieldValue(const MeshCollider&)>([](const MeshCollider& c) { return c.isTrigger(); }));
+    b.field("isTrigger",
+            std::function<FieldValue(const MeshCollider&)>([](const MeshCollider& c) { return c.isTrigger(); }));
     b.field("vertices", &MeshCollider::vertices_).field("convex", &MeshCollider::convex_);
 }
 

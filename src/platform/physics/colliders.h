@@ -9,7 +9,8 @@ namespace rv {
 class BoxCollider : public ComponentT<BoxCollider, Collider> {
 public:
     BoxCollider() = default;
-    explicit BoxCollider(const glm::vec3& size, const glm::vec3& center = glm::vec3(0.f)) : size_(size), center_(center) {}
+    explicit BoxCollider(const glm::vec3& size, const glm::vec3& center = glm::vec3(0.f))
+        : size_(size), center_(center) {}
 
     const glm::vec3& size() const { return size_; }
     void setSize(const glm::vec3& s);
@@ -27,7 +28,8 @@ private:
 class SphereCollider : public ComponentT<SphereCollider, Collider> {
 public:
     SphereCollider() = default;
-    explicit SphereCollider(float radius, const glm::vec3& center = glm::vec3(0.f)) : radius_(radius), center_(center) {}
+    explicit SphereCollider(float radius, const glm::vec3& center = glm::vec3(0.f))
+        : radius_(radius), center_(center) {}
 
     float radius() const { return radius_; }
     void setRadius(float r);
@@ -45,7 +47,8 @@ private:
 class CapsuleCollider : public ComponentT<CapsuleCollider, Collider> {
 public:
     CapsuleCollider() = default;
-    CapsuleCollider(float radius, float height, int direction = 1) : radius_(radius), height_(height), direction_(direction) {}
+    CapsuleCollider(float radius, float height, int direction = 1)
+        : radius_(radius), height_(height), direction_(direction) {}
 
     float radius() const { return radius_; }
     void setRadius(float r);
@@ -73,7 +76,9 @@ private:
 class MeshCollider : public ComponentT<MeshCollider, Collider> {
 public:
     MeshCollider() = default;
-    MeshCollider(std::vector<glm::vec3> vertices, std::vector<int> indices) { setMesh(std::move(vertices), std::move(indices)); }
+    MeshCollider(std::vector<glm::vec3> vertices, std::vector<int> indices) {
+        setMesh(std::move(vertices), std::move(indices));
+    }
 
     // Three indices per triangle; indices out of range drop their triangle.
     void setMesh(std::vector<glm::vec3> vertices, std::vector<int> indices);

@@ -53,7 +53,8 @@ void ContactTracker::report(PhysicsWorld::Impl& w) {
     // Room for every point's pair at under half load; keys are never 0 (ids start at 1 and
     // the two differ).
     size_t points = 0;
-    for (int m = 0, nm = d.getNumManifolds(); m < nm; ++m) points += static_cast<size_t>(d.getManifoldByIndexInternal(m)->getNumContacts());
+    for (int m = 0, nm = d.getNumManifolds(); m < nm; ++m)
+        points += static_cast<size_t>(d.getManifoldByIndexInternal(m)->getNumContacts());
     size_t cap = 16;
     while (cap < points * 2) cap *= 2;
     if (indexKeys_.size() < cap) {

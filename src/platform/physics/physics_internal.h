@@ -39,8 +39,8 @@ struct Entry {
     Object* object = nullptr;      // the collider's or the body's object
     int layer = 0;
     bool trigger = false;
-    bool moving = false;   // has a body or is a capsule, so it may report trigger contacts
-    bool dynamic = false;  // belongs to a non-kinematic body, so it may report solid contacts
+    bool moving = false;            // has a body or is a capsule, so it may report trigger contacts
+    bool dynamic = false;           // belongs to a non-kinematic body, so it may report solid contacts
     std::uint32_t queryLayers = 0;  // layers a query must include to look closer
     RayIndex::Leaf leaf;            // static objects: their place in the ray index
     int moverSlot = -1;             // everything else: index in the world's movers
@@ -54,8 +54,8 @@ struct ColliderState {
     int slot = -1;                        // index in the world's collider list
     bool dirty = true;                    // role or shape needs rebuilding
     bool capsule = false;
-    Rigidbody* attached = nullptr;        // live body in its object or a parent
-    Rigidbody* member = nullptr;          // body whose compound shape holds ours
+    Rigidbody* attached = nullptr;  // live body in its object or a parent
+    Rigidbody* member = nullptr;    // body whose compound shape holds ours
     int childIndex = -1;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
@@ -172,8 +172,8 @@ struct PhysicsWorld::Impl {
     std::vector<Watch> watches;
     std::vector<Rigidbody*> bodies;
     std::uint32_t nextId = 1;
-    bool dirty = true;     // something changed through a physics call
-    bool refilter = false; // the layer matrix changed: re-add everything
+    bool dirty = true;      // something changed through a physics call
+    bool refilter = false;  // the layer matrix changed: re-add everything
     // The watched transforms that moved since the last sync (colliders' and bodies'), and the
     // objects' layer and static flags as last seen: a sync with nothing else changed looks
     // only at what moved.
@@ -187,8 +187,8 @@ struct PhysicsWorld::Impl {
     } synced;
     std::uint64_t steps = 0;
     ContactTracker contacts;
-    physics_detail::RayIndex rayIndex;        // static objects, for rays
-    std::vector<btCollisionObject*> movers;   // the rest of what is in the Bullet world
+    physics_detail::RayIndex rayIndex;       // static objects, for rays
+    std::vector<btCollisionObject*> movers;  // the rest of what is in the Bullet world
     int addsSinceOptimize = 0;
 
     bool collide(int a, int b) const { return (matrix[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u; }

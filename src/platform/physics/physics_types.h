@@ -38,8 +38,8 @@ struct RaycastHit {
 
 struct ContactPoint {
     glm::vec3 point{0.f};
-    glm::vec3 normal{0.f};  // points from the other collider towards this one
-    float separation = 0.f; // negative while overlapping
+    glm::vec3 normal{0.f};   // points from the other collider towards this one
+    float separation = 0.f;  // negative while overlapping
     Collider* thisCollider = nullptr;
     Collider* otherCollider = nullptr;
 };
@@ -102,7 +102,7 @@ struct ControllerHit {
     Rigidbody* rigidbody = nullptr;  // the other's body, null when it has none
     Object* object = nullptr;
     glm::vec3 point{0.f};
-    glm::vec3 normal{0.f};  // points from the touched surface towards the capsule
+    glm::vec3 normal{0.f};         // points from the touched surface towards the capsule
     glm::vec3 moveDirection{0.f};  // direction of the whole move
     float moveLength = 0.f;        // length of the whole move
 };

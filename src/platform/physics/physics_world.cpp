@@ -40,7 +40,8 @@ private:
 // Bullet sweeps only convex bodies, and ours are compounds: a continuous body is swept here,
 // with a sphere inside it, from where the step began to where it ended.
 struct ContinuousSweep : btCollisionWorld::ClosestConvexResultCallback {
-    ContinuousSweep(const PhysicsWorld::Impl& world, const btCollisionObject* own, const btVector3& from, const btVector3& to)
+    ContinuousSweep(const PhysicsWorld::Impl& world, const btCollisionObject* own, const btVector3& from,
+                    const btVector3& to)
         : ClosestConvexResultCallback(from, to), w(world), me(own) {}
     const PhysicsWorld::Impl& w;
     const btCollisionObject* me;
@@ -155,7 +156,8 @@ void PhysicsWorld::Impl::writeBack() {
         // Frozen axes hold exactly where they were.
         btVector3 origin = pose.getOrigin();
         const btVector3 before = bs.preStep.getOrigin();
-        const RigidbodyConstraints axes[3] = {RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
+        const RigidbodyConstraints axes[3] = {RigidbodyConstraints::FreezePositionX,
+                                              RigidbodyConstraints::FreezePositionY,
                                               RigidbodyConstraints::FreezePositionZ};
         for (int i = 0; i < 3; ++i)
             if (hasAny(c, axes[i]) && origin[i] != before[i]) {
@@ -172,7 +174,7 @@ void PhysicsWorld::Impl::writeBack() {
             rb.setInterpolationWorldTransform(pose);
         }
         if (pose == bs.preStep) continue;  // did not move: leave the transform (and its version) alone
-        world.updateSingleAabb(&rb);  // Bullet would only do it at the next step; queries come first
+        world.updateSingleAabb(&rb);       // Bullet would only do it at the next step; queries come first
         const glm::quat q = toGlm(pose.getRotation());
         t.setPosition(toGlm(pose.getOrigin()) - q * bs.com);
         t.setRotation(q);

@@ -149,9 +149,8 @@ void RayIndex::split(std::vector<BuildItem>& items, const BuildPart& whole, int 
         if (bestBin >= 0) {
             left.box = right.box = Bounds{};
             for (int b = 0; b < nb; ++b) (b <= bestBin ? left : right).box.grow(bins[b].lo, bins[b].hi);
-            const auto cut = std::partition(first, last, [&](const BuildItem& it) {
-                return binOf(it.centre[axis], lo, scale, nb) <= bestBin;
-            });
+            const auto cut = std::partition(
+                first, last, [&](const BuildItem& it) { return binOf(it.centre[axis], lo, scale, nb) <= bestBin; });
             mid = static_cast<int>(cut - items.begin());
         }
     }

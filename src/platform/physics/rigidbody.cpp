@@ -155,9 +155,7 @@ void Rigidbody::addTorque(const glm::vec3& torque, ForceMode mode) {
         case ForceMode::Force: rb.applyTorque(toBt(torque)); break;
         case ForceMode::Impulse: rb.applyTorqueImpulse(toBt(torque)); break;
         // Per unit of inertia: turn the wanted change into what the body's inertia needs.
-        case ForceMode::Acceleration:
-            rb.applyTorque(rb.getInvInertiaTensorWorld().inverse() * toBt(torque));
-            break;
+        case ForceMode::Acceleration: rb.applyTorque(rb.getInvInertiaTensorWorld().inverse() * toBt(torque)); break;
         case ForceMode::VelocityChange:
             rb.applyTorqueImpulse(rb.getInvInertiaTensorWorld().inverse() * toBt(torque));
             break;

@@ -47,8 +47,8 @@ void buildMesh(ColliderState& s, const ShapeDesc& desc, const glm::vec3& scale, 
     }
     if (s.meshIndices.empty()) return;
     s.meshArray = std::make_unique<btTriangleIndexVertexArray>(
-        static_cast<int>(s.meshIndices.size() / 3), s.meshIndices.data(), static_cast<int>(3 * sizeof(int)),
-        n, s.meshPoints.data(), static_cast<int>(3 * sizeof(btScalar)));
+        static_cast<int>(s.meshIndices.size() / 3), s.meshIndices.data(), static_cast<int>(3 * sizeof(int)), n,
+        s.meshPoints.data(), static_cast<int>(3 * sizeof(btScalar)));
     s.shape = std::make_unique<btBvhTriangleMeshShape>(s.meshArray.get(), true);
 }
 

@@ -6,7 +6,8 @@ SteadyPairDispatcher::SteadyPairDispatcher(btCollisionConfiguration* config) : b
     setNearCallback(&SteadyPairDispatcher::nearCallback);
 }
 
-void SteadyPairDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+void SteadyPairDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                        const btDispatcherInfo& info) {
     auto& self = static_cast<SteadyPairDispatcher&>(dispatcher);
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);

@@ -203,8 +203,9 @@ struct SweepQuery : btCollisionWorld::ConvexResultCallback {
         if (r.m_hitFraction <= 0.f) return m_closestHitFraction;  // it started inside that shape
         Collider* c = w.colliderOf(r.m_hitCollisionObject, childOf(r.m_hitCollisionObject, r.m_localShapeInfo));
         if (!c || !colliderPasses(*c, mask, triggers)) return m_closestHitFraction;
-        best = makeHit(c, toGlm(r.m_hitPointLocal), worldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorld),
-                       r.m_hitFraction * length);
+        best =
+            makeHit(c, toGlm(r.m_hitPointLocal), worldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorld),
+                    r.m_hitFraction * length);
         m_closestHitFraction = r.m_hitFraction;
         return m_closestHitFraction;
     }
@@ -255,8 +256,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     return q.hitAt(q.nearest, q.m_closestHitFraction, q.nearestNormal);
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                                 float maxDistance, int layerMask, bool hitTriggers) {
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                 int layerMask, bool hitTriggers) {
     btVector3 from, to;
     float length;
     if (!rayEnds(origin, direction, maxDistance, from, to, length)) return {};
@@ -268,10 +269,8 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const 
     std::vector<RaycastHit> out;
     for (const RaycastHit& h : q.hits) {
         auto [it, fresh] = nearest.try_emplace(h.collider, out.size());
-        if (fresh)
-            out.push_back(h);
-        else if (h.distance < out[it->second].distance)
-            out[it->second] = h;
+        if (fresh) out.push_back(h);
+        else if (h.distance < out[it->second].distance) out[it->second] = h;
     }
     std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;

@@ -67,10 +67,8 @@ void PhysicsWorld::Impl::removeCollider(Collider& c, bool reportExits) {
     s->world = nullptr;
     s->dirty = true;
     dirty = true;
-    if (reportExits)
-        contacts.colliderRemoved(c);
-    else
-        contacts.clearFor(c);
+    if (reportExits) contacts.colliderRemoved(c);
+    else contacts.clearFor(c);
 }
 
 void PhysicsWorld::Impl::addBody(Rigidbody& b) {
@@ -154,10 +152,8 @@ void PhysicsWorld::Impl::addToWorld(btCollisionObject* o, bool& inWorld, int lay
     removeFromWorld(o, inWorld);
     const int group = static_cast<int>(1u << (layer & 31));
     const int mask = static_cast<int>(matrix[static_cast<size_t>(layer & 31)]);
-    if (auto* rb = btRigidBody::upcast(o))
-        world.addRigidBody(rb, group, mask);
-    else
-        world.addCollisionObject(o, group, mask);
+    if (auto* rb = btRigidBody::upcast(o)) world.addRigidBody(rb, group, mask);
+    else world.addCollisionObject(o, group, mask);
     inWorld = true;
     ++addsSinceOptimize;
     Entry& e = *entryOf(o);

@@ -186,19 +186,17 @@ void PhysicsWorld::Impl::rebuildCollider(Collider& c) {
         s.object->setUserPointer(&s.entry);
     }
     s.object->setCollisionShape(s.shape.get());
-    int flags = s.object->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                                                  btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                                                  btCollisionObject::CF_CHARACTER_OBJECT);
-    if (s.capsule)
-        flags |= btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_CHARACTER_OBJECT;
-    else if (s.attached)
-        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;  // a volume carried by its body
-    else
-        flags |= btCollisionObject::CF_STATIC_OBJECT;
+    int flags = s.object->getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_CHARACTER_OBJECT);
+    if (s.capsule) flags |= btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_CHARACTER_OBJECT;
+    else if (s.attached) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;  // a volume carried by its body
+    else flags |= btCollisionObject::CF_STATIC_OBJECT;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     s.object->setCollisionFlags(flags);
     // Static objects sleep, so Bullet neither refreshes their bounds nor pairs them with each other.
-    s.object->forceActivationState((flags & btCollisionObject::CF_KINEMATIC_OBJECT) ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    s.object->forceActivationState((flags & btCollisionObject::CF_KINEMATIC_OBJECT) ? DISABLE_DEACTIVATION
+                                                                                    : ISLAND_SLEEPING);
     const btTransform pose = shapePose(c);
     s.object->setWorldTransform(pose);
     s.object->setInterpolationWorldTransform(pose);
@@ -271,7 +269,8 @@ void PhysicsWorld::Impl::rebuildBody(Rigidbody& b) {
     bs.compound = std::move(compound);  // the old compound goes only now that the body let go of it
 
     btRigidBody& rb = *bs.rb;
-    int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags =
+        rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (bs.simKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     rb.setCollisionFlags(flags);
     rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);

@@ -28,8 +28,7 @@ bool readValue(sqlite3_stmt* stmt, std::string_view type, PrefValue& out) {
     if (type == "int") {
         if (storage != SQLITE_INTEGER) return false;
         sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
-        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-            return false;
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return false;
         out = static_cast<std::int32_t>(v);
         return true;
     }
@@ -54,8 +53,8 @@ bool readValue(sqlite3_stmt* stmt, std::string_view type, PrefValue& out) {
 PrefsOpenResult PrefsFile::fail(int code, std::string_view what) {
     PrefsOpenResult r;
     int primary = code & 0xff;
-    r.status = (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? PrefsOpenStatus::Damaged
-                                                                       : PrefsOpenStatus::Failed;
+    r.status =
+        (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? PrefsOpenStatus::Damaged : PrefsOpenStatus::Failed;
     r.reason = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
     close();
     return r;
@@ -149,9 +148,8 @@ PrefsOpenResult PrefsFile::check() {
 
 PrefsOpenResult PrefsFile::checkSchema() {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(
-        db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1,
-        &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
+                                -1, &stmt, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "cannot read the schema");
     bool hasPrefs = false;
     std::string other;
@@ -247,9 +245,7 @@ void PrefsFile::close() {
     db_ = nullptr;
 }
 
-bool PrefsFile::exec(const char* sql) {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+bool PrefsFile::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 bool PrefsFile::setError(std::string_view what) {
     lastError_ = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "the file is not open");

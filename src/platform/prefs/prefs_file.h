@@ -19,8 +19,8 @@ enum class PrefsOpenStatus {
 
 struct PrefsOpenResult {
     PrefsOpenStatus status = PrefsOpenStatus::Failed;
-    std::string reason;       // why, when not Ok
-    int skippedRows = 0;      // rows of an unknown type or with a value that does not fit it
+    std::string reason;   // why, when not Ok
+    int skippedRows = 0;  // rows of an unknown type or with a value that does not fit it
 };
 
 class PrefsFile {

@@ -35,8 +35,8 @@ bool PrefsStore::open(const std::string& path, Log& log) {
         std::string error;
         std::string aside = moveDamagedAside(path, error);
         if (aside.empty()) {
-            log.error("prefs: " + path + " is damaged (" + r.reason + ") and could not be moved aside (" +
-                      error + "); keeping preferences in memory only");
+            log.error("prefs: " + path + " is damaged (" + r.reason + ") and could not be moved aside (" + error +
+                      "); keeping preferences in memory only");
             return false;
         }
         log.error("prefs: " + path + " is damaged (" + r.reason + "); moved it to " + aside +
@@ -52,8 +52,10 @@ bool PrefsStore::open(const std::string& path, Log& log) {
         PrefsOpenResult read = there ? file_.readOnly(path, values_) : PrefsOpenResult{PrefsOpenStatus::Failed, "", 0};
         if (read.status != PrefsOpenStatus::Ok) values_.clear();
         std::string what = "prefs: cannot write " + path + " (" + r.reason + ")";
-        if (there) what += read.status == PrefsOpenStatus::Ok ? "; the saved progress is read from it"
-                                                               : "; its saved progress cannot be read either (" + read.reason + ")";
+        if (there)
+            what += read.status == PrefsOpenStatus::Ok
+                        ? "; the saved progress is read from it"
+                        : "; its saved progress cannot be read either (" + read.reason + ")";
         log.warning(what + "; progress will not be saved this time");
         return false;
     }

@@ -26,8 +26,8 @@ class Log;
 
 class PrefsStore {
 public:
-    PrefsStore() = default;  // an empty store in memory until open()
-    ~PrefsStore() = default; // closes the file; unsaved changes are dropped on purpose
+    PrefsStore() = default;   // an empty store in memory until open()
+    ~PrefsStore() = default;  // closes the file; unsaved changes are dropped on purpose
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 

@@ -48,7 +48,8 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world, glm::ivec2 screen) 
     const float w = std::abs(clip.w) < 1e-6f ? 1e-6f : clip.w;
     const glm::vec2 ndc = glm::vec2(clip) / w;
     const float distance = (viewMatrix() * glm::vec4(world, 1.f)).z;
-    return {(ndc.x + 1.f) * 0.5f * static_cast<float>(screen.x), (ndc.y + 1.f) * 0.5f * static_cast<float>(screen.y), distance};
+    return {(ndc.x + 1.f) * 0.5f * static_cast<float>(screen.x), (ndc.y + 1.f) * 0.5f * static_cast<float>(screen.y),
+            distance};
 }
 
 Ray Camera::screenPointToRay(glm::vec2 p) const {

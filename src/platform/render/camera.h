@@ -33,7 +33,6 @@ public:
     glm::vec3 skyHorizonColor{0.78f, 0.86f, 0.94f};
     glm::vec3 skyGroundColor{0.42f, 0.4f, 0.38f};
 
-
     // The main camera of the engine's render world (see RenderWorld::mainCamera).
     static Camera* main(const Engine& engine);
 

@@ -8,8 +8,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/render/gl_program.h"
 #include "platform/render/gl.h"
+#include "platform/render/gl_program.h"
 
 namespace rv {
 

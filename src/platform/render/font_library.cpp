@@ -20,7 +20,8 @@ std::uint32_t nextCodePoint(std::string_view s, size_t& i) {
 }
 
 std::string FontLibrary::defaultFontFile(bool bold) {
-    return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
 FontLibrary::FontLibrary(Log& log) : log_(log) {
@@ -63,10 +64,8 @@ float FontLibrary::referenceAdvance(const Face& f, std::uint32_t cp) const {
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
     float a = 0.55f * kReferenceSize;
     if (TTF_GlyphMetrics32(f.reference, cp, &minx, &maxx, &miny, &maxy, &adv) == 0) a = static_cast<float>(adv);
-    if (cp < 128)
-        f.ascii[cp] = a;
-    else
-        f.other[cp] = a;
+    if (cp < 128) f.ascii[cp] = a;
+    else f.other[cp] = a;
     return a;
 }
 
@@ -106,7 +105,8 @@ bool FontLibrary::rasterize(std::uint32_t cp, int pixelSize, bool bold, GlyphBit
     if (maxx <= minx || maxy <= miny) return false;  // a space: nothing to draw
     SDL_Surface* s = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
     if (!s) return false;
-    SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* argb =
+        s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) {
         SDL_FreeSurface(s);
         return false;
@@ -117,8 +117,10 @@ bool FontLibrary::rasterize(std::uint32_t cp, int pixelSize, bool bold, GlyphBit
     out.offsetX = minx < 0 ? minx : 0;  // SDL_ttf starts the bitmap at the pen, or at a negative bearing
     out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 255);
     for (int y = 0; y < out.height; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
-        for (int x = 0; x < out.width; ++x) out.rgba[(static_cast<size_t>(y) * out.width + x) * 4 + 3] = static_cast<std::uint8_t>(row[x] >> 24);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < out.width; ++x)
+            out.rgba[(static_cast<size_t>(y) * out.width + x) * 4 + 3] = static_cast<std::uint8_t>(row[x] >> 24);
     }
     SDL_UnlockSurface(argb);
     if (argb != s) SDL_FreeSurface(argb);

@@ -23,8 +23,8 @@ namespace rv {
 class Log;
 
 struct GlyphBitmap {
-    int width = 0, height = 0;      // pixels; height is the font's line height at that size
-    int offsetX = 0;                // from the pen position to the bitmap's left edge
+    int width = 0, height = 0;       // pixels; height is the font's line height at that size
+    int offsetX = 0;                 // from the pen position to the bitmap's left edge
     std::vector<std::uint8_t> rgba;  // white, coverage in alpha, row 0 at the top
 };
 

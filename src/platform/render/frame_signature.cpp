@@ -45,7 +45,7 @@ public:
         word(tail ^ (static_cast<std::uint64_t>(n) << 56));
     }
     template <class T>
-        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
     void operator()(T v) {
         if constexpr (std::is_floating_point_v<T>) {
             bytes(&v, sizeof v);
@@ -56,7 +56,9 @@ public:
     void operator()(const void* p) { word(reinterpret_cast<std::uintptr_t>(p)); }
     void operator()(const std::string& s) { bytes(s.data(), s.size()); }
     template <glm::length_t L>
-    void operator()(const glm::vec<L, float>& v) { bytes(glm::value_ptr(v), sizeof(float) * L); }
+    void operator()(const glm::vec<L, float>& v) {
+        bytes(glm::value_ptr(v), sizeof(float) * L);
+    }
     void operator()(const glm::mat4& m) { bytes(glm::value_ptr(m), sizeof m); }
     void operator()(const glm::quat& q) { bytes(glm::value_ptr(q), sizeof q); }
     void texture(const Texture2D* t) {
@@ -100,25 +102,25 @@ void uiItem(Hasher& h, const UiDrawItem& item) {
         h(r.min), h(r.size);
     }
     switch (g.kind()) {
-    case GraphicKind::Image: {
-        const auto& i = static_cast<const Image&>(g);
-        h.sprite(i.sprite.get());
-        h(i.type), h(i.fillMethod), h(i.fillOrigin), h(i.fillClockwise), h(i.fillCenter), h(i.preserveAspect);
-        h(i.fillAmount());
-        break;
-    }
-    case GraphicKind::Text: {
-        const auto& t = static_cast<const Text&>(g);
-        h(t.text), h(t.font), h(t.fontSize), h(t.bold), h(t.lineSpacing), h(t.alignment);
-        h(t.wrap), h(t.truncate), h(t.bestFit), h(t.minSize), h(t.maxSize);
-        break;
-    }
-    case GraphicKind::ScratchCard: {
-        const auto& s = static_cast<const ScratchCard&>(g);
-        h.sprite(s.dirt.get());
-        h(s.mask().version()), h(s.mask().width()), h(s.mask().height());
-        break;
-    }
+        case GraphicKind::Image: {
+            const auto& i = static_cast<const Image&>(g);
+            h.sprite(i.sprite.get());
+            h(i.type), h(i.fillMethod), h(i.fillOrigin), h(i.fillClockwise), h(i.fillCenter), h(i.preserveAspect);
+            h(i.fillAmount());
+            break;
+        }
+        case GraphicKind::Text: {
+            const auto& t = static_cast<const Text&>(g);
+            h(t.text), h(t.font), h(t.fontSize), h(t.bold), h(t.lineSpacing), h(t.alignment);
+            h(t.wrap), h(t.truncate), h(t.bestFit), h(t.minSize), h(t.maxSize);
+            break;
+        }
+        case GraphicKind::ScratchCard: {
+            const auto& s = static_cast<const ScratchCard&>(g);
+            h.sprite(s.dirt.get());
+            h(s.mask().version()), h(s.mask().width()), h(s.mask().height());
+            break;
+        }
     }
 }
 

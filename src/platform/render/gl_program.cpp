@@ -12,9 +12,10 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
     std::string es(source);
     const std::string desktop = "#version 330 core";
     if (es.compare(0, desktop.size(), desktop) == 0)
-        es.replace(0, desktop.size(), "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                                      "precision highp sampler2D;\nprecision highp sampler2DShadow;\n"
-                                      "precision highp sampler3D;");
+        es.replace(0, desktop.size(),
+                   "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                   "precision highp sampler2D;\nprecision highp sampler2DShadow;\n"
+                   "precision highp sampler3D;");
     source = es.c_str();
 #endif
     GLuint s = glCreateShader(kind);

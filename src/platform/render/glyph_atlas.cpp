@@ -50,7 +50,8 @@ const AtlasGlyph& GlyphAtlas::glyph(std::uint32_t cp, int px, bool bold) {
         glBindTexture(GL_TEXTURE_2D, page->texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         // Bitmap rows run top down; the atlas keeps them so and flips v instead.
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, scratch_.width, scratch_.height, GL_RGBA, GL_UNSIGNED_BYTE, scratch_.rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, scratch_.width, scratch_.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        scratch_.rgba.data());
         const float s = 1.f / kPageSize;
         g.texture = page->texture;
         g.uv = {x * s, y * s, (x + scratch_.width) * s, (y + scratch_.height) * s};

@@ -8,9 +8,9 @@
 namespace rv {
 
 const VertexLayout& meshVertexLayout() {
-    static const VertexLayout layout(8 * sizeof(float), {{"aPosition", 0, 3, 0},
-                                                        {"aNormal", 1, 3, 3 * sizeof(float)},
-                                                        {"aUv", 2, 2, 6 * sizeof(float)}});
+    static const VertexLayout layout(
+        8 * sizeof(float),
+        {{"aPosition", 0, 3, 0}, {"aNormal", 1, 3, 3 * sizeof(float)}, {"aUv", 2, 2, 6 * sizeof(float)}});
     return layout;
 }
 
@@ -40,7 +40,8 @@ void halve(const std::uint8_t* src, int w, int h, std::vector<std::uint8_t>& out
         const std::uint8_t* r1 = src + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w * 4;
         std::uint8_t* o = out.data() + static_cast<size_t>(y) * ow * 4;
         for (int x = 0; x < ow; ++x) {
-            const size_t a = static_cast<size_t>(std::min(2 * x, w - 1)) * 4, b = static_cast<size_t>(std::min(2 * x + 1, w - 1)) * 4;
+            const size_t a = static_cast<size_t>(std::min(2 * x, w - 1)) * 4,
+                         b = static_cast<size_t>(std::min(2 * x + 1, w - 1)) * 4;
             for (int c = 0; c < 4; ++c)
                 o[x * 4 + c] = static_cast<std::uint8_t>((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) / 4);
         }
@@ -75,8 +76,7 @@ void GpuCache::upload(TexEntry& e, const Texture2D& t) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (fresh || e.width != t.width || e.height != t.height)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
-    else
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
+    else glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
     // Mip levels keep shrunken pictures calm and make sampling cheaper on the software
     // rasteriser; unfiltered textures (pixel art, masks) skip them. They are made here: the
     // software rasteriser's own mipmap generation took a fifth of a second for the splash.
@@ -101,7 +101,8 @@ void GpuCache::upload(TexEntry& e, const Texture2D& t) {
     const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.filter ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);  // bilinear: trilinear costs twice
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    t.filter ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);  // bilinear: trilinear costs twice
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.filter ? GL_LINEAR : GL_NEAREST);
     e.version = t.version;
     e.width = t.width;

@@ -24,8 +24,8 @@ public:
     glm::vec3 emission{0.f};      // added light, for screens and lamps
     glm::vec2 textureScale{1.f};  // tiling of the main texture
     glm::vec2 textureOffset{0.f};
-    bool lit = true;              // false: colour and texture as they are (no light)
-    bool pixelLit = false;        // light worked out per pixel, for a highlight that shows (tools)
+    bool lit = true;        // false: colour and texture as they are (no light)
+    bool pixelLit = false;  // light worked out per pixel, for a highlight that shows (tools)
 
     static std::shared_ptr<Material> make(std::string name, glm::vec4 color = glm::vec4(1.f),
                                           RenderMode mode = RenderMode::Opaque);

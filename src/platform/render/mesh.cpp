@@ -69,7 +69,8 @@ std::shared_ptr<Mesh> MeshBuilder::build(std::string name) const {
     mesh->normals = normals_;
     mesh->uvs = uvs_;
     for (const auto& p : submeshes_) {
-        mesh->submeshes.push_back({static_cast<std::uint32_t>(mesh->indices.size()), static_cast<std::uint32_t>(p.indices.size())});
+        mesh->submeshes.push_back(
+            {static_cast<std::uint32_t>(mesh->indices.size()), static_cast<std::uint32_t>(p.indices.size())});
         mesh->indices.insert(mesh->indices.end(), p.indices.begin(), p.indices.end());
     }
     return mesh;

@@ -35,7 +35,7 @@ public:
     std::vector<glm::vec2> uvs;
     std::vector<std::uint32_t> indices;
     std::vector<SubMesh> submeshes;  // empty: one submesh over every index
-    std::uint64_t version = 1;        // bump after editing, so the GPU copy is refreshed
+    std::uint64_t version = 1;       // bump after editing, so the GPU copy is refreshed
 
     int submeshCount() const { return submeshes.empty() ? 1 : static_cast<int>(submeshes.size()); }
     SubMesh submesh(int i) const;
@@ -70,6 +70,7 @@ private:
 };
 
 // A transform from position, Euler degrees (as the Transform applies them) and scale.
-glm::mat4 trs(const glm::vec3& position, const glm::vec3& eulerDegrees = glm::vec3(0.f), const glm::vec3& scale = glm::vec3(1.f));
+glm::mat4 trs(const glm::vec3& position, const glm::vec3& eulerDegrees = glm::vec3(0.f),
+              const glm::vec3& scale = glm::vec3(1.f));
 
 }  // namespace rv

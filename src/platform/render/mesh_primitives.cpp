@@ -124,10 +124,8 @@ std::shared_ptr<Mesh> Mesh::cylinder(int segments) {
         }
         for (int i = 0; i < segments; ++i) {
             const auto a = first + static_cast<std::uint32_t>(i);
-            if (cap)
-                g.tri(centre, a + 1, a);
-            else
-                g.tri(centre, a, a + 1);
+            if (cap) g.tri(centre, a + 1, a);
+            else g.tri(centre, a, a + 1);
         }
     }
     return mesh;

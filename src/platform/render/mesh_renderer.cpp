@@ -18,7 +18,11 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> m, std::vector<std::shared_ptr<
 // A copy shares the original's materials, also the ones the original owns, until it asks for
 // its own.
 MeshRenderer::MeshRenderer(const MeshRenderer& o)
-    : ComponentT<MeshRenderer>(o), mesh(o.mesh), castShadows(o.castShadows), materials_(o.materials_), owned_(o.materials_.size(), false) {}
+    : ComponentT<MeshRenderer>(o),
+      mesh(o.mesh),
+      castShadows(o.castShadows),
+      materials_(o.materials_),
+      owned_(o.materials_.size(), false) {}
 
 void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> m) {
     if (materials_.empty()) {
@@ -102,9 +106,9 @@ void MeshRenderer::onDisable() {
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& b) {
     b.field("alpha", std::function<FieldValue(const MeshRenderer&)>([](const MeshRenderer& r) {
-        const Material* m = r.materialFor(0);
-        return FieldValue(m ? m->color.a : 1.f);
-    }));
+                const Material* m = r.materialFor(0);
+                return FieldValue(m ? m->color.a : 1.f);
+            }));
 }
 
 }  // namespace rv

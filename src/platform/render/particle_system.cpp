@@ -11,10 +11,23 @@ namespace rv {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
     : ComponentT<ParticleSystem>(o),
-      burstCount(o.burstCount), lifetime(o.lifetime), lifetimeJitter(o.lifetimeJitter), startSpeed(o.startSpeed),
-      speedJitter(o.speedJitter), spread(o.spread), direction(o.direction), shapeRadius(o.shapeRadius),
-      gravity(o.gravity), startSize(o.startSize), endSize(o.endSize), startColor(o.startColor), endColor(o.endColor),
-      additive(o.additive), playOnAwake(o.playOnAwake), loop(o.loop), seed(o.seed) {}
+      burstCount(o.burstCount),
+      lifetime(o.lifetime),
+      lifetimeJitter(o.lifetimeJitter),
+      startSpeed(o.startSpeed),
+      speedJitter(o.speedJitter),
+      spread(o.spread),
+      direction(o.direction),
+      shapeRadius(o.shapeRadius),
+      gravity(o.gravity),
+      startSize(o.startSize),
+      endSize(o.endSize),
+      startColor(o.startColor),
+      endColor(o.endColor),
+      additive(o.additive),
+      playOnAwake(o.playOnAwake),
+      loop(o.loop),
+      seed(o.seed) {}
 
 void ParticleSystem::awake() { rng_.seed(seed ? seed : 1); }
 
@@ -45,7 +58,7 @@ void ParticleSystem::emit() {
     particles_.reserve(particles_.size() + static_cast<size_t>(std::max(burstCount, 0)));
     for (int i = 0; i < burstCount; ++i) {
         const float turn = jitter(1.f) * std::numbers::pi_v<float>;  // 0 .. 2 pi
-        const float tilt = maxAngle * (jitter(1.f) * 0.5f);                   // 0 .. max
+        const float tilt = maxAngle * (jitter(1.f) * 0.5f);          // 0 .. max
         const glm::vec3 dir = axis * std::cos(tilt) + (u * std::cos(turn) + v * std::sin(turn)) * std::sin(tilt);
         const float r = shapeRadius * (jitter(1.f) * 0.5f);
         const glm::vec3 offset = (u * std::cos(turn + 1.7f) + v * std::sin(turn + 1.7f)) * r;
@@ -56,10 +69,8 @@ void ParticleSystem::emit() {
 
 void ParticleSystem::simulate(float dt) {
     if (particles_.empty()) {
-        if (playing_ && loop && burstCount > 0)
-            emit();
-        else
-            playing_ = false;
+        if (playing_ && loop && burstCount > 0) emit();
+        else playing_ = false;
         return;
     }
     const glm::vec3 fall(0.f, -9.81f * gravity * dt, 0.f);

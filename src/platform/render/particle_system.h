@@ -24,10 +24,10 @@ public:
     float lifetimeJitter = 0.3f;  // each particle lives lifetime * (1 +- jitter)
     float startSpeed = 2.f;       // metres per second
     float speedJitter = 0.5f;
-    float spread = 35.f;          // half-angle of the cone, degrees
+    float spread = 35.f;                 // half-angle of the cone, degrees
     glm::vec3 direction{0.f, 1.f, 0.f};  // local
     float shapeRadius = 0.05f;
-    float gravity = 1.f;          // times 9.81 m/s^2 downward
+    float gravity = 1.f;  // times 9.81 m/s^2 downward
     float startSize = 0.12f, endSize = 0.04f;
     glm::vec4 startColor{1.f};
     glm::vec4 endColor{1.f, 1.f, 1.f, 0.f};

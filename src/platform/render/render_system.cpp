@@ -328,10 +328,8 @@ void RenderSystem::writeCapture(const std::string& path) {
         for (size_t i = 3; i < shot->pixels.size(); i += 4) shot->pixels[i] = 255;
         ok = writePngFile(p.string(), *shot);
     }
-    if (ok)
-        engine_.log().info("screenshot written: " + p.string());
-    else
-        engine_.log().error("cannot write the screenshot " + p.string() + (gl_ ? "" : ": no drawing context"));
+    if (ok) engine_.log().info("screenshot written: " + p.string());
+    else engine_.log().error("cannot write the screenshot " + p.string() + (gl_ ? "" : ": no drawing context"));
     if (onCapture) onCapture(p.string(), ok);
 }
 

@@ -36,9 +36,9 @@ enum class RenderTarget { Window, Offscreen, Null };
 
 struct RenderOptions {
     RenderTarget target = RenderTarget::Window;
-    WindowOptions window;       // title and size (the size is the screen size off screen too)
-    bool drawOnDemand = true;   // Null: open an off-screen context when a picture is asked for
-    bool openLater = false;     // Window: start() only joins the frame; openWindow() opens it
+    WindowOptions window;      // title and size (the size is the screen size off screen too)
+    bool drawOnDemand = true;  // Null: open an off-screen context when a picture is asked for
+    bool openLater = false;    // Window: start() only joins the frame; openWindow() opens it
 
     // Drawing into an off-screen frame buffer of that size (tests, benchmarks, screenshots).
     static RenderOptions offscreen(int width, int height) {

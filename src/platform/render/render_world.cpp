@@ -45,7 +45,8 @@ void RenderWorld::camerasInOrder(std::vector<Camera*>& out) const {
 glm::ivec4 RenderWorld::viewRectFor(glm::ivec2 screen) {
     const glm::ivec2 s = glm::max(screen, glm::ivec2(1));
     if (s.y <= s.x) return {0, 0, s.x, s.y};
-    const int h = std::clamp(static_cast<int>(std::lround(static_cast<float>(s.x) / CanvasScaler::kLetterboxAspect)), 1, s.y);
+    const int h =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(s.x) / CanvasScaler::kLetterboxAspect)), 1, s.y);
     return {0, (s.y - h) / 2, s.x, h};
 }
 

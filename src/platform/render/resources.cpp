@@ -44,14 +44,17 @@ void readBorder(const fs::path& pictureFile, Sprite& s) {
     }
 }
 
-std::uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
+std::uint32_t le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
 
 }  // namespace
 
 float wavDurationSeconds(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char head[12];
-    if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+    if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "WAVE", 4) != 0)
         return 0;
     std::uint32_t byteRate = 0;
     unsigned char chunk[8];
@@ -134,7 +137,8 @@ void Resources::readAhead(const std::vector<std::string>& folders) {
         if (dir.empty()) continue;
         std::error_code ec;
         std::vector<fs::path> here;
-        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
             if (it->is_regular_file(ec) && it->path().extension() == ".png" && !read_.count(it->path().string()))
                 here.push_back(it->path());
         std::sort(here.begin(), here.end());
@@ -143,7 +147,8 @@ void Resources::readAhead(const std::vector<std::string>& folders) {
     ahead_.queue(files);
 }
 
-std::shared_ptr<Texture2D> Resources::derived(const std::string& key, const std::function<std::shared_ptr<Texture2D>()>& make) {
+std::shared_ptr<Texture2D> Resources::derived(const std::string& key,
+                                              const std::function<std::shared_ptr<Texture2D>()>& make) {
     if (auto it = derived_.find(key); it != derived_.end()) return it->second;
     return derived_[key] = make();
 }
@@ -154,10 +159,8 @@ std::shared_ptr<Texture2D> Resources::texture(const std::string& path) {
     const fs::path file = resolve(path, kImageExtensions);
     std::shared_ptr<Texture2D> tex = file.empty() ? nullptr : picture(file, key);
     if (!tex) {
-        if (file.empty())
-            warnMissing("texture", path);
-        else
-            log_.warning("resource unreadable: texture '" + file.string() + "'");
+        if (file.empty()) warnMissing("texture", path);
+        else log_.warning("resource unreadable: texture '" + file.string() + "'");
         return nullptr;
     }
     textures_[key] = tex;
@@ -205,7 +208,8 @@ std::vector<std::shared_ptr<Sprite>> Resources::sprites(const std::string& folde
         if (std::find(kImageExtensions.begin(), kImageExtensions.end(), ext) != kImageExtensions.end())
             files.push_back(entry.path());
     }
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
     std::string prefix = folder;
     while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
     for (const auto& f : files) {

@@ -34,16 +34,18 @@ bool ScenePass::buildMeshPrograms(int from, int to, std::string& error) {
         if (variant & 1) defines += "#define TEXTURED\n";
         if (variant & 2) defines += "#define PIXEL_LIT\n";
         if (variant & 4) defines += "#define FOG\n";
-        const std::string vertex = vertexSource({&meshVertexLayout(), &meshInstanceLayout()}, shaders::kMeshVertex, defines);
+        const std::string vertex =
+            vertexSource({&meshVertexLayout(), &meshInstanceLayout()}, shaders::kMeshVertex, defines);
         const std::string fragment = "#version 330 core\n" + defines + shaders::kMeshFragment;
         MeshProgram& mp = meshPrograms_[variant];
         if (!mp.program.build(vertex.c_str(), fragment.c_str(), error)) return false;
         const GlProgram& p = mp.program;
-        mp.u = {p.uniform("uViewProj"),     p.uniform("uUvTransform"), p.uniform("uColor"),        p.uniform("uEmission"),
-                p.uniform("uLit"),          p.uniform("uOpaque"),      p.uniform("uLightDir"),     p.uniform("uLightColor"),
-                p.uniform("uSpecular"),     p.uniform("uAmbient"),     p.uniform("uCameraPos"),    p.uniform("uFog"),
-                p.uniform("uFogColor"),     p.uniform("uTexture"),     p.uniform("uShadowMap"),    p.uniform("uShadowMatrix"),
-                p.uniform("uShadowBias"),   p.uniform("uShadowSoft")};
+        mp.u = {p.uniform("uViewProj"),     p.uniform("uUvTransform"), p.uniform("uColor"),
+                p.uniform("uEmission"),     p.uniform("uLit"),         p.uniform("uOpaque"),
+                p.uniform("uLightDir"),     p.uniform("uLightColor"),  p.uniform("uSpecular"),
+                p.uniform("uAmbient"),      p.uniform("uCameraPos"),   p.uniform("uFog"),
+                p.uniform("uFogColor"),     p.uniform("uTexture"),     p.uniform("uShadowMap"),
+                p.uniform("uShadowMatrix"), p.uniform("uShadowBias"),  p.uniform("uShadowSoft")};
     }
     return true;
 }
@@ -55,7 +57,7 @@ bool ScenePass::init(std::string& error) {
     if (!glow_.build(glowVertex.c_str(), shaders::kGlowFragment, error)) return false;
     if (!effects_.init(error) || !shadows_.init(error)) return false;
     skyU_ = {sky_.uniform("uInvViewProj"), sky_.uniform("uTop"), sky_.uniform("uHorizon"), sky_.uniform("uGround")};
-    glowU_ = {glow_.uniform("uViewProj"),   glow_.uniform("uCameraPos"), glow_.uniform("uGlow"),
+    glowU_ = {glow_.uniform("uViewProj"),    glow_.uniform("uCameraPos"), glow_.uniform("uGlow"),
               glow_.uniform("uUvTransform"), glow_.uniform("uTexture"),   glow_.uniform("uCoverage")};
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
@@ -65,10 +67,8 @@ bool ScenePass::init(std::string& error) {
 void ScenePass::collect(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj) {
     const ViewVolume volume(viewProj);
     const glm::vec3 eye = camera.transform().position(), forward = camera.transform().forward();
-    if (world.settings().cullRooms)
-        CellVisibility::update(world, eye, volume);
-    else
-        CellVisibility::showAll(world);
+    if (world.settings().cullRooms) CellVisibility::update(world, eye, volume);
+    else CellVisibility::showAll(world);
     // What lies in another room (or outside) is seen only through an opening of the eye's
     // room, so behind that room's walls: it all goes after the room, its walls included, or
     // it would be shaded first and then covered.
@@ -111,10 +111,8 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
             const SubMesh range = r.mesh->submesh(s);
             if (range.indexCount == 0) continue;
             const Item item{distance, {gm, m, s, dc.mirrored}, range, inst};
-            if (isTransparent(m))
-                transparent_.push_back(item);
-            else
-                opaque_.push_back({opaqueOrder, item.key, range, inst});
+            if (isTransparent(m)) transparent_.push_back(item);
+            else opaque_.push_back({opaqueOrder, item.key, range, inst});
             if (glows) glowing_.push_back(item);
         }
     }
@@ -122,16 +120,14 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
 
 void ScenePass::clearBackground(const Camera& camera) {
     switch (camera.clearFlags) {
-    case Camera::Clear::Sky:  // the sky is drawn after the opaque meshes, where they left room
-    case Camera::Clear::DepthOnly:
-        glClear(GL_DEPTH_BUFFER_BIT);
-        break;
-    case Camera::Clear::SolidColor:
-        glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, camera.backgroundColor.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        break;
-    case Camera::Clear::Nothing:
-        break;
+        case Camera::Clear::Sky:  // the sky is drawn after the opaque meshes, where they left room
+        case Camera::Clear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case Camera::Clear::SolidColor:
+            glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b,
+                         camera.backgroundColor.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::Clear::Nothing: break;
     }
 }
 
@@ -165,7 +161,8 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
     fogVariant_ = 0;
     if (s.fog && !meshPrograms_[kMeshVariants / 2].program.id()) {
         std::string error;
-        if (!buildMeshPrograms(kMeshVariants / 2, kMeshVariants, error)) world.engine().log().error("cannot build the fogged mesh shaders: " + error);
+        if (!buildMeshPrograms(kMeshVariants / 2, kMeshVariants, error))
+            world.engine().log().error("cannot build the fogged mesh shaders: " + error);
     }
     if (s.fog && meshPrograms_[kMeshVariants - 1].program.id()) fogVariant_ = kMeshVariants / 2;
     stats_.shadowsOn = shadows_.update(world, camera, lightDir);
@@ -196,7 +193,8 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
 }
 
 void ScenePass::bindMaterial(const Material* m, bool transparentPass) {
-    const MeshProgram& mp = meshPrograms_[(m->mainTexture() ? 1 : 0) | (m->pixelLit || allPixelLit_ ? 2 : 0) | fogVariant_];
+    const MeshProgram& mp =
+        meshPrograms_[(m->mainTexture() ? 1 : 0) | (m->pixelLit || allPixelLit_ ? 2 : 0) | fogVariant_];
     if (m == boundMaterial_ && &mp == current_) return;
     if (&mp != current_) {
         mp.program.use();
@@ -219,9 +217,10 @@ void ScenePass::drawRun(const Key& key, SubMesh range, size_t offset, size_t cou
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     meshInstanceLayout().point(offset * sizeof(Instance));
     glFrontFace(key.mirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(static_cast<size_t>(range.firstIndex) * sizeof(std::uint32_t)),
-                            static_cast<GLsizei>(count));
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<size_t>(range.firstIndex) * sizeof(std::uint32_t)),
+        static_cast<GLsizei>(count));
     ++stats_.drawCalls;
     stats_.instances += static_cast<int>(count);
     stats_.triangles += static_cast<long>(range.indexCount / 3) * static_cast<long>(count);
@@ -275,8 +274,10 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     // Strictly near first: the depth test then spares the shading of what lies hidden behind,
     // and the fragment work is what costs on the software rasteriser. Equal keys next to each
     // other still share a draw.
-    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
-    std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
     upload_.clear();
     for (const auto& t : opaque_) upload_.push_back(t.instance);

@@ -26,8 +26,8 @@ class RenderWorld;
 struct ScenePassStats {
     int drawCalls = 0;
     int instances = 0;
-    int culled = 0;       // outside the view
-    int cellCulled = 0;   // in a room the view cannot reach
+    int culled = 0;      // outside the view
+    int cellCulled = 0;  // in a room the view cannot reach
     long triangles = 0;
     int glowDraws = 0;
     bool shadowsOn = false;
@@ -83,8 +83,8 @@ private:
     struct MeshProgram {
         GlProgram program;
         struct {
-            GLint viewProj, uvTransform, color, emission, lit, opaque, lightDir, lightColor, specular, ambient, cameraPos, fog,
-                fogColor, texture, shadowMap, shadowMatrix, shadowBias, shadowSoft;
+            GLint viewProj, uvTransform, color, emission, lit, opaque, lightDir, lightColor, specular, ambient,
+                cameraPos, fog, fogColor, texture, shadowMap, shadowMatrix, shadowBias, shadowSoft;
         } u{};
     };
     static constexpr int kMeshVariants = 8;

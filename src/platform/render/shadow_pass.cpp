@@ -119,7 +119,8 @@ bool ShadowPass::update(const RenderWorld& world, const Camera& camera, const gl
     const float half = s.shadowDistance, step = half * 0.25f;
     const glm::vec3 eye = camera.transform().position();
     const glm::vec3 centre(std::round(eye.x / step) * step, 0.f, std::round(eye.z / step) * step);
-    const glm::vec3 lo(centre.x - half, kFloorOfArea, centre.z - half), hi(centre.x + half, kTopOfArea, centre.z + half);
+    const glm::vec3 lo(centre.x - half, kFloorOfArea, centre.z - half),
+        hi(centre.x + half, kTopOfArea, centre.z + half);
 
     // The sun's frame: f along the light's travel, r and u across it.
     const glm::vec3 f = -glm::normalize(toLight);
@@ -154,7 +155,8 @@ bool ShadowPass::update(const RenderWorld& world, const Camera& camera, const gl
     // What casts into the area, and whether any of it changed since the map was drawn.
     casters_.clear();
     std::uint64_t print = mix(static_cast<std::uint64_t>(size_));
-    for (int i = 0; i < 16; ++i) print = mix(print ^ static_cast<std::uint64_t>(std::lround(glm::value_ptr(clip)[i] * 1e5f)));
+    for (int i = 0; i < 16; ++i)
+        print = mix(print ^ static_cast<std::uint64_t>(std::lround(glm::value_ptr(clip)[i] * 1e5f)));
     const int mask = camera.cullingMask;
     const auto& renderers = world.meshRenderers();
     for (size_t i = 0; i < renderers.size(); ++i) {
@@ -164,9 +166,11 @@ bool ShadowPass::update(const RenderWorld& world, const Camera& camera, const gl
         if (!gm) continue;
         const MeshRenderer::DrawCache& dc = mr.drawCache();
         const glm::vec3 c = glm::vec3(dc.model * glm::vec4(gm->center, 1.f));
-        const float rad = gm->radius * std::max({glm::length(glm::vec3(dc.model[0])), glm::length(glm::vec3(dc.model[1])),
-                                                 glm::length(glm::vec3(dc.model[2]))});
-        if (c.x + rad < lo.x || c.x - rad > hi.x || c.z + rad < lo.z || c.z - rad > hi.z || c.y - rad > hi.y + 20.f) continue;
+        const float rad =
+            gm->radius * std::max({glm::length(glm::vec3(dc.model[0])), glm::length(glm::vec3(dc.model[1])),
+                                   glm::length(glm::vec3(dc.model[2]))});
+        if (c.x + rad < lo.x || c.x - rad > hi.x || c.z + rad < lo.z || c.z - rad > hi.z || c.y - rad > hi.y + 20.f)
+            continue;
         const int subs = mr.mesh->submeshCount();
         std::uint64_t own = mix(reinterpret_cast<std::uintptr_t>(&mr) ^ (dc.poseVersion << 20));
         for (int sub = 0; sub < subs; ++sub) {
@@ -241,9 +245,10 @@ void ShadowPass::render(const std::vector<Caster>& casters, const glm::mat4& cli
             glBindVertexArray(order[i]->mesh->vao);
             glBindBuffer(GL_ARRAY_BUFFER, instances_);
             meshInstanceLayout().point(i * stride);
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(order[i]->count), GL_UNSIGNED_INT,
-                                    reinterpret_cast<const void*>(static_cast<size_t>(order[i]->first) * sizeof(std::uint32_t)),
-                                    static_cast<GLsizei>(j - i));
+            glDrawElementsInstanced(
+                GL_TRIANGLES, static_cast<GLsizei>(order[i]->count), GL_UNSIGNED_INT,
+                reinterpret_cast<const void*>(static_cast<size_t>(order[i]->first) * sizeof(std::uint32_t)),
+                static_cast<GLsizei>(j - i));
             ++lastDrawCalls_;
             lastTriangles_ += static_cast<long>(order[i]->count / 3) * static_cast<long>(j - i);
             i = j;

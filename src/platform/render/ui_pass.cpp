@@ -31,7 +31,8 @@ bool UiPass::init(std::string& error) {
                                                       {"aMaskUv", 3, 2, offsetof(Vertex, mu)}});
     const std::string vertex = vertexSource({&layout}, shaders::kUiVertex);
     for (Program* p : {&plain_, &masked_}) {
-        const std::string fragment = std::string("#version 330 core\n") + (p == &masked_ ? "#define MASKED\n" : "") + shaders::kUiFragment;
+        const std::string fragment =
+            std::string("#version 330 core\n") + (p == &masked_ ? "#define MASKED\n" : "") + shaders::kUiFragment;
         if (!p->program.build(vertex.c_str(), fragment.c_str(), error)) return false;
         p->screen = p->program.uniform("uScreen");
         p->texture = p->program.uniform("uTexture");
@@ -51,7 +52,8 @@ void UiPass::begin(GLuint texture, GLuint mask, const UiDrawItem& item) {
     const GLint first = static_cast<GLint>(vertices_.size());
     if (!commands_.empty()) {
         Command& c = commands_.back();
-        if (c.texture == texture && c.mask == mask && c.clipped == item.clipped && (!c.clipped || c.clip == item.clip)) return;
+        if (c.texture == texture && c.mask == mask && c.clipped == item.clipped && (!c.clipped || c.clip == item.clip))
+            return;
     }
     commands_.push_back({texture, mask, item.clipped, item.clip, first, 0});
 }
@@ -157,30 +159,24 @@ void UiPass::image(const Image& img, const Frame& f0, glm::vec2 size, const UiDr
         }
     }
     switch (img.type) {
-    case Image::Type::Simple:
-        quad(f, {0, 0, 1, 1}, {0, 0, 1, 1}, col);
-        break;
-    case Image::Type::Sliced:
-        if (img.sprite && img.sprite->sliced() && img.sprite->width() > 0)
-            sliced(img, f, size, col);
-        else
-            quad(f, {0, 0, 1, 1}, {0, 0, 1, 1}, col);
-        break;
-    case Image::Type::Filled: {
-        const float a = img.fillAmount();
-        if (img.fillMethod == Image::FillMethod::Radial360) {
-            radial(img, f, col);
-        } else if (a > 0) {
-            glm::vec4 r{0, 0, 1, 1};
-            const int axis = img.fillMethod == Image::FillMethod::Horizontal ? 0 : 1;
-            if (img.fillOrigin == 0)
-                r[axis + 2] = a;
-            else
-                r[axis] = 1 - a;
-            quad(f, r, r, col);
+        case Image::Type::Simple: quad(f, {0, 0, 1, 1}, {0, 0, 1, 1}, col); break;
+        case Image::Type::Sliced:
+            if (img.sprite && img.sprite->sliced() && img.sprite->width() > 0) sliced(img, f, size, col);
+            else quad(f, {0, 0, 1, 1}, {0, 0, 1, 1}, col);
+            break;
+        case Image::Type::Filled: {
+            const float a = img.fillAmount();
+            if (img.fillMethod == Image::FillMethod::Radial360) {
+                radial(img, f, col);
+            } else if (a > 0) {
+                glm::vec4 r{0, 0, 1, 1};
+                const int axis = img.fillMethod == Image::FillMethod::Horizontal ? 0 : 1;
+                if (img.fillOrigin == 0) r[axis + 2] = a;
+                else r[axis] = 1 - a;
+                quad(f, r, r, col);
+            }
+            break;
         }
-        break;
-    }
     }
 }
 
@@ -204,7 +200,8 @@ void UiPass::text(const Text& t, const Frame& f, glm::vec2 size, const UiDrawIte
                 begin(g.texture, 0, item);
                 const float x0 = pen + g.offsetX * unitsPerPx, x1 = x0 + g.width * unitsPerPx;
                 const float y1 = top, y0 = top - g.height * unitsPerPx;
-                quad(f, {x0 / size.x, y0 / size.y, x1 / size.x, y1 / size.y}, {g.uv.x, g.uv.w, g.uv.z, g.uv.y}, col, upright);
+                quad(f, {x0 / size.x, y0 / size.y, x1 / size.x, y1 / size.y}, {g.uv.x, g.uv.w, g.uv.z, g.uv.y}, col,
+                     upright);
             }
             pen += fonts.advance(cp, lay.fontSize, t.bold);
         }
@@ -219,9 +216,11 @@ GLuint UiPass::maskTexture(const ScratchMask& mask) {
         glBindTexture(GL_TEXTURE_2D, m.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (m.width != mask.width() || m.height != mask.height())
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, mask.width(), mask.height(), 0, GL_RED, GL_UNSIGNED_BYTE, mask.bytes().data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, mask.width(), mask.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                         mask.bytes().data());
         else
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, mask.width(), mask.height(), GL_RED, GL_UNSIGNED_BYTE, mask.bytes().data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, mask.width(), mask.height(), GL_RED, GL_UNSIGNED_BYTE,
+                            mask.bytes().data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -251,15 +250,9 @@ int UiPass::draw(UiSystem& ui, glm::ivec2 viewport) {
         const Frame f{glm::vec2(c[0]), glm::vec2(c[3] - c[0]), glm::vec2(c[1] - c[0])};
         const glm::vec2 size = item.rect->rect().size;
         switch (item.graphic->kind()) {
-        case GraphicKind::Image:
-            image(static_cast<const Image&>(*item.graphic), f, size, item);
-            break;
-        case GraphicKind::Text:
-            text(static_cast<const Text&>(*item.graphic), f, size, item);
-            break;
-        case GraphicKind::ScratchCard:
-            scratch(static_cast<const ScratchCard&>(*item.graphic), f, item);
-            break;
+            case GraphicKind::Image: image(static_cast<const Image&>(*item.graphic), f, size, item); break;
+            case GraphicKind::Text: text(static_cast<const Text&>(*item.graphic), f, size, item); break;
+            case GraphicKind::ScratchCard: scratch(static_cast<const ScratchCard&>(*item.graphic), f, item); break;
         }
     }
     if ((frame_ & 127) == 0)

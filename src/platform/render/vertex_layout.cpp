@@ -27,7 +27,8 @@ void VertexLayout::point(std::size_t base) const {
                               reinterpret_cast<const void*>(base + in.offset));
 }
 
-std::string vertexSource(std::initializer_list<const VertexLayout*> layouts, const char* body, const std::string& defines) {
+std::string vertexSource(std::initializer_list<const VertexLayout*> layouts, const char* body,
+                         const std::string& defines) {
     std::string out = "#version 330 core\n" + defines;
     for (const VertexLayout* l : layouts) out += l->declarations();
     return out + body;

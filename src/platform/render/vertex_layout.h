@@ -14,7 +14,7 @@ namespace rv {
 struct VertexInput {
     const char* name;  // in the shader
     GLuint location;
-    int components;  // floats, 1 to 4
+    int components;      // floats, 1 to 4
     std::size_t offset;  // bytes into a vertex (or an instance)
 };
 

@@ -51,11 +51,11 @@ private:
 
 class RenderPortal : public ComponentT<RenderPortal> {
 public:
-    Ref<RenderCell> from;          // the cell on the inward side
-    Ref<RenderCell> to;            // null: the outside
-    Aabb bounds;                   // the opening, in the object's space
-    glm::vec3 inward{0, 0, 1};     // into `from`, in the object's space
-    bool holdsContents = true;     // renderers under this object belong to no cell
+    Ref<RenderCell> from;       // the cell on the inward side
+    Ref<RenderCell> to;         // null: the outside
+    Aabb bounds;                // the opening, in the object's space
+    glm::vec3 inward{0, 0, 1};  // into `from`, in the object's space
+    bool holdsContents = true;  // renderers under this object belong to no cell
     // A door: the portal is shut while the blocker's local rotation is within openAngle
     // degrees of blockerRest.
     Ref<Object> blocker;

@@ -49,7 +49,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, Log& log, std::stri
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (o.offscreen) flags |= SDL_WINDOW_HIDDEN;
     const std::string& title = o.title.empty() ? appFacts().windowTitle : o.title;
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    w->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!w->window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail("cannot open the window");
@@ -75,37 +76,35 @@ Window::~Window() {
 
 void Window::handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT:
-        closeRequested_ = true;
-        if (listener_.closeRequested) listener_.closeRequested();
-        break;
-    case SDL_KEYDOWN:
-        if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) toggleFullscreen();
-        break;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_FOCUS_LOST: {
-            const bool now = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-            if (now != focused_) {
-                focused_ = now;
-                if (listener_.focusChanged) listener_.focusChanged(now);
-            }
-            break;
-        }
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (listener_.resized) listener_.resized(drawableSize());
-            break;
-        case SDL_WINDOWEVENT_CLOSE:
+        case SDL_QUIT:
             closeRequested_ = true;
             if (listener_.closeRequested) listener_.closeRequested();
             break;
-        default:
+        case SDL_KEYDOWN:
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) toggleFullscreen();
             break;
-        }
-        break;
-    default:
-        break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_FOCUS_LOST: {
+                    const bool now = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    if (now != focused_) {
+                        focused_ = now;
+                        if (listener_.focusChanged) listener_.focusChanged(now);
+                    }
+                    break;
+                }
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (listener_.resized) listener_.resized(drawableSize());
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    closeRequested_ = true;
+                    if (listener_.closeRequested) listener_.closeRequested();
+                    break;
+                default: break;
+            }
+            break;
+        default: break;
     }
 }
 

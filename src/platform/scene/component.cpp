@@ -13,10 +13,8 @@ void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (!owner_ || destroyed_ || !owner_->activeInHierarchy() || !awoken_) return;
-    if (on)
-        Lifecycle::enableComponent(*this);
-    else
-        Lifecycle::disableComponent(*this);
+    if (on) Lifecycle::enableComponent(*this);
+    else Lifecycle::disableComponent(*this);
 }
 
 bool Component::isActiveAndEnabled() const { return owner_ && enabled_ && owner_->activeInHierarchy() && !destroyed_; }
@@ -24,14 +22,16 @@ bool Component::isActiveAndEnabled() const { return owner_ && enabled_ && owner_
 bool Component::call(std::string_view operation, const Value& arg) {
     const Operation* op = typeInfo().findOperation(operation);
     if (!op) {
-        engine().log().warning("no operation '" + std::string(operation) + "' on " + typeName() + " ('" + name() + "')");
+        engine().log().warning("no operation '" + std::string(operation) + "' on " + typeName() + " ('" + name() +
+                               "')");
         return false;
     }
     if (op->arg != Operation::Arg::None && std::holds_alternative<std::monostate>(arg)) {
         engine().log().error("operation '" + std::string(operation) + "' on " + typeName() + " needs an argument");
         return false;
     }
-    return engine().guarded(this, "operation", [&] { op->call(*this, arg); }, operation);
+    return engine().guarded(
+        this, "operation", [&] { op->call(*this, arg); }, operation);
 }
 
 void Component::invoke(const std::string& operation, float delay) { engine().addInvoke(*this, operation, delay, -1.f); }

@@ -84,7 +84,7 @@ private:
     Object* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
-    bool live_ = false;      // onEnable delivered and no onDisable since
+    bool live_ = false;  // onEnable delivered and no onDisable since
     bool started_ = false;
     bool destroyed_ = false;
     bool wantsUpdate_ = true;

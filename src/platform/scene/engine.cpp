@@ -31,7 +31,9 @@ void Engine::forgetMoved(const Transform& t) {
         if (m == &t) m = nullptr;
 }
 
-void Engine::removeSystem(EngineSystem* s) { systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end()); }
+void Engine::removeSystem(EngineSystem* s) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
+}
 
 void Engine::reportError(const Component* c, const char* moment, const char* what, std::string_view detail) {
     std::string line = "error in ";
@@ -83,29 +85,29 @@ Object& Engine::instantiate(const Object& original, Object* parent, bool worldPo
     std::unique_ptr<Object> copy;
     {
         CloneScope scope;
-        std::function<std::unique_ptr<Object>(const Object&, Object*)> cloneTree =
-            [&](const Object& src, Object* dstParent) {
-                std::unique_ptr<Object> o(new Object(*this, src.name_));
-                o->tag_ = src.tag_;
-                o->layer_ = src.layer_;
-                o->static_ = src.static_;
-                o->activeSelf_ = src.activeSelf_;
-                o->parent_ = dstParent;
-                o->transform_.copyLocalFrom(src.transform_);
-                map[src.lifeToken().get()] = o->lifeToken();
-                for (auto& c : src.components_) {
-                    if (c->destroyed_) continue;
-                    std::unique_ptr<Component> cc = c->clone();
-                    cc->owner_ = o.get();
-                    cc->awoken_ = cc->live_ = cc->started_ = cc->destroyed_ = false;
-                    cc->wantsUpdate_ = cc->wantsFixedUpdate_ = true;
-                    cc->inUpdateList_ = cc->inFixedList_ = false;
-                    map[c->lifeToken().get()] = cc->lifeToken();
-                    o->components_.push_back(std::move(cc));
-                }
-                for (auto& ch : src.children_) o->children_.push_back(cloneTree(*ch, o.get()));
-                return o;
-            };
+        std::function<std::unique_ptr<Object>(const Object&, Object*)> cloneTree = [&](const Object& src,
+                                                                                       Object* dstParent) {
+            std::unique_ptr<Object> o(new Object(*this, src.name_));
+            o->tag_ = src.tag_;
+            o->layer_ = src.layer_;
+            o->static_ = src.static_;
+            o->activeSelf_ = src.activeSelf_;
+            o->parent_ = dstParent;
+            o->transform_.copyLocalFrom(src.transform_);
+            map[src.lifeToken().get()] = o->lifeToken();
+            for (auto& c : src.components_) {
+                if (c->destroyed_) continue;
+                std::unique_ptr<Component> cc = c->clone();
+                cc->owner_ = o.get();
+                cc->awoken_ = cc->live_ = cc->started_ = cc->destroyed_ = false;
+                cc->wantsUpdate_ = cc->wantsFixedUpdate_ = true;
+                cc->inUpdateList_ = cc->inFixedList_ = false;
+                map[c->lifeToken().get()] = cc->lifeToken();
+                o->components_.push_back(std::move(cc));
+            }
+            for (auto& ch : src.children_) o->children_.push_back(cloneTree(*ch, o.get()));
+            return o;
+        };
         copy = cloneTree(original, parent);
         // Point references into the copied tree at the copies; outside ones stay.
         for (RefBase* r : scope.fixups.refs) {
@@ -121,7 +123,8 @@ Object& Engine::instantiate(const Object& original, Object* parent, bool worldPo
         ref.transform_.setPosition(original.transform_.position());
         ref.transform_.setRotation(original.transform_.rotation());
     }
-    if (buildingDepth_ == 0 && ref.activeSelf_ && (parent ? parent->activeInHierarchy_ : true)) Lifecycle::becameActive(ref);
+    if (buildingDepth_ == 0 && ref.activeSelf_ && (parent ? parent->activeInHierarchy_ : true))
+        Lifecycle::becameActive(ref);
     return ref;
 }
 

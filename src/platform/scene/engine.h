@@ -27,9 +27,9 @@ public:
     virtual void physicsStep(Engine&) {}  // after the per-step calls: simulate, report contacts
     virtual void frameTweens(Engine&) {}
     virtual void frameDraw(Engine&) {}
-    virtual void frameEnd(Engine&) {}     // after end-of-frame routines, before destruction
+    virtual void frameEnd(Engine&) {}  // after end-of-frame routines, before destruction
     virtual void sceneUnloading(Engine&) {}
-    virtual void sceneBuilt(Engine&) {}   // a scene's objects exist; their moments come next
+    virtual void sceneBuilt(Engine&) {}  // a scene's objects exist; their moments come next
 };
 
 using SceneBuilder = std::function<void(Engine&)>;
@@ -49,7 +49,9 @@ public:
 
     // Facilities other engine folders provide (physics world, input, prefs, services ...).
     template <class T>
-    void provide(T* facility) { facilities_[std::type_index(typeid(T))] = facility; }
+    void provide(T* facility) {
+        facilities_[std::type_index(typeid(T))] = facility;
+    }
     template <class T>
     T* find() const {
         auto it = facilities_.find(std::type_index(typeid(T)));
@@ -92,7 +94,10 @@ public:
         visit([&](Object& o) {
             if (found || !o.activeInHierarchy()) return !found && o.activeInHierarchy();
             for (auto* c : o.getComponents<T>())
-                if (c->enabled()) { found = c; break; }
+                if (c->enabled()) {
+                    found = c;
+                    break;
+                }
             return !found;
         });
         return found;

@@ -22,11 +22,15 @@ void Engine::addInvoke(Component& owner, const std::string& op, float delay, flo
 
 void Engine::cancelInvokes(const Component& owner, const std::string* op) { scheduler_.cancelInvokes(owner, op); }
 
-bool Engine::isInvoking(const Component& owner, const std::string& op) const { return scheduler_.isInvoking(owner, op); }
+bool Engine::isInvoking(const Component& owner, const std::string& op) const {
+    return scheduler_.isInvoking(owner, op);
+}
 
 bool Engine::ownerActive(Trackable& owner) { return static_cast<Component&>(owner).object().activeInHierarchy(); }
 
-void Engine::callOperation(Trackable& owner, const std::string& operation) { static_cast<Component&>(owner).call(operation); }
+void Engine::callOperation(Trackable& owner, const std::string& operation) {
+    static_cast<Component&>(owner).call(operation);
+}
 
 void Engine::routineFailed(Trackable& owner, const char* what) {
     reportError(&static_cast<Component&>(owner), "routine step", what);

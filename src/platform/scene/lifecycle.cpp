@@ -36,8 +36,7 @@ void Lifecycle::disableComponent(Component& c) {
 void Lifecycle::becameActive(Object& o) {
     o.activeInHierarchy_ = true;
     // Components can be added, or the object deactivated, by the moments themselves.
-    for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i)
-        awakeComponent(*o.components_[i]);
+    for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) awakeComponent(*o.components_[i]);
     for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
         Component& c = *o.components_[i];
         if (c.enabled_ && c.awoken_) enableComponent(c);

@@ -72,10 +72,8 @@ void Object::setActive(bool on) {
     activeSelf_ = on;
     if (engine_->buildingDepth_ > 0) return;
     const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-    if (on && parentActive && !activeInHierarchy_)
-        Lifecycle::becameActive(*this);
-    else if (!on && activeInHierarchy_)
-        Lifecycle::becameInactive(*this);
+    if (on && parentActive && !activeInHierarchy_) Lifecycle::becameActive(*this);
+    else if (!on && activeInHierarchy_) Lifecycle::becameInactive(*this);
 }
 
 void Object::setParent(Object* newParent, bool worldPositionStays) {
@@ -107,10 +105,8 @@ void Object::setParent(Object* newParent, bool worldPositionStays) {
     }
     if (engine_->buildingDepth_ > 0) return;
     const bool shouldBeActive = activeSelf_ && (newParent ? newParent->activeInHierarchy_ : true);
-    if (shouldBeActive && !activeInHierarchy_)
-        Lifecycle::becameActive(*this);
-    else if (!shouldBeActive && activeInHierarchy_)
-        Lifecycle::becameInactive(*this);
+    if (shouldBeActive && !activeInHierarchy_) Lifecycle::becameActive(*this);
+    else if (!shouldBeActive && activeInHierarchy_) Lifecycle::becameInactive(*this);
 }
 
 void Object::attach(std::unique_ptr<Component> c) {

@@ -42,7 +42,7 @@ public:
     // Hierarchy.
     Object* parent() const { return parent_; }
     int childCount() const { return static_cast<int>(children_.size()); }
-    Object* child(int i) const;  // null when out of range
+    Object* child(int i) const;                      // null when out of range
     Object* findChild(std::string_view name) const;  // a direct child by name, active or not
     void setParent(Object* parent, bool worldPositionStays = true);
     int siblingIndex() const;

@@ -170,10 +170,8 @@ void Transform::translate(const glm::vec3& d, bool worldSpace) {
 
 void Transform::rotate(const glm::vec3& e, bool worldSpace) {
     const glm::quat q = math::fromEuler(e);
-    if (worldSpace)
-        setRotation(q * rotation());
-    else
-        setLocalRotation(localRotation_ * q);
+    if (worldSpace) setRotation(q * rotation());
+    else setLocalRotation(localRotation_ * q);
 }
 
 void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {

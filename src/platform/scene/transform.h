@@ -16,7 +16,7 @@ namespace math {
 glm::quat fromEuler(const glm::vec3& degrees);
 // Euler angles in [0, 360) of a rotation, the inverse of fromEuler.
 glm::vec3 toEuler(const glm::quat& q);
-float wrapDegrees(float d);  // to [0, 360)
+float wrapDegrees(float d);              // to [0, 360)
 float deltaAngle(float from, float to);  // shortest signed difference in (-180, 180]
 glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
 }  // namespace math
@@ -90,7 +90,6 @@ private:
     void noteMoved();
 
 public:
-
 private:
     friend class Object;
     friend class Engine;

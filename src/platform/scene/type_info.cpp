@@ -43,7 +43,6 @@ const char* valueKindName(const Value& v) {
 
 namespace detail {
 
-
 namespace {
 [[noreturn]] void mismatch(const Value& v, const char* want) {
     throw OperationError(std::string("argument is ") + valueKindName(v) + ", the operation takes " + want);

@@ -26,8 +26,8 @@ class Component;
 struct FieldCount {
     int n = 0;
 };
-using FieldValue = std::variant<std::monostate, bool, int, float, std::string, glm::vec3,
-                                std::vector<std::string>, std::vector<int>, FieldCount, Ref<Object>>;
+using FieldValue = std::variant<std::monostate, bool, int, float, std::string, glm::vec3, std::vector<std::string>,
+                                std::vector<int>, FieldCount, Ref<Object>>;
 
 struct Operation {
     enum class Arg { None, Bool, Int, Float, String, Object };
@@ -110,14 +110,13 @@ public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& op(const std::string& name, void (C::*fn)()) {
-        info_.operations[name] = {Operation::Arg::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }};
+    requires std::is_base_of_v<C, T> TypeBuilder& op(const std::string& name, void (C::*fn)()) {
+        info_.operations[name] = {Operation::Arg::None,
+                                  [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }};
         return *this;
     }
     template <class C, class A>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& op(const std::string& name, void (C::*fn)(A)) {
+    requires std::is_base_of_v<C, T> TypeBuilder& op(const std::string& name, void (C::*fn)(A)) {
         info_.operations[name] = {detail::argKind<std::decay_t<A>>(), [fn](Component& c, const Value& v) {
                                       (static_cast<T&>(c).*fn)(detail::convertArg<A>(v));
                                   }};
@@ -125,8 +124,7 @@ public:
     }
     // A member field readable by name (for inspection in scenarios and tests).
     template <class C, class F>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& field(const std::string& name, F C::*member) {
+    requires std::is_base_of_v<C, T> TypeBuilder& field(const std::string& name, F C::*member) {
         addField(name, [member](const Component& c) { return detail::readField(static_cast<const T&>(c).*member); });
         return *this;
     }
@@ -164,7 +162,7 @@ const TypeInfo& typeInfoOf() {
     static const TypeInfo info = [] {
         TypeInfo i;
         i.name = demangle(typeid(T).name());
-        if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
+        if constexpr (requires(TypeBuilder<T> & b) { T::describe(b); }) {
             TypeBuilder<T> b(i);
             T::describe(b);
         }

@@ -5,8 +5,8 @@
 namespace rv {
 
 namespace {
-constexpr AdKind kAllKinds[] = {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded,
-                                AdKind::RewardedInterstitial, AdKind::AppOpen};
+constexpr AdKind kAllKinds[] = {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded, AdKind::RewardedInterstitial,
+                                AdKind::AppOpen};
 }
 
 const char* adKindName(AdKind kind) {
@@ -26,9 +26,7 @@ std::optional<AdKind> adKindFromName(std::string_view name) {
     return std::nullopt;
 }
 
-const char* appStateName(AppState state) {
-    return state == AppState::Background ? "Background" : "Foreground";
-}
+const char* appStateName(AppState state) { return state == AppState::Background ? "Background" : "Foreground"; }
 
 int Ads::requestCount(AdKind kind) const {
     const auto& all = requests();

@@ -20,26 +20,18 @@ std::optional<std::string> envValue(const char* name) {
 }
 
 // Base-directory rules: an empty or relative XDG_DATA_HOME is to be ignored.
-bool usable(const std::optional<std::string>& v) {
-    return v && !v->empty() && fs::path(*v).is_absolute();
-}
+bool usable(const std::optional<std::string>& v) { return v && !v->empty() && fs::path(*v).is_absolute(); }
 
 }  // namespace
 
-DataFolderEnv DataFolderEnv::fromProcess() {
-    return DataFolderEnv{envValue("XDG_DATA_HOME"), envValue("HOME")};
-}
+DataFolderEnv DataFolderEnv::fromProcess() { return DataFolderEnv{envValue("XDG_DATA_HOME"), envValue("HOME")}; }
 
 DataFolderResult resolveDataFolder(const std::string& explicitFolder, const DataFolderEnv& env) {
     fs::path folder;
-    if (!explicitFolder.empty())
-        folder = explicitFolder;
-    else if (usable(env.xdgDataHome))
-        folder = fs::path(*env.xdgDataHome) / appFacts().folderName;
-    else if (env.home && !env.home->empty())
-        folder = fs::path(*env.home) / ".local" / "share" / appFacts().folderName;
-    else
-        return {"", "no data folder: neither XDG_DATA_HOME nor HOME is set (use --data-dir)"};
+    if (!explicitFolder.empty()) folder = explicitFolder;
+    else if (usable(env.xdgDataHome)) folder = fs::path(*env.xdgDataHome) / appFacts().folderName;
+    else if (env.home && !env.home->empty()) folder = fs::path(*env.home) / ".local" / "share" / appFacts().folderName;
+    else return {"", "no data folder: neither XDG_DATA_HOME nor HOME is set (use --data-dir)"};
 
     std::error_code ec;
     fs::path absolute = fs::absolute(folder, ec);
@@ -49,12 +41,10 @@ DataFolderResult resolveDataFolder(const std::string& explicitFolder, const Data
 
     fs::create_directories(folder, ec);
     if (ec) return {"", "cannot create data folder " + folder.string() + ": " + ec.message()};
-    if (!fs::is_directory(folder, ec))
-        return {"", "data folder " + folder.string() + " is not a folder"};
+    if (!fs::is_directory(folder, ec)) return {"", "data folder " + folder.string() + " is not a folder"};
     // A folder that cannot be written still starts the game: the store says that progress
     // will not be saved.
-    if (::access(folder.c_str(), R_OK | X_OK) != 0)
-        return {"", "data folder " + folder.string() + " cannot be read"};
+    if (::access(folder.c_str(), R_OK | X_OK) != 0) return {"", "data folder " + folder.string() + " cannot be read"};
     return {folder.string(), ""};
 }
 

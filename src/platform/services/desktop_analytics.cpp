@@ -8,8 +8,7 @@
 
 namespace rv {
 
-DesktopAnalytics::DesktopAnalytics(Log& log, const std::filesystem::path& dataFolder,
-                                   const LocalTime& time)
+DesktopAnalytics::DesktopAnalytics(Log& log, const std::filesystem::path& dataFolder, const LocalTime& time)
     : log_(log), file_(dataFolder / "analytics.jsonl"), time_(time) {}
 
 void DesktopAnalytics::initialise() {

@@ -35,8 +35,8 @@ bool DesktopShareSheet::copy(const std::string& text) {
 
 void DesktopShareSheet::show(const ShareRequest& request) {
     shares_.push_back(request);
-    log_.info("share: subject \"" + oneLine(request.subject) + "\", text \"" + oneLine(request.text) +
-              "\", file " + (request.file.empty() ? std::string("(none)") : request.file));
+    log_.info("share: subject \"" + oneLine(request.subject) + "\", text \"" + oneLine(request.text) + "\", file " +
+              (request.file.empty() ? std::string("(none)") : request.file));
     const bool copied = copy(request.text);
     std::string note;
     if (!request.file.empty()) note = "Picture saved: " + request.file + ".";

@@ -50,8 +50,8 @@ bool Files::remove(const fs::path& path) const {
 }
 
 bool Files::writeBytes(const fs::path& path, std::string_view bytes) const {
-    return writeBytes(path, std::span<const std::uint8_t>(
-                                reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return writeBytes(path,
+                      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 bool Files::writeBytes(const fs::path& path, std::span<const std::uint8_t> bytes) const {

@@ -30,8 +30,7 @@ public:
 
     // Full paths of the files (not folders) directly in folder whose names match the glob
     // pattern (fnmatch, e.g. "*.png"), sorted by name. A missing folder lists nothing.
-    std::vector<std::string> list(const std::filesystem::path& folder,
-                                  const std::string& pattern) const;
+    std::vector<std::string> list(const std::filesystem::path& folder, const std::string& pattern) const;
 
     // Deletes the regular files directly in folder whose names match the pattern; links and
     // folders are left alone (nothing outside the folder is ever touched). The number deleted.

@@ -68,14 +68,17 @@ void UrlOpener::open(const std::string& url) {
     if (!systemHandOff_) return;
 #ifdef __EMSCRIPTEN__
     // In a browser the page opens it in a new tab; there is no program to start.
-    EM_ASM({ if (typeof window !== 'undefined') window.open(UTF8ToString($0), '_blank', 'noopener'); }, target.c_str());
+    EM_ASM(
+        {
+            if (typeof window != = 'undefined') window.open(UTF8ToString($0), '_blank', 'noopener');
+        },
+        target.c_str());
     return;
 #endif
     // The URL comes from outside (house files, e-mails); it goes to the opener as one
     // argument, never through a shell. Allowed schemes also rule out a leading "-".
     std::string error;
-    if (!launchDetached({opener_, target}, &error))
-        log_.warning("url: cannot start " + opener_ + ": " + error);
+    if (!launchDetached({opener_, target}, &error)) log_.warning("url: cannot start " + opener_ + ": " + error);
 }
 
 }  // namespace rv

@@ -76,8 +76,12 @@ void Scheduler::resume(WaitKind phase) {
         switch (e.wait.kind) {
             case WaitKind::PhysicsStep: due = phase == WaitKind::PhysicsStep; break;
             case WaitKind::EndOfFrame: due = phase == WaitKind::EndOfFrame; break;
-            case WaitKind::NextFrame: due = phase == WaitKind::GameSeconds && e.frameStarted < clock_.frameCount(); break;
-            case WaitKind::GameSeconds: due = phase == WaitKind::GameSeconds && clock_.time() >= e.resumeAt - 1e-6; break;
+            case WaitKind::NextFrame:
+                due = phase == WaitKind::GameSeconds && e.frameStarted < clock_.frameCount();
+                break;
+            case WaitKind::GameSeconds:
+                due = phase == WaitKind::GameSeconds && clock_.time() >= e.resumeAt - 1e-6;
+                break;
             case WaitKind::RealSeconds:
                 due = phase == WaitKind::GameSeconds && clock_.realtimeSinceStartup() >= e.resumeAt - 1e-6;
                 break;
@@ -91,7 +95,8 @@ void Scheduler::resume(WaitKind phase) {
         if (!alive) again.handle = {};
     }
     resuming_ = false;
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return !e.handle; }), routines_.end());
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return !e.handle; }),
+                    routines_.end());
     for (auto& n : newRoutines_) routines_.push_back(n);
     newRoutines_.clear();
 }
@@ -168,15 +173,13 @@ void Scheduler::runInvokes() {
             continue;
         }
         const std::string op = invokes_[i].op;
-        if (invokes_[i].rate < 0)
-            invokes_[i].cancelled = true;
-        else
-            invokes_[i].due += std::max(invokes_[i].rate, 1e-4f);
+        if (invokes_[i].rate < 0) invokes_[i].cancelled = true;
+        else invokes_[i].due += std::max(invokes_[i].rate, 1e-4f);
         host_.callOperation(*owner, op);  // may add or cancel invokes; index access stays valid
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                  [](auto& i) { return i.cancelled || !ownerOf(i.owner); }),
-                   invokes_.end());
+    invokes_.erase(
+        std::remove_if(invokes_.begin(), invokes_.end(), [](auto& i) { return i.cancelled || !ownerOf(i.owner); }),
+        invokes_.end());
 }
 
 }  // namespace rv

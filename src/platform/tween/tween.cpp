@@ -142,24 +142,24 @@ void Tween::begin(Running& r, Object& o) {
     Transform& t = o.transform();
     r.started = true;
     switch (q.kind) {
-    case Kind::Move: r.start = q.isLocal ? t.localPosition() : t.position(); break;
-    case Kind::Scale: r.start = t.localScale(); break;
-    case Kind::RotateTo:
-    case Kind::RotateAdd: r.start = q.isLocal ? t.localEulerAngles() : t.eulerAngles(); break;
-    case Kind::Value: r.start = {q.from, 0.f, 0.f}; break;
+        case Kind::Move: r.start = q.isLocal ? t.localPosition() : t.position(); break;
+        case Kind::Scale: r.start = t.localScale(); break;
+        case Kind::RotateTo:
+        case Kind::RotateAdd: r.start = q.isLocal ? t.localEulerAngles() : t.eulerAngles(); break;
+        case Kind::Value: r.start = {q.from, 0.f, 0.f}; break;
     }
     r.end = r.start;
     for (int i = 0; i < 3; ++i) {
         switch (q.kind) {
-        case Kind::Move:
-        case Kind::Scale:
-            if (q.axes & (1u << i)) r.end[i] = q.target[i];
-            break;
-        case Kind::RotateTo:
-            if (q.axes & (1u << i)) r.end[i] = r.start[i] + math::deltaAngle(r.start[i], q.target[i]);
-            break;
-        case Kind::RotateAdd: r.end[i] = r.start[i] + q.target[i]; break;
-        case Kind::Value: break;
+            case Kind::Move:
+            case Kind::Scale:
+                if (q.axes & (1u << i)) r.end[i] = q.target[i];
+                break;
+            case Kind::RotateTo:
+                if (q.axes & (1u << i)) r.end[i] = r.start[i] + math::deltaAngle(r.start[i], q.target[i]);
+                break;
+            case Kind::RotateAdd: r.end[i] = r.start[i] + q.target[i]; break;
+            case Kind::Value: break;
         }
     }
     if (q.kind == Kind::Value) r.end = {q.to, 0.f, 0.f};
@@ -168,7 +168,8 @@ void Tween::begin(Running& r, Object& o) {
     if (q.kind != Kind::Value) {
         for (auto* list : {&running_, &incoming_})
             for (auto& other : *list)
-                if (&other != &r && other.started && !other.removed && other.req.kind == q.kind && other.object.get() == &o)
+                if (&other != &r && other.started && !other.removed && other.req.kind == q.kind &&
+                    other.object.get() == &o)
                     other.removed = true;
     }
     notify(q, &o, q.onStart, q.onStart.param);
@@ -179,35 +180,35 @@ float Tween::apply(Running& r, Object& o, float share, bool final) {
     const glm::vec3 v = final ? r.end : r.start + (r.end - r.start) * share;
     Transform& t = o.transform();
     switch (q.kind) {
-    case Kind::Move: {
-        if (q.axes == tween::kAllAxes) {
-            q.isLocal ? t.setLocalPosition(v) : t.setPosition(v);
-        } else if (q.axes) {
-            // A single-axis move leaves the other axes to whoever else moves the object.
-            glm::vec3 p = q.isLocal ? t.localPosition() : t.position();
-            for (int i = 0; i < 3; ++i)
-                if (q.axes & (1u << i)) p[i] = v[i];
-            q.isLocal ? t.setLocalPosition(p) : t.setPosition(p);
+        case Kind::Move: {
+            if (q.axes == tween::kAllAxes) {
+                q.isLocal ? t.setLocalPosition(v) : t.setPosition(v);
+            } else if (q.axes) {
+                // A single-axis move leaves the other axes to whoever else moves the object.
+                glm::vec3 p = q.isLocal ? t.localPosition() : t.position();
+                for (int i = 0; i < 3; ++i)
+                    if (q.axes & (1u << i)) p[i] = v[i];
+                q.isLocal ? t.setLocalPosition(p) : t.setPosition(p);
+            }
+            break;
         }
-        break;
-    }
-    case Kind::Scale: {
-        if (q.axes) {
-            glm::vec3 s = t.localScale();
-            for (int i = 0; i < 3; ++i)
-                if (q.axes & (1u << i)) s[i] = v[i];
-            t.setLocalScale(s);
+        case Kind::Scale: {
+            if (q.axes) {
+                glm::vec3 s = t.localScale();
+                for (int i = 0; i < 3; ++i)
+                    if (q.axes & (1u << i)) s[i] = v[i];
+                t.setLocalScale(s);
+            }
+            break;
         }
-        break;
-    }
-    case Kind::RotateTo:
-        if (!q.axes) break;
-        [[fallthrough]];
-    case Kind::RotateAdd:
-        // Euler axes are not independent, so the untouched ones keep their start angles.
-        q.isLocal ? t.setLocalEulerAngles(v) : t.setEulerAngles(v);
-        break;
-    case Kind::Value: break;
+        case Kind::RotateTo:
+            if (!q.axes) break;
+            [[fallthrough]];
+        case Kind::RotateAdd:
+            // Euler axes are not independent, so the untouched ones keep their start angles.
+            q.isLocal ? t.setLocalEulerAngles(v) : t.setEulerAngles(v);
+            break;
+        case Kind::Value: break;
     }
     return v.x;
 }
@@ -216,7 +217,8 @@ void Tween::notify(const tween::Request& q, Object* self, const tween::Callback&
     if (!cb) return;
     Object* target = cb.hasTarget ? cb.target.get() : self;
     if (!target) {
-        engine_.log().warning(std::string("tween ") + tween::kindName(q.kind) + ": the target of '" + cb.op + "' is gone");
+        engine_.log().warning(std::string("tween ") + tween::kindName(q.kind) + ": the target of '" + cb.op +
+                              "' is gone");
         return;
     }
     engine_.guarded(nullptr, "tween callback", [&] { target->sendMessage(cb.op, arg); });

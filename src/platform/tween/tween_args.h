@@ -34,20 +34,15 @@ ArgValue toArgValue(V&& v) {
     if constexpr (std::is_same_v<D, bool> || std::is_same_v<D, Ease> || std::is_same_v<D, LoopType> ||
                   std::is_same_v<D, glm::vec3> || std::is_same_v<D, Ref<Object>> || std::is_same_v<D, ArgValue>)
         return ArgValue(std::forward<V>(v));
-    else if constexpr (std::is_integral_v<D>)
-        return static_cast<int>(v);
-    else if constexpr (std::is_floating_point_v<D>)
-        return static_cast<float>(v);
-    else if constexpr (std::is_convertible_v<const D&, std::string_view>)
-        return std::string(std::string_view(v));
+    else if constexpr (std::is_integral_v<D>) return static_cast<int>(v);
+    else if constexpr (std::is_floating_point_v<D>) return static_cast<float>(v);
+    else if constexpr (std::is_convertible_v<const D&, std::string_view>) return std::string(std::string_view(v));
     else if constexpr (std::is_same_v<D, Object>)
         return Ref<Object>(const_cast<Object&>(static_cast<const Object&>(v)));
     else if constexpr (std::is_same_v<D, Object*> || std::is_same_v<D, const Object*>)
         return Ref<Object>(const_cast<Object*>(v));
-    else if constexpr (std::is_same_v<D, std::nullptr_t>)
-        return Ref<Object>();
-    else
-        static_assert(sizeof(D) == 0, "a tween argument is a number, bool, text, glm::vec3, object, Ease or LoopType");
+    else if constexpr (std::is_same_v<D, std::nullptr_t>) return Ref<Object>();
+    else static_assert(sizeof(D) == 0, "a tween argument is a number, bool, text, glm::vec3, object, Ease or LoopType");
 }
 
 class Args {

@@ -9,21 +9,56 @@ namespace rv::tween {
 namespace {
 
 enum class Key {
-    Time, Delay, EaseType, LoopType, IsLocal, Axis, Speed,
-    From, To, Position, Rotation, Scale, Amount, X, Y, Z,
-    OnStart, OnStartTarget, OnStartParams,
-    OnUpdate, OnUpdateTarget,
-    OnComplete, OnCompleteTarget, OnCompleteParams,
+    Time,
+    Delay,
+    EaseType,
+    LoopType,
+    IsLocal,
+    Axis,
+    Speed,
+    From,
+    To,
+    Position,
+    Rotation,
+    Scale,
+    Amount,
+    X,
+    Y,
+    Z,
+    OnStart,
+    OnStartTarget,
+    OnStartParams,
+    OnUpdate,
+    OnUpdateTarget,
+    OnComplete,
+    OnCompleteTarget,
+    OnCompleteParams,
 };
 
 constexpr std::array<std::pair<std::string_view, Key>, 24> kKeys{{
-    {"time", Key::Time}, {"delay", Key::Delay}, {"easetype", Key::EaseType}, {"looptype", Key::LoopType},
-    {"islocal", Key::IsLocal}, {"axis", Key::Axis}, {"speed", Key::Speed},
-    {"from", Key::From}, {"to", Key::To}, {"position", Key::Position}, {"rotation", Key::Rotation},
-    {"scale", Key::Scale}, {"amount", Key::Amount}, {"x", Key::X}, {"y", Key::Y}, {"z", Key::Z},
-    {"onstart", Key::OnStart}, {"onstarttarget", Key::OnStartTarget}, {"onstartparams", Key::OnStartParams},
-    {"onupdate", Key::OnUpdate}, {"onupdatetarget", Key::OnUpdateTarget},
-    {"oncomplete", Key::OnComplete}, {"oncompletetarget", Key::OnCompleteTarget},
+    {"time", Key::Time},
+    {"delay", Key::Delay},
+    {"easetype", Key::EaseType},
+    {"looptype", Key::LoopType},
+    {"islocal", Key::IsLocal},
+    {"axis", Key::Axis},
+    {"speed", Key::Speed},
+    {"from", Key::From},
+    {"to", Key::To},
+    {"position", Key::Position},
+    {"rotation", Key::Rotation},
+    {"scale", Key::Scale},
+    {"amount", Key::Amount},
+    {"x", Key::X},
+    {"y", Key::Y},
+    {"z", Key::Z},
+    {"onstart", Key::OnStart},
+    {"onstarttarget", Key::OnStartTarget},
+    {"onstartparams", Key::OnStartParams},
+    {"onupdate", Key::OnUpdate},
+    {"onupdatetarget", Key::OnUpdateTarget},
+    {"oncomplete", Key::OnComplete},
+    {"oncompletetarget", Key::OnCompleteTarget},
     {"oncompleteparams", Key::OnCompleteParams},
 }};
 
@@ -36,32 +71,33 @@ std::optional<Key> keyOf(std::string_view name) {
 // The one vector argument each kind takes.
 Key vectorKey(Kind kind) {
     switch (kind) {
-    case Kind::Move: return Key::Position;
-    case Kind::RotateTo: return Key::Rotation;
-    case Kind::RotateAdd: return Key::Amount;
-    case Kind::Scale: return Key::Scale;
-    case Kind::Value: break;
+        case Kind::Move: return Key::Position;
+        case Kind::RotateTo: return Key::Rotation;
+        case Kind::RotateAdd: return Key::Amount;
+        case Kind::Scale: return Key::Scale;
+        case Kind::Value: break;
     }
     return Key::From;  // unused: value tweens take no vector
 }
 
 bool meaningfulFor(Key key, Kind kind) {
     switch (key) {
-    case Key::From:
-    case Key::To: return kind == Kind::Value;
-    case Key::X:
-    case Key::Y:
-    case Key::Z: return kind != Kind::Value;
-    case Key::Position:
-    case Key::Rotation:
-    case Key::Scale:
-    case Key::Amount: return kind != Kind::Value && key == vectorKey(kind);
-    default: return true;  // timing, ease, loop, islocal, axis and the callbacks fit every kind
+        case Key::From:
+        case Key::To: return kind == Kind::Value;
+        case Key::X:
+        case Key::Y:
+        case Key::Z: return kind != Kind::Value;
+        case Key::Position:
+        case Key::Rotation:
+        case Key::Scale:
+        case Key::Amount: return kind != Kind::Value && key == vectorKey(kind);
+        default: return true;  // timing, ease, loop, islocal, axis and the callbacks fit every kind
     }
 }
 
 const char* argKindName(const ArgValue& v) {
-    static constexpr const char* names[] = {"nothing", "bool", "int", "float", "text", "vector", "object", "ease", "loop type"};
+    static constexpr const char* names[] = {"nothing", "bool",   "int",  "float",    "text",
+                                            "vector",  "object", "ease", "loop type"};
     return names[v.index()];
 }
 
@@ -103,12 +139,12 @@ struct Reader {
     }
     std::optional<Value> param(std::string_view name, const ArgValue& v) const {
         switch (v.index()) {
-        case 1: return Value(std::get<bool>(v));
-        case 2: return Value(std::get<int>(v));
-        case 3: return Value(std::get<float>(v));
-        case 4: return Value(std::get<std::string>(v));
-        case 6: return Value(std::get<Ref<Object>>(v));
-        default: wrongType(name, "a bool, number, text or object", v); return std::nullopt;
+            case 1: return Value(std::get<bool>(v));
+            case 2: return Value(std::get<int>(v));
+            case 3: return Value(std::get<float>(v));
+            case 4: return Value(std::get<std::string>(v));
+            case 6: return Value(std::get<Ref<Object>>(v));
+            default: wrongType(name, "a bool, number, text or object", v); return std::nullopt;
         }
     }
     std::optional<Ease> easeOf(std::string_view name, const ArgValue& v) const {
@@ -125,7 +161,8 @@ struct Reader {
         if (auto* l = std::get_if<LoopType>(&v)) return *l;
         if (auto* s = std::get_if<std::string>(&v)) {
             if (auto l = loopTypeByName(*s)) return l;
-            log.warning("tween " + std::string(kindName(kind)) + " on '" + objectName + "': unknown loop type '" + *s + "'");
+            log.warning("tween " + std::string(kindName(kind)) + " on '" + objectName + "': unknown loop type '" + *s +
+                        "'");
             return std::nullopt;
         }
         wrongType(name, "a loop type name", v);
@@ -142,11 +179,11 @@ void assign(T& dst, std::optional<T> v) {
 
 const char* kindName(Kind kind) {
     switch (kind) {
-    case Kind::Move: return "moveTo";
-    case Kind::RotateTo: return "rotateTo";
-    case Kind::RotateAdd: return "rotateAdd";
-    case Kind::Scale: return "scaleTo";
-    case Kind::Value: return "valueTo";
+        case Kind::Move: return "moveTo";
+        case Kind::RotateTo: return "rotateTo";
+        case Kind::RotateAdd: return "rotateAdd";
+        case Kind::Scale: return "scaleTo";
+        case Kind::Value: return "valueTo";
     }
     return "tween";
 }
@@ -174,47 +211,49 @@ Request parseRequest(Kind kind, const Args& args, const std::string& objectName,
         }
         const ArgValue& v = a.value;
         switch (*key) {
-        case Key::Time: assign(r.time, rd.number(a.name, v)); break;
-        case Key::Delay: assign(r.delay, rd.number(a.name, v)); break;
-        case Key::Speed: assign(r.speed, rd.number(a.name, v)); break;
-        case Key::EaseType: assign(r.ease, rd.easeOf(a.name, v)); break;
-        case Key::LoopType: assign(r.loop, rd.loopOf(a.name, v)); break;
-        case Key::IsLocal: assign(r.isLocal, rd.flag(a.name, v)); break;
-        case Key::Axis: (void)rd.text(a.name, v); break;  // only orienting along a path would use it
-        case Key::From: assign(r.from, rd.number(a.name, v)); break;
-        case Key::To: assign(r.to, rd.number(a.name, v)); break;
-        case Key::Position:
-        case Key::Rotation:
-        case Key::Scale:
-        case Key::Amount:
-            if (auto p = rd.vector(a.name, v)) {
-                whole = *p;
-                hasWhole = true;
-            }
-            break;
-        case Key::X:
-        case Key::Y:
-        case Key::Z:
-            if (auto f = rd.number(a.name, v)) {
-                const int i = *key == Key::X ? 0 : *key == Key::Y ? 1 : 2;
-                single[i] = *f;
-                singles |= static_cast<std::uint8_t>(1u << i);
-            }
-            break;
-        case Key::OnStart: assign(r.onStart.op, rd.text(a.name, v)); break;
-        case Key::OnUpdate: assign(r.onUpdate.op, rd.text(a.name, v)); break;
-        case Key::OnComplete: assign(r.onComplete.op, rd.text(a.name, v)); break;
-        case Key::OnStartTarget:
-        case Key::OnUpdateTarget:
-        case Key::OnCompleteTarget:
-            if (auto o = rd.object(a.name, v)) {
-                Callback& cb = *key == Key::OnStartTarget ? r.onStart : *key == Key::OnUpdateTarget ? r.onUpdate : r.onComplete;
-                cb.target = *o;
-                cb.hasTarget = true;
-            }
-            break;
-        case Key::OnStartParams: assign(r.onStart.param, rd.param(a.name, v)); break;
-        case Key::OnCompleteParams: assign(r.onComplete.param, rd.param(a.name, v)); break;
+            case Key::Time: assign(r.time, rd.number(a.name, v)); break;
+            case Key::Delay: assign(r.delay, rd.number(a.name, v)); break;
+            case Key::Speed: assign(r.speed, rd.number(a.name, v)); break;
+            case Key::EaseType: assign(r.ease, rd.easeOf(a.name, v)); break;
+            case Key::LoopType: assign(r.loop, rd.loopOf(a.name, v)); break;
+            case Key::IsLocal: assign(r.isLocal, rd.flag(a.name, v)); break;
+            case Key::Axis: (void)rd.text(a.name, v); break;  // only orienting along a path would use it
+            case Key::From: assign(r.from, rd.number(a.name, v)); break;
+            case Key::To: assign(r.to, rd.number(a.name, v)); break;
+            case Key::Position:
+            case Key::Rotation:
+            case Key::Scale:
+            case Key::Amount:
+                if (auto p = rd.vector(a.name, v)) {
+                    whole = *p;
+                    hasWhole = true;
+                }
+                break;
+            case Key::X:
+            case Key::Y:
+            case Key::Z:
+                if (auto f = rd.number(a.name, v)) {
+                    const int i = *key == Key::X ? 0 : *key == Key::Y ? 1 : 2;
+                    single[i] = *f;
+                    singles |= static_cast<std::uint8_t>(1u << i);
+                }
+                break;
+            case Key::OnStart: assign(r.onStart.op, rd.text(a.name, v)); break;
+            case Key::OnUpdate: assign(r.onUpdate.op, rd.text(a.name, v)); break;
+            case Key::OnComplete: assign(r.onComplete.op, rd.text(a.name, v)); break;
+            case Key::OnStartTarget:
+            case Key::OnUpdateTarget:
+            case Key::OnCompleteTarget:
+                if (auto o = rd.object(a.name, v)) {
+                    Callback& cb = *key == Key::OnStartTarget    ? r.onStart
+                                   : *key == Key::OnUpdateTarget ? r.onUpdate
+                                                                 : r.onComplete;
+                    cb.target = *o;
+                    cb.hasTarget = true;
+                }
+                break;
+            case Key::OnStartParams: assign(r.onStart.param, rd.param(a.name, v)); break;
+            case Key::OnCompleteParams: assign(r.onComplete.param, rd.param(a.name, v)); break;
         }
     }
     // The whole vector gives every axis; single axes given beside it override it.
@@ -230,7 +269,8 @@ Request parseRequest(Kind kind, const Args& args, const std::string& objectName,
     if (!std::isfinite(r.delay) || r.delay < 0.f) r.delay = 0.f;
     if (!std::isfinite(r.speed) || r.speed < 0.f) r.speed = 0.f;
     if (kind != Kind::Value && r.axes == 0)
-        log.warning("tween " + std::string(kindName(kind)) + " on '" + objectName + "' names no target value; it only waits");
+        log.warning("tween " + std::string(kindName(kind)) + " on '" + objectName +
+                    "' names no target value; it only waits");
     return r;
 }
 

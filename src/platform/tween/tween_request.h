@@ -36,8 +36,8 @@ struct Request {
     std::uint8_t axes = 0;  // axes given a target value (kAxisX ...); the others are left alone
     float time = 1.f;
     float delay = 0.f;
-    float speed = 0.f;        // > 0: the time is the way's length over this, fixed at the start
-    glm::vec3 target{0.f};    // the target (or, for RotateAdd, the amount) on the given axes
+    float speed = 0.f;      // > 0: the time is the way's length over this, fixed at the start
+    glm::vec3 target{0.f};  // the target (or, for RotateAdd, the amount) on the given axes
     float from = 0.f, to = 0.f;
 
     Callback onStart, onUpdate, onComplete;

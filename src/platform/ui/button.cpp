@@ -13,7 +13,8 @@ void Button::onPointerClick(const PointerEvent& e) {
 }
 
 void Button::describe(TypeBuilder<Button>& b) {
-    b.field("interactable", std::function<FieldValue(const Button&)>([](const Button& x) { return FieldValue(x.interactable()); }));
+    b.field("interactable",
+            std::function<FieldValue(const Button&)>([](const Button& x) { return FieldValue(x.interactable()); }));
 }
 
 }  // namespace rv

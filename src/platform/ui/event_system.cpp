@@ -75,14 +75,17 @@ void EventSystem::updateHover(PointerState& ps, int id, Object* hit) {
     for (auto& r : ps.hovered)
         if (Object* o = r.get()) before.push_back(o);
     if (now == before) return;
-    auto contains = [](const std::vector<Object*>& v, Object* o) { return std::find(v.begin(), v.end(), o) != v.end(); };
+    auto contains = [](const std::vector<Object*>& v, Object* o) {
+        return std::find(v.begin(), v.end(), o) != v.end();
+    };
     ps.hovered.clear();
     for (Object* o : now) ps.hovered.emplace_back(o);
     const PointerEvent e = makeEvent(ps, id, hit);
     for (Object* o : before)
         if (!contains(now, o)) execute<PointerExitHandler>(o, "pointer exit", [&](auto& h) { h.onPointerExit(e); });
     for (Object* o : now)
-        if (!contains(before, o)) execute<PointerEnterHandler>(o, "pointer enter", [&](auto& h) { h.onPointerEnter(e); });
+        if (!contains(before, o))
+            execute<PointerEnterHandler>(o, "pointer enter", [&](auto& h) { h.onPointerEnter(e); });
 }
 
 void EventSystem::down(PointerState& ps, int id, glm::vec2 p, Object* hit) {
@@ -103,13 +106,12 @@ void EventSystem::down(PointerState& ps, int id, glm::vec2 p, Object* hit) {
     ps.rawPress = hit;
     ps.drag = findHandler<DragHandler>(hit);
     const PointerEvent e = makeEvent(ps, id, hit);
-    if (press)
-        execute<PointerDownHandler>(press, "pointer down", [&](auto& h) { h.onPointerDown(e); });
-    else
-        ps.press = findHandler<PointerClickHandler>(hit);
+    if (press) execute<PointerDownHandler>(press, "pointer down", [&](auto& h) { h.onPointerDown(e); });
+    else ps.press = findHandler<PointerClickHandler>(hit);
     if (Object* d = ps.drag.get()) {
         const PointerEvent de = makeEvent(ps, id, hit);
-        execute<InitializePotentialDragHandler>(d, "initialize drag", [&](auto& h) { h.onInitializePotentialDrag(de); });
+        execute<InitializePotentialDragHandler>(d, "initialize drag",
+                                                [&](auto& h) { h.onInitializePotentialDrag(de); });
     }
 }
 

@@ -14,7 +14,7 @@ enum class GraphicKind { Image, Text, ScratchCard };
 
 class Graphic : public Component {
 public:
-    glm::vec4 color{1.f};      // RGBA, 0 to 1
+    glm::vec4 color{1.f};  // RGBA, 0 to 1
     bool raycastTarget = true;
 
     virtual GraphicKind kind() const = 0;

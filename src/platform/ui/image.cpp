@@ -26,7 +26,8 @@ void Image::setNativeSize() {
 void Image::describe(TypeBuilder<Image>& b) {
     b.field("raycastTarget", &Image::raycastTarget);
     b.field("fillAmount", &Image::fillAmount_);
-    b.field("sprite", std::function<FieldValue(const Image&)>([](const Image& i) { return FieldValue(i.spriteName()); }));
+    b.field("sprite",
+            std::function<FieldValue(const Image&)>([](const Image& i) { return FieldValue(i.spriteName()); }));
     b.field("alpha", std::function<FieldValue(const Image&)>([](const Image& i) { return FieldValue(i.color.a); }));
 }
 

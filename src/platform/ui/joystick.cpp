@@ -9,8 +9,10 @@
 namespace rv {
 
 void Joystick::describe(TypeBuilder<Joystick>& b) {
-    b.field("Horizontal", std::function<FieldValue(const Joystick&)>([](const Joystick& j) { return FieldValue(j.horizontal()); }));
-    b.field("Vertical", std::function<FieldValue(const Joystick&)>([](const Joystick& j) { return FieldValue(j.vertical()); }));
+    b.field("Horizontal",
+            std::function<FieldValue(const Joystick&)>([](const Joystick& j) { return FieldValue(j.horizontal()); }));
+    b.field("Vertical",
+            std::function<FieldValue(const Joystick&)>([](const Joystick& j) { return FieldValue(j.vertical()); }));
 }
 
 RectTransform* Joystick::backgroundRect() const {

@@ -22,8 +22,15 @@ public:
 
     Joystick() = default;
     Joystick(const Joystick& o)
-        : ComponentT(o), handleRange(o.handleRange), deadZone(o.deadZone), axisOptions(o.axisOptions), snapX(o.snapX),
-          snapY(o.snapY), keyboardControl(o.keyboardControl), background(o.background), handle(o.handle) {}
+        : ComponentT(o),
+          handleRange(o.handleRange),
+          deadZone(o.deadZone),
+          axisOptions(o.axisOptions),
+          snapX(o.snapX),
+          snapY(o.snapY),
+          keyboardControl(o.keyboardControl),
+          background(o.background),
+          handle(o.handle) {}
 
     float handleRange = 1.f;  // how far the handle goes, in background radii
     float deadZone = 0.f;     // offsets shorter than this (in radii) read 0

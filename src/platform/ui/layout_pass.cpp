@@ -28,7 +28,8 @@ void placeCanvasTransform(Object& o, glm::vec2 screen, float scale) {
     Transform& t = o.transform();
     const glm::vec3 want(screen.x * 0.5f, screen.y * 0.5f, 0.f);
     const glm::vec3 at = t.position();
-    if (std::abs(at.x - want.x) > 1e-4f || std::abs(at.y - want.y) > 1e-4f || std::abs(at.z) > 1e-4f) t.setPosition(want);
+    if (std::abs(at.x - want.x) > 1e-4f || std::abs(at.y - want.y) > 1e-4f || std::abs(at.z) > 1e-4f)
+        t.setPosition(want);
     const glm::quat r = t.rotation();
     if (std::abs(std::abs(r.w) - 1.f) > 1e-6f) t.setRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
     glm::vec3 parentScale(1.f);
@@ -298,23 +299,28 @@ LayoutPass::Sizes LayoutPass::gridSizes(const Node& n, int axis) const {
     const int count = layoutChildCount(n);
     const int fixed = std::max(1, g.constraintCount);
     using C = GridLayoutGroup::Constraint;
-    auto ceilDiv = [](int a, int b) { return static_cast<int>(std::ceil(static_cast<float>(a) / static_cast<float>(b) - 0.001f)); };
+    auto ceilDiv = [](int a, int b) {
+        return static_cast<int>(std::ceil(static_cast<float>(a) / static_cast<float>(b) - 0.001f));
+    };
     if (axis == 0) {
         int minCols = 1, prefCols = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         if (g.constraint == C::FixedColumnCount) minCols = prefCols = fixed;
         if (g.constraint == C::FixedRowCount) minCols = prefCols = ceilDiv(count, fixed);
         const float pad = g.padding.horizontal();
-        auto w = [&](int cols) { return std::max(pad, pad + (g.cellSize.x + g.spacing.x) * static_cast<float>(cols) - g.spacing.x); };
+        auto w = [&](int cols) {
+            return std::max(pad, pad + (g.cellSize.x + g.spacing.x) * static_cast<float>(cols) - g.spacing.x);
+        };
         return {w(minCols), w(prefCols), 0};
     }
     int rows;
-    if (g.constraint == C::FixedColumnCount)
-        rows = ceilDiv(count, fixed);
-    else if (g.constraint == C::FixedRowCount)
-        rows = fixed;
+    if (g.constraint == C::FixedColumnCount) rows = ceilDiv(count, fixed);
+    else if (g.constraint == C::FixedRowCount) rows = fixed;
     else {
         const float step = g.cellSize.x + g.spacing.x;
-        const int cols = step > 0 ? std::max(1, static_cast<int>(std::floor((n.size[0] - g.padding.horizontal() + g.spacing.x + 0.001f) / step))) : 1;
+        const int cols =
+            step > 0 ? std::max(1, static_cast<int>(
+                                       std::floor((n.size[0] - g.padding.horizontal() + g.spacing.x + 0.001f) / step)))
+                     : 1;
         rows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(cols)));
     }
     const float pad = g.padding.vertical();
@@ -378,7 +384,9 @@ void LayoutPass::setLineChildren(Node& n, int axis) {
     const bool expand = axis == 0 ? g.childForceExpandWidth : g.childForceExpandHeight;
     const float align = alignmentOn(g.childAlignment, axis);
     const bool across = g.isVertical() != (axis == 1);
-    auto startOffset = [&](float requiredWithoutPadding) { return padStart + (size - requiredWithoutPadding - pad) * align; };
+    auto startOffset = [&](float requiredWithoutPadding) {
+        return padStart + (size - requiredWithoutPadding - pad) * align;
+    };
     auto place = [&](Node& c, float pos, float childSize) {
         RectTransform& r = *c.rt;
         if (control) {
@@ -403,13 +411,12 @@ void LayoutPass::setLineChildren(Node& n, int axis) {
     float perFlexible = 0;
     const float surplus = size - total.preferred;
     if (surplus > 0) {
-        if (total.flexible == 0)
-            pos = startOffset(total.preferred - pad);
-        else
-            perFlexible = surplus / total.flexible;
+        if (total.flexible == 0) pos = startOffset(total.preferred - pad);
+        else perFlexible = surplus / total.flexible;
     }
     float minMaxLerp = 0;
-    if (total.min != total.preferred) minMaxLerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.f, 1.f);
+    if (total.min != total.preferred)
+        minMaxLerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.f, 1.f);
     forLayoutChildren(n, [&](Node& c) {
         float mn, pf, fx;
         childSizes(c, axis, control, expand, mn, pf, fx);
@@ -462,10 +469,12 @@ void LayoutPass::setGridChildren(Node& n, int axis) {
         actualY = std::clamp(cellsY, 1, count);
         actualX = std::clamp(cellsX, 1, ceilDiv(count, perLine));
     }
-    const glm::vec2 required(static_cast<float>(actualX) * g.cellSize.x + static_cast<float>(actualX - 1) * g.spacing.x,
-                             static_cast<float>(actualY) * g.cellSize.y + static_cast<float>(actualY - 1) * g.spacing.y);
-    const glm::vec2 start(g.padding.left + (n.size[0] - required.x - g.padding.horizontal()) * alignmentOn(g.childAlignment, 0),
-                          g.padding.top + (n.size[1] - required.y - g.padding.vertical()) * alignmentOn(g.childAlignment, 1));
+    const glm::vec2 required(
+        static_cast<float>(actualX) * g.cellSize.x + static_cast<float>(actualX - 1) * g.spacing.x,
+        static_cast<float>(actualY) * g.cellSize.y + static_cast<float>(actualY - 1) * g.spacing.y);
+    const glm::vec2 start(
+        g.padding.left + (n.size[0] - required.x - g.padding.horizontal()) * alignmentOn(g.childAlignment, 0),
+        g.padding.top + (n.size[1] - required.y - g.padding.vertical()) * alignmentOn(g.childAlignment, 1));
     int i = 0;
     forLayoutChildren(n, [&](Node& c) {
         int x, y;
@@ -497,7 +506,8 @@ void LayoutPass::setAlong(int axis, glm::vec2 canvasSize) {
             if (n.fitter) {
                 const auto fit = n.fitter->fit(axis);
                 if (fit != ContentSizeFitter::Fit::Unconstrained) {
-                    const float want = fit == ContentSizeFitter::Fit::MinSize ? n.sizes[axis].min : n.sizes[axis].preferred;
+                    const float want =
+                        fit == ContentSizeFitter::Fit::MinSize ? n.sizes[axis].min : n.sizes[axis].preferred;
                     RectTransform& r = *n.rt;
                     r.sizeDelta_[axis] = want - parentSize * (r.anchorMax_[axis] - r.anchorMin_[axis]);
                     r.driven_ = true;
@@ -505,10 +515,8 @@ void LayoutPass::setAlong(int axis, glm::vec2 canvasSize) {
             }
             n.size[axis] = n.rt->sizeAlong(axis, parentSize);
         }
-        if (n.line)
-            setLineChildren(n, axis);
-        else if (n.grid)
-            setGridChildren(n, axis);
+        if (n.line) setLineChildren(n, axis);
+        else if (n.grid) setGridChildren(n, axis);
     }
 }
 

@@ -57,7 +57,7 @@ private:
         glm::vec2 spriteSize{0.f};
         int imageType = 0;
         std::array<float, 20> settings{};  // group, fitter and element settings
-        unsigned flags = 0;                 // active, ignoring layout, and which parts are enabled
+        unsigned flags = 0;                // active, ignoring layout, and which parts are enabled
         bool reanchor = false;
         bool operator==(const Inputs&) const = default;
     };

@@ -15,12 +15,12 @@ class EventSystem;
 enum class PointerButton { Left, Right, Middle };
 
 struct PointerEvent {
-    int pointerId = -1;             // the mouse is -1, fingers are 0, 1, ...
+    int pointerId = -1;  // the mouse is -1, fingers are 0, 1, ...
     PointerButton button = PointerButton::Left;
-    glm::vec2 position{0.f};        // screen pixels, origin bottom left
-    glm::vec2 delta{0.f};           // movement since the pointer's previous event
-    glm::vec2 pressPosition{0.f};   // where the press went down
-    glm::vec2 scrollDelta{0.f};     // scroll events: wheel steps
+    glm::vec2 position{0.f};       // screen pixels, origin bottom left
+    glm::vec2 delta{0.f};          // movement since the pointer's previous event
+    glm::vec2 pressPosition{0.f};  // where the press went down
+    glm::vec2 scrollDelta{0.f};    // scroll events: wheel steps
     bool dragging = false;
     Object* hitObject = nullptr;    // the topmost hit under the pointer (may be null)
     Object* pressObject = nullptr;  // the object that took the press

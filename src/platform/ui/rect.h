@@ -17,7 +17,9 @@ struct Rect {
     float width() const { return size.x; }
     float height() const { return size.y; }
     // Edges count as inside, so a rect is hit on its border too.
-    bool contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+    bool contains(glm::vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
     Rect intersect(const Rect& o) const {
         const glm::vec2 lo = glm::max(min, o.min);
         const glm::vec2 hi = glm::max(lo, glm::min(max(), o.max()));

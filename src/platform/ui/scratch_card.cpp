@@ -10,7 +10,8 @@
 namespace rv {
 
 void ScratchCard::describe(TypeBuilder<ScratchCard>& b) {
-    b.field("progress", std::function<FieldValue(const ScratchCard&)>([](const ScratchCard& s) { return FieldValue(s.progress()); }));
+    b.field("progress", std::function<FieldValue(const ScratchCard&)>(
+                            [](const ScratchCard& s) { return FieldValue(s.progress()); }));
     b.field("inputEnabled", &ScratchCard::inputEnabled_);
 }
 
@@ -65,10 +66,8 @@ ScratchCard::Stroke* ScratchCard::stroke(int id) {
 }
 
 void ScratchCard::onScratchBegin(int id, glm::vec2 p) {
-    if (Stroke* s = stroke(id))
-        s->last = p;
-    else
-        strokes_.push_back({id, p});
+    if (Stroke* s = stroke(id)) s->last = p;
+    else strokes_.push_back({id, p});
     if (canScratch()) scratch(p, p);
 }
 

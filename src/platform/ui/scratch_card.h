@@ -25,8 +25,13 @@ class ScratchCard : public ComponentT<ScratchCard, Graphic> {
 public:
     ScratchCard() { raycastTarget = false; }
     ScratchCard(const ScratchCard& o)
-        : ComponentT(o), dirt(o.dirt), brushRadius(o.brushRadius), mask_(o.mask_), inputEnabled_(o.inputEnabled_),
-          onProgress_(o.onProgress_), reported_(o.reported_) {}
+        : ComponentT(o),
+          dirt(o.dirt),
+          brushRadius(o.brushRadius),
+          mask_(o.mask_),
+          inputEnabled_(o.inputEnabled_),
+          onProgress_(o.onProgress_),
+          reported_(o.reported_) {}
 
     std::shared_ptr<Sprite> dirt;
     float brushRadius = 16.f;  // in mask cells

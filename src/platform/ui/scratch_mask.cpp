@@ -35,8 +35,10 @@ int ScratchMask::eraseStroke(glm::vec2 a, glm::vec2 b, float radius) {
     if (!(radius > 0) || !std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
         return 0;
     const glm::vec2 lo = glm::min(a, b) - glm::vec2(radius), hi = glm::max(a, b) + glm::vec2(radius);
-    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x))), x1 = std::min(width_ - 1, static_cast<int>(std::ceil(hi.x)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y))), y1 = std::min(height_ - 1, static_cast<int>(std::ceil(hi.y)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x))),
+              x1 = std::min(width_ - 1, static_cast<int>(std::ceil(hi.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y))),
+              y1 = std::min(height_ - 1, static_cast<int>(std::ceil(hi.y)));
     if (x0 > x1 || y0 > y1) return 0;
     const glm::vec2 ab = b - a;
     const float len2 = ab.x * ab.x + ab.y * ab.y;

@@ -81,19 +81,15 @@ glm::vec2 ScrollRect::calculateOffset(glm::vec2 delta) const {
     if (horizontal) {
         const float minOffset = view.min.x - (cont.min.x + delta.x);
         const float maxOffset = view.max.x - (cont.max.x + delta.x);
-        if (minOffset < -0.001f)
-            offset.x = minOffset;
-        else if (maxOffset > 0.001f)
-            offset.x = maxOffset;
+        if (minOffset < -0.001f) offset.x = minOffset;
+        else if (maxOffset > 0.001f) offset.x = maxOffset;
     }
     if (vertical) {
         // Top first: a list shorter than its view sticks to the top.
         const float minOffset = view.min.y - (cont.min.y + delta.y);
         const float maxOffset = view.max.y - (cont.max.y + delta.y);
-        if (maxOffset > 0.001f)
-            offset.y = maxOffset;
-        else if (minOffset < -0.001f)
-            offset.y = minOffset;
+        if (maxOffset > 0.001f) offset.y = maxOffset;
+        else if (minOffset < -0.001f) offset.y = minOffset;
     }
     return offset;
 }

@@ -22,7 +22,8 @@ void Scrollbar::setValueWithoutNotify(float v) { set(v, false); }
 
 void Scrollbar::set(float v, bool notify) {
     v = std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f);
-    if (numberOfSteps > 1) v = std::round(v * static_cast<float>(numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
+    if (numberOfSteps > 1)
+        v = std::round(v * static_cast<float>(numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
     if (v == value_) return;
     value_ = v;
     updateVisuals();

@@ -23,10 +23,10 @@ public:
     int numberOfSteps = 0;  // > 1: the value snaps to that many steps
 
     float value() const { return value_; }
-    void setValue(float v);               // listeners get the new value
+    void setValue(float v);  // listeners get the new value
     void setValueWithoutNotify(float v);
     float size() const { return size_; }
-    void setSize(float s);                // clamped to [0, 1]
+    void setSize(float s);  // clamped to [0, 1]
     UiEvent& onValueChanged() { return onValueChanged_; }
 
     int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }

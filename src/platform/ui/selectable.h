@@ -60,7 +60,10 @@ protected:
     Selectable() = default;
     // Copies the settings, not the pointer state.
     Selectable(const Selectable& o)
-        : Component(o), targetGraphic(o.targetGraphic), transition(o.transition), colors(o.colors),
+        : Component(o),
+          targetGraphic(o.targetGraphic),
+          transition(o.transition),
+          colors(o.colors),
           interactable_(o.interactable_) {}
 
 private:

@@ -17,9 +17,9 @@ public:
     bool bold = false;
     float lineSpacing = 1.f;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;         // break lines at the rect's width (else they run past it)
-    bool truncate = false;    // drop lines below the rect (else they run past it)
-    bool bestFit = false;     // the largest size in [minSize, maxSize] that fits the rect
+    bool wrap = true;       // break lines at the rect's width (else they run past it)
+    bool truncate = false;  // drop lines below the rect (else they run past it)
+    bool bestFit = false;   // the largest size in [minSize, maxSize] that fits the rect
     int minSize = 10;
     int maxSize = 40;
 

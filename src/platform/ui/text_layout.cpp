@@ -82,10 +82,8 @@ std::vector<std::string> breakLines(std::string_view text, float fontSize, bool 
         size_t nl = text.find('\n', start);
         std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
-        if (wrap)
-            wrapParagraph(para, fontSize, bold, std::max(maxWidth, 0.f), m, lines);
-        else
-            lines.emplace_back(para);
+        if (wrap) wrapParagraph(para, fontSize, bold, std::max(maxWidth, 0.f), m, lines);
+        else lines.emplace_back(para);
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
@@ -94,7 +92,8 @@ std::vector<std::string> breakLines(std::string_view text, float fontSize, bool 
 
 namespace {
 
-TextLayout layoutAtSize(std::string_view text, const TextSettings& s, float size, glm::vec2 rect, const TextMeasurer& m) {
+TextLayout layoutAtSize(std::string_view text, const TextSettings& s, float size, glm::vec2 rect,
+                        const TextMeasurer& m) {
     TextLayout out;
     out.fontSize = size;
     out.lineHeight = m.lineHeight(size) * s.lineSpacing;
@@ -129,10 +128,8 @@ TextLayout layoutText(std::string_view text, const TextSettings& s, glm::vec2 re
         } else {
             while (lo < hi) {  // the largest size that fits
                 const int mid = (lo + hi + 1) / 2;
-                if (fitsRect(text, s, mid, rect, m))
-                    lo = mid;
-                else
-                    hi = mid - 1;
+                if (fitsRect(text, s, mid, rect, m)) lo = mid;
+                else hi = mid - 1;
             }
         }
         size = static_cast<float>(hi);

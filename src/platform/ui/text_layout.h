@@ -26,7 +26,17 @@ public:
     static const EstimateTextMeasurer& instance();
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 // Horizontal and vertical fractions of an anchor: left/bottom 0, center 0.5, right/top 1.
 glm::vec2 anchorFractions(TextAnchor a);
 
@@ -49,7 +59,7 @@ struct TextLayout {
     std::vector<std::string> lines;
     std::vector<glm::vec2> lineOrigins;  // each line's left end and top
     std::vector<float> lineWidths;
-    glm::vec2 size{0.f};   // width of the widest line, height of all lines
+    glm::vec2 size{0.f};  // width of the widest line, height of all lines
 };
 
 TextLayout layoutText(std::string_view text, const TextSettings& s, glm::vec2 rectSize, const TextMeasurer& m);

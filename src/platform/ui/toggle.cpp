@@ -49,10 +49,8 @@ void Toggle::set(bool on, bool notify) {
 void Toggle::showCheckMark() {
     Graphic* g = graphic.get();
     if (!g) return;
-    if (&g->object() == &object())
-        g->setEnabled(isOn_);
-    else
-        g->object().setActive(isOn_);
+    if (&g->object() == &object()) g->setEnabled(isOn_);
+    else g->object().setActive(isOn_);
 }
 
 void Toggle::onPointerClick(const PointerEvent& e) {
@@ -86,9 +84,9 @@ void ToggleGroup::add(Toggle& t) {
 }
 
 void ToggleGroup::remove(Toggle& t) {
-    members_.erase(std::remove_if(members_.begin(), members_.end(),
-                                  [&](const Ref<Toggle>& r) { return !r || r.get() == &t; }),
-                   members_.end());
+    members_.erase(
+        std::remove_if(members_.begin(), members_.end(), [&](const Ref<Toggle>& r) { return !r || r.get() == &t; }),
+        members_.end());
 }
 
 void ToggleGroup::notifyToggleOn(Toggle& on, bool notify) {

@@ -9,7 +9,8 @@
 
 namespace rv {
 
-UiSystem::UiSystem(Engine& engine, Input& input, EventSystem& events) : engine_(engine), input_(input), events_(events) {}
+UiSystem::UiSystem(Engine& engine, Input& input, EventSystem& events)
+    : engine_(engine), input_(input), events_(events) {}
 
 void UiSystem::setScreenSize(int width, int height) {
     screen_ = glm::vec2(static_cast<float>(width > 0 ? width : 1), static_cast<float>(height > 0 ? height : 1));
@@ -88,7 +89,8 @@ void UiSystem::sceneUnloading(Engine&) {
     pass_.forgetAll();
 }
 
-UiRuntime::UiRuntime(Engine& engine, int w, int h) : engine_(engine), events_(engine), system_(engine, input_, events_) {
+UiRuntime::UiRuntime(Engine& engine, int w, int h)
+    : engine_(engine), events_(engine), system_(engine, input_, events_) {
     system_.setScreenSize(w, h);
     engine.provide<Input>(&input_);
     engine.provide<EventSystem>(&events_);

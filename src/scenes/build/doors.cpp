@@ -36,7 +36,7 @@ constexpr float kFloorGap = 0.008f;
 constexpr float kLeafRecess = 0.005f;  // the leaf's room face behind the wall face
 constexpr float kHandleHeight = 1.0f;
 constexpr float kHandleFromEdge = 0.07f;
-constexpr float kStopWidth = 0.015f;      // from the jamb's face, over the leaf's edge
+constexpr float kStopWidth = 0.015f;  // from the jamb's face, over the leaf's edge
 constexpr float kStopDepth = 0.013f;
 constexpr float kStopClearance = 0.001f;  // between the stop and the shut leaf
 
@@ -49,7 +49,8 @@ glm::vec3 toFrame(float s, glm::vec3 p) { return {s * p.x, s * p.y, -s * p.z}; }
 
 // The jamb linings of both halves of the reveal, the threshold across them, and the stops on
 // the far side of the shut leaf, in the frame's space.
-Model frameModel(const Primitives& prims, const WallFrame& f, house::Span span, float top, const glm::mat4& roomToFrame) {
+Model frameModel(const Primitives& prims, const WallFrame& f, house::Span span, float top,
+                 const glm::mat4& roomToFrame) {
     Parts p(prims);
     p.setFrame(roomToFrame);
     auto add = [&](Slot slot, float a0, float a1, float y0, float y1, float d0, float d1, unsigned faces) {
@@ -131,8 +132,7 @@ void buildDoor(BuildContext& ctx, const house::Room& room, const house::Opening&
     // Its own model: the threshold's texture runs in house space, as the floors' does.
     const house::FloorRect& fr = room.floor;
     std::string key = "door frame";
-    for (float v : {fr.x, fr.z, fr.width, fr.depth, span.from, span.to, top, static_cast<float>(o.place.side), s})
-    {
+    for (float v : {fr.x, fr.z, fr.width, fr.depth, span.from, span.to, top, static_cast<float>(o.place.side), s}) {
         key += ' ';
         key += std::to_string(v);
     }

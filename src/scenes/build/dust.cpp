@@ -36,29 +36,30 @@ struct Top {
 std::vector<Top> topsOf(FurnitureKind kind, glm::vec3 s) {
     const float w = s.x, h = s.y, d = s.z, hd = d * 0.5f;
     switch (kind) {
-    case FurnitureKind::Table:
-    case FurnitureKind::CoffeeTable:
-    case FurnitureKind::Desk:
-    case FurnitureKind::Nightstand:
-    case FurnitureKind::Dresser:
-    case FurnitureKind::Cabinet:
-    case FurnitureKind::KitchenCounter:
-    case FurnitureKind::Bookcase:
-    case FurnitureKind::Shelf:
-        if (h > kHighestTop) return {};
-        return {{{0, h, 0}, {w - 0.02f, d - 0.02f}}};
-    case FurnitureKind::TvStand: return {{{0, std::min(0.5f, h * 0.45f), -0.01f}, {w - 0.02f, d - 0.04f}}};
-    case FurnitureKind::Sofa:
-    case FurnitureKind::Armchair: {
-        // As the sofa maker lays out its seat, arms and back.
-        const float seat = std::min(0.44f, h * 0.52f), arm = std::min(0.17f, w * 0.16f), back = std::min(0.22f, d * 0.25f);
-        const float inner = w - 2 * arm, seatFrom = -hd + back + 0.14f, seatTo = hd - 0.05f;
-        std::vector<Top> out;
-        if (seatTo > seatFrom) out.push_back({{0, seat, (seatFrom + seatTo) * 0.5f}, {inner, seatTo - seatFrom}});
-        out.push_back({{0, h - 0.06f + back * 0.5f, -hd + back * 0.5f}, {inner, back * 0.3f}});
-        return out;
-    }
-    default: return {};
+        case FurnitureKind::Table:
+        case FurnitureKind::CoffeeTable:
+        case FurnitureKind::Desk:
+        case FurnitureKind::Nightstand:
+        case FurnitureKind::Dresser:
+        case FurnitureKind::Cabinet:
+        case FurnitureKind::KitchenCounter:
+        case FurnitureKind::Bookcase:
+        case FurnitureKind::Shelf:
+            if (h > kHighestTop) return {};
+            return {{{0, h, 0}, {w - 0.02f, d - 0.02f}}};
+        case FurnitureKind::TvStand: return {{{0, std::min(0.5f, h * 0.45f), -0.01f}, {w - 0.02f, d - 0.04f}}};
+        case FurnitureKind::Sofa:
+        case FurnitureKind::Armchair: {
+            // As the sofa maker lays out its seat, arms and back.
+            const float seat = std::min(0.44f, h * 0.52f), arm = std::min(0.17f, w * 0.16f),
+                        back = std::min(0.22f, d * 0.25f);
+            const float inner = w - 2 * arm, seatFrom = -hd + back + 0.14f, seatTo = hd - 0.05f;
+            std::vector<Top> out;
+            if (seatTo > seatFrom) out.push_back({{0, seat, (seatFrom + seatTo) * 0.5f}, {inner, seatTo - seatFrom}});
+            out.push_back({{0, h - 0.06f + back * 0.5f, -hd + back * 0.5f}, {inner, back * 0.3f}});
+            return out;
+        }
+        default: return {};
     }
 }
 

@@ -27,8 +27,7 @@ void legs(Parts& p, Slot slot, float w, float d, float inset, float thick, float
     for (float sx : {-1.f, 1.f})
         for (float sz : {-1.f, 1.f}) {
             const glm::vec3 c(sx * x, (y0 + y1) * 0.5f, sz * z);
-            if (round)
-                p.cylinder(slot, c, {thick, y1 - y0, thick});
+            if (round) p.cylinder(slot, c, {thick, y1 - y0, thick});
             else
                 p.box(slot, c - glm::vec3(thick * 0.5f, (y1 - y0) * 0.5f, thick * 0.5f),
                       c + glm::vec3(thick * 0.5f, (y1 - y0) * 0.5f, thick * 0.5f), AllFaces & ~NegY);
@@ -76,29 +75,29 @@ Model furnitureModel(const Primitives& prims, house::FurnitureKind kind, glm::ve
     namespace f = furniture;
     Parts p(prims);
     switch (kind) {
-    case K::Bed: f::bed(p, s); break;
-    case K::Nightstand: f::nightstand(p, s); break;
-    case K::Wardrobe: f::wardrobe(p, s); break;
-    case K::Dresser: f::dresser(p, s); break;
-    case K::Desk: f::desk(p, s); break;
-    case K::Chair: f::chair(p, s); break;
-    case K::Sofa: f::sofa(p, s, false); break;
-    case K::Armchair: f::sofa(p, s, true); break;
-    case K::CoffeeTable: f::coffeeTable(p, s); break;
-    case K::Table: f::table(p, s); break;
-    case K::TvStand: f::tvStand(p, s); break;
-    case K::Bookcase: f::bookcase(p, s, false); break;
-    case K::Shelf: f::bookcase(p, s, true); break;
-    case K::Cabinet: f::cabinet(p, s); break;
-    case K::KitchenCounter: f::kitchenCounter(p, s); break;
-    case K::Stove: f::stove(p, s); break;
-    case K::Fridge: f::fridge(p, s); break;
-    case K::Sink: f::sink(p, s); break;
-    case K::Bathtub: f::bathtub(p, s); break;
-    case K::Toilet: f::toilet(p, s); break;
-    case K::Plant: f::plant(p, s); break;
-    case K::Lamp: f::lamp(p, s); break;
-    case K::Rug: f::rug(p, s); break;
+        case K::Bed: f::bed(p, s); break;
+        case K::Nightstand: f::nightstand(p, s); break;
+        case K::Wardrobe: f::wardrobe(p, s); break;
+        case K::Dresser: f::dresser(p, s); break;
+        case K::Desk: f::desk(p, s); break;
+        case K::Chair: f::chair(p, s); break;
+        case K::Sofa: f::sofa(p, s, false); break;
+        case K::Armchair: f::sofa(p, s, true); break;
+        case K::CoffeeTable: f::coffeeTable(p, s); break;
+        case K::Table: f::table(p, s); break;
+        case K::TvStand: f::tvStand(p, s); break;
+        case K::Bookcase: f::bookcase(p, s, false); break;
+        case K::Shelf: f::bookcase(p, s, true); break;
+        case K::Cabinet: f::cabinet(p, s); break;
+        case K::KitchenCounter: f::kitchenCounter(p, s); break;
+        case K::Stove: f::stove(p, s); break;
+        case K::Fridge: f::fridge(p, s); break;
+        case K::Sink: f::sink(p, s); break;
+        case K::Bathtub: f::bathtub(p, s); break;
+        case K::Toilet: f::toilet(p, s); break;
+        case K::Plant: f::plant(p, s); break;
+        case K::Lamp: f::lamp(p, s); break;
+        case K::Rug: f::rug(p, s); break;
     }
     return p.build(std::string(house::kindName(kind)));
 }

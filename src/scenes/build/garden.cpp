@@ -14,9 +14,9 @@
 namespace rv::scenes::build {
 namespace {
 
-constexpr float kYard = 5.5f;       // from the house's walls to the fence
+constexpr float kYard = 5.5f;  // from the house's walls to the fence
 constexpr float kFenceHeight = 0.95f;
-constexpr float kStreet = 9.f;      // from the fence to the fronts of the neighbours' houses
+constexpr float kStreet = 9.f;  // from the fence to the fronts of the neighbours' houses
 
 // A fixed spread of numbers in [0, 1) (the garden looks the same on every start).
 float spread(int i, int salt) {
@@ -53,7 +53,8 @@ void fenceRun(Parts& p, glm::vec2 a, glm::vec2 b, float gapFrom = -1, float gapT
     auto inGap = [&](float s0, float s1) { return gapTo > gapFrom && s1 > gapFrom && s0 < gapTo; };
     auto piece = [&](Slot slot, float s0, float s1, float y0, float y1, float thick) {
         const glm::vec2 p0 = at(s0), p1 = at(s1);
-        glm::vec3 lo(std::min(p0.x, p1.x), y0, std::min(p0.y, p1.y)), hi(std::max(p0.x, p1.x), y1, std::max(p0.y, p1.y));
+        glm::vec3 lo(std::min(p0.x, p1.x), y0, std::min(p0.y, p1.y)),
+            hi(std::max(p0.x, p1.x), y1, std::max(p0.y, p1.y));
         if (alongX) lo.z -= thick, hi.z += thick;
         else lo.x -= thick, hi.x += thick;
         p.box(slot, lo, hi, AllFaces & ~NegY);
@@ -108,12 +109,14 @@ Model neighbourModel(const Primitives& prims, Slot walls, Slot roof) {
         for (float x : {-2.6f, 0.f, 2.6f})
             for (float y : {1.3f, 3.7f}) {
                 if (face < 0 && x == 0.f && y < 2.f) {
-                    p.box(Slot::NeighbourDoor, {x - 0.5f, 0, std::min(z, z - face * 0.02f)}, {x + 0.5f, 2.1f, std::max(z, z - face * 0.02f)});
+                    p.box(Slot::NeighbourDoor, {x - 0.5f, 0, std::min(z, z - face * 0.02f)},
+                          {x + 0.5f, 2.1f, std::max(z, z - face * 0.02f)});
                     continue;
                 }
                 p.box(Slot::NeighbourWindow, {x - 0.6f, y - 0.6f, std::min(z, z - face * 0.02f)},
                       {x + 0.6f, y + 0.6f, std::max(z, z - face * 0.02f)});
-                p.box(Slot::Fence, {x - 0.7f, y - 0.72f, std::min(z, z + face * 0.08f)}, {x + 0.7f, y - 0.6f, std::max(z, z + face * 0.08f)});
+                p.box(Slot::Fence, {x - 0.7f, y - 0.72f, std::min(z, z + face * 0.08f)},
+                      {x + 0.7f, y - 0.6f, std::max(z, z + face * 0.08f)});
             }
     }
     return p.build("Neighbour house");
@@ -137,7 +140,8 @@ void buildGarden(BuildContext& ctx, Object& root) {
     Object& garden = ctx.object("Garden", root, Layers::Default);
     garden.setStatic(true);
     garden.addComponent<RenderCell>().outside = true;  // seen only through openings to the outside
-    auto place = [&](const std::string& name, const Model& m, glm::vec3 pos, float yaw, float scale, bool casts = true) {
+    auto place = [&](const std::string& name, const Model& m, glm::vec3 pos, float yaw, float scale,
+                     bool casts = true) {
         Object& o = ctx.object(name, garden, Layers::Default);
         o.setStatic(true);
         o.transform().setLocalPosition(pos);
@@ -160,7 +164,8 @@ void buildGarden(BuildContext& ctx, Object& root) {
     fenceObject.setStatic(true);
     ctx.draw(fenceObject, fence.build("Fence"), {});
     Parts path = ctx.parts();
-    path.quad(Slot::Path, {plan.midX() - 0.6f, -0.02f, z0 - kStreet + 1.f}, {1.2f, 0, 0}, {0, 0, plan.minZ - z0 + kStreet - 1.f});
+    path.quad(Slot::Path, {plan.midX() - 0.6f, -0.02f, z0 - kStreet + 1.f}, {1.2f, 0, 0},
+              {0, 0, plan.minZ - z0 + kStreet - 1.f});
     path.quad(Slot::Path, {x0 - 30.f, -0.015f, z0 - kStreet + 1.f}, {x1 - x0 + 60.f, 0, 0}, {0, 0, 2.4f});
     Object& pathObject = ctx.object("Path", garden, Layers::Default);
     pathObject.setStatic(true);
@@ -170,8 +175,8 @@ void buildGarden(BuildContext& ctx, Object& root) {
     // Trees inside the fence, in the yard's corners and along its sides, and more beyond it.
     const Model& tree = ctx.model("garden tree", [&] { return treeModel(ctx.prims, 0); });
     const Model& fir = ctx.model("garden fir", [&] { return treeModel(ctx.prims, 1); });
-    const glm::vec2 yard[] = {{x0 + 2.2f, z0 + 2.f}, {x1 - 2.f, z1 - 2.2f}, {x0 + 2.f, z1 - 2.f}, {x1 - 2.4f, z0 + 2.4f},
-                              {plan.midX() + 3.f, z1 - 1.8f}, {x0 + 1.8f, plan.midZ()}};
+    const glm::vec2 yard[] = {{x0 + 2.2f, z0 + 2.f},  {x1 - 2.f, z1 - 2.2f},          {x0 + 2.f, z1 - 2.f},
+                              {x1 - 2.4f, z0 + 2.4f}, {plan.midX() + 3.f, z1 - 1.8f}, {x0 + 1.8f, plan.midZ()}};
     int n = 0;
     for (glm::vec2 t : yard) {
         const bool isFir = n % 3 == 2;
@@ -180,7 +185,8 @@ void buildGarden(BuildContext& ctx, Object& root) {
     }
     for (int i = 0; i < 12; ++i) {  // a ring of trees behind the fence and the neighbours
         const float a = 6.2832f * (static_cast<float>(i) + 0.5f * spread(i, 4)) / 12.f;
-        const float rx = (x1 - x0) * 0.5f + 10.f + 8.f * spread(i, 5), rz = (z1 - z0) * 0.5f + 10.f + 8.f * spread(i, 6);
+        const float rx = (x1 - x0) * 0.5f + 10.f + 8.f * spread(i, 5),
+                    rz = (z1 - z0) * 0.5f + 10.f + 8.f * spread(i, 6);
         const glm::vec3 pos(plan.midX() + std::cos(a) * rx, 0, plan.midZ() + std::sin(a) * rz);
         if (pos.z < z0 - kStreet + 4.f && pos.z > z0 - kStreet - 2.f) continue;  // the street stays clear
         place("Tree", i % 2 ? fir : tree, pos, 360.f * spread(i, 8), 1.1f + 0.5f * spread(i, 9));
@@ -199,8 +205,9 @@ void buildGarden(BuildContext& ctx, Object& root) {
     int k = 0;
     auto neighbour = [&](glm::vec3 pos, float yaw) {
         const Slot w = walls[k % 3], r = roofs[(k / 2) % 2];
-        const Model& m = ctx.model("neighbour " + std::to_string(static_cast<int>(w)) + " " + std::to_string(static_cast<int>(r)),
-                                   [&] { return neighbourModel(ctx.prims, w, r); });
+        const Model& m =
+            ctx.model("neighbour " + std::to_string(static_cast<int>(w)) + " " + std::to_string(static_cast<int>(r)),
+                      [&] { return neighbourModel(ctx.prims, w, r); });
         place("Neighbour", m, pos, yaw, 1.f);
         ++k;
     };

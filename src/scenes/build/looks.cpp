@@ -153,100 +153,100 @@ std::shared_ptr<Material> Looks::slot(Slot s, const LookContext& ctx) {
     const glm::vec4 c = piece.colour;
     auto tinted = [&](glm::vec4 colour) { return surface({piece.texture, colour}); };
     switch (s) {
-    case Slot::Floor: return ctx.room ? surface(ctx.room->floorLook) : surface(scheme.floor);
-    case Slot::Wall: return ctx.room ? surface(ctx.room->wallLook) : surface(scheme.wall);
-    case Slot::Exterior: return surface({"Textures/Plaster", kExterior});
-    case Slot::WallTop: return plain(kWallTop);
-    case Slot::Trim: return plain(scheme.trim);
-    case Slot::Cornice: return surface({"", lighter(scheme.ceiling.colour, 0.3f)}, 0.f, kCeilingGlow);
-    case Slot::Ceiling: return surface(scheme.ceiling, 0.f, kCeilingGlow);
-    case Slot::Door: return surface(scheme.door);
-    case Slot::DoorPanel: return surface({scheme.door.texture, lighter(scheme.door.colour, 0.1f)});
-    case Slot::ExteriorTrim: return plain(kExteriorTrim);
-    case Slot::Grass: return surface({"Textures/Grass", kGrass});
-    case Slot::LampRim: return plain(kLampRim);
-    case Slot::Glass:
-        return cached("glass", [&] {
-            auto m = Material::make("Glass", kGlass, RenderMode::Transparent);
-            m->setMainTexture(texture("Textures/Glass"));
-            return m;
-        });
-    case Slot::LampGlow:
-    case Slot::Bulb:
-        return cached("glow", [&] {
-            auto m = Material::make("Lamp", kGlow);
-            m->lit = false;
-            return m;
-        });
-    case Slot::Shade:
-        return cached("shade|" + colourKey(c), [&] {
-            auto m = Material::make("Shade", c);
-            m->emission = glm::vec3(c) * 0.3f;
-            return m;
-        });
-    case Slot::Screen:
-        return cached("screen", [&] {
-            auto m = Material::make("Screen", kScreen);
-            m->emission = {0.03f, 0.05f, 0.09f};
-            return m;
-        });
-    case Slot::Look: return surface(piece);
-    case Slot::LookDark: return tinted(darker(c, 0.28f));
-    case Slot::LookLight: return tinted(lighter(c, 0.22f));
-    case Slot::Wood: return surface({"Textures/Wood", kWood});
-    case Slot::WoodDark: return surface({"Textures/Wood", kWoodDark});
-    case Slot::Linen: return surface({"Textures/Fabric", kLinen});
-    case Slot::Pillow: return plain(kPillow);
-    case Slot::Cushion: return surface({"Textures/Fabric", accentFor(c)});
-    case Slot::Metal: return plain(kMetal);
-    case Slot::Chrome: return plain(kChrome);
-    case Slot::Black: return plain(kBlack);
-    case Slot::Porcelain: return plain(kPorcelain);
-    case Slot::Steel: return plain(kSteel);
-    case Slot::Counter: return surface({"Textures/Plaster", kCounter}, 1.f);
-    case Slot::Terracotta: return plain(kTerracotta);
-    case Slot::Soil: return plain(kSoil);
-    case Slot::LeafDark: return plain(darker(c, 0.25f));
-    case Slot::LeafLight: return plain(lighter(c, 0.2f));
-    case Slot::BookRed: return plain(rgb(0xD2563F));
-    case Slot::BookBlue: return plain(rgb(0x3F7CC9));
-    case Slot::BookYellow: return plain(rgb(0xF2C14E));
-    case Slot::BookGreen: return plain(rgb(0x5BAA5E));
-    case Slot::BookCream: return plain(rgb(0xEFE6D0));
-    case Slot::BookPurple: return plain(rgb(0x8E6BB5));
-    case Slot::TrashBag:
-        return cached("trashbag", [&] {
-            auto m = Material::make("TrashBag", glm::vec4(1.f));
-            m->setMainTexture(texture("Textures/TrashBag"));
-            m->textureScale = {2.f, 1.f};
-            return m;
-        });
-    case Slot::TrashTie: return plain(kTie);
-    case Slot::Fence: return surface({"Textures/Wood", rgb(0xF4F0E6)});
-    case Slot::Bark: return surface({"Textures/Wood", rgb(0x7A5436)});
-    case Slot::Foliage: return plain(rgb(0x5E9E45));
-    case Slot::FoliageDark: return plain(rgb(0x3F7F3A));
-    case Slot::Hedge: return surface({"Textures/Grass", rgb(0x4C8A3E)}, 0.6f);
-    case Slot::Path: return surface({"Textures/Plaster", rgb(0xCFC3AE)}, 1.2f);
-    case Slot::Neighbour: return surface({"Textures/Plaster", rgb(0xE8D8BE)});
-    case Slot::NeighbourAlt: return surface({"Textures/Plaster", rgb(0xBFD5E2)});
-    case Slot::NeighbourWarm: return surface({"Textures/Plaster", rgb(0xF0C9A8)});
-    case Slot::Roof: return plain(rgb(0xB5523B));
-    case Slot::RoofDark: return plain(rgb(0x5F6B7A));
-    case Slot::NeighbourWindow:
-        return cached("neighbourWindow", [&] {
-            auto m = Material::make("NeighbourWindow", rgb(0x9EC4DE));
-            m->emission = {0.05f, 0.08f, 0.1f};
-            return m;
-        });
-    case Slot::NeighbourDoor: return plain(rgb(0x6D4A33));
-    case Slot::Cloud:
-        return cached("cloud", [&] {
-            // Clouds are not shaded by the sun's angle: a soft white, a touch brighter below the sun.
-            auto m = Material::make("Cloud", {0.97f, 0.98f, 1.f, 1.f});
-            m->lit = false;
-            return m;
-        });
+        case Slot::Floor: return ctx.room ? surface(ctx.room->floorLook) : surface(scheme.floor);
+        case Slot::Wall: return ctx.room ? surface(ctx.room->wallLook) : surface(scheme.wall);
+        case Slot::Exterior: return surface({"Textures/Plaster", kExterior});
+        case Slot::WallTop: return plain(kWallTop);
+        case Slot::Trim: return plain(scheme.trim);
+        case Slot::Cornice: return surface({"", lighter(scheme.ceiling.colour, 0.3f)}, 0.f, kCeilingGlow);
+        case Slot::Ceiling: return surface(scheme.ceiling, 0.f, kCeilingGlow);
+        case Slot::Door: return surface(scheme.door);
+        case Slot::DoorPanel: return surface({scheme.door.texture, lighter(scheme.door.colour, 0.1f)});
+        case Slot::ExteriorTrim: return plain(kExteriorTrim);
+        case Slot::Grass: return surface({"Textures/Grass", kGrass});
+        case Slot::LampRim: return plain(kLampRim);
+        case Slot::Glass:
+            return cached("glass", [&] {
+                auto m = Material::make("Glass", kGlass, RenderMode::Transparent);
+                m->setMainTexture(texture("Textures/Glass"));
+                return m;
+            });
+        case Slot::LampGlow:
+        case Slot::Bulb:
+            return cached("glow", [&] {
+                auto m = Material::make("Lamp", kGlow);
+                m->lit = false;
+                return m;
+            });
+        case Slot::Shade:
+            return cached("shade|" + colourKey(c), [&] {
+                auto m = Material::make("Shade", c);
+                m->emission = glm::vec3(c) * 0.3f;
+                return m;
+            });
+        case Slot::Screen:
+            return cached("screen", [&] {
+                auto m = Material::make("Screen", kScreen);
+                m->emission = {0.03f, 0.05f, 0.09f};
+                return m;
+            });
+        case Slot::Look: return surface(piece);
+        case Slot::LookDark: return tinted(darker(c, 0.28f));
+        case Slot::LookLight: return tinted(lighter(c, 0.22f));
+        case Slot::Wood: return surface({"Textures/Wood", kWood});
+        case Slot::WoodDark: return surface({"Textures/Wood", kWoodDark});
+        case Slot::Linen: return surface({"Textures/Fabric", kLinen});
+        case Slot::Pillow: return plain(kPillow);
+        case Slot::Cushion: return surface({"Textures/Fabric", accentFor(c)});
+        case Slot::Metal: return plain(kMetal);
+        case Slot::Chrome: return plain(kChrome);
+        case Slot::Black: return plain(kBlack);
+        case Slot::Porcelain: return plain(kPorcelain);
+        case Slot::Steel: return plain(kSteel);
+        case Slot::Counter: return surface({"Textures/Plaster", kCounter}, 1.f);
+        case Slot::Terracotta: return plain(kTerracotta);
+        case Slot::Soil: return plain(kSoil);
+        case Slot::LeafDark: return plain(darker(c, 0.25f));
+        case Slot::LeafLight: return plain(lighter(c, 0.2f));
+        case Slot::BookRed: return plain(rgb(0xD2563F));
+        case Slot::BookBlue: return plain(rgb(0x3F7CC9));
+        case Slot::BookYellow: return plain(rgb(0xF2C14E));
+        case Slot::BookGreen: return plain(rgb(0x5BAA5E));
+        case Slot::BookCream: return plain(rgb(0xEFE6D0));
+        case Slot::BookPurple: return plain(rgb(0x8E6BB5));
+        case Slot::TrashBag:
+            return cached("trashbag", [&] {
+                auto m = Material::make("TrashBag", glm::vec4(1.f));
+                m->setMainTexture(texture("Textures/TrashBag"));
+                m->textureScale = {2.f, 1.f};
+                return m;
+            });
+        case Slot::TrashTie: return plain(kTie);
+        case Slot::Fence: return surface({"Textures/Wood", rgb(0xF4F0E6)});
+        case Slot::Bark: return surface({"Textures/Wood", rgb(0x7A5436)});
+        case Slot::Foliage: return plain(rgb(0x5E9E45));
+        case Slot::FoliageDark: return plain(rgb(0x3F7F3A));
+        case Slot::Hedge: return surface({"Textures/Grass", rgb(0x4C8A3E)}, 0.6f);
+        case Slot::Path: return surface({"Textures/Plaster", rgb(0xCFC3AE)}, 1.2f);
+        case Slot::Neighbour: return surface({"Textures/Plaster", rgb(0xE8D8BE)});
+        case Slot::NeighbourAlt: return surface({"Textures/Plaster", rgb(0xBFD5E2)});
+        case Slot::NeighbourWarm: return surface({"Textures/Plaster", rgb(0xF0C9A8)});
+        case Slot::Roof: return plain(rgb(0xB5523B));
+        case Slot::RoofDark: return plain(rgb(0x5F6B7A));
+        case Slot::NeighbourWindow:
+            return cached("neighbourWindow", [&] {
+                auto m = Material::make("NeighbourWindow", rgb(0x9EC4DE));
+                m->emission = {0.05f, 0.08f, 0.1f};
+                return m;
+            });
+        case Slot::NeighbourDoor: return plain(rgb(0x6D4A33));
+        case Slot::Cloud:
+            return cached("cloud", [&] {
+                // Clouds are not shaded by the sun's angle: a soft white, a touch brighter below the sun.
+                auto m = Material::make("Cloud", {0.97f, 0.98f, 1.f, 1.f});
+                m->lit = false;
+                return m;
+            });
     }
     return plain(glm::vec4(1.f));
 }

@@ -42,7 +42,8 @@ void buildRoomCells(BuildContext& ctx, const std::vector<Object*>& rooms) {
             const WallFrame f = wallFrame(room, o.place.side);
             const house::Span span = house::worldSpan(room, o.place);
             const float depth = house::kWallThickness + 0.05f;
-            const glm::vec3 p = f.at(span.from, o.place.bottom, -depth), q = f.at(span.to, o.place.bottom + o.place.height, depth);
+            const glm::vec3 p = f.at(span.from, o.place.bottom, -depth),
+                            q = f.at(span.to, o.place.bottom + o.place.height, depth);
             const Aabb world{glm::min(p, q), glm::max(p, q)};
             int other = o.otherRoom;
             Object* holder = &roomObject;
@@ -58,7 +59,8 @@ void buildRoomCells(BuildContext& ctx, const std::vector<Object*>& rooms) {
             if (!holder) holder = &roomObject;
             RenderPortal& portal = holder->addComponent<RenderPortal>();
             portal.from = cells[r];
-            portal.to = other >= 0 && static_cast<size_t>(other) < cells.size() ? cells[static_cast<size_t>(other)] : nullptr;
+            portal.to =
+                other >= 0 && static_cast<size_t>(other) < cells.size() ? cells[static_cast<size_t>(other)] : nullptr;
             portal.bounds = toLocal(*holder, world);
             portal.inward = glm::inverse(glm::mat3(holder->transform().localToWorld())) * f.inward;
             portal.holdsContents = holder != &roomObject;

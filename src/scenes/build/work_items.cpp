@@ -72,12 +72,9 @@ Model pictureModel(const Primitives& prims, glm::vec2 size, bool flat, glm::vec2
                    bool fromFront = true) {
     Parts p(prims);
     const float hw = size.x * 0.5f, hh = size.y * 0.5f;
-    if (flat)
-        p.quad(Slot::Look, {-hw, 0, -hh}, {size.x, 0, 0}, {0, 0, size.y}, uv0, uv1);
-    else if (fromFront)
-        p.quad(Slot::Look, {-hw, -hh, 0}, {size.x, 0, 0}, {0, size.y, 0}, uv0, uv1);
-    else
-        p.quad(Slot::Look, {hw, -hh, 0}, {-size.x, 0, 0}, {0, size.y, 0}, uv0, uv1);
+    if (flat) p.quad(Slot::Look, {-hw, 0, -hh}, {size.x, 0, 0}, {0, 0, size.y}, uv0, uv1);
+    else if (fromFront) p.quad(Slot::Look, {-hw, -hh, 0}, {size.x, 0, 0}, {0, size.y, 0}, uv0, uv1);
+    else p.quad(Slot::Look, {hw, -hh, 0}, {-size.x, 0, 0}, {0, size.y, 0}, uv0, uv1);
     return p.build("Picture");
 }
 
@@ -93,7 +90,8 @@ struct Spot {
     glm::vec2 centre, half;
     glm::vec2 uv0, uv1;
 };
-std::vector<Spot> spotsAround(std::uint32_t seed, glm::vec2 size, const std::function<bool(glm::vec2, glm::vec2)>& fits) {
+std::vector<Spot> spotsAround(std::uint32_t seed, glm::vec2 size,
+                              const std::function<bool(glm::vec2, glm::vec2)>& fits) {
     std::vector<Spot> out;
     const float reach = std::max(size.x, size.y);
     for (int i = 0; i < 7 && out.size() < 4; ++i) {
@@ -130,7 +128,8 @@ Object& floorPatch(BuildContext& ctx, const house::Room& room, const house::Work
     const house::Box2 inner = house::innerBox(room).grown(-0.02f);
     auto inside = [&](glm::vec2 c, glm::vec2 half) {
         const glm::vec2 w = item.position + c;
-        return w.x - half.x >= inner.minX && w.x + half.x <= inner.maxX && w.y - half.y >= inner.minZ && w.y + half.y <= inner.maxZ;
+        return w.x - half.x >= inner.minX && w.x + half.x <= inner.maxX && w.y - half.y >= inner.minZ &&
+               w.y + half.y <= inner.maxZ;
     };
     const glm::vec2 big = inside({0, 0}, item.size * 0.65f) ? item.size * 1.3f : item.size;
     const std::vector<Spot> spots = spotsAround(nameHash(room.objectName() + item.name), item.size, inside);
@@ -237,13 +236,13 @@ void buildItems(BuildContext& ctx, int r, Object& roomObject) {
     for (const house::WorkItem& item : room.items) {
         Object* o = nullptr;
         switch (item.kind) {
-        case ItemKind::TrashBag: o = &trashBag(ctx, room, item, roomObject); break;
-        case ItemKind::Dirt:
-        case ItemKind::Mould:
-            o = item.onWall ? &wallPatch(ctx, r, item, roomObject) : &floorPatch(ctx, room, item, roomObject);
-            break;
-        case ItemKind::DamagedWall: o = &wallPatch(ctx, r, item, roomObject); break;
-        case ItemKind::DirtyWindow: o = &dirtyWindow(ctx, room, item, roomObject); break;
+            case ItemKind::TrashBag: o = &trashBag(ctx, room, item, roomObject); break;
+            case ItemKind::Dirt:
+            case ItemKind::Mould:
+                o = item.onWall ? &wallPatch(ctx, r, item, roomObject) : &floorPatch(ctx, room, item, roomObject);
+                break;
+            case ItemKind::DamagedWall: o = &wallPatch(ctx, r, item, roomObject); break;
+            case ItemKind::DirtyWindow: o = &dirtyWindow(ctx, room, item, roomObject); break;
         }
         ctx.hook("item hook", [&] {
             if (ctx.hooks.onItem) ctx.hooks.onItem(*o, item, room);

@@ -68,15 +68,15 @@ std::vector<std::shared_ptr<Material>> bucketMaterials(Engine& engine, const bui
     std::vector<std::shared_ptr<Material>> out;
     for (build::Slot s : m.slots) {
         switch (s) {
-        case build::Slot::Look: out.push_back(Material::make("Bucket", {0.36f, 0.55f, 0.78f, 1.f})); break;
-        case build::Slot::LookDark: out.push_back(Material::make("Bucket rim", {0.25f, 0.4f, 0.6f, 1.f})); break;
-        case build::Slot::LookLight: {
-            auto mat = Material::make("Plaster", {0.93f, 0.91f, 0.86f, 1.f});
-            mat->setMainTexture(plaster);
-            out.push_back(mat);
-            break;
-        }
-        default: out.push_back(Material::make("Bucket handle", {0.55f, 0.56f, 0.58f, 1.f})); break;
+            case build::Slot::Look: out.push_back(Material::make("Bucket", {0.36f, 0.55f, 0.78f, 1.f})); break;
+            case build::Slot::LookDark: out.push_back(Material::make("Bucket rim", {0.25f, 0.4f, 0.6f, 1.f})); break;
+            case build::Slot::LookLight: {
+                auto mat = Material::make("Plaster", {0.93f, 0.91f, 0.86f, 1.f});
+                mat->setMainTexture(plaster);
+                out.push_back(mat);
+                break;
+            }
+            default: out.push_back(Material::make("Bucket handle", {0.55f, 0.56f, 0.58f, 1.f})); break;
         }
     }
     return out;

@@ -89,19 +89,20 @@ const Material* drawnMaterial(const Object& item) {
 
 void attachTaskObject(Engine& engine, Object& item, const house::WorkItem& data, const house::Room&) {
     switch (data.kind) {
-    case house::ItemKind::TrashBag: item.addComponent<game::trashBagScript>(); break;
-    case house::ItemKind::DirtyWindow: item.addComponent<game::windowCleanScript>().AlwaysON = data.alwaysOn; break;
-    case house::ItemKind::Dirt:
-    case house::ItemKind::Mould: {
-        auto& patch = item.addComponent<game::mouldScript>();
-        patch.AlwaysON = data.alwaysOn;
-        patch.Material =
-            TaskLooks::of(engine).patchLooks(engine, data.kind == house::ItemKind::Mould, drawnMaterial(item));
-        break;
-    }
-    case house::ItemKind::DamagedWall:
-        item.addComponent<game::plastingScript>().texture = TaskLooks::of(engine).damageLooks(engine, drawnMaterial(item));
-        break;
+        case house::ItemKind::TrashBag: item.addComponent<game::trashBagScript>(); break;
+        case house::ItemKind::DirtyWindow: item.addComponent<game::windowCleanScript>().AlwaysON = data.alwaysOn; break;
+        case house::ItemKind::Dirt:
+        case house::ItemKind::Mould: {
+            auto& patch = item.addComponent<game::mouldScript>();
+            patch.AlwaysON = data.alwaysOn;
+            patch.Material =
+                TaskLooks::of(engine).patchLooks(engine, data.kind == house::ItemKind::Mould, drawnMaterial(item));
+            break;
+        }
+        case house::ItemKind::DamagedWall:
+            item.addComponent<game::plastingScript>().texture =
+                TaskLooks::of(engine).damageLooks(engine, drawnMaterial(item));
+            break;
     }
 }
 

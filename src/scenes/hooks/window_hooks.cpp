@@ -30,7 +30,7 @@ constexpr int kWipeViewOrder = 15;
 constexpr glm::vec2 kPaneRoom{1500.f, 820.f};  // the largest pane on the reference layout
 constexpr float kFrame = 34.f;
 constexpr glm::vec2 kSponge{190.f, 148.f};
-constexpr int kMaskCells = 256;                // along the pane's longer side
+constexpr int kMaskCells = 256;  // along the pane's longer side
 constexpr glm::vec4 kTrim{0.96f, 0.95f, 0.92f, 1.f};
 constexpr glm::vec4 kWall{0.83f, 0.79f, 0.71f, 1.f};
 
@@ -78,8 +78,9 @@ void windowBars(Engine& engine, Object& pane, glm::vec2 paneMetres, glm::vec2 on
     }
     if (h >= 1.25f) {
         const float fromTop = (0.32f - build::kWindowFrame) / paneMetres.y;
-        plainImage(ui::createRect(engine, "Transom", pane, {0, 1 - fromTop}, {1, 1 - fromTop}, {0, 0}, {0, bar}).object(),
-                   kTrim);
+        plainImage(
+            ui::createRect(engine, "Transom", pane, {0, 1 - fromTop}, {1, 1 - fromTop}, {0, 0}, {0, bar}).object(),
+            kTrim);
         const float y = (1 - fromTop) * cells.y;
         card.eraseInMask({0, y}, {cells.x, y}, bar / 2 * cells.y / onScreen.y);
     }
@@ -91,7 +92,8 @@ game::WindowScratchCard& dirtLayer(Engine& engine, Object& pane, glm::vec2 onScr
     card.dirt = style::sprite(engine, "Textures/WindowDirt");
     const bool wide = onScreen.x >= onScreen.y;
     const int longSide = kMaskCells;
-    const int shortSide = std::max(8, static_cast<int>(kMaskCells * (wide ? onScreen.y / onScreen.x : onScreen.x / onScreen.y)));
+    const int shortSide =
+        std::max(8, static_cast<int>(kMaskCells * (wide ? onScreen.y / onScreen.x : onScreen.x / onScreen.y)));
     card.setMaskResolution(wide ? longSide : shortSide, wide ? shortSide : longSide);
     // The brush covers the sponge's face across its width, so a wipe with the face's edge along
     // the pane's edge leaves nothing there.
@@ -107,7 +109,8 @@ Object& sponge(Engine& engine, Object& canvas) {
     body.sprite = style::sprite(engine, "Tools/Sponge");
     body.preserveAspect = true;
     if (!body.sprite) body.color = style::color::accent;
-    Object& hint = style::image(engine, "DragHint", rt.object(), {0.5f, 0.5f}, {70, -120}, {260, 260}, "Tutorial/Drag").object();
+    Object& hint =
+        style::image(engine, "DragHint", rt.object(), {0.5f, 0.5f}, {70, -120}, {260, 260}, "Tutorial/Drag").object();
     hint.setActive(false);
     atSlot(hint, game::house_layout::kSpongeDragHint);
     return rt.object();
@@ -127,7 +130,8 @@ void attachWindowView(Engine& engine, Object& window, const house::WorkItem&) {
     // The wall around the window; it takes the presses that miss the sponge, so nothing
     // behind the view reacts.
     plainImage(style::fill(engine, "Backdrop", *view).object(), kWall, true);
-    RectTransform& frame = ui::createBox(engine, "Frame", *view, {0.5f, 0.5f}, {0, 0}, onScreen + glm::vec2(2 * kFrame));
+    RectTransform& frame =
+        ui::createBox(engine, "Frame", *view, {0.5f, 0.5f}, {0, 0}, onScreen + glm::vec2(2 * kFrame));
     plainImage(frame.object(), kTrim);
     Object& pane = ui::createBox(engine, "Pane", *view, {0.5f, 0.5f}, {0, 0}, onScreen).object();
     cleanView(engine, pane);
@@ -137,8 +141,8 @@ void attachWindowView(Engine& engine, Object& window, const house::WorkItem&) {
     Image& fill = style::progressBar(engine, "Progress", *view, {0.5f, 1.f}, {-60, -48}, {720, 52}, 0.f);
     style::label(engine, "Goal", *view, {0.5f, 0.f}, {0, 60}, {1200, 64}, "Drag the sponge over the dirt",
                  style::font::body, style::color::text, TextAnchor::MiddleCenter, true);
-    Text& percent = style::label(engine, "ProgTxt", *view, {0.5f, 1.f}, {390, -48}, {160, 60}, "0%", style::font::heading,
-                                 style::color::text, TextAnchor::MiddleLeft, true);
+    Text& percent = style::label(engine, "ProgTxt", *view, {0.5f, 1.f}, {390, -48}, {160, 60}, "0%",
+                                 style::font::heading, style::color::text, TextAnchor::MiddleLeft, true);
 
     makeCanvas(*cleanerRoot, kWipeViewOrder + 1);
     Object& widget = sponge(engine, *cleanerRoot);

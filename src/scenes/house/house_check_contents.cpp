@@ -50,7 +50,8 @@ void checkPieces(const HouseData& house, int r) {
         for (size_t j = 0; j < i; ++j) {
             const Furniture& other = room.furniture[j];
             if (other.name == piece.name)
-                fail(where, "name \"" + piece.name + "\" is already used by " + furnitureWhere(room, static_cast<int>(j)));
+                fail(where,
+                     "name \"" + piece.name + "\" is already used by " + furnitureWhere(room, static_cast<int>(j)));
             if (solid(piece) && solid(other) && footprint(other).overlaps(box))
                 fail(where, "overlaps " + furnitureWhere(room, static_cast<int>(j)));
         }
@@ -90,15 +91,18 @@ void checkWallItem(const HouseData& house, int r, int i) {
     const Span span = worldSpan(room, w);
     const Span face = innerSpan(room, w.side);
     if (!span.within(face))
-        fail(where, "does not fit its wall: the face of the " + std::string(sideName(w.side)) + " wall runs from offset " +
-                        num(face.from - wallLine(room, w.side).extent.from) + " to " +
+        fail(where, "does not fit its wall: the face of the " + std::string(sideName(w.side)) +
+                        " wall runs from offset " + num(face.from - wallLine(room, w.side).extent.from) + " to " +
                         num(face.to - wallLine(room, w.side).extent.from));
     if (w.bottom + w.height > house.ceilingHeight + kSlack) fail(where, "reaches above the ceiling");
-    const auto rising = [&](float bottom, float top) { return bottom < w.bottom + w.height - kSlack && w.bottom < top - kSlack; };
+    const auto rising = [&](float bottom, float top) {
+        return bottom < w.bottom + w.height - kSlack && w.bottom < top - kSlack;
+    };
     for (const WallHole& hole : holesInWall(house, r, w.side)) {
         if (!hole.span.overlaps(span) || !rising(hole.bottom, hole.top)) continue;
         const Room& owner = house.rooms[static_cast<size_t>(hole.room)];
-        fail(where, "overlaps " + openingWhere(owner, hole.opening) + (hole.room == r ? "" : " of " + roomWhere(owner)));
+        fail(where,
+             "overlaps " + openingWhere(owner, hole.opening) + (hole.room == r ? "" : " of " + roomWhere(owner)));
     }
     for (int j = 0; j < i; ++j) {
         const WorkItem& other = room.items[static_cast<size_t>(j)];
@@ -145,10 +149,8 @@ void items(const HouseData& house) {
                                     " (their looks are stored by name)");
             }
             if (item.kind == ItemKind::DirtyWindow) continue;
-            if (item.onWall)
-                checkWallItem(house, static_cast<int>(r), n);
-            else
-                checkFloorItem(house, static_cast<int>(r), n, zones);
+            if (item.onWall) checkWallItem(house, static_cast<int>(r), n);
+            else checkFloorItem(house, static_cast<int>(r), n, zones);
         }
     }
 }
@@ -165,8 +167,8 @@ void counts(const HouseData& house) {
     for (const auto& [kind, name] : kinds) {
         const int n = house.itemCount(kind);
         if (n < kMinItemsPerKind)
-            fail("work items", std::string(name) + ": the house has " + std::to_string(n) + "; each kind needs at least " +
-                                   std::to_string(kMinItemsPerKind));
+            fail("work items", std::string(name) + ": the house has " + std::to_string(n) +
+                                   "; each kind needs at least " + std::to_string(kMinItemsPerKind));
     }
     bool always = false;
     for (const Room& room : house.rooms)

@@ -60,7 +60,8 @@ void rooms(const HouseData& house) {
     Box2 all = floorBox(house.rooms[0]);
     for (const Room& room : house.rooms) {
         const Box2 b = floorBox(room);
-        all = {std::min(all.minX, b.minX), std::min(all.minZ, b.minZ), std::max(all.maxX, b.maxX), std::max(all.maxZ, b.maxZ)};
+        all = {std::min(all.minX, b.minX), std::min(all.minZ, b.minZ), std::max(all.maxX, b.maxX),
+               std::max(all.maxZ, b.maxZ)};
     }
     if (all.maxX - all.minX > kMaxHouseSide || all.maxZ - all.minZ > kMaxHouseSide)
         fail("rooms", "the plan spans " + num(all.maxX - all.minX) + " x " + num(all.maxZ - all.minZ) +
@@ -113,7 +114,8 @@ void openings(HouseData& house) {
             Opening& o = room.openings[i];
             const std::string where = roomWhere(room) + ": " + openingWhere(room, static_cast<int>(i));
             const float length = wallLength(room, o.place.side);
-            if (o.place.offset < kCornerMargin - kSlack || o.place.offset + o.place.width > length - kCornerMargin + kSlack)
+            if (o.place.offset < kCornerMargin - kSlack ||
+                o.place.offset + o.place.width > length - kCornerMargin + kSlack)
                 fail(where, "does not fit its wall: the " + std::string(sideName(o.place.side)) + " wall is " +
                                 num(length) + " m long and an opening keeps " + num(kCornerMargin) +
                                 " m from each corner");
@@ -198,8 +200,8 @@ void reachable(const HouseData& house) {
     }
     for (size_t r = 0; r < house.rooms.size(); ++r)
         if (!seen[r])
-            fail(roomWhere(house.rooms[r]), "cannot be reached from the starting room \"" + house.startRoom +
-                                                "\" through doors or doorways");
+            fail(roomWhere(house.rooms[r]),
+                 "cannot be reached from the starting room \"" + house.startRoom + "\" through doors or doorways");
 }
 
 }  // namespace check

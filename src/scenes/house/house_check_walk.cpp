@@ -77,7 +77,8 @@ Grid flood(const HouseData& house, const Floor& floor) {
     Box2 all = floorBox(house.rooms[0]);
     for (const Room& room : house.rooms) {
         const Box2 b = floorBox(room);
-        all = {std::min(all.minX, b.minX), std::min(all.minZ, b.minZ), std::max(all.maxX, b.maxX), std::max(all.maxZ, b.maxZ)};
+        all = {std::min(all.minX, b.minX), std::min(all.minZ, b.minZ), std::max(all.maxX, b.maxX),
+               std::max(all.maxZ, b.maxZ)};
     }
     Grid g;
     g.x0 = all.minX;
@@ -131,7 +132,8 @@ void walkable(const HouseData& house) {
             const WorkItem& item = room.items[n];
             glm::vec2 p = item.position;
             if (item.onWall) p = onWall(room, item.wall);
-            if (item.kind == ItemKind::DirtyWindow) p = onWall(room, room.openings[static_cast<size_t>(item.window)].place);
+            if (item.kind == ItemKind::DirtyWindow)
+                p = onWall(room, room.openings[static_cast<size_t>(item.window)].place);
             if (!grid.anyWithin(p, kReach))
                 fail(roomWhere(room) + ": " + itemWhere(room, static_cast<int>(n)),
                      "is out of reach: the player cannot walk to within " + num(kReach) + " m of it");

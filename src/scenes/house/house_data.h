@@ -80,7 +80,7 @@
 
 namespace rv::house {
 
-inline constexpr float kWallThickness = 0.1f;   // each room's own wall leaf
+inline constexpr float kWallThickness = 0.1f;  // each room's own wall leaf
 inline constexpr float kDefaultCeiling = 2.8f;
 inline constexpr float kDefaultDoorHeight = 2.1f;
 
@@ -89,9 +89,29 @@ enum class OpeningKind { Door, Doorway, Window };
 enum class Hinge { Start, End };
 
 enum class FurnitureKind {
-    Bed, Nightstand, Wardrobe, Dresser, Desk, Chair, Sofa, Armchair, CoffeeTable, Table,
-    TvStand, Bookcase, Shelf, Cabinet, KitchenCounter, Stove, Fridge, Sink, Bathtub, Toilet,
-    Plant, Lamp, Rug,
+    Bed,
+    Nightstand,
+    Wardrobe,
+    Dresser,
+    Desk,
+    Chair,
+    Sofa,
+    Armchair,
+    CoffeeTable,
+    Table,
+    TvStand,
+    Bookcase,
+    Shelf,
+    Cabinet,
+    KitchenCounter,
+    Stove,
+    Fridge,
+    Sink,
+    Bathtub,
+    Toilet,
+    Plant,
+    Lamp,
+    Rug,
 };
 
 enum class ItemKind { TrashBag, Dirt, Mould, DirtyWindow, DamagedWall };
@@ -124,8 +144,8 @@ struct WallRect {
 
 struct Opening {
     OpeningKind kind = OpeningKind::Door;
-    std::string name;    // windows only
-    WallRect place;      // doors and doorways have bottom 0
+    std::string name;  // windows only
+    WallRect place;    // doors and doorways have bottom 0
     Hinge hinge = Hinge::Start;
     int otherRoom = -1;  // doors and doorways: the room on the other side (set by the check)
 };
@@ -135,7 +155,7 @@ struct Furniture {
     FurnitureKind kind = FurnitureKind::Table;
     glm::vec2 position{0.f};  // centre on the floor
     float yaw = 0;
-    glm::vec3 size{1.f};      // width (x), height (y), depth (z) before turning
+    glm::vec3 size{1.f};  // width (x), height (y), depth (z) before turning
     Surface look;
     bool movable = false;
 };

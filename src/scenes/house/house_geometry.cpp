@@ -21,9 +21,7 @@ bool Box2::contains(glm::vec2 p) const {
     return p.x >= minX - kSlack && p.x <= maxX + kSlack && p.y >= minZ - kSlack && p.y <= maxZ + kSlack;
 }
 
-bool WallLine::sameLine(const WallLine& o) const {
-    return alongX == o.alongX && std::fabs(at - o.at) <= kSlack;
-}
+bool WallLine::sameLine(const WallLine& o) const { return alongX == o.alongX && std::fabs(at - o.at) <= kSlack; }
 
 Side opposite(Side side) {
     switch (side) {
@@ -37,9 +35,7 @@ Side opposite(Side side) {
 
 float inward(Side side) { return side == Side::South || side == Side::West ? 1.f : -1.f; }
 
-Box2 floorBox(const Room& room) {
-    return {room.floor.x, room.floor.z, room.floor.maxX(), room.floor.maxZ()};
-}
+Box2 floorBox(const Room& room) { return {room.floor.x, room.floor.z, room.floor.maxX(), room.floor.maxZ()}; }
 
 Box2 innerBox(const Room& room) { return floorBox(room).grown(-kWallThickness); }
 
@@ -99,8 +95,8 @@ std::vector<WallHole> holesInWall(const HouseData& house, int room, Side side) {
             if (!wallLine(other, o.place.side).sameLine(wall)) continue;
             const Span span = worldSpan(other, o.place);
             if (!span.overlaps(wall.extent)) continue;
-            holes.push_back({static_cast<int>(r), static_cast<int>(i), span, o.place.bottom,
-                             o.place.bottom + o.place.height});
+            holes.push_back(
+                {static_cast<int>(r), static_cast<int>(i), span, o.place.bottom, o.place.bottom + o.place.height});
         }
     }
     return holes;

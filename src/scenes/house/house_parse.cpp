@@ -118,9 +118,7 @@ WorkItem readItem(const Json& value, int n, const std::string& roomWhere, const 
     it.name = f.text("name");
     f.setWhere(joinWhere(roomWhere, "item " + std::to_string(n) + " (" + quote(it.name) + ")"));
     switch (it.kind) {
-        case ItemKind::TrashBag:
-            it.position = f.point("position");
-            break;
+        case ItemKind::TrashBag: it.position = f.point("position"); break;
         case ItemKind::Dirt:
         case ItemKind::Mould:
             it.alwaysOn = f.flag("alwaysOn", false);
@@ -165,12 +163,14 @@ Room readRoom(const Json& value, int n, const ColourScheme& scheme) {
     f.setWhere("room " + quote(room.objectName()));
 
     const Json& rect = f.require("rect");
-    bool ok = rect.is_array() && rect.size() == 4 && std::all_of(rect.begin(), rect.end(), [](const Json& v) { return v.is_number(); });
+    bool ok = rect.is_array() && rect.size() == 4 &&
+              std::all_of(rect.begin(), rect.end(), [](const Json& v) { return v.is_number(); });
     if (!ok || !(rect[2].get<float>() > 0) || !(rect[3].get<float>() > 0))
         f.fail("rect must be four numbers [x, z, width, depth] with a positive width and depth");
     const auto within = [](const Json& v, float most) { return std::fabs(v.get<double>()) <= most; };
     if (!within(rect[0], kMaxCoordinate) || !within(rect[1], kMaxCoordinate))
-        f.fail("rect: the corner must lie within " + std::to_string(static_cast<int>(kMaxCoordinate)) + " m of the origin");
+        f.fail("rect: the corner must lie within " + std::to_string(static_cast<int>(kMaxCoordinate)) +
+               " m of the origin");
     if (!within(rect[2], kMaxRoomSide) || !within(rect[3], kMaxRoomSide))
         f.fail("rect: a room may be at most " + std::to_string(static_cast<int>(kMaxRoomSide)) + " m wide and deep");
     room.floor = {rect[0].get<float>(), rect[1].get<float>(), rect[2].get<float>(), rect[3].get<float>()};
@@ -265,7 +265,8 @@ std::string jsonReason(const std::exception& e) {
 HouseLoad parseHouse(std::string_view jsonText, const std::string& fileName) {
     HouseLoad load;
     if (jsonText.size() > kMaxFileBytes) {
-        load.error = fileName + ": is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB; a house file is far smaller";
+        load.error =
+            fileName + ": is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB; a house file is far smaller";
         return load;
     }
     if (nesting(jsonText) > kMaxNesting) {

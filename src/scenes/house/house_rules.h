@@ -31,12 +31,12 @@ inline constexpr float kSizeLabelTolerance = 0.25f;
 // Sizes a house file is held to before anything is built from it, so a typo or a hostile file
 // cannot make the loader take seconds or gigabytes.
 inline constexpr std::size_t kMaxFileBytes = 1 << 20;
-inline constexpr int kMaxNesting = 12;          // levels of [...] and {...}
-inline constexpr float kMaxCoordinate = 1000;   // any number in the file, in metres or degrees
+inline constexpr int kMaxNesting = 12;         // levels of [...] and {...}
+inline constexpr float kMaxCoordinate = 1000;  // any number in the file, in metres or degrees
 inline constexpr float kMaxRoomSide = 40;
-inline constexpr float kMaxHouseSide = 120;     // the whole plan, rooms and walls
+inline constexpr float kMaxHouseSide = 120;  // the whole plan, rooms and walls
 inline constexpr int kMaxRooms = 32;
-inline constexpr int kMaxListLength = 64;       // doors, windows, furniture ... of one room
+inline constexpr int kMaxListLength = 64;  // doors, windows, furniture ... of one room
 
 inline constexpr int kMinItems = 12;
 inline constexpr int kMaxItems = 30;
@@ -44,9 +44,8 @@ inline constexpr int kMinItemsPerKind = 2;
 
 // Surface textures the art generator makes and house files may name.
 inline constexpr std::string_view kSurfaceTextures[] = {
-    "Textures/FloorWood", "Textures/FloorTiles", "Textures/FloorCarpet", "Textures/WallPaint",
-    "Textures/WallPaint2", "Textures/Tiles",     "Textures/Ceiling",     "Textures/Wood",
-    "Textures/Fabric",    "Textures/Plaster",
+    "Textures/FloorWood", "Textures/FloorTiles", "Textures/FloorCarpet", "Textures/WallPaint", "Textures/WallPaint2",
+    "Textures/Tiles",     "Textures/Ceiling",    "Textures/Wood",        "Textures/Fabric",    "Textures/Plaster",
 };
 
 // The room the tutorial labels when it ends in each house; the house must start there.
@@ -64,7 +63,7 @@ inline constexpr StartingRoom kStartingRooms[] = {
 std::optional<Side> sideFrom(std::string_view name);
 std::optional<ItemKind> itemKindFrom(std::string_view name);
 std::optional<FurnitureKind> furnitureKindFrom(std::string_view name);
-std::string_view openingName(OpeningKind kind);  // "door", "doorway", "window"
+std::string_view openingName(OpeningKind kind);                  // "door", "doorway", "window"
 std::string_view requiredStartRoom(std::string_view houseName);  // "" for other names
 
 }  // namespace rv::house

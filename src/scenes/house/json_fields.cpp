@@ -27,9 +27,7 @@ std::string range() { return std::to_string(static_cast<int>(kMaxCoordinate)); }
 
 }  // namespace
 
-void fail(const std::string& where, const std::string& what) {
-    throw HouseError(joinWhere(where, what));
-}
+void fail(const std::string& where, const std::string& what) { throw HouseError(joinWhere(where, what)); }
 
 std::string joinWhere(const std::string& outer, const std::string& inner) {
     if (outer.empty()) return inner;
@@ -62,9 +60,7 @@ std::string Fields::text(const char* key) {
     return v.get<std::string>();
 }
 
-std::string Fields::text(const char* key, const std::string& fallback) {
-    return has(key) ? text(key) : fallback;
-}
+std::string Fields::text(const char* key, const std::string& fallback) { return has(key) ? text(key) : fallback; }
 
 float Fields::number(const char* key) {
     const Json& v = require(key);

@@ -39,7 +39,7 @@ public:
     const Json* take(const char* key);     // null when absent
     const Json& require(const char* key);  // missing field is an error
 
-    std::string text(const char* key);                          // a non-empty string
+    std::string text(const char* key);  // a non-empty string
     std::string text(const char* key, const std::string& fallback);
     float number(const char* key);
     float number(const char* key, float fallback);
@@ -47,10 +47,10 @@ public:
     float positive(const char* key, float fallback);
     float nonNegative(const char* key);
     bool flag(const char* key, bool fallback);
-    glm::vec2 point(const char* key);     // two numbers
-    glm::vec2 size2(const char* key);     // two positive numbers
-    glm::vec3 size3(const char* key);     // three positive numbers
-    glm::vec4 colour(const char* key);    // "#RRGGBB" or "#RRGGBBAA"
+    glm::vec2 point(const char* key);             // two numbers
+    glm::vec2 size2(const char* key);             // two positive numbers
+    glm::vec3 size3(const char* key);             // three positive numbers
+    glm::vec4 colour(const char* key);            // "#RRGGBB" or "#RRGGBBAA"
     const Json& list(const char* key, int most);  // an array of at most `most`; empty when absent
 
     // Refuses the first field that nobody took.

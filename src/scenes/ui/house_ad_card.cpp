@@ -5,12 +5,12 @@
 #include "game/ads/promo_games.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
+#include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
-#include "platform/services/services.h"
 #include "scenes/ui/menu_build.h"
 #include "scenes/ui/ui_style.h"
 
@@ -29,8 +29,8 @@ void HouseAdCard::refresh() {
     if (!countdown) return;
     if (rewarded) {
         const int left = static_cast<int>(std::ceil(kRewardSeconds - elapsed));
-        countdown->text = watched() ? "Reward earned! Close to collect your coins."
-                                    : "Reward in " + std::to_string(left) + " s";
+        countdown->text =
+            watched() ? "Reward earned! Close to collect your coins." : "Reward in " + std::to_string(left) + " s";
     } else {
         const int left = static_cast<int>(std::ceil(kClosableAfter - elapsed));
         countdown->text = closable() ? "" : "You can close this in " + std::to_string(left) + " s";
@@ -63,7 +63,9 @@ void HouseAdCard::OpenStorePage() {
 }
 
 void HouseAdCard::describe(TypeBuilder<HouseAdCard>& b) {
-    b.field("rewarded", &HouseAdCard::rewarded).field("elapsed", &HouseAdCard::elapsed).field("link", &HouseAdCard::link);
+    b.field("rewarded", &HouseAdCard::rewarded)
+        .field("elapsed", &HouseAdCard::elapsed)
+        .field("link", &HouseAdCard::link);
     b.op("Close", &HouseAdCard::Close).op("OpenStorePage", &HouseAdCard::OpenStorePage);
 }
 
@@ -114,7 +116,8 @@ std::vector<HouseAdGame> promoHouseAdGames() {
     std::vector<HouseAdGame> out;
     out.reserve(game::kPromoGameCount);
     for (int i = 0; i < game::kPromoGameCount; ++i)
-        out.push_back({"Promos/" + std::to_string(i) + "Ad", std::string(game::kPromoGames[static_cast<size_t>(i)].name),
+        out.push_back({"Promos/" + std::to_string(i) + "Ad",
+                       std::string(game::kPromoGames[static_cast<size_t>(i)].name),
                        "market://details?id=" + std::string(game::kPromoGames[static_cast<size_t>(i)].packageId)});
     return out;
 }

@@ -25,22 +25,28 @@ struct Letter {
 constexpr Letter kLetters[] = {
     {"Grandma Rose", "My cottage needs a helping hand",
      "Hello dear,\nMy old cottage has not been cleaned since the winter. There is dust everywhere and a few bags "
-     "of rubbish in the hall.\nCould you come and make it cosy again? I will bake you a cake!\nLove, Rose", 2},
+     "of rubbish in the hall.\nCould you come and make it cosy again? I will bake you a cake!\nLove, Rose",
+     2},
     {"Mark Tanner", "Moving in next week",
      "Hi there,\nI just bought a house and the last owners left it in a sorry state: dirty windows, mouldy "
-     "corners and cracked walls.\nI move in next week. Can you get it ready in time?\nThanks, Mark", 0},
+     "corners and cracked walls.\nI move in next week. Can you get it ready in time?\nThanks, Mark",
+     0},
     {"Lisa and Tom", "Party disaster!",
      "Hey!\nWe threw a big party last night and, well, the house shows it. Trash bags, sticky floors, smudges on "
-     "every window.\nOur parents are back on Sunday. Please help!\nLisa and Tom", 3},
+     "every window.\nOur parents are back on Sunday. Please help!\nLisa and Tom",
+     3},
     {"Mr. Patel", "Renovation of my family home",
      "Good morning,\nMy family home has stood empty for a year. The walls need fresh plaster and the rooms a "
-     "good scrub.\nI heard you are the best in town. When can you start?\nKind regards, Raj Patel", 5},
+     "good scrub.\nI heard you are the best in town. When can you start?\nKind regards, Raj Patel",
+     5},
     {"Emma Clarke", "Spring cleaning offer",
      "Hello,\nSpring is here and my house feels grey and tired. I would love the windows to shine again and the "
-     "dirt gone from the floors.\nI pay well for good work.\nBest wishes, Emma", 1},
+     "dirt gone from the floors.\nI pay well for good work.\nBest wishes, Emma",
+     1},
     {"Uncle Joe", "Help an old sailor out",
      "Ahoy!\nBack from a long trip at sea and my house is a shipwreck. Rubbish in every room and mould in the "
-     "bathroom.\nCome aboard and clean it up, I will pay in gold coins!\nJoe", 4},
+     "bathroom.\nCome aboard and clean it up, I will pay in gold coins!\nJoe",
+     4},
 };
 
 AudioSource& source(Engine& engine, Object& parent, const char* name, const char* clip, bool loop) {

@@ -57,8 +57,8 @@ void buildLoadingScreen(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& tipPlate = card(engine, "Tip", screen.object(), {0.5f, 0.f}, {0, 370}, {1100, 90}, CardKind::Dark);
     tipPlate.color = {1, 1, 1, 0.9f};
     label(engine, "Text", tipPlate.object(), {0.5f, 0.5f}, {0, 4}, {1040, 64},
-          "Tip: look at a job and tap the screen to do it", font::caption, color::textOnDark,
-          TextAnchor::MiddleCenter, true);
+          "Tip: look at a job and tap the screen to do it", font::caption, color::textOnDark, TextAnchor::MiddleCenter,
+          true);
 
     c.panelState().LoadingScreen = &screen.object();
     screen.object().setActive(false);

@@ -84,8 +84,8 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
     c.panelState().lookSpeedRow = &row.object();
 
     const float below = at.y - (size.y + 60) / 2.f - 24 - size.y / 2.f;
-    Toggle& invert = toggleRow(engine, "InvertLookToggle", box, kTop, {at.x, below}, size, "Invert look",
-                               nullptr, "", false);
+    Toggle& invert =
+        toggleRow(engine, "InvertLookToggle", box, kTop, {at.x, below}, size, "Invert look", nullptr, "", false);
     invert.onValueChanged().addValueListener(&c, "SetInvertLook");
     c.panelState().invertLookToggle = &invert.object();
     buildRenderScaleRow(engine, box, size.x, {at.x, below - size.y - 24});
@@ -109,7 +109,8 @@ void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
     float y = -200;
     for (const Row& r : rows) {
         // The handlers flip the controller's own flags; the toggle only reports that it changed.
-        Toggle& t = toggleRow(engine, r.name, box.object(), kTop, {-380, y}, {700, metric::rowHeight}, r.text, nullptr, "");
+        Toggle& t =
+            toggleRow(engine, r.name, box.object(), kTop, {-380, y}, {700, metric::rowHeight}, r.text, nullptr, "");
         atSlot(t.object(), r.slot);
         t.onValueChanged().addListener(&c, r.operation);
         y -= metric::rowHeight + 24;
@@ -124,12 +125,13 @@ void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
 void buildExitQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& box = card(engine, "ExitConfoPanel", canvas, kCentre, {0, 0}, {800, 460});
     cardTitle(engine, box.object(), "QUIT");
-    label(engine, "Question", box.object(), kCentre, {0, 30}, {680, 130}, "Do you want to quit the game?\nYour progress is saved.",
-          font::body, color::text, TextAnchor::MiddleCenter, false);
+    label(engine, "Question", box.object(), kCentre, {0, 30}, {680, 130},
+          "Do you want to quit the game?\nYour progress is saved.", font::body, color::text, TextAnchor::MiddleCenter,
+          false);
     button(engine, "YesButton", box.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", &c,
            "YesButton", {}, ButtonKind::Danger);
-    button(engine, "NoButton", box.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", &c,
-           "NoButton", {}, ButtonKind::Primary);
+    button(engine, "NoButton", box.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", &c, "NoButton",
+           {}, ButtonKind::Primary);
     c.panelState().ExitConfoPanel = &box.object();
     box.object().setActive(false);
 }
@@ -148,8 +150,8 @@ void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
     button(engine, "RestartButton", box.object(), {0.5f, 0.f}, {-160, 100}, {460, metric::buttonHeight}, "PLAY AGAIN",
            &c, "Restart", {}, ButtonKind::Accent);
     // The offer can wait: the tablet offers the same fresh start later.
-    button(engine, "RestartLaterButton", box.object(), {0.5f, 0.f}, {250, 100}, {300, metric::buttonHeight}, "LATER", &c,
-           "RestartLater", {}, ButtonKind::Neutral);
+    button(engine, "RestartLaterButton", box.object(), {0.5f, 0.f}, {250, 100}, {300, metric::buttonHeight}, "LATER",
+           &c, "RestartLater", {}, ButtonKind::Neutral);
     c.panelState().RestartPnl = &box.object();
     box.object().setActive(false);
 }

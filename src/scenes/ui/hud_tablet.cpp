@@ -62,8 +62,8 @@ void buildStartOver(Engine& engine, Object& device, game::rayCastSript& c) {
 // own-house app flashes when the player is home already, close; then the start-over parts.
 void buildHome(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& device = card(engine, "tabScreeenPanel", canvas, kCentre, {0, -20}, kDevice, CardKind::Dark);
-    Image& screen = image(engine, "Screen", device.object(), kCentre, {0, 0}, kDevice - glm::vec2(90, 90),
-                          "UI/Loading", glm::vec4(1.f), true);
+    Image& screen = image(engine, "Screen", device.object(), kCentre, {0, 0}, kDevice - glm::vec2(90, 90), "UI/Loading",
+                          glm::vec4(1.f), true);
     screen.raycastTarget = true;
     atSlot(screen.object(), game::tablet_layout::kScreen);
     Image& bar = image(engine, "StatusBar", screen.object(), {0.5f, 1.f}, {0, -50}, {kDevice.x - 90, 100}, "",
@@ -114,8 +114,8 @@ Object& buildRowTemplate(Engine& engine, Object& parent) {
                .object(),
            game::tablet_layout::kRowSubject);
     // One line of the letter: broken at the width, the rest dropped.
-    Text& preview = label(engine, "BodyText", rt.object(), {0.f, 0.5f}, {textX, -48}, {700, 44}, "",
-                          font::caption, color::textMuted, TextAnchor::UpperLeft, false);
+    Text& preview = label(engine, "BodyText", rt.object(), {0.f, 0.5f}, {textX, -48}, {700, 44}, "", font::caption,
+                          color::textMuted, TextAnchor::UpperLeft, false);
     preview.truncate = true;
     preview.bestFit = false;
     atSlot(preview.object(), game::tablet_layout::kRowPreview);

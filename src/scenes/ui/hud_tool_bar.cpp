@@ -54,8 +54,8 @@ void buildTools(Engine& engine, Object& canvas, game::rayCastSript& c) {
     row.childControlWidth = row.childControlHeight = false;
     row.childForceExpandWidth = row.childForceExpandHeight = false;
 
-    Button& bucket = roundButton(engine, "Bucket_btn", bar.object(), {1.f, 1.f}, {-kTool / 2.f, 56 + 75},
-                                 {150, 150}, "UI/Bucket", &c, "getBucket");
+    Button& bucket = roundButton(engine, "Bucket_btn", bar.object(), {1.f, 1.f}, {-kTool / 2.f, 56 + 75}, {150, 150},
+                                 "UI/Bucket", &c, "getBucket");
     useSprite(engine, bucket, "UI/ButtonYellow");
     bucket.object().addComponent<LayoutElement>().ignoreLayout = true;
     Image& tag = card(engine, "Price", bucket.object(), {0.5f, 0.f}, {0, -6}, {120, 52}, CardKind::Dark);
@@ -130,14 +130,13 @@ void buildCoinsPopup(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& pop = card(engine, "paintCoinsPopup", canvas, kCentre, {0, 40}, {700, 190});
     pop.raycastTarget = false;
     image(engine, "Coin", pop.object(), {0.f, 0.5f}, {100, 4}, {120, 120}, "UI/Coin");
-    label(engine, "Text", pop.object(), kCentre, {70, 4}, {480, 120}, "Not enough coins", font::heading,
-          color::danger, TextAnchor::MiddleCenter, true);
+    label(engine, "Text", pop.object(), kCentre, {70, 4}, {480, 120}, "Not enough coins", font::heading, color::danger,
+          TextAnchor::MiddleCenter, true);
     c.shopState().paintCoinsPopup = &pop.object();
     pop.object().setActive(false);
 }
 
-Button& turnButton(Engine& engine, Object& parent, const char* name, glm::vec2 pos, bool right,
-                   game::rayCastSript& c) {
+Button& turnButton(Engine& engine, Object& parent, const char* name, glm::vec2 pos, bool right, game::rayCastSript& c) {
     Button& b = roundButton(engine, name, parent, kBottomRight, pos, {150, 150}, "UI/Back", nullptr, "");
     if (right)
         if (Object* icon = b.object().child(0)) icon->transform().setLocalScale({-1, 1, 1});

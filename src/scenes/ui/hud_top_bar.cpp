@@ -30,8 +30,8 @@ constexpr glm::vec2 kTopLeft{0.f, 1.f};
 constexpr glm::vec2 kTopRight{1.f, 1.f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kBarY = -metric::margin - 60.f;  // centre line of the top row
-constexpr float kBarWidth = 680.f;   // the top row, left of the room label
-constexpr float kListWidth = 820.f;  // the list below it may reach further
+constexpr float kBarWidth = 680.f;               // the top row, left of the room label
+constexpr float kListWidth = 820.f;              // the list below it may reach further
 
 // One row of the task list: a Row plate, the label and the count.
 Object& buildRowTemplate(Engine& engine, Object& parent) {
@@ -84,8 +84,8 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     fillImage.raycastTarget = false;
     atSlot(fillRect.object(), game::task_list_layout::kBarFill);
     image(engine, "ListIcon", bar.object(), {0.f, 0.5f}, {58, 2}, {76, 76}, "UI/TaskList");
-    label(engine, "Title", bar.object(), {0.f, 0.5f}, {106 + 75, 2}, {150, 64}, "TASKS", font::body,
-          color::textOnDark, TextAnchor::MiddleLeft, true);
+    label(engine, "Title", bar.object(), {0.f, 0.5f}, {106 + 75, 2}, {150, 64}, "TASKS", font::body, color::textOnDark,
+          TextAnchor::MiddleLeft, true);
     Image& done = image(engine, "Finished", bar.object(), {0.f, 0.5f}, {412, 2}, {64, 64}, "UI/Check");
     done.object().setActive(false);
     atSlot(done.object(), game::task_list_layout::kBarFinished);
@@ -98,8 +98,8 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     toggle.onClick().addListener(&c, "btn_taskList");
 
     // The list: a masked, scrolling viewport with the rows stacked from the top.
-    RectTransform& port = panel(engine, "TaskViewPort", view.object(), kTopLeft, {kListWidth / 2.f, -128 - 220},
-                                {kListWidth, 440});
+    RectTransform& port =
+        panel(engine, "TaskViewPort", view.object(), kTopLeft, {kListWidth / 2.f, -128 - 220}, {kListWidth, 440});
     Image& portBg = port.object().addComponent<Image>();
     portBg.sprite = style::sprite(engine, "UI/PanelDark");
     if (portBg.sprite && portBg.sprite->sliced()) portBg.type = Image::Type::Sliced;
@@ -167,8 +167,8 @@ void buildCoinCounter(Engine& engine, Object& canvas, game::rayCastSript& c) {
 // marks the place under the button, topPanel[0] is pinned there every frame and holds the
 // group with the pointer and its bounce point.
 void buildTabletButton(Engine& engine, Object& canvas, game::rayCastSript& c) {
-    Button& tab = roundButton(engine, "tabButton", canvas, kTopRight, {-240, kBarY}, {120, 120}, "UI/Tablet", &c,
-                              "tabBtn");
+    Button& tab =
+        roundButton(engine, "tabButton", canvas, kTopRight, {-240, kBarY}, {120, 120}, "UI/Tablet", &c, "tabBtn");
     Image& marker = image(engine, "NewMailMarker", tab.object(), {1.f, 1.f}, {-14, -14}, {48, 48}, "UI/Badge");
     marker.object().setActive(false);
     atSlot(marker.object(), game::top_bar_layout::kTabMailMarker);
@@ -193,8 +193,8 @@ void buildTabletButton(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
 void buildExitButton(Engine& engine, Object& canvas, game::rayCastSript& c) {
     // A door, not a cross: it leaves the game (after the question), it does not close a panel.
-    Button& exit = roundButton(engine, "exitButton", canvas, kTopRight, {-96, kBarY}, {120, 120}, "UI/ExitDoor", &c,
-                               "Exit");
+    Button& exit =
+        roundButton(engine, "exitButton", canvas, kTopRight, {-96, kBarY}, {120, 120}, "UI/ExitDoor", &c, "Exit");
     if (auto* bg = exit.object().getComponent<Image>()) {
         bg->sprite = style::sprite(engine, "UI/ButtonRed");
         if (bg->sprite && bg->sprite->sliced()) bg->type = Image::Type::Sliced;

@@ -64,8 +64,8 @@ Object& buildLowerBar(Engine& engine, Object& menu, game::rayCastSript& c, game:
     barButton(engine, bar.object(), "MenuExitButton", 560, "UI/Back", "Exit", &c, "Exit");
 #endif
 
-    Button& playButton = button(engine, "PlayButton", bar.object(), kMiddle, {0, 8}, {460, 170}, "PLAY", &c,
-                                "Tutorial", {}, ButtonKind::Accent);
+    Button& playButton = button(engine, "PlayButton", bar.object(), kMiddle, {0, 8}, {460, 170}, "PLAY", &c, "Tutorial",
+                                {}, ButtonKind::Accent);
     if (Text* t = playButton.object().getComponentInChildren<Text>(true)) {
         t->fontSize = t->maxSize = 76;
         t->minSize = 40;
@@ -109,8 +109,8 @@ Object& buildWatchAd(Engine& engine, Object& column, game::rayCastSript& c) {
     image(engine, "VideoPicture", cardImage.object(), kMiddle, {0, 40}, {120, 120}, "UI/Video");
     label(engine, "Reward", cardImage.object(), kMiddle, {0, -38}, {220, 52}, "+50", font::body, color::primaryDark,
           TextAnchor::MiddleCenter, true);
-    label(engine, "Caption", cardImage.object(), kBottom, {0, 38}, {220, 44}, "Free coins", font::caption,
-          color::text, TextAnchor::MiddleCenter, true);
+    label(engine, "Caption", cardImage.object(), kBottom, {0, 38}, {220, 44}, "Free coins", font::caption, color::text,
+          TextAnchor::MiddleCenter, true);
     c.shopState().watchAdShop = &cardImage.object();
     return cardImage.object();
 }
@@ -122,7 +122,8 @@ void buildMainMenu(Engine& engine, Object& canvas, game::rayCastSript& c) {
     auto& mm = menu.object().addComponent<game::MainManu>();
 
     // The backdrop stays while a panel is open over the menu; the rest hides with the panels.
-    Image& backdrop = image(engine, "Backdrop", menu.object(), kMiddle, {0, 0}, {0, 0}, "UI/MenuBg", glm::vec4(1.f), true);
+    Image& backdrop =
+        image(engine, "Backdrop", menu.object(), kMiddle, {0, 0}, {0, 0}, "UI/MenuBg", glm::vec4(1.f), true);
     atSlot(backdrop.object(), game::main_menu_layout::kBackdrop);
     backdrop.rectTransform()->stretchToParent();
     backdrop.raycastTarget = true;  // nothing under the menu reacts to presses

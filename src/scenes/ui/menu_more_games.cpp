@@ -34,8 +34,8 @@ Object& holder(Engine& engine, Object& parent, int i, glm::vec2 pos) {
     picture.raycastTarget = true;
     picture.preserveAspect = true;
     menus::pressable(picture);
-    label(engine, "GameName", picture.object(), {0.5f, 0.f}, {0, -34}, {kTile + 80, 52}, "", font::caption,
-          color::text, TextAnchor::MiddleCenter, true);
+    label(engine, "GameName", picture.object(), {0.5f, 0.f}, {0, -34}, {kTile + 80, 52}, "", font::caption, color::text,
+          TextAnchor::MiddleCenter, true);
     return picture.object();
 }
 

@@ -3,7 +3,6 @@
 #include "game/ui/tutorial_state.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
-#include "platform/scene/transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"

@@ -25,7 +25,7 @@ using namespace style;
 constexpr glm::vec2 kMiddle{0.5f, 0.5f}, kTop{0.5f, 1.f}, kBottom{0.5f, 0.f};
 constexpr glm::vec2 kPanelSize{1600, 960};
 constexpr glm::vec2 kPageSize{1520, 640};
-constexpr glm::vec2 kLooksPageSize{1340, 640};  // room for the scroll arrows at its sides
+constexpr glm::vec2 kLooksPageSize{1340, 640};        // room for the scroll arrows at its sides
 constexpr float kPageY = -280.f - kPageSize.y / 2.f;  // page centre from the panel's top
 constexpr glm::vec2 kCell{280, 304};
 
@@ -89,8 +89,8 @@ void buildCoinsPage(Engine& engine, Object& shop, game::rayCastSript& c) {
 // One item: the lock cover with the price, the picture, the selection marker.
 void buildItem(Engine& engine, Object& grid, game::rayCastSript& c, int item) {
     const int tool = item / 4, look = item % 4;
-    Image& cardImage = image(engine, "Item" + std::to_string(item), grid, kMiddle, {0, 0}, kCell, "UI/Panel",
-                             glm::vec4(1.f), true);
+    Image& cardImage =
+        image(engine, "Item" + std::to_string(item), grid, kMiddle, {0, 0}, kCell, "UI/Panel", glm::vec4(1.f), true);
     cardImage.raycastTarget = true;
     Object& o = cardImage.object();
     pressable(cardImage).onClick().addListener(&c, "SelectedPurchaseable");
@@ -113,8 +113,8 @@ void buildItem(Engine& engine, Object& grid, game::rayCastSript& c, int item) {
     mark.object().setActive(free);
     atSlot(mark.object(), game::shop_layout::kItemMarker);
 
-    label(engine, "Name", o, {0.f, 1.f}, {24 + 80, -38}, {160, 44}, kToolNames[tool], font::caption,
-          color::textMuted, TextAnchor::MiddleLeft, true);
+    label(engine, "Name", o, {0.f, 1.f}, {24 + 80, -38}, {160, 44}, kToolNames[tool], font::caption, color::textMuted,
+          TextAnchor::MiddleLeft, true);
 }
 
 // The looks page: the twelve looks in a horizontal scroll view holding the grid, two rows, each

@@ -51,8 +51,8 @@ void buildTick(Engine& engine, Object& parent, game::rayCastSript& c) {
     Button& b = row.object().addComponent<Button>();
     b.transition = Selectable::Transition::None;
     b.onClick().addListener(&c, "DontShowAgain");
-    label(engine, "Label", row.object(), {0.f, 0.5f}, {100 + 220, 0}, {440, 64}, "Don't show this again",
-          font::caption, color::textOnDark, TextAnchor::MiddleLeft);
+    label(engine, "Label", row.object(), {0.f, 0.5f}, {100 + 220, 0}, {440, 64}, "Don't show this again", font::caption,
+          color::textOnDark, TextAnchor::MiddleLeft);
     Image& box = image(engine, "Box", row.object(), {0.f, 0.5f}, {44, 0}, {72, 72}, "UI/ToggleBg");
     atSlot(box.object(), game::tutorial_layout::kTickBox);
     Image& tick = image(engine, "Tick", box.object(), kMiddle, {4, 6}, {70, 70}, "UI/Check");
@@ -65,8 +65,8 @@ void buildTick(Engine& engine, Object& parent, game::rayCastSript& c) {
 // off screen, so the panel can stay up over the menu.
 Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
     RectTransform& panelRect = fill(engine, "tutorialPanel", canvas);
-    Image& backdrop = image(engine, "Backdrop", panelRect.object(), kMiddle, {0, 0}, {0, 0}, "UI/MenuBg",
-                            {1, 1, 1, 0}, true);
+    Image& backdrop =
+        image(engine, "Backdrop", panelRect.object(), kMiddle, {0, 0}, {0, 0}, "UI/MenuBg", {1, 1, 1, 0}, true);
     backdrop.rectTransform()->stretchToParent();
     backdrop.raycastTarget = false;
     Object& bd = backdrop.object();
@@ -94,8 +94,8 @@ Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
     button(engine, "StartTutorial", choices.object(), kMiddle, {-245, 60}, {460, 130}, "Show me how", &c, "play", {},
            ButtonKind::Accent);
     // Skipping starts the game straight away, with the whole HUD.
-    Button& skip = button(engine, "SkipTutorial", choices.object(), kMiddle, {245, 60}, {460, 130}, "Skip", &c,
-                          "play", {}, ButtonKind::Neutral);
+    Button& skip = button(engine, "SkipTutorial", choices.object(), kMiddle, {245, 60}, {460, 130}, "Skip", &c, "play",
+                          {}, ButtonKind::Neutral);
     skip.onClick().addListener(&c, "TutorialSkipped");
     buildTick(engine, choices.object(), c);
 
@@ -180,8 +180,8 @@ Object& buildTaskPointer(Engine& engine, Object& canvas, game::rayCastSript& c) 
     const Object* bar =
         c.taskState().scrollView ? c.taskState().scrollView->child(game::task_list_layout::kProgressBar) : nullptr;
     if (placeOnCanvas(bar, anchor, at)) barHalf = bar->getComponent<RectTransform>()->sizeDelta().y / 2.f;
-    Image& pointer = image(engine, "taskPointer", canvas, anchor, at - glm::vec2(0, barHalf + 80), {120, 120},
-                           "UI/PointerArrow");
+    Image& pointer =
+        image(engine, "taskPointer", canvas, anchor, at - glm::vec2(0, barHalf + 80), {120, 120}, "UI/PointerArrow");
     pointer.object().transform().setLocalEulerAngles({0, 0, 180});
     // Its line bobs along under it; turned back upright inside the turned arrow.
     Text& line = hintPlate(engine, pointer.object(), "TapText", kMiddle, {0, 140}, {480, 100}, "Tap the task list");

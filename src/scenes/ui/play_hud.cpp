@@ -1,7 +1,7 @@
 #include "game/activities/activity_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "scenes/ui/play_hud_walk.h"
 #include "scenes/ui/play_ui.h"
-#include "game/core/ray_cast_sript.h"
 
 #include "game/player/fixed_touch_field.h"
 #include "game/player/joystick_movement.h"

@@ -1,7 +1,7 @@
 #include "scenes/ui/render_scale_setting.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "game/core/ray_cast_sript.h"

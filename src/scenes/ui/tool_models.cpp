@@ -71,8 +71,8 @@ std::shared_ptr<Mesh> gloveMesh() {
         b.add(*capsule, between(base, base + glm::vec3(0.f, 0.03f, len), 0.019f, 2.f));
     }
     b.add(*capsule, between({-0.04f, -0.005f, -0.01f}, {-0.075f, 0.02f, 0.04f}, 0.022f, 2.f));  // thumb
-    b.add(*cyl, between({0.f, -0.015f, -0.05f}, {0.f, -0.035f, -0.13f}, 0.075f));          // cuff
-    b.add(*cyl, between({0.f, -0.012f, -0.045f}, {0.f, -0.018f, -0.07f}, 0.085f), 1);      // roll
+    b.add(*cyl, between({0.f, -0.015f, -0.05f}, {0.f, -0.035f, -0.13f}, 0.075f));               // cuff
+    b.add(*cyl, between({0.f, -0.012f, -0.045f}, {0.f, -0.018f, -0.07f}, 0.085f), 1);           // roll
     return b.build("Glove");
 }
 
@@ -107,9 +107,8 @@ std::shared_ptr<Mesh> trowelMesh() {
 std::shared_ptr<Material> colour(const std::string& name, unsigned hex) { return Material::make(name, rgb(hex)); }
 
 // One tool: its object under the controller and its four looks, look 0 shown.
-Object& buildTool(Engine& engine, Object& parent, const std::string& name, const glm::vec3& pos,
-                  const glm::vec3& euler, const std::shared_ptr<Mesh>& mesh, const std::array<Colourway, 4>& looks,
-                  bool steelBlade) {
+Object& buildTool(Engine& engine, Object& parent, const std::string& name, const glm::vec3& pos, const glm::vec3& euler,
+                  const std::shared_ptr<Mesh>& mesh, const std::array<Colourway, 4>& looks, bool steelBlade) {
     Object& tool = engine.createObject(name, &parent);
     tool.transform().setLocalPosition(pos);
     tool.transform().setLocalEulerAngles(euler);
@@ -186,8 +185,8 @@ void buildToolModels(Engine& engine, const game::PlayerRig& rig, game::rayCastSr
     MeshBuilder blobParts;
     blobParts.add(*Mesh::sphere(16, 10), trs({0, 0, 0}, {0, 0, 0}, {0.08f, 0.03f, 0.11f}));
     blobParts.add(*Mesh::sphere(12, 8), trs({0.025f, 0.012f, 0.03f}, {0, 0, 0}, {0.05f, 0.025f, 0.05f}));
-    auto& blobRenderer = blob.addComponent<MeshRenderer>(blobParts.build("PlasterBlob"),
-                                                         Material::make("Plaster", rgb(0xB9C2CF)));
+    auto& blobRenderer =
+        blob.addComponent<MeshRenderer>(blobParts.build("PlasterBlob"), Material::make("Plaster", rgb(0xB9C2CF)));
     blobRenderer.castShadows = false;
     auto& follow = blob.addComponent<game::FollowPose>();
     follow.target = trowel;

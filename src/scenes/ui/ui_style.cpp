@@ -63,9 +63,7 @@ const char* buttonSprite(ButtonKind kind) {
     return "UI/Button";
 }
 
-glm::vec4 buttonTextColor(ButtonKind kind) {
-    return kind == ButtonKind::Accent ? color::text : color::textOnDark;
-}
+glm::vec4 buttonTextColor(ButtonKind kind) { return kind == ButtonKind::Accent ? color::text : color::textOnDark; }
 
 RectTransform& panel(Engine& engine, std::string name, Object& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
                      bool active) {
