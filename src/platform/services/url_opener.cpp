@@ -68,11 +68,9 @@ void UrlOpener::open(const std::string& url) {
     if (!systemHandOff_) return;
 #ifdef __EMSCRIPTEN__
     // In a browser the page opens it in a new tab; there is no program to start.
-    EM_ASM(
-        {
-            if (typeof window != = 'undefined') window.open(UTF8ToString($0), '_blank', 'noopener');
-        },
-        target.c_str());
+    // clang-format off (the braces hold JavaScript, which the C++ style would break)
+    EM_ASM({ if (typeof window !== 'undefined') window.open(UTF8ToString($0), '_blank', 'noopener'); }, target.c_str());
+    // clang-format on
     return;
 #endif
     // The URL comes from outside (house files, e-mails); it goes to the opener as one
