@@ -68,7 +68,8 @@ void UrlOpener::open(const std::string& url) {
     if (!systemHandOff_) return;
 #ifdef __EMSCRIPTEN__
     // In a browser the page opens it in a new tab; there is no program to start.
-    // clang-format off (the braces hold JavaScript, which the C++ style would break)
+    // The braces hold JavaScript, which the C++ style would break.
+    // clang-format off
     EM_ASM({ if (typeof window !== 'undefined') window.open(UTF8ToString($0), '_blank', 'noopener'); }, target.c_str());
     // clang-format on
     return;
