@@ -15,25 +15,12 @@ std::string Target::written() const {
 }
 
 namespace {
+// clang-format off
 constexpr std::array<const char*, 17> propertyNames = {
-    "name",
-    "active",
-    "activeInHierarchy",
-    "tag",
-    "layer",
-    "text",
-    "childCount",
-    "siblingIndex",
-    "x",
-    "y",
-    "z",
-    "scale",
-    "eulerY",
-    "alpha",
-    "sprite",
-    "fill",
-    "enabled",
+    "name", "active", "activeInHierarchy", "tag", "layer", "text", "childCount", "siblingIndex",
+    "x", "y", "z", "scale", "eulerY", "alpha", "sprite", "fill", "enabled",
 };
+// clang-format on
 }  // namespace
 
 const char* objectPropertyName(ObjectProperty p) { return propertyNames[static_cast<size_t>(p)]; }

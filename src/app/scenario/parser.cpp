@@ -89,30 +89,21 @@ private:
 };
 
 CommandBody LineParser::parse() {
+    // clang-format off
     static const std::map<std::string, Handler> handlers = {
-        {"frames", &LineParser::frames},
-        {"wait", &LineParser::wait},
-        {"until", &LineParser::until},
-        {"tap", &LineParser::tap},
-        {"drag", &LineParser::drag},
-        {"touch", &LineParser::touch},
-        {"key", &LineParser::key},
-        {"joystick", &LineParser::joystick},
-        {"press", &LineParser::press},
-        {"call", &LineParser::call},
-        {"send", &LineParser::send},
-        {"teleport", &LineParser::teleport},
-        {"pref", &LineParser::pref},
-        {"look", &LineParser::look},
-        {"aim", &LineParser::aim},
-        {"approach", &LineParser::approach},
-        {"expect", &LineParser::expect},
-        {"print", &LineParser::print},
-        {"let", &LineParser::let},
-        {"dump", &LineParser::dump},
-        {"screenshot", &LineParser::screenshot},
-        {"focus", &LineParser::focus},
+        {"frames", &LineParser::frames},     {"wait", &LineParser::wait},
+        {"until", &LineParser::until},       {"tap", &LineParser::tap},
+        {"drag", &LineParser::drag},         {"touch", &LineParser::touch},
+        {"key", &LineParser::key},           {"joystick", &LineParser::joystick},
+        {"press", &LineParser::press},       {"call", &LineParser::call},
+        {"send", &LineParser::send},         {"teleport", &LineParser::teleport},
+        {"pref", &LineParser::pref},         {"look", &LineParser::look},
+        {"aim", &LineParser::aim},           {"approach", &LineParser::approach},
+        {"expect", &LineParser::expect},     {"print", &LineParser::print},
+        {"let", &LineParser::let},           {"dump", &LineParser::dump},
+        {"screenshot", &LineParser::screenshot}, {"focus", &LineParser::focus},
     };
+    // clang-format on
     auto h = handlers.find(cmd_);
     if (h == handlers.end()) throw ScenarioError("unknown command \"" + cmd_ + "\"");
     return (this->*(h->second))();

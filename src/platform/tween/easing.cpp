@@ -118,40 +118,21 @@ float curve(Ease e, float t) {
     return t;
 }
 
+// clang-format off
 constexpr std::array<std::pair<std::string_view, Ease>, 32> kEaseNames{{
-    {"linear", Ease::Linear},
-    {"spring", Ease::Spring},
-    {"easeInQuad", Ease::InQuad},
-    {"easeOutQuad", Ease::OutQuad},
-    {"easeInOutQuad", Ease::InOutQuad},
-    {"easeInCubic", Ease::InCubic},
-    {"easeOutCubic", Ease::OutCubic},
-    {"easeInOutCubic", Ease::InOutCubic},
-    {"easeInQuart", Ease::InQuart},
-    {"easeOutQuart", Ease::OutQuart},
-    {"easeInOutQuart", Ease::InOutQuart},
-    {"easeInQuint", Ease::InQuint},
-    {"easeOutQuint", Ease::OutQuint},
-    {"easeInOutQuint", Ease::InOutQuint},
-    {"easeInSine", Ease::InSine},
-    {"easeOutSine", Ease::OutSine},
-    {"easeInOutSine", Ease::InOutSine},
-    {"easeInExpo", Ease::InExpo},
-    {"easeOutExpo", Ease::OutExpo},
-    {"easeInOutExpo", Ease::InOutExpo},
-    {"easeInCirc", Ease::InCirc},
-    {"easeOutCirc", Ease::OutCirc},
-    {"easeInOutCirc", Ease::InOutCirc},
-    {"easeInBounce", Ease::InBounce},
-    {"easeOutBounce", Ease::OutBounce},
-    {"easeInOutBounce", Ease::InOutBounce},
-    {"easeInBack", Ease::InBack},
-    {"easeOutBack", Ease::OutBack},
-    {"easeInOutBack", Ease::InOutBack},
-    {"easeInElastic", Ease::InElastic},
-    {"easeOutElastic", Ease::OutElastic},
-    {"easeInOutElastic", Ease::InOutElastic},
+    {"linear", Ease::Linear},         {"spring", Ease::Spring},
+    {"easeInQuad", Ease::InQuad},     {"easeOutQuad", Ease::OutQuad},       {"easeInOutQuad", Ease::InOutQuad},
+    {"easeInCubic", Ease::InCubic},   {"easeOutCubic", Ease::OutCubic},     {"easeInOutCubic", Ease::InOutCubic},
+    {"easeInQuart", Ease::InQuart},   {"easeOutQuart", Ease::OutQuart},     {"easeInOutQuart", Ease::InOutQuart},
+    {"easeInQuint", Ease::InQuint},   {"easeOutQuint", Ease::OutQuint},     {"easeInOutQuint", Ease::InOutQuint},
+    {"easeInSine", Ease::InSine},     {"easeOutSine", Ease::OutSine},       {"easeInOutSine", Ease::InOutSine},
+    {"easeInExpo", Ease::InExpo},     {"easeOutExpo", Ease::OutExpo},       {"easeInOutExpo", Ease::InOutExpo},
+    {"easeInCirc", Ease::InCirc},     {"easeOutCirc", Ease::OutCirc},       {"easeInOutCirc", Ease::InOutCirc},
+    {"easeInBounce", Ease::InBounce}, {"easeOutBounce", Ease::OutBounce},   {"easeInOutBounce", Ease::InOutBounce},
+    {"easeInBack", Ease::InBack},     {"easeOutBack", Ease::OutBack},       {"easeInOutBack", Ease::InOutBack},
+    {"easeInElastic", Ease::InElastic}, {"easeOutElastic", Ease::OutElastic}, {"easeInOutElastic", Ease::InOutElastic},
 }};
+// clang-format on
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 

@@ -8,59 +8,28 @@
 namespace rv::tween {
 namespace {
 
+// clang-format off
 enum class Key {
-    Time,
-    Delay,
-    EaseType,
-    LoopType,
-    IsLocal,
-    Axis,
-    Speed,
-    From,
-    To,
-    Position,
-    Rotation,
-    Scale,
-    Amount,
-    X,
-    Y,
-    Z,
-    OnStart,
-    OnStartTarget,
-    OnStartParams,
-    OnUpdate,
-    OnUpdateTarget,
-    OnComplete,
-    OnCompleteTarget,
-    OnCompleteParams,
+    Time, Delay, EaseType, LoopType, IsLocal, Axis, Speed,
+    From, To, Position, Rotation, Scale, Amount, X, Y, Z,
+    OnStart, OnStartTarget, OnStartParams,
+    OnUpdate, OnUpdateTarget,
+    OnComplete, OnCompleteTarget, OnCompleteParams,
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array<std::pair<std::string_view, Key>, 24> kKeys{{
-    {"time", Key::Time},
-    {"delay", Key::Delay},
-    {"easetype", Key::EaseType},
-    {"looptype", Key::LoopType},
-    {"islocal", Key::IsLocal},
-    {"axis", Key::Axis},
-    {"speed", Key::Speed},
-    {"from", Key::From},
-    {"to", Key::To},
-    {"position", Key::Position},
-    {"rotation", Key::Rotation},
-    {"scale", Key::Scale},
-    {"amount", Key::Amount},
-    {"x", Key::X},
-    {"y", Key::Y},
-    {"z", Key::Z},
-    {"onstart", Key::OnStart},
-    {"onstarttarget", Key::OnStartTarget},
-    {"onstartparams", Key::OnStartParams},
-    {"onupdate", Key::OnUpdate},
-    {"onupdatetarget", Key::OnUpdateTarget},
-    {"oncomplete", Key::OnComplete},
-    {"oncompletetarget", Key::OnCompleteTarget},
+    {"time", Key::Time}, {"delay", Key::Delay}, {"easetype", Key::EaseType}, {"looptype", Key::LoopType},
+    {"islocal", Key::IsLocal}, {"axis", Key::Axis}, {"speed", Key::Speed},
+    {"from", Key::From}, {"to", Key::To}, {"position", Key::Position}, {"rotation", Key::Rotation},
+    {"scale", Key::Scale}, {"amount", Key::Amount}, {"x", Key::X}, {"y", Key::Y}, {"z", Key::Z},
+    {"onstart", Key::OnStart}, {"onstarttarget", Key::OnStartTarget}, {"onstartparams", Key::OnStartParams},
+    {"onupdate", Key::OnUpdate}, {"onupdatetarget", Key::OnUpdateTarget},
+    {"oncomplete", Key::OnComplete}, {"oncompletetarget", Key::OnCompleteTarget},
     {"oncompleteparams", Key::OnCompleteParams},
 }};
+// clang-format on
 
 std::optional<Key> keyOf(std::string_view name) {
     for (const auto& [n, k] : kKeys)
