@@ -2,6 +2,7 @@
 // the view is on a plain wall, and nothing while a panel has the look ray stopped.
 #include <gtest/gtest.h>
 
+#include "house_visit.h"
 #include "platform/render/render_world.h"
 #include "support/play_session.h"
 
@@ -9,10 +10,7 @@ namespace rv {
 namespace {
 
 TEST(LookGlow, FollowsTheLookTarget) {
-    testing::PlaySession s(1, [](PrefsStore& p) {
-        p.setInt("Tutorial", 1);
-        p.setInt("Rated", 1);
-    });
+    testing::PlaySession s(1, testing::tutorialDoneAndRated);
     auto* c = s.controller();
     ASSERT_NE(c, nullptr);
     RenderWorld* world = RenderWorld::of(s.engine());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/mail/mail_state.h"
+#include "house_visit.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/visibility.h"
@@ -29,17 +30,9 @@ std::vector<std::uint8_t> draw(RenderSystem& r, bool cull) {
 }
 
 TEST_P(RoomCulling, HidesNothingThatShows) {
-    testing::PlaySession s(1, [](PrefsStore& p) {
-        p.setInt("Tutorial", 1);
-        p.setInt("Rated", 1);
-    });
+    testing::PlaySession s(1, testing::tutorialDoneAndRated);
+    ASSERT_TRUE(testing::enterHouse(s, GetParam(), 1.5f));
     auto* c = s.controller();
-    ASSERT_NE(c, nullptr);
-    s.run("call Tutorial\nwait 1.2\n");
-    if (GetParam() > 0) {
-        c->ChangeHouse(c->mailState().houses[static_cast<size_t>(GetParam())]);
-        s.seconds(1.5f);
-    }
     ASSERT_TRUE(c->mailState().currHouse);
     RenderSystem& r = s.runtime().render();
     r.setScreenSize({192, 108});

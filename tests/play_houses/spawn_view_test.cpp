@@ -10,6 +10,7 @@
 #include "game/core/look_state.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/panel_state.h"
+#include "house_visit.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/text.h"
 #include "support/play_session.h"
@@ -26,18 +27,9 @@ bool isWorkItem(const Object& o) {
 class SpawnView : public ::testing::TestWithParam<int> {};
 
 TEST_P(SpawnView, TheFirstViewShowsAWorkItem) {
-    testing::PlaySession s(1, [](PrefsStore& p) {
-        p.setInt("Tutorial", 1);
-        p.setInt("Rated", 1);
-    });
+    testing::PlaySession s(1, testing::tutorialDoneAndRated);
+    ASSERT_TRUE(testing::enterHouse(s, GetParam(), 1.2f));
     game::rayCastSript& c = *s.controller();
-    ASSERT_EQ(s.run("call Tutorial\nwait 1.2\n").status, 0) << s.lastOutput();
-    const int house = GetParam();
-    if (house > 0) {
-        c.ChangeHouse(c.mailState().houses[static_cast<size_t>(house)]);
-        s.seconds(1.2f);
-    }
-    ASSERT_EQ(c.mailState().HouseName, "House " + std::to_string(house + 1));
 
     // The starting room, as the room label names it ("Living Area" for "Living Area,20m").
     const std::string room = c.panelState().roomName->child(0)->getComponent<Text>()->text + ",";
@@ -59,7 +51,7 @@ TEST_P(SpawnView, TheFirstViewShowsAWorkItem) {
             }
             if (hit && hit->object && seen.size() < 400) seen += " " + hit->object->name();
         }
-    ADD_FAILURE() << "no work item in the first view of House " << house + 1 << "; the rays meet:" << seen;
+    ADD_FAILURE() << "no work item in the first view of House " << GetParam() + 1 << "; the rays meet:" << seen;
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, SpawnView, ::testing::Values(0, 1, 2, 3),

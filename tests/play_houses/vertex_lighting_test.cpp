@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/mail/mail_state.h"
+#include "house_visit.h"
 #include "platform/render/camera.h"
 #include "platform/render/image_codec.h"
 #include "platform/render/render_system.h"
@@ -22,17 +23,8 @@ namespace {
 class VertexLighting : public ::testing::TestWithParam<int> {};
 
 TEST_P(VertexLighting, KeepsThePicture) {
-    testing::PlaySession s(1, [](PrefsStore& p) {
-        p.setInt("Tutorial", 1);
-        p.setInt("Rated", 1);
-    });
-    auto* c = s.controller();
-    ASSERT_NE(c, nullptr);
-    s.run("call Tutorial\nwait 1.2\n");
-    if (GetParam() > 0) {
-        c->ChangeHouse(c->mailState().houses[static_cast<size_t>(GetParam())]);
-        s.seconds(1.5f);
-    }
+    testing::PlaySession s(1, testing::tutorialDoneAndRated);
+    ASSERT_TRUE(testing::enterHouse(s, GetParam(), 1.5f));
     RenderSystem& r = s.runtime().render();
     r.setScreenSize({640, 360});
     if (!r.readScreen()) GTEST_SKIP() << "no GL context can be made here";
