@@ -33,12 +33,15 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
 #include "support/play_session.h"
+#include "support/ui_survey.h"
 
 namespace rv::testing {
 
 class MonkeyPlayer {
 public:
-    MonkeyPlayer(PlaySession& s, unsigned seed) : s_(s), rng_(seed) {}
+    // `survey`: what is known of the scene as it was built (else it is read now).
+    MonkeyPlayer(PlaySession& s, unsigned seed, const UiSurvey* survey = nullptr)
+        : s_(s), rng_(seed), survey_(survey ? *survey : UiSurvey(s.engine(), screen())) {}
 
     // The commands of the last burst and recovery, for a failure message.
     const std::string& transcript() const { return transcript_; }
@@ -186,6 +189,23 @@ public:
         return bad.str().empty() ? "" : bad.str() + openPanels(*c);
     }
 
+    // Empty when the back key in play opens the pause panel and a second press closes it again
+    // (run after liveness() found the player in play).
+    std::string backKeyPauses() {
+        game::rayCastSript* c = s_.controller();
+        if (!c) return "no play controller";
+        const Ref<Object>& pause = c->panelState().pauseScreenPanel;
+        key("Escape");
+        frames(40);
+        if (!pause || !survey_.visible(*pause))
+            return " the back key in play does not open the pause panel" + openPanels(*c);
+        key("Escape");
+        frames(40);
+        if (Object* p = panelOpen(*c))
+            return " a second back key leaves " + p->name() + " open over play" + openPanels(*c);
+        return "";
+    }
+
     // Empty when the books add up: the task lists of each kind have equal lengths, no row has
     // more done than it has tasks, the balance is not below zero and the inbox holds at most
     // one e-mail less than there are houses.
@@ -284,25 +304,17 @@ private:
         if (freeFieldPoint(p)) run("tap " + pt(p) + "\nframes 2\n");
         else frames(2);
     }
-    bool panelOpen(const game::rayCastSript& c) const {
-        for (const Ref<Object>& p :
-             {c.panelState().pauseScreenPanel, c.panelState().settingsPanel, c.panelState().tabScreeenPanel,
-              c.mailState().openedEmailPanel, c.mailState().emailpanel, c.panelState().ExitConfoPanel,
-              c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation, c.panelState().RestartPnl,
-              c.adState().moreGamesPanel, c.mailState().houseCleanedPanel})
-            if (isActive(p)) return true;
-        return false;
+    // A panel the back key should close: an open panel over the middle of the screen, found in
+    // the scene, other than the screens a player leaves otherwise (the play field, the main
+    // menu, the tutorial's own cards and the rate prompt, a window's wiping view).
+    Object* panelOpen(const game::rayCastSript& c) const {
+        return survey_.panelOverTheMiddle({c.panelState().touchFieldPanel.get(), c.panelState().MainMenu.get(),
+                                           c.tutorialState().tutorialPanel.get(), c.tutorialState().skip_Tutorial.get(),
+                                           c.tutorialState().ratePanel.get(), wipingView(c)});
     }
-    static std::string openPanels(const game::rayCastSript& c) {
+    std::string openPanels(const game::rayCastSript&) const {
         std::string out = " (showing:";
-        for (const Ref<Object>& p :
-             {c.panelState().MainMenu, c.panelState().pauseScreenPanel, c.panelState().settingsPanel,
-              c.panelState().tabScreeenPanel, c.mailState().openedEmailPanel, c.mailState().emailpanel,
-              c.panelState().ExitConfoPanel, c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation,
-              c.panelState().RestartPnl, c.adState().moreGamesPanel, c.mailState().houseCleanedPanel,
-              c.tutorialState().tutorialPanel, c.tutorialState().skip_Tutorial, c.panelState().instructionPanel,
-              c.lookState().toolsPanel, c.panelState().LoadingScreen, c.shopState().dailyReward})
-            if (isActive(p)) out += " " + p->name();
+        for (Object* p : survey_.openPanels()) out += " " + p->name();
         return out + ")";
     }
     // The window whose wiping view shows, if any.
@@ -426,6 +438,7 @@ private:
 
     PlaySession& s_;
     std::mt19937 rng_;
+    UiSurvey survey_;
     std::string transcript_;
     std::vector<std::string> pressed_;
     Object* lastHouse_ = nullptr;

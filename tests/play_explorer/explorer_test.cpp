@@ -1,0 +1,82 @@
+// Every screen a player can reach by buttons, toggles and the back key, breadth first from the
+// main menu and from play, for a new player and for one who has done the tutorial; from every
+// screen found the player must get back to play. RENOVARA_EXPLORER_LOG=1 prints each screen
+// and press.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "play_explorer/ui_explorer.h"
+
+namespace rv {
+namespace {
+
+// Done with the tutorial, with coins to spend and two job offers in the inbox.
+void tutorialDone(PrefsStore& p) {
+    p.setInt("Tutorial", 1);
+    p.setInt("Amount", 500);
+    for (int i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(i);
+        p.setInt("Email Sprite Index" + n, i);
+        p.setInt("Email House Index" + n, i + 1);
+        p.setString("Email Body" + n, "Client " + n + "/A job/Please clean my house.");
+    }
+}
+
+struct Start {
+    const char* name;
+    bool done;
+    const char* text;
+};
+
+const Start kStarts[] = {
+    {"NewPlayerAtTheMenu", false, ""},
+    {"NewPlayerInTheTutorial", false, "press Tutorial\nwait 3\npress play\nwait 1.5\n"},
+    {"TutorialDoneAtTheMenu", true, ""},
+    {"TutorialDoneInPlay", true, "press Tutorial\nwait 1.5\n"},
+};
+
+constexpr int kDepth = 4;
+constexpr int kMostStates = 90;
+
+class Explorer : public ::testing::TestWithParam<Start> {};
+
+TEST_P(Explorer, EveryScreenLeadsBackToPlay) {
+    const Start& st = GetParam();
+    const auto t0 = std::chrono::steady_clock::now();
+    testing::UiExplorer explorer({st.done ? tutorialDone : std::function<void(PrefsStore&)>{}, st.text}, kDepth,
+                                 kMostStates);
+    explorer.run();
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+    std::set<std::string> pressed;
+    int moves = 0;
+    for (const auto& t : explorer.transitions()) {
+        pressed.insert(t.press);
+        if (t.to != explorer.states()[static_cast<size_t>(t.from)].key) ++moves;
+    }
+    std::printf(
+        "explorer %s: %zu screens, %zu presses (%d to another screen), %zu distinct controls, depth %d, %.1f s%s\n",
+        st.name, explorer.states().size(), explorer.transitions().size(), moves, pressed.size(), explorer.deepest(),
+        took, explorer.capped() ? " (stopped at the cap)" : "");
+    for (const std::string& q : explorer.quitPresses())
+        std::printf("  not followed (the program quits): %s\n", q.c_str());
+    if (std::getenv("RENOVARA_EXPLORER_LOG")) {
+        for (size_t i = 0; i < explorer.states().size(); ++i)
+            std::printf("  screen %zu: %s\n    by %s\n", i, explorer.states()[i].key.c_str(),
+                        testing::UiExplorer::describe(explorer.states()[i].path).c_str());
+        for (const auto& t : explorer.transitions())
+            std::printf("  %d --%s--> %s\n", t.from, t.press.c_str(), t.to.c_str());
+    }
+    for (const std::string& f : explorer.failures()) ADD_FAILURE() << f;
+    EXPECT_GE(explorer.deepest(), kDepth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, Explorer, ::testing::ValuesIn(kStarts),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace rv
