@@ -23,7 +23,7 @@ build: configure
 run:
 	@scripts/run.sh --check $(ARGS)
 	@$(MAKE) --no-print-directory configure
-	cmake --build $(BUILD) -j $(JOBS) --target renovara
+	@scripts/run.sh --build $(BUILD) $(JOBS)
 	@scripts/run.sh $(BUILD)/renovara $(ARGS)
 
 test: build

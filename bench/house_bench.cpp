@@ -2,6 +2,7 @@
 // physics, UI, tweens; no drawing), the same for a house copied ten times side by side (what
 // the frame costs as a house grows), and the cold start from nothing to a main menu that takes
 // a press, headless and drawn off screen.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -202,10 +203,6 @@ BENCHMARK(BM_ColdStartToMenu)
 // The same in a real window on the real clock, as a player starts the game: the splash's wait
 // is real time here, and each frame is drawn and shown. Needs a display (e.g. Xvfb).
 void BM_ColdStartToMenuWindowed(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display");
-        return;
-    }
     int frames = 0;
     for (auto _ : state) {
         rv::app::Options o = benchOptions("start-window");
@@ -227,11 +224,19 @@ void BM_ColdStartToMenuWindowed(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_ColdStartToMenuWindowed)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime();
+// Without a display it is left out, with one line saying so.
+[[maybe_unused]] const bool kWindowedRegistered = [] {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "BM_ColdStartToMenuWindowed skipped: no display (run under xvfb-run for it)\n");
+        return false;
+    }
+    benchmark::RegisterBenchmark("BM_ColdStartToMenuWindowed", BM_ColdStartToMenuWindowed)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->UseRealTime();
+    return true;
+}();
 
 }  // namespace
