@@ -1,7 +1,10 @@
 #include "app/app.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "app/demo.h"
@@ -21,7 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "renovara: %s\n", parsed.error.c_str());
         return 2;
     }
-    const Options& o = parsed.options;
+    Options& o = parsed.options;
     if (o.help) {
         std::fputs(helpText().c_str(), stdout);
         return 0;
@@ -41,6 +44,21 @@ int main(int argc, char** argv) {
                      "or without a window (renovara --headless --demo)\n");
         return 2;
     }
+#ifndef __EMSCRIPTEN__
+    if (o.demo && o.dataDir.empty()) {
+        // The demo plays a new game of its own and leaves the player's save alone.
+        std::string folder = (std::filesystem::temp_directory_path() / "renovara-demo-XXXXXX").string();
+        if (!::mkdtemp(folder.data())) {
+            std::fprintf(stderr, "renovara: cannot make a data folder for the demo in %s: %s\n",
+                         std::filesystem::temp_directory_path().c_str(), std::strerror(errno));
+            return 2;
+        }
+        o.dataDir = folder;
+        std::printf("demo: a fresh data folder, %s, holds this run and its pictures (--data-dir picks one)\n",
+                    folder.c_str());
+        std::fflush(stdout);
+    }
+#endif
     std::string error;
     auto rt = Runtime::create(o, &error);
     if (!rt) {

@@ -15,12 +15,15 @@ namespace rv::app {
 namespace {
 
 // One part of the demo. A part that names a tag plays only when the house rolled such an
-// item; the others always play. Words in braces are filled in for the screen at hand.
+// item, and one with a condition only when it holds (the demo plays from whatever the data
+// folder holds: a new game, or one with the tutorial done and a house half cleaned); the others
+// always play. Words in braces are filled in for the screen at hand.
 struct Part {
     const char* name;
     const char* needsTag;  // empty: always
     bool work;             // finishing it is one more task done
     const char* text;
+    const char* when = "";  // a scenario condition; empty: always
 };
 
 const Part kParts[] = {
@@ -38,10 +41,20 @@ press MoreGames
 wait 0.3
 press Tutorial
 wait 3
+)"},
+    // A first game starts with the tutorial's intro.
+    {"intro", "", false, R"(until obj("Choices").scale > 0.99 5
 screenshot "demo-03-intro.png"
 press play
 wait 1.5
-screenshot "demo-04-tutorial.png"
+)",
+     R"(not pref.has("Tutorial") or pref.int("Tutorial") == 0)"},
+    // A player who has done the tutorial may be asked for a rating first.
+    {"rating", "", false, R"(press HideRatePanel
+wait 0.6
+)",
+     R"(obj("ratePanel").scale > 0.5)"},
+    {"look", "", false, R"(screenshot "demo-04-tutorial.png"
 drag center {lookX} {lookY} 20
 wait 0.3
 let jx obj("Joystick").x
@@ -154,6 +167,15 @@ wait 0.3
 )"},
 };
 
+// After the house's last task: its reward card pops up and is put aside for later.
+constexpr const char* kHouseCleaned = R"(# The house is clean: its reward card, then on.
+until count.name("HouseCleanedPanel") > 0 6
+wait 1
+screenshot "demo-cleaned.png"
+press HideHouseCleaned
+wait 0.6
+)";
+
 std::string fill(std::string text, const std::map<std::string, std::string>& words) {
     for (const auto& [word, value] : words) {
         const std::string key = "{" + word + "}";
@@ -187,16 +209,14 @@ std::string wipePath(glm::vec2 screen) {
 }
 
 // One part's text for this screen; `done` counts the work parts played before it, which have
-// paid 10 coins each on top of `coins` (the balance after the start, less what was spent).
-std::string partText(const Part& part, ScreenSize size, int done, int coins) {
+// paid 10 coins each on top of `coins` (the balance after the start, less what was spent), and
+// `doneBefore` the tasks the house had done when the demo started.
+std::string partText(const Part& part, ScreenSize size, int doneBefore, int done, int coins) {
     const glm::vec2 screen(static_cast<float>(size.width), static_cast<float>(size.height));
     const std::map<std::string, std::string> words = {
-        {"lookX", num(screen.x * 0.5f + screen.y * 0.17f)},
-        {"lookY", num(screen.y * 0.53f)},
-        {"joyDrag", num(std::max(80.f, screen.y * 0.11f))},
-        {"wipePath", wipePath(screen)},
-        {"done", std::to_string(done)},
-        {"coins", std::to_string(coins + 10 * done)},
+        {"lookX", num(screen.x * 0.5f + screen.y * 0.17f)}, {"lookY", num(screen.y * 0.53f)},
+        {"joyDrag", num(std::max(80.f, screen.y * 0.11f))}, {"wipePath", wipePath(screen)},
+        {"done", std::to_string(doneBefore + done)},        {"coins", std::to_string(coins + 10 * done)},
     };
     return fill(part.text, words);
 }
@@ -207,17 +227,28 @@ std::string demoScenario(ScreenSize size) {
     std::string text;
     int done = 0;
     for (const Part& part : kParts) {
-        text += partText(part, size, done, 20);
+        text += partText(part, size, 0, done, 20);
         if (part.work) ++done;
     }
     return text;
 }
 
+// Whether a scenario condition holds now (one that cannot be worked out does not).
+bool holds(ScenarioHost& host, const std::string& condition) {
+    ParsedScenario parsed = parseScenario("expect " + condition + "\n", "demo-condition");
+    if (!parsed.ok()) return false;
+    std::ostringstream quiet;
+    ScenarioRunner runner(host, quiet, quiet);
+    return runner.run(parsed.scenario).status == 0;
+}
+
 RunOutcome runDemo(ScenarioHost& host, std::ostream& out, std::ostream& err) {
     ScenarioRunner runner(host, out, err);
     RunOutcome total;
-    int done = 0, coins = 0;
+    int done = 0, coins = 0, doneBefore = 0;
+    bool working = false;
     for (const Part& part : kParts) {
+        if (*part.when && !holds(host, part.when)) continue;
         // What the house rolled is known once it has loaded, after the first part.
         bool wanted = !*part.needsTag || host.countTag(part.needsTag) > 0;
         int price = 0;
@@ -233,7 +264,7 @@ RunOutcome runDemo(ScenarioHost& host, std::ostream& out, std::ostream& err) {
             continue;
         }
         ParsedScenario parsed =
-            parseScenario(partText(part, host.screenSize(), done, coins), std::string("demo-") + part.name);
+            parseScenario(partText(part, host.screenSize(), doneBefore, done, coins), std::string("demo-") + part.name);
         if (!parsed.ok()) {
             total.status = 2;
             for (auto& e : parsed.errors) err << e << "\n";
@@ -247,10 +278,25 @@ RunOutcome runDemo(ScenarioHost& host, std::ostream& out, std::ostream& err) {
             return total;
         }
         if (outcome.status == 1) total.status = 1;
+        if (part.work && holds(host, "ctl.taskDone >= ctl.totalTasks")) {
+            ParsedScenario cleaned = parseScenario(kHouseCleaned, "demo-cleaned");
+            const RunOutcome after = runner.run(cleaned.scenario);
+            total.failedExpects += after.failedExpects;
+            if (after.status != 0) {
+                total.status = after.status;
+                total.error = after.error;
+                return total;
+            }
+        }
         if (part.work) ++done;
         coins -= price;
-        if (std::string_view(part.name) == "start")
+        working = working || part.work;
+        // Until the work starts, what the player already has (coins, tasks done) is the base.
+        if (!working) {
             if (const Result<int> now = host.coins(); now.ok()) coins = now.value();
+            if (const Result<FieldRead> f = host.controllerField("taskDone"); f.ok() && f.value().value.isNumber())
+                doneBefore = static_cast<int>(f.value().value.number());
+        }
     }
     return total;
 }

@@ -156,6 +156,41 @@ TEST(Binary, UnwritableStoreStartsWithTheSavedProgress) {
     fs::remove_all(data);
 }
 
+// The README's demo: it plays again on what an earlier demo left, and without --data-dir it
+// plays in a fresh folder of its own, never in the player's save.
+TEST(Binary, DemoPlaysAgainAndLeavesThePlayersSaveAlone) {
+    namespace fs = std::filesystem;
+    const fs::path home = fs::temp_directory_path() / ("renovara-demo-home-" + std::to_string(getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    auto demo = [&](const std::string& args) {
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY HOME=" + home.string() +
+                                " XDG_DATA_HOME=" + (home / "data").string() + " " + RENOVARA_BIN +
+                                " --headless --demo " + args + " 2>&1";
+        Outcome r;
+        FILE* p = popen(cmd.c_str(), "r");
+        std::array<char, 4096> buf{};
+        for (size_t n; (n = fread(buf.data(), 1, buf.size(), p)) > 0;) r.out.append(buf.data(), n);
+        const int st = pclose(p);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return r;
+    };
+    const std::string data = (home / "demo-data").string();
+    for (int run = 0; run < 2; ++run) {
+        Outcome r = demo("--data-dir " + data);
+        EXPECT_EQ(r.status, 0) << "run " << run << "\n" << r.out;
+    }
+    Outcome own = demo("");
+    EXPECT_EQ(own.status, 0) << own.out;
+    EXPECT_FALSE(fs::exists(home / "data" / "renovara3d")) << own.out;
+    const auto at = own.out.find("demo: a fresh data folder, ");
+    ASSERT_NE(at, std::string::npos) << own.out;
+    const std::string folder = own.out.substr(at + 27, own.out.find(',', at + 27) - at - 27);
+    EXPECT_TRUE(fs::exists(fs::path(folder) / "demo-01-start.png")) << folder;
+    fs::remove_all(folder);
+    fs::remove_all(home);
+}
+
 TEST(Binary, HelpAndVersion) {
     Outcome h = run("--help");
     EXPECT_EQ(h.status, 0);
