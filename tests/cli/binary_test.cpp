@@ -191,6 +191,28 @@ TEST(Binary, DemoPlaysAgainAndLeavesThePlayersSaveAlone) {
     fs::remove_all(home);
 }
 
+// DISPLAY names a display where no X server runs: the game says so and stops, instead of
+// running on in a window nobody sees.
+TEST(Binary, ADisplayWithNoServerIsAnError) {
+    int n = 87;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) ++n;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string data = (std::filesystem::temp_directory_path() /
+                              ("renovara-binary-" + std::string(test->name()) + "-" + std::to_string(getpid())))
+                                 .string();
+    const std::string cmd = "timeout 60 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:" + std::to_string(n) + " " +
+                            RENOVARA_BIN + " --data-dir " + data + " 2>&1";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::array<char, 4096> buf{};
+    for (size_t got; (got = fread(buf.data(), 1, buf.size(), p)) > 0;) out.append(buf.data(), got);
+    const int st = pclose(p);
+    EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 2) << out;
+    EXPECT_NE(out.find("no display could be opened"), std::string::npos) << out;
+    std::filesystem::remove_all(data);
+}
+
 TEST(Binary, HelpAndVersion) {
     Outcome h = run("--help");
     EXPECT_EQ(h.status, 0);

@@ -1,5 +1,8 @@
 #include "platform/render/window.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/core/app_facts.h"
 #include "platform/core/log.h"
 
@@ -8,8 +11,7 @@ namespace rv {
 std::unique_ptr<Window> Window::open(const WindowOptions& o, Log& log, std::string* error) {
     auto fail = [&](const std::string& what) -> std::unique_ptr<Window> {
         const std::string msg = what + ": " + SDL_GetError();
-        if (error) *error = msg;
-        log.error(msg);
+        if (error) *error = msg;  // the caller says it, with what to do instead
         return nullptr;
     };
     // The driver choice holds only for this start, so a later window gets the real display.
@@ -19,6 +21,18 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, Log& log, std::stri
     const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (o.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, before ? previous.c_str() : nullptr);
     if (started != 0) return fail("cannot start SDL video");
+    // With no display server to reach SDL falls back to a driver that shows nothing; a window
+    // nobody can see is no window (unless that driver was asked for).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!o.offscreen && !before && driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        std::string msg = "no display could be opened";
+        for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+            if (const char* v = std::getenv(var)) msg += std::string(" (") + var + "=" + v + " has no display server)";
+        if (error) *error = msg;
+        log.error(msg);
+        return nullptr;
+    }
     if (o.offscreen && std::string(SDL_GetCurrentVideoDriver()) != "offscreen") {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_SetError("video already running on another driver");
