@@ -114,9 +114,33 @@ TEST(Binary, UnwritableStoreStartsWithTheSavedProgress) {
     const bool root = ::geteuid() == 0;
     if (root && std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "needs setpriv to drop root";
     const std::string asUser = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    namespace fs = std::filesystem;
+    // As nobody, the program and what it reads must lie where nobody can read them, and a clone
+    // in a home folder others cannot enter is not such a place: the program, its files (laid
+    // out as installed) and the scenarios are copied to a folder of their own.
+    std::string bin = RENOVARA_BIN, scenarios = dir;
+    const fs::path copy = fs::temp_directory_path() / ("renovara-as-nobody-" + std::to_string(getpid()));
+    if (root) {
+        fs::remove_all(copy);
+        const fs::path assets = copy / "share" / "renovara3d" / "assets";
+        fs::create_directories(copy / "bin");
+        fs::create_directories(assets);
+        fs::copy_file(RENOVARA_BIN, copy / "bin" / "renovara");
+        const auto all = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+        fs::copy(fs::path(RENOVARA_BIN).parent_path() / "assets", assets, all);
+        fs::copy(fs::path(RENOVARA_SRC_DIR) / "assets", assets, all);
+        fs::copy(dir, copy / "scenarios", all);
+        for (const auto& e : fs::recursive_directory_iterator(copy))
+            fs::permissions(e.path(),
+                            fs::perms::others_read | (e.is_directory() ? fs::perms::others_exec : fs::perms::none),
+                            fs::perm_options::add);
+        fs::permissions(copy, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        bin = (copy / "bin" / "renovara").string();
+        scenarios = (copy / "scenarios").string() + "/";
+    }
     auto play = [&](const std::string& prefix, const char* script) {
-        const std::string cmd = prefix + RENOVARA_BIN + " --headless --seed 1 --data-dir " + data.string() +
-                                " --script " + dir + script + " 2>&1";
+        const std::string cmd = prefix + bin + " --headless --seed 1 --data-dir " + data.string() + " --script " +
+                                scenarios + script + " 2>&1";
         Outcome r;
         FILE* p = popen(cmd.c_str(), "r");
         std::array<char, 4096> buf{};
@@ -125,7 +149,6 @@ TEST(Binary, UnwritableStoreStartsWithTheSavedProgress) {
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
         return r;
     };
-    namespace fs = std::filesystem;
     fs::remove_all(data);
     Outcome first = play("", "keep_write.scn");
     ASSERT_EQ(first.status, 0) << first.out;
@@ -154,6 +177,7 @@ TEST(Binary, UnwritableStoreStartsWithTheSavedProgress) {
     Outcome after = play("", "keep_check.scn");
     EXPECT_EQ(after.status, 0) << after.out;
     fs::remove_all(data);
+    fs::remove_all(copy);
 }
 
 // The README's demo: it plays again on what an earlier demo left, and without --data-dir it
