@@ -105,16 +105,26 @@ approach tag:"Door" 1.6
 frames 3
 screenshot "demo-10-door.png"
 expect prompt contains "Door"
-let room0 ctl.roomName.child(0).text
-tap center
+)"},
+    // {room} and {doorway}: the room and the way to the door, kept when the door part ended.
+    {"door-walk", "Door", false, R"(tap center
 wait 1.2
 aim tag:"Door"
 look 0 (player.yaw)
 joystick 0 1 100
 frames 10
-look -12 (player.yaw + 60)
+)"},
+    // A door whose leaf opened toward the player stands in the way: back off, and through the
+    // doorway the closed door filled.
+    {"door-again", "Door", false, R"(joystick 0 -1 40
+look 0 {doorway}
+joystick 0 1 140
+frames 10
+)",
+     R"(ctl.roomName.child(0).text == {room})"},
+    {"next-room", "Door", false, R"(look -12 (player.yaw + 60)
 frames 3
-expect ctl.roomName.child(0).text != $room0
+expect ctl.roomName.child(0).text != {room}
 screenshot "demo-11-next-room.png"
 )"},
     {"plaster", "DryWall", true,
@@ -211,13 +221,18 @@ std::string wipePath(glm::vec2 screen) {
 // One part's text for this screen; `done` counts the work parts played before it, which have
 // paid 10 coins each on top of `coins` (the balance after the start, less what was spent), and
 // `doneBefore` the tasks the house had done when the demo started.
-std::string partText(const Part& part, ScreenSize size, int doneBefore, int done, int coins) {
+std::string partText(const Part& part, ScreenSize size, int doneBefore, int done, int coins,
+                     const std::map<std::string, std::string>& kept = {}) {
     const glm::vec2 screen(static_cast<float>(size.width), static_cast<float>(size.height));
-    const std::map<std::string, std::string> words = {
-        {"lookX", num(screen.x * 0.5f + screen.y * 0.17f)}, {"lookY", num(screen.y * 0.53f)},
-        {"joyDrag", num(std::max(80.f, screen.y * 0.11f))}, {"wipePath", wipePath(screen)},
-        {"done", std::to_string(doneBefore + done)},        {"coins", std::to_string(coins + 10 * done)},
-    };
+    std::map<std::string, std::string> words = kept;
+    words.insert({
+        {"lookX", num(screen.x * 0.5f + screen.y * 0.17f)},
+        {"lookY", num(screen.y * 0.53f)},
+        {"joyDrag", num(std::max(80.f, screen.y * 0.11f))},
+        {"wipePath", wipePath(screen)},
+        {"done", std::to_string(doneBefore + done)},
+        {"coins", std::to_string(coins + 10 * done)},
+    });
     return fill(part.text, words);
 }
 
@@ -242,13 +257,37 @@ bool holds(ScenarioHost& host, const std::string& condition) {
     return runner.run(parsed.scenario).status == 0;
 }
 
+// What a scenario expression reads now, as `print` shows it; empty when it cannot be read.
+std::string reading(ScenarioHost& host, const std::string& expression) {
+    ParsedScenario parsed = parseScenario("print " + expression + "\n", "demo-reading");
+    if (!parsed.ok()) return "";
+    std::ostringstream out, quiet;
+    ScenarioRunner runner(host, out, quiet);
+    if (runner.run(parsed.scenario).status != 0) return "";
+    std::string text = out.str();
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+// A string as a scenario literal.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '"' || ch == '\\') out += '\\';
+        if (ch == '\n') out += "\\n";
+        else out += ch;
+    }
+    return out + "\"";
+}
+
 RunOutcome runDemo(ScenarioHost& host, std::ostream& out, std::ostream& err) {
     ScenarioRunner runner(host, out, err);
     RunOutcome total;
     int done = 0, coins = 0, doneBefore = 0;
     bool working = false;
+    std::map<std::string, std::string> kept;  // readings later parts use
     for (const Part& part : kParts) {
-        if (*part.when && !holds(host, part.when)) continue;
+        if (*part.when && !holds(host, fill(part.when, kept))) continue;
         // What the house rolled is known once it has loaded, after the first part.
         bool wanted = !*part.needsTag || host.countTag(part.needsTag) > 0;
         int price = 0;
@@ -263,8 +302,8 @@ RunOutcome runDemo(ScenarioHost& host, std::ostream& out, std::ostream& err) {
             out << "demo: nothing of the kind \"" << part.name << "\" in this house, going on\n";
             continue;
         }
-        ParsedScenario parsed =
-            parseScenario(partText(part, host.screenSize(), doneBefore, done, coins), std::string("demo-") + part.name);
+        ParsedScenario parsed = parseScenario(partText(part, host.screenSize(), doneBefore, done, coins, kept),
+                                              std::string("demo-") + part.name);
         if (!parsed.ok()) {
             total.status = 2;
             for (auto& e : parsed.errors) err << e << "\n";
@@ -287,6 +326,10 @@ RunOutcome runDemo(ScenarioHost& host, std::ostream& out, std::ostream& err) {
                 total.error = after.error;
                 return total;
             }
+        }
+        if (std::string_view(part.name) == "door") {
+            kept["room"] = quoted(reading(host, "ctl.roomName.child(0).text"));
+            kept["doorway"] = reading(host, "player.yaw");
         }
         if (part.work) ++done;
         coins -= price;
