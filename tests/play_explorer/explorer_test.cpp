@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/mail/mail_state.h"
+#include "game/tasks/task_state.h"
 #include "play_explorer/ui_explorer.h"
 
 namespace rv {
@@ -26,10 +28,26 @@ void tutorialDone(PrefsStore& p) {
     }
 }
 
+// Every task of the house at hand done (after a move to house `house`, 0 being the own one),
+// and the moments the game takes to say so.
+std::function<void(testing::PlaySession&)> finish(int house) {
+    return [house](testing::PlaySession& s) {
+        game::rayCastSript* c = s.controller();
+        if (!c) return;
+        if (house > 0) {
+            c->ChangeHouse(c->mailState().houses[static_cast<size_t>(house)]);
+            s.seconds(3.f);
+        }
+        while (c->taskState().taskDone < c->taskState().totalTasks) c->IncTasks();
+        s.seconds(3.f);
+    };
+}
+
 struct Start {
     const char* name;
     bool done;
     const char* text;
+    int finishedHouse = -1;  // the house whose tasks are all done at the start, if any
 };
 
 const Start kStarts[] = {
@@ -37,6 +55,8 @@ const Start kStarts[] = {
     {"NewPlayerInTheTutorial", false, "press Tutorial\nwait 3\npress play\nwait 1.5\n"},
     {"TutorialDoneAtTheMenu", true, ""},
     {"TutorialDoneInPlay", true, "press Tutorial\nwait 1.5\n"},
+    {"OwnHouseJustCleaned", true, "press Tutorial\nwait 1.5\n", 0},
+    {"FourthHouseJustCleaned", true, "press Tutorial\nwait 1.5\n", 3},
 };
 
 constexpr int kDepth = 4;
@@ -47,8 +67,9 @@ class Explorer : public ::testing::TestWithParam<Start> {};
 TEST_P(Explorer, EveryScreenLeadsBackToPlay) {
     const Start& st = GetParam();
     const auto t0 = std::chrono::steady_clock::now();
-    testing::UiExplorer explorer({st.done ? tutorialDone : std::function<void(PrefsStore&)>{}, st.text}, kDepth,
-                                 kMostStates);
+    testing::UiExplorer explorer({st.done ? tutorialDone : std::function<void(PrefsStore&)>{}, st.text,
+                                  st.finishedHouse >= 0 ? finish(st.finishedHouse) : nullptr},
+                                 kDepth, kMostStates);
     explorer.run();
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 

@@ -25,6 +25,7 @@ namespace rv::testing {
 struct ExplorerRoot {
     std::function<void(PrefsStore&)> prepare;  // the stored state the player starts from
     std::string start;                         // scenario text from the loaded scene to the root
+    std::function<void(PlaySession&)> then;    // what play does after it (a house finished ...)
 };
 
 class UiExplorer {
@@ -97,6 +98,7 @@ private:
             failures_.push_back("the start did not play: " + live->session.lastOutput());
             return nullptr;
         }
+        if (root_.then) root_.then(live->session);
         settle(*live);
         return live;
     }
