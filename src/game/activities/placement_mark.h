@@ -10,8 +10,8 @@
 
 namespace rv {
 class Image;
-class Sprite;
-class Texture2D;
+struct Sprite;
+struct Texture2D;
 }  // namespace rv
 
 namespace rv::game {
