@@ -105,7 +105,7 @@ web: web-deps configure
 	cmake --build $(BUILD) --target generate_assets -j $(JOBS)
 	$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD) --target renovara -j $(JOBS)
-	@du -ch build/web/index.* | tail -1 | sed 's/\s*total/ in build\/web/'
+	node web/pack.mjs build/web $(abspath $(BUILD))/assets
 
 web-serve: web
 	node web/serve.mjs build/web $(WEB_PORT)

@@ -19,5 +19,6 @@ void addSurfaces(std::vector<Job>& jobs);   // floor, wall, furniture textures
 void addGrime(std::vector<Job>& jobs);      // mould, dirt, window dirt, glass
 void addSounds(std::vector<Job>& jobs);     // Sounds/*
 void addMusic(std::vector<Job>& jobs);      // Music/Background
+void addAppIcons(std::vector<Job>& jobs);   // Icons/Icon32 ... Icon512: the page's favicon and app icons
 
 }  // namespace ag
