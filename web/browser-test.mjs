@@ -143,7 +143,10 @@ class Page {
   }
   // A tap where the game's (bottom-left origin) point is, by finger or by mouse.
   async tap(x, y, touch) {
-    const cy = this.height - y;
+    // The game counts device pixels, the page CSS pixels.
+    const r = this.ratio || 1;
+    x /= r;
+    const cy = this.height - y / r;
     if (touch) {
       await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y: cy, id: 1 }] });
       await sleep(80);
@@ -299,6 +302,53 @@ async function twoFingers(p) {
         `turned ${turned.toFixed(2)} degrees, walked ${walked.toFixed(2)} m`);
 }
 
+// Walking frame rates at device pixel ratios 1, 2 and 3, in the same page, and its memory.
+async function walkingRates(p) {
+  const rates = {};
+  for (const ratio of [1, 2, 3]) {
+    // The page takes its pixel ratio when it starts: a reload at each.
+    {
+      await p.send('Emulation.setDeviceMetricsOverride', { width: p.width, height: p.height, deviceScaleFactor: ratio, mobile: true });
+      p.ratio = ratio;
+      await p.send('Page.reload', {});
+      await waitForMenu(p);
+      await intoTheHouse(p, true);
+      await sleep(1500);
+    }
+    const jx = await p.number('obj("Joystick").x'), jy = (p.height * ratio - (await p.number('obj("Joystick").y'))) / ratio;
+    await touchStart(p, [{ x: jx / ratio, y: jy, id: 40 + ratio }]);
+    await touches(p, [{ x: jx / ratio, y: jy - 70, id: 40 + ratio }]);
+    await sleep(500);
+    rates[ratio] = { ...(await p.frameRate(3)), canvas: await p.eval('Module.canvas.width + "x" + Module.canvas.height') };
+    await touches(p, []);
+    if (ratio === 3) await p.screenshot('room-web-phone-ratio3.png');
+    report.memory = await p.eval(`({ wasmHeapMB: Module.HEAP8.length / 1e6,
+      jsHeapMB: performance.memory ? performance.memory.usedJSHeapSize / 1e6 : null })`);
+  }
+  await p.send('Emulation.setDeviceMetricsOverride', { width: p.width, height: p.height, deviceScaleFactor: 1, mobile: true });
+  p.ratio = 1;
+  report.walking = rates;
+  check(rates[3].canvas === `${p.width * 3}x${p.height * 3}` && rates[3].fps * 1.3 >= rates[1].fps,
+        'walking at pixel ratio 3 within 1.3x of the frame rate at ratio 1',
+        [1, 2, 3].map((r) => `${r}: ${rates[r].fps.toFixed(1)} fps (${rates[r].canvas})`).join(', '));
+}
+
+// The HUD with a notch on the left and a home bar below: the game's picture keeps clear of them.
+async function insets(p) {
+  await p.eval(`(() => { const s = document.documentElement.style; s.setProperty('--inset-left', '44px');
+    s.setProperty('--inset-right', '44px'); s.setProperty('--inset-bottom', '21px'); return true; })()`);
+  await sleep(1200);
+  writeFileSync(join(shots, 'hud-insets.png'), Buffer.from((await p.send('Page.captureScreenshot', { format: 'png' })).data, 'base64'));
+  const r = await p.eval('JSON.stringify(Module.canvas.getBoundingClientRect())');
+  const joystick = await p.number('obj("Joystick").x');
+  await p.eval(`(() => { const s = document.documentElement.style; ['left', 'right', 'bottom'].forEach((k) =>
+    s.removeProperty('--inset-' + k)); return true; })()`);
+  await sleep(1200);
+  const box = JSON.parse(r);
+  check(box.left === 44 && box.right === p.width - 44 && box.bottom === p.height - 21 && joystick > 0,
+        'the HUD keeps clear of the safe-area insets', r);
+}
+
 // Throws the nearest trash bag away with a tap; the coins after it, or null without a bag.
 async function throwBag(p) {
   const bags = await p.number('count.tag("TRASH BAG")');
@@ -329,6 +379,9 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = new Browser();
 try {
   await browser.send('Target.setDiscoverTargets', { discover: false });
+  // A phone lets a page keep its screen on.
+  await browser.send('Browser.grantPermissions', { origin: url.replace(/\/$/, ''), permissions: ['wakeLockScreen'] })
+    .catch((e) => console.log(`note: no wake lock permission: ${e.message}`));
   // A phone held sideways, touch only, first visit over fast 3G.
   {
     const opened = Date.now();
@@ -369,6 +422,9 @@ try {
           install.installabilityErrors.map((e) => e.errorId).join(', '));
     await p.screenshot('room-web-phone.png');
     await twoFingers(p);
+    await insets(p);
+    const lock = await p.eval('!!window.renovaraWakeLock && !window.renovaraWakeLock.released');
+    check(lock, 'the screen is kept on while playing');
     // The bag goes, the tab is closed 0.1 s later: bag and coins are kept.
     const thrown = await throwBag(p);
     if (thrown) {
@@ -406,6 +462,7 @@ try {
       report.offlineMenuSeconds = (Date.now() - t0) / 1000;
       check(report.offlineMenuSeconds <= 3, 'with no network a second visit starts the menu within 3 s', `${report.offlineMenuSeconds.toFixed(1)} s`);
       await q.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+      await walkingRates(q);
       writeFileSync(join(out, 'page-log-phone.txt'), q.logs.join('\n') + '\n');
       const errors = q.logs.filter((l) => /exception|error/i.test(l));
       check(errors.length === 0, 'no errors in the page', errors.slice(0, 3).join(' | '));
@@ -457,6 +514,9 @@ try {
 const sizes = spawnSync('du', ['-cb', ...['html', 'js', 'wasm', 'data'].map((x) => join(page, 'index.' + x))], { encoding: 'utf8' });
 report.downloadBytes = Number((sizes.stdout.trim().split('\n').pop() || '0').split(/\s+/)[0]);
 writeFileSync(join(out, 'report.json'), JSON.stringify(report, null, 2) + '\n');
+const walk = report.walking || {};
+console.log(`walking: ${[1, 2, 3].map((r) => walk[r] ? `${walk[r].fps.toFixed(1)} fps at ratio ${r}` : `ratio ${r} not measured`).join(', ')}; ` +
+            `memory ${JSON.stringify(report.memory || {})}; fast 3G: menu ${report.fast3gMenuSeconds} s, house ${report.fast3gHouseSeconds} s; offline menu ${report.offlineMenuSeconds} s`);
 const rate = (r) => (r ? `${r.fps.toFixed(1)} fps (game code ${r.gameMs.toFixed(1)} ms a frame)` : 'not measured');
 console.log(`frame rate in the house: ${rate(report.fpsDesktop)} at 1280x720 (mouse), ${rate(report.fpsPhone)} at 844x390 (touch); ` +
             `download ${(report.downloadBytes / 1e6).toFixed(1)} MB`);
