@@ -11,8 +11,8 @@
 #include "app/runtime.h"
 #include "app/scenario/parser.h"
 #include "app/scenario/runner.h"
-#include "platform/ui/ui_system.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui_system.h"
 
 namespace rv::app {
 namespace {

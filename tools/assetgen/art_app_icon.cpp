@@ -19,8 +19,9 @@ Canvas appIcon(int size) {
     Shape door = s(roundRect(232, 290, 48, 82, 10));
     Shape window = s(roundRect(184, 250, 40, 36, 6));
     c.shadow(unite(roof, body), 0, 10 * k, 14 * k, withAlpha(pal::navy, 0.3f));
-    cartoon(c, {part(body, pal::cream, -0.12f), part(roof, pal::coral, -0.15f), part(door, pal::wood, -0.2f),
-                part(window, pal::sky, -0.1f)},
+    cartoon(c,
+            {part(body, pal::cream, -0.12f), part(roof, pal::coral, -0.15f), part(door, pal::wood, -0.2f),
+             part(window, pal::sky, -0.1f)},
             line, -6 * k, -8 * k);
     sparkle(c, 340 * k, 300 * k, 34 * k);
     sparkle(c, 172 * k, 150 * k, 20 * k);
