@@ -114,6 +114,7 @@ web-serve: web
 # the native build's pictures.
 web-test: web build
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	node web/pack.mjs build/web $(abspath $(BUILD))/assets
 	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	node web/browser-test.mjs --page build/web --native $(BUILD)/renovara --out build/web-test
 
