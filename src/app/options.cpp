@@ -26,6 +26,7 @@ std::string helpText() {
            "                        (default 60)\n"
            "  --script FILE         run a scenario file, then quit\n"
            "  --demo                play the built-in demo: the game plays its own house by itself\n"
+           "                        (in a fresh data folder of its own unless --data-dir names one)\n"
            "  --screenshot-dir DIR  where `screenshot` and the demo write pictures (default: the data folder)\n"
            "  --log FILE            also write the log to FILE\n"
            "  --ads house|none      the desktop ads service: house ads (the default in a window) or\n"
