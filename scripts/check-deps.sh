@@ -53,6 +53,11 @@ for f in $used; do
     [ -n "${have[$pkg]:-}" ] && ok=1 && break
   done
   [ $ok = 1 ] && continue
+  # A file installed by hand (no package owns it) says nothing about the list: noted only.
+  if [ -z "${owners[$f]:-}${owners[${real[$f]}]:-}" ] && [[ $f == /usr/local/* ]]; then
+    echo "check-deps: note: $f is no package's (installed by hand)"
+    continue
+  fi
   echo "check-deps: $f comes from ${owners[$f]:-${owners[${real[$f]}]:-no package}}, which the package list does not bring in"
   missing=1
 done
