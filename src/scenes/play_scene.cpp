@@ -10,6 +10,7 @@
 #include "platform/scene/engine.h"
 #include "scenes/build/house_builder.h"
 #include "scenes/hooks/house_hooks.h"
+#include "scenes/hooks/plan_hooks.h"
 #include "scenes/ui/play_ui.h"
 #include "scenes/ui/promo_share_ui.h"
 
@@ -32,6 +33,7 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     std::vector<Object*> built;
     for (const auto& h : houses) {
         Object& t = buildHouseTemplate(engine, h, hooks);
+        attachHousePlan(t, h);
         t.setParent(&templates, false);
         built.push_back(&t);
     }

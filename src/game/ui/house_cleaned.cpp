@@ -5,6 +5,7 @@
 #include "game/mail/house_cleaned_layout.h"
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
+#include "game/reveal/room_reveal.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
@@ -25,6 +26,10 @@ void rayCastSript::ShowHouseCleaned() {
     if (!panel || panel->activeSelf() || taskState().taskDone != taskState().totalTasks || mailState().emails.empty() ||
         (panelState().MainMenu && panelState().MainMenu->activeSelf()))
         return;
+    // The room's before and after first; the card brings this one up when it goes.
+    RoomReveal* reveal = RoomReveal::of(engine());
+    if (reveal && reveal->holdHouseCleaned()) return;
+    if (reveal) reveal->fillHouseStrip();
     if (Object* line = panel->child(house_cleaned_layout::kCoins))
         if (Text* t = line->getComponent<Text>())
             t->text = "+" + std::to_string(kCoinsPerTask * taskState().totalTasks) + " coins";

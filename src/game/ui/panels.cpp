@@ -1,6 +1,7 @@
 // In-game panels: opening one hides the play HUD behind an overlay and stops the look ray;
 // closing shows what the caller asks for again. Pause, settings, the tablet, the exit
 // question and the way back to the main menu are built on these two.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
         setActive(o, false);
     // A panel put over the restart offer puts it off (the tablet offers the restart again).
     if (_panel != panelState().RestartPnl) setActive(panelState().RestartPnl, false);
+    for (const PanelState::FeaturePanel& f : panelState().featurePanels)
+        if (f.panel != _panel) setActive(f.panel, false);
     // The bucket question belongs to the play screen: left open under a panel or the main
     // menu it would take the next back press unseen. The bucket button asks again.
     setActive(shopState().BucketPurchaseConfirmation, false);
@@ -221,7 +224,12 @@ void rayCastSript::RestrtPnlDelay() { setActive(panelState().RestartPnl, true); 
 void rayCastSript::EscapeResponse() {
     // A house is half built behind the loading screen: nothing to pause or leave yet.
     if (isActive(panelState().LoadingScreen)) return;
+    const auto feature = std::find_if(panelState().featurePanels.begin(), panelState().featurePanels.end(),
+                                      [](const PanelState::FeaturePanel& f) { return isActive(f.panel); });
     if (isActive(panelState().RestartPnl)) RestartLater();
+    else if (feature != panelState().featurePanels.end()) {
+        if (feature->owner) feature->owner->sendMessage(feature->back);
+    }
     else if (isActive(shopState().BucketPurchaseConfirmation)) getBucket();
     else if (isActive(panelState().pauseScreenPanel))
         pauseResumeButton();  // NOLINT(bugprone-branch-clone): the play screen resumes the same way

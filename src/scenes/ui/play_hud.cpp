@@ -75,6 +75,7 @@ void buildPlayHud(Engine& engine, const game::PlayerRig& rig, game::rayCastSript
     Object& panels = ui::createCanvas(engine, "PanelCanvas", style::layer::panels);
     hud::buildPanels(engine, panels, controller);
     hud::buildTablet(engine, panels, controller);
+    hud::buildReveal(engine, panels, controller);
     hud::buildLoadingScreen(engine, panels, controller);
     hud::buildLetterbox(engine);
 
