@@ -27,9 +27,6 @@ namespace {
 constexpr float kOpeningThickness = 18.f;
 constexpr float kWallInset = 7.f;  // the room's wall line inside its rect
 
-// The colour of an open job's dot, by kind: trash, dirt, window, wall.
-constexpr glm::vec4 kDotColours[] = {
-    {0.62f, 0.40f, 0.20f, 1.f}, {0.42f, 0.62f, 0.18f, 1.f}, {0.24f, 0.62f, 0.96f, 1.f}, {0.96f, 0.50f, 0.28f, 1.f}};
 constexpr glm::vec4 kFloorOpen{0.99f, 0.96f, 0.89f, 1.f};
 constexpr glm::vec4 kFloorHere{1.00f, 0.90f, 0.60f, 1.f};
 constexpr glm::vec4 kFloorDone{0.80f, 0.93f, 0.78f, 1.f};
@@ -135,7 +132,7 @@ void HouseMap::draw() {
             dot.setName("MapDot");
             dot.setActive(true);
             place(dot, toMap({ip.x, ip.z}), glm::vec2(30.f));
-            tint(&dot, kDotColours[std::clamp(itemKind(*item), 0, 3)]);
+            tint(&dot, kDotColours[static_cast<size_t>(std::clamp(itemKind(*item), 0, 3))]);
             ++dotsShown;
         }
     }

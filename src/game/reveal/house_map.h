@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
@@ -34,6 +35,11 @@ public:
     Ref<RectTransform> playerMarker;
     Ref<Button> findButton;
     Ref<Text> findNote;
+
+    // The colour of an open job's dot, by kind: trash, dirt, window, wall (the round sprite
+    // darkens what it is tinted with, so they are light).
+    static constexpr glm::vec4 kDotColours[] = {
+        {1.00f, 0.62f, 0.30f, 1.f}, {0.62f, 0.95f, 0.30f, 1.f}, {0.40f, 0.80f, 1.00f, 1.f}, {1.00f, 0.45f, 0.55f, 1.f}};
 
     // ---- tuning ----------------------------------------------------------------------------
     float glowSeconds = 5.f;

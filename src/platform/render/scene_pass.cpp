@@ -276,9 +276,11 @@ void ScenePass::drawGlow(const RenderWorld& world, const Camera& camera, const g
     };
     run(glowing_, start, world.settings().highlightColor);
     if (!beaconing_.empty()) {
-        // Through everything in front of it.
+        // Through everything in front of it, from either side of a face.
         glDepthFunc(GL_ALWAYS);
+        glDisable(GL_CULL_FACE);
         run(beaconing_, start + glowing_.size(), world.settings().beaconColor);
+        glEnable(GL_CULL_FACE);
         glDepthFunc(GL_LEQUAL);
     }
     glDepthMask(GL_TRUE);

@@ -159,11 +159,11 @@ void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
     // The legend: the dots' kinds.
     const char* kinds[] = {"Trash", "Dirt", "Window", "Wall"};
-    const glm::vec4 colours[] = {
-        {0.62f, 0.40f, 0.20f, 1.f}, {0.42f, 0.62f, 0.18f, 1.f}, {0.24f, 0.62f, 0.96f, 1.f}, {0.96f, 0.50f, 0.28f, 1.f}};
+
     for (int k = 0; k < 4; ++k) {
         const float x = -730.f + static_cast<float>(k) * 190.f;
-        Image& d = image(engine, "LegendDot", box.object(), kBottom, {x, 90}, {34, 34}, "UI/Round", colours[k]);
+        Image& d = image(engine, "LegendDot", box.object(), kBottom, {x, 90}, {34, 34}, "UI/Round",
+                         game::HouseMap::kDotColours[k]);
         d.raycastTarget = false;
         label(engine, "Legend", box.object(), kBottom, {x + 86, 90}, {128, 56}, kinds[k], font::caption, color::text,
               TextAnchor::MiddleLeft, false);
@@ -177,10 +177,9 @@ void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
     box.object().setActive(false);
     c.panelState().featurePanels.push_back({&box.object(), &holder, "BackKey"});
 
-    // Beside the room label on the HUD (it comes and goes with the label).
-    if (Object* plate = c.panelState().roomName.get()) {
-        Button& b =
-            roundButton(engine, "MapButton", *plate, {1.f, 0.5f}, {72, 0}, {116, 116}, "", &map, "OpenHouseMap");
+    // Under the exit button at the top right of the HUD (it comes and goes with it).
+    if (Object* exit = c.panelState().exitButton.get()) {
+        Button& b = roundButton(engine, "MapButton", *exit, kCentre, {0, -142}, {116, 116}, "", &map, "OpenHouseMap");
         mapIcon(engine, b.object());
     }
 
