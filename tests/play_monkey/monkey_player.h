@@ -291,6 +291,8 @@ private:
               c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation, c.panelState().RestartPnl,
               c.adState().moreGamesPanel, c.mailState().houseCleanedPanel})
             if (isActive(p)) return true;
+        for (const auto& f : c.panelState().featurePanels)
+            if (isActive(f.panel)) return true;
         return false;
     }
     static std::string openPanels(const game::rayCastSript& c) {
@@ -303,6 +305,8 @@ private:
               c.tutorialState().tutorialPanel, c.tutorialState().skip_Tutorial, c.panelState().instructionPanel,
               c.lookState().toolsPanel, c.panelState().LoadingScreen, c.shopState().dailyReward})
             if (isActive(p)) out += " " + p->name();
+        for (const auto& f : c.panelState().featurePanels)
+            if (isActive(f.panel)) out += " " + f.panel->name();
         return out + ")";
     }
     // The window whose wiping view shows, if any.
