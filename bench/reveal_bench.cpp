@@ -1,6 +1,7 @@
 // The cost of a room picture, set against the frame budget (16.7 ms at 60 frames a second):
 // the frame that draws it (the room from its doorway, off screen, read back) and the frame
-// that writes it (PNG into the data folder), in each house, next to the game's own frame.
+// that encode it (a few rows each) and the one that writes the file, in each house, next to the
+// game's own frame.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "game/ui/panel_state.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
+#include "platform/render/image_codec.h"
+#include "platform/render/png_stream.h"
 #include "platform/render/render_system.h"
 #include "scenes/scenes.h"
 
@@ -75,26 +78,67 @@ void BM_RoomPictureDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomPictureDraw)->ArgName("house")->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The writing frame: PNG encoding and the file, through a temporary file and a rename.
-void BM_RoomPictureWrite(benchmark::State& state) {
-    House h = enter(0);
-    rv::RenderSystem* r = h.rt ? h.rt->engine().find<rv::RenderSystem>() : nullptr;
-    if (!h.plan || !r) {
-        state.SkipWithError("the house did not start");
-        return;
-    }
+// A house's first room picture, for the encoding benchmarks.
+std::shared_ptr<rv::Texture2D> aPicture(House& h) {
     rv::Object& holder = h.rt->engine().createObject("BenchCamera", nullptr, false);
     rv::Camera& camera = holder.addComponent<rv::Camera>();
-    auto picture = rv::game::drawRoomPicture(h.rt->engine(), camera, *h.plan, 1, nullptr);
+    return h.plan ? rv::game::drawRoomPicture(h.rt->engine(), camera, *h.plan, 1, nullptr) : nullptr;
+}
+
+// The frames that encode it: one step of kPictureRowsPerFrame rows (arg 0), or the whole
+// picture in one go (arg 1), for the scale of what one frame would pay without the steps.
+void BM_RoomPictureEncode(benchmark::State& state) {
+    House h = enter(0);
+    auto picture = h.rt ? aPicture(h) : nullptr;
     if (!picture) {
-        state.SkipWithError("no GL context");
+        state.SkipWithError("no picture");
         return;
+    }
+    const int rows = state.range(0) ? picture->height : rv::game::kPictureRowsPerFrame;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        rv::PngStream png(picture);
+        png.step(rows);  // the first step: what one frame pays
+        state.PauseTiming();
+        while (!png.step(rows)) {
+        }
+        bytes = png.bytes().size();
+        state.ResumeTiming();
+    }
+    state.counters["fileKiB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(BM_RoomPictureEncode)->ArgName("whole")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The same picture through the one-call encoder of the screenshots, for comparison.
+void BM_RoomPictureOneCallPng(benchmark::State& state) {
+    House h = enter(0);
+    auto picture = h.rt ? aPicture(h) : nullptr;
+    if (!picture) {
+        state.SkipWithError("no picture");
+        return;
+    }
+    size_t bytes = 0;
+    for (auto _ : state) bytes = rv::encodePng(*picture).size();
+    state.counters["fileKiB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(BM_RoomPictureOneCallPng)->Unit(benchmark::kMillisecond);
+
+// The last frame: the file, through a temporary file and a rename.
+void BM_RoomPictureWriteFile(benchmark::State& state) {
+    House h = enter(0);
+    auto picture = h.rt ? aPicture(h) : nullptr;
+    if (!picture) {
+        state.SkipWithError("no picture");
+        return;
+    }
+    rv::PngStream png(picture);
+    while (!png.step(1000)) {
     }
     const std::string path =
         rv::game::roomPicturePath(rv::game::visitPictureFolder(h.rt->options().dataDir, "Bench", -1), "Room,1m", false);
-    for (auto _ : state) benchmark::DoNotOptimize(rv::game::saveRoomPicture(path, *picture));
+    for (auto _ : state) benchmark::DoNotOptimize(rv::game::saveRoomPicture(path, png.bytes()));
 }
-BENCHMARK(BM_RoomPictureWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomPictureWriteFile)->Unit(benchmark::kMillisecond);
 
 // The game's own frame in the same houses at the same size, for the scale of the two above.
 void BM_PlayFrameDraw(benchmark::State& state) {

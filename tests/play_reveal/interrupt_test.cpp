@@ -53,7 +53,7 @@ TEST_P(Interrupted, ThePlayerGetsBackToPlay) {
     });
     game::rayCastSript& c = *s.controller();
     ASSERT_TRUE(testing::enterHouse(s, 0, 0.f));
-    s.frames(3);
+    s.frames(8);
     k.panel->open(s);
     ASSERT_TRUE(k.panel->isOpen(s));
     const std::string how = k.how;

@@ -35,7 +35,7 @@ inline Object* roomObject(PlaySession& s, const std::string& name) {
 inline void standIn(PlaySession& s, int room) {
     const game::PlanRoom& r = housePlan(s)->rooms[static_cast<size_t>(room)];
     const glm::vec2 c = r.centre();
-    s.run("teleport " + std::to_string(c.x) + " 0.95 " + std::to_string(c.y) + "\nframes 3\n");
+    s.run("teleport " + std::to_string(c.x) + " 0.95 " + std::to_string(c.y) + "\nframes 8\n");
 }
 
 // Finishes `count` open items of the room (all when negative) as each activity's last step does.

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(RoomReveal, BeforePictureOncePerRoomAndVisit) {
     ASSERT_TRUE(testing::enterHouse(s, 0, 0.f));
-    s.frames(3);
+    s.frames(8);
     const game::HousePlan& plan = *housePlan(s);
     // The spawn room first, as the house comes up.
     const std::string first = reveal(s).currentRoom;
@@ -65,7 +65,7 @@ TEST_F(RoomReveal, BeforePictureOncePerRoomAndVisit) {
 
 TEST_F(RoomReveal, ShareWritesOnePictureOfBoth) {
     ASSERT_TRUE(testing::enterHouse(s, 0, 0.f));
-    s.frames(3);
+    s.frames(8);
     const std::string room = reveal(s).currentRoom;
     ASSERT_GT(testing::finishItems(s, room), 0);
     s.seconds(2.f);
@@ -85,7 +85,7 @@ TEST_F(RoomReveal, ShareWritesOnePictureOfBoth) {
 
 TEST_F(RoomReveal, AMissingOrUnreadablePictureOnlySkipsTheCard) {
     ASSERT_TRUE(testing::enterHouse(s, 0, 0.f));
-    s.frames(3);
+    s.frames(8);
     const std::string room = reveal(s).currentRoom;
     {
         std::ofstream broken(beforeFile(room), std::ios::binary | std::ios::trunc);
@@ -100,11 +100,11 @@ TEST_F(RoomReveal, AMissingOrUnreadablePictureOnlySkipsTheCard) {
 
 TEST_F(RoomReveal, PicturesGoWithTheProgress) {
     ASSERT_TRUE(testing::enterHouse(s, 0, 0.f));
-    s.frames(3);
+    s.frames(8);
     const std::string file = beforeFile(reveal(s).currentRoom);
     ASSERT_TRUE(std::filesystem::exists(file));
     c.Restart();
-    s.frames(3);
+    s.frames(8);
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
+#include "platform/services/files.h"
 
 namespace rv::game {
 
@@ -125,11 +126,12 @@ std::shared_ptr<Texture2D> loadRoomPicture(const std::string& path) {
     return t;
 }
 
-bool saveRoomPicture(const std::string& path, const Texture2D& picture) {
+bool saveRoomPicture(const std::string& path, const std::vector<std::uint8_t>& png) {
+    if (png.empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (ec) return false;
-    return writePngFile(path, picture);
+    return Files().writeBytes(path, png);
 }
 
 }  // namespace rv::game

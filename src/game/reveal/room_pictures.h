@@ -2,8 +2,10 @@
 // The before and after pictures of the rooms: where a visit keeps them (a folder of its own
 // beside the store), how one is drawn (off screen, from the room's doorway), and the share
 // picture of a pair.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/reveal/house_plan.h"
 #include "platform/core/assets.h"
@@ -38,7 +40,10 @@ std::shared_ptr<Texture2D> sideBySide(const Texture2D& before, const Texture2D& 
 
 // The picture in a PNG file, or null when it is missing or unreadable.
 std::shared_ptr<Texture2D> loadRoomPicture(const std::string& path);
-// Writes it through a temporary file (the folder is made as needed); false on failure.
-bool saveRoomPicture(const std::string& path, const Texture2D& picture);
+// Writes a picture's file through a temporary file (the folder is made as needed); false on
+// failure.
+bool saveRoomPicture(const std::string& path, const std::vector<std::uint8_t>& png);
+// Rows of a picture encoded a frame (room pictures are written over a few frames).
+inline constexpr int kPictureRowsPerFrame = 72;
 
 }  // namespace rv::game

@@ -16,6 +16,7 @@
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
+#include "platform/render/png_stream.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
 #include "platform/ui/image.h"
@@ -150,7 +151,7 @@ void RoomReveal::trackRoom() {
     if (std::filesystem::exists(roomPicturePath(visitFolder(), name, false))) return;
     for (const Job& j : jobs_)
         if (j.room == room && !j.after) return;
-    jobs_.push_back({room, false, 0, 0, nullptr});
+    jobs_.push_back({room, false, 0, 0, nullptr, nullptr});
 }
 
 void RoomReveal::roomFinished(const std::string& roomObjectName) {
@@ -159,7 +160,7 @@ void RoomReveal::roomFinished(const std::string& roomObjectName) {
     if (room < 0) return;
     for (const Job& j : jobs_)
         if (j.room == room && j.after) return;
-    jobs_.push_back({room, true, 0, engine().time().time() + kAfterDelay, nullptr});
+    jobs_.push_back({room, true, 0, engine().time().time() + kAfterDelay, nullptr, nullptr});
     cardAt_ = engine().time().time() + kCardDelay;
 }
 
@@ -175,7 +176,7 @@ void RoomReveal::runJob() {
     }
     const std::string& name = p->rooms[static_cast<size_t>(j.room)].objectName;
     if (j.step == 0) {
-        // This frame draws; the next one writes.
+        // This frame draws; the next few encode, the last of them writes.
         Camera* camera = cameraObject_ ? cameraObject_->getComponent<Camera>() : nullptr;
         j.picture = camera ? drawRoomPicture(engine(), *camera, *p, j.room, c->playerBody()) : nullptr;
         if (!j.picture) {
@@ -183,11 +184,13 @@ void RoomReveal::runJob() {
             jobs_.pop_front();
             return;
         }
+        j.png = std::make_shared<PngStream>(j.picture);
         j.step = 1;
         return;
     }
+    if (!j.png->step(kPictureRowsPerFrame)) return;
     const std::string path = roomPicturePath(visitFolder(), name, j.after);
-    const bool saved = saveRoomPicture(path, *j.picture);
+    const bool saved = saveRoomPicture(path, j.png->bytes());
     if (saved) engine().get<PrefsStore>().setInt(kMarkerKey, 1);
     else engine().log().warning("cannot keep the picture " + path);
     if (j.after) {

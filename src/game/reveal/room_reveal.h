@@ -7,7 +7,8 @@
 //
 // The pictures of a visit live in a folder of their own beside the store (room_pictures.h) and
 // go when the store's progress goes (a store without the marker "RoomPictures" drops them).
-// Drawing and writing a picture are two steps on two frames, so neither costs a frame much.
+// A picture is drawn on one frame and encoded over the next few, then written, so no frame
+// pays much for it.
 #include <deque>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 
 namespace rv {
 class Camera;
+class PngStream;
 class Image;
 class RectTransform;
 class Text;
@@ -81,6 +83,7 @@ private:
         int step = 0;
         double notBefore = 0;
         std::shared_ptr<Texture2D> picture;
+        std::shared_ptr<PngStream> png;
     };
     rayCastSript* controller();
     const HousePlan* plan() const;
