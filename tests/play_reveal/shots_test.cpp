@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "platform/render/render_world.h"
 #include "reveal_steps.h"
 
 namespace rv {
@@ -60,9 +59,6 @@ TEST_P(Shots, DISABLED_MapAndFind) {
     EXPECT_SCENARIO(s, "press OpenHouseMap\nwait 0.6\npress Find\nwait 0.3\n");
     const std::string target = testing::houseMap(s).findTarget;
     ASSERT_FALSE(target.empty());
-    Object* b = RenderWorld::of(s.engine())->beacon();
-    std::printf("beacon %s tag %s parent %s\n", b ? b->name().c_str() : "-", b ? b->tag().c_str() : "-",
-                b && b->parent() ? b->parent()->name().c_str() : "-");
     EXPECT_SCENARIO(
         s, "aim name:\"" + target + "\"\nwait 0.3\nscreenshot \"" + dir + "/find-house" + n + ".png\"\nframes 2\n");
 }
