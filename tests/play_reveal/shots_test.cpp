@@ -63,6 +63,20 @@ TEST_P(Shots, DISABLED_MapAndFind) {
         s, "aim name:\"" + target + "\"\nwait 0.3\nscreenshot \"" + dir + "/find-house" + n + ".png\"\nframes 2\n");
 }
 
+TEST_P(Shots, DISABLED_HouseCleanedStrip) {
+    testing::PlaySession s(1, testing::tutorialDoneAndRated);
+    ASSERT_TRUE(testing::enterHouse(s, GetParam(), 1.5f));
+    const game::HousePlan& plan = *testing::housePlan(s);
+    for (size_t i = 0; i < plan.rooms.size(); ++i) {
+        testing::standIn(s, static_cast<int>(i));
+        testing::finishItems(s, plan.rooms[i].objectName);
+        s.seconds(2.f);
+        if (testing::reveal(s).cardOpen()) EXPECT_SCENARIO(s, "press ContinueReveal\nframes 2\n");
+    }
+    EXPECT_SCENARIO(s, "until ctl.houseCleanedPanel.active 6\nwait 1\nscreenshot \"" + shotsFolder(s) +
+                           "/house-cleaned-house" + std::to_string(GetParam() + 1) + ".png\"\nframes 2\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Houses, Shots, ::testing::Values(0, 1, 2, 3),
                          [](const ::testing::TestParamInfo<int>& i) { return "House" + std::to_string(i.param + 1); });
 
