@@ -33,7 +33,8 @@ constexpr const char* kMarkerKey = "RoomPictures";
 constexpr double kAfterDelay = 0.3;  // the finished item has gone from the picture
 constexpr double kCardDelay = 1.4;   // after the room's last job: the banner has its moment
 constexpr double kSweepTime = 1.3;   // the slider's opening sweep from before to the middle
-constexpr float kKeySpeed = 0.9f;    // slider widths a second with the arrow keys
+constexpr float kKeySpeed = 0.9f;    // slider widths a second with the keys
+constexpr float kStickDead = 0.25f;
 constexpr int kCoinsPerTask = 10;
 
 std::shared_ptr<Sprite> spriteOf(const std::shared_ptr<Texture2D>& t) {
@@ -124,12 +125,15 @@ void RoomReveal::update() {
         if (t >= 1.0) sweepStart_ = -1;
     }
     if (const Input* in = engine().find<Input>()) {
+        // The walking keys and the right stick (the arrows and the D-pad go from button to
+        // button).
         const float step = kKeySpeed * engine().time().deltaTime();
-        const bool left = in->key(Key::LeftArrow) || in->key(Key::A);
-        const bool right = in->key(Key::RightArrow) || in->key(Key::D);
-        if (left != right) {
+        const float stick = in->padAxis(PadAxis::RightX);
+        const float push = (in->key(Key::D) ? 1.f : 0.f) - (in->key(Key::A) ? 1.f : 0.f) +
+                           (std::abs(stick) > kStickDead ? stick : 0.f);
+        if (push != 0.f) {
             sweepStart_ = -1;
-            SetSlider(slider + (right ? step : -step));
+            SetSlider(slider + std::clamp(push, -1.f, 1.f) * step);
         }
     }
 }

@@ -2,7 +2,7 @@
 // Before and after, per room. The first time the player walks into a room in a visit, the
 // room is drawn off screen from its doorway and kept as its "before" picture; when its last
 // job is done it is drawn again from the same spot, and a card lets the player slide between
-// the two (drag, or the arrow keys), with the room's coins, Share and Continue. "House
+// the two (drag, A and D, or the right stick), with the room's coins, Share and Continue. "House
 // cleaned!" then shows a strip of the rooms after.
 //
 // The pictures of a visit live in a folder of their own beside the store (room_pictures.h) and
