@@ -36,10 +36,9 @@ public:
     Ref<Button> findButton;
     Ref<Text> findNote;
 
-    // The colour of an open job's dot, by kind: trash, dirt, window, wall (the round sprite
-    // darkens what it is tinted with, so they are light).
+    // The colour of an open job's dot, by kind: trash, dirt, window, wall.
     static constexpr glm::vec4 kDotColours[] = {
-        {1.00f, 0.62f, 0.30f, 1.f}, {0.62f, 0.95f, 0.30f, 1.f}, {0.40f, 0.80f, 1.00f, 1.f}, {1.00f, 0.45f, 0.55f, 1.f}};
+        {0.72f, 0.45f, 0.22f, 1.f}, {0.45f, 0.72f, 0.20f, 1.f}, {0.22f, 0.62f, 0.98f, 1.f}, {0.95f, 0.36f, 0.45f, 1.f}};
 
     // ---- tuning ----------------------------------------------------------------------------
     float glowSeconds = 5.f;

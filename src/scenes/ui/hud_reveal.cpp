@@ -28,7 +28,9 @@ constexpr glm::vec2 kFrame{1216, 684};
 constexpr glm::vec4 kFrameEdge{0.15f, 0.21f, 0.36f, 1.f};
 constexpr glm::vec4 kTagPlate{0.10f, 0.14f, 0.24f, 0.78f};
 constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
-constexpr int kStripSlots = 8;  // a house has at most this many rooms to show
+constexpr int kStripSlots = 8;
+constexpr const char* kDotSprite =
+    "UI/JoystickHandle";  // a white disc with an outline, to tint  // a house has at most this many rooms to show
 
 Image& plain(Engine& engine, std::string name, Object& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
              glm::vec4 colour) {
@@ -136,8 +138,11 @@ void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& room = plain(engine, "RoomTemplate", box.object(), kCentre, {0, 0}, {100, 100}, kFrameEdge);
     RectTransform& floor = ui::createRect(engine, "Floor", room.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     floor.object().addComponent<Image>().raycastTarget = false;
+    // At the top of the room, clear of the player's arrow in the middle; a long name shrinks.
     Text& name = label(engine, "Label", room.object(), kCentre, {0, 0}, {80, 80}, "", font::caption, color::text,
-                       TextAnchor::MiddleCenter, true);
+                       TextAnchor::UpperCenter, true);
+    name.wrap = false;
+    name.minSize = 14;
     if (auto* rt = name.object().getComponent<RectTransform>()) {
         rt->setAnchors({0, 0}, {1, 1});
         rt->setOffsetMin({16, 14});
@@ -148,7 +153,7 @@ void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& opening = plain(engine, "OpeningTemplate", box.object(), kCentre, {0, 0}, {20, 20}, kWhite);
     opening.object().setActive(false);
     map.openingTemplate = &opening.object();
-    Image& dot = image(engine, "DotTemplate", box.object(), kCentre, {0, 0}, {30, 30}, "UI/Round");
+    Image& dot = image(engine, "DotTemplate", box.object(), kCentre, {0, 0}, {30, 30}, kDotSprite);
     dot.raycastTarget = false;
     dot.object().setActive(false);
     map.dotTemplate = &dot.object();
@@ -162,7 +167,7 @@ void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
     for (int k = 0; k < 4; ++k) {
         const float x = -730.f + static_cast<float>(k) * 190.f;
-        Image& d = image(engine, "LegendDot", box.object(), kBottom, {x, 90}, {34, 34}, "UI/Round",
+        Image& d = image(engine, "LegendDot", box.object(), kBottom, {x, 90}, {34, 34}, kDotSprite,
                          game::HouseMap::kDotColours[k]);
         d.raycastTarget = false;
         label(engine, "Legend", box.object(), kBottom, {x + 86, 90}, {128, 56}, kinds[k], font::caption, color::text,
