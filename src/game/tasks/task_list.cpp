@@ -4,8 +4,8 @@
 
 #include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
-#include "game/reveal/room_reveal.h"
 #include "game/player/rig_layout.h"
+#include "game/reveal/room_reveal.h"
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"

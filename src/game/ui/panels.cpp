@@ -229,9 +229,7 @@ void rayCastSript::EscapeResponse() {
     const auto feature = std::find_if(panelState().featurePanels.begin(), panelState().featurePanels.end(),
                                       [](const PanelState::FeaturePanel& f) { return isActive(f.panel); });
     if (isActive(panelState().RestartPnl)) RestartLater();
-    else if (feature != panelState().featurePanels.end()) {
-        if (feature->owner) feature->owner->sendMessage(feature->back);
-    }
+    else if (feature != panelState().featurePanels.end() && feature->owner) feature->owner->sendMessage(feature->back);
     else if (isActive(shopState().BucketPurchaseConfirmation)) getBucket();
     else if (isActive(panelState().pauseScreenPanel))
         pauseResumeButton();  // NOLINT(bugprone-branch-clone): the play screen resumes the same way
