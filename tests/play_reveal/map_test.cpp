@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <glm/trigonometric.hpp>
 #include <limits>
 
 #include "game/tasks/task_kinds.h"
+#include "platform/render/render_system.h"
 #include "platform/render/render_world.h"
 #include "platform/ui/button.h"
 #include "reveal_steps.h"
@@ -70,6 +73,10 @@ TEST(HouseMap, FindLightsTheNearestOpenJobForAWhile) {
     ASSERT_TRUE(testing::enterHouse(s, 0, 0.f));
     RenderWorld& world = *RenderWorld::of(s.engine());
     game::HouseMap& map = houseMap(s);
+    // The spawn room done first, so that the nearest job lies in another room.
+    testing::finishItems(s, testing::reveal(s).currentRoom);
+    s.seconds(2.f);
+    if (testing::reveal(s).cardOpen()) EXPECT_SCENARIO(s, "press ContinueReveal\nframes 2\n");
     const glm::vec3 at = c.playerBody()->transform().position();
     Object* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
@@ -97,6 +104,24 @@ TEST(HouseMap, FindLightsTheNearestOpenJobForAWhile) {
     EXPECT_TRUE(map.findButton->interactable());
     EXPECT_SCENARIO(s, "press Find\nframes 2\n");
     EXPECT_EQ(world.beacon(), nearest);
+
+    // It is drawn from where the player stands, through the walls of the room between.
+    EXPECT_NE(nearest->parent()->name(), testing::reveal(s).currentRoom);
+    {
+        const glm::vec3 eye = c.playerBody()->transform().position() + glm::vec3(0, 0.7f, 0);
+        const glm::vec3 to = nearest->transform().position() - eye;
+        const float yaw = glm::degrees(std::atan2(to.x, to.z));
+        const float pitch = glm::degrees(std::atan2(to.y, glm::length(glm::vec2(to.x, to.z))));
+        EXPECT_SCENARIO(s, "look " + std::to_string(pitch) + " " + std::to_string(yaw) + "\nframes 1\n");
+    }
+    RenderSystem& render = s.engine().get<RenderSystem>();
+    render.readScreen();
+    render.drawFrame();
+    const int withGlow = render.stats().glowDraws;
+    world.setBeacon(nullptr);
+    render.drawFrame();
+    EXPECT_GT(withGlow, render.stats().glowDraws);
+    world.setBeacon(nearest);
 
     // Done before the glow is over: the glow goes with it.
     testing::finishItems(s, nearest->parent()->name());
