@@ -5,6 +5,7 @@
 
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
+#include "game/activities/bucket_place.h"
 #include "game/core/camera_sound.h"
 #include "game/core/look_state.h"
 #include "game/core/scene_refs.h"
@@ -161,7 +162,7 @@ void rayCastSript::BuyBucket() {
         copy.setActive(true);
         Object* camera = object().parent();
         const glm::vec3 eyes = camera ? camera->transform().position() : transform().position();
-        copy.transform().setPosition(eyes + kBucketAhead * transform().forward());
+        copy.transform().setPosition(bucketDropPoint(engine(), copy, eyes, kBucketAhead * transform().forward()));
         if (Object* house = mailState().currHouse.get()) copy.setParent(house, true);
         setActive(shopState().BucketPurchaseConfirmation, false);
         if (Text* t = lookState().text.get()) t->text.clear();

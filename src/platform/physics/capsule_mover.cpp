@@ -59,6 +59,7 @@ public:
             }
         }
         const float stepLift = std::min(lifted, stepUp);
+        stepped_ = stepLift > 0.f;
 
         if (walking) slide(horizontal);
 
@@ -80,6 +81,11 @@ public:
     }
 
     CapsuleMove result() const { return {pos_, flags_, hits_}; }
+    // The step lifted the capsule and something at the sides stopped it.
+    bool steppedIntoSides() const { return stepped_ && (flags_ & CollisionFlags::Sides) != CollisionFlags::None; }
+    float levelProgress(const glm::vec3& start) const {
+        return glm::length(glm::vec2(pos_.x - start.x, pos_.z - start.z));
+    }
 
 private:
     struct Sweep {
@@ -168,6 +174,7 @@ private:
     CollisionFlags flags_ = CollisionFlags::None;
     std::vector<ControllerHit> hits_;
     float travelled_ = 0.f;
+    bool stepped_ = false;
 };
 
 }  // namespace
@@ -176,7 +183,17 @@ CapsuleMove moveCapsule(PhysicsWorld::Impl& w, CharacterController& cc, const gl
                         const glm::vec3& displacement) {
     Mover m(w, cc);
     const glm::vec3 start = m.recover(center);
-    if (!m.run(start, displacement, true)) m.run(start, displacement, false);
+    if (!m.run(start, displacement, true)) {
+        m.run(start, displacement, false);
+        return m.result();
+    }
+    // The step lifts the head as well: under a door's lintel the lifted capsule meets the lintel
+    // that the level walk passes under. Whichever gets further along the floor wins.
+    if (m.steppedIntoSides()) {
+        Mover level(w, cc);
+        level.run(start, displacement, false);
+        if (level.levelProgress(start) > m.levelProgress(start) + 1e-4f) return level.result();
+    }
     return m.result();
 }
 
