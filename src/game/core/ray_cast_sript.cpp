@@ -131,10 +131,19 @@ void rayCastSript::start() {
         play();
         GlobalValues::isGameRestart = false;
     }
+    // The first run turns sound on, unless a stored setting stands already (a full restart
+    // carries it over): the setting shown is the one that acts.
     if (prefs && prefs->getInt("isMusicOn", 0) == 0) {
-        prefs->setInt("Sound", 1);
+        if (!prefs->hasKey("Sound")) {
+            prefs->setInt("Sound", 1);
+            if (Toggle* t = settingToggle(panelState().settingsPanel, settings_layout::kSound))
+                t->setIsOnWithoutNotify(true);
+            panelState().Sound = true;
+        }
         prefs->setInt("isMusicOn", 1);
     }
+    if (Object* body = playerBody())
+        if (auto* source = body->getComponent<AudioSource>()) source->setEnabled(panelState().Sound);
     if (Text* t = lookState().text.get()) {
         t->object().setActive(true);
         t->text.clear();

@@ -48,8 +48,9 @@ void buildStartOver(Engine& engine, Object& device, game::rayCastSript& c) {
     Image& ask = card(engine, "StartOverQuestion", device, kCentre, {0, -10}, {900, 480});
     cardTitle(engine, ask.object(), "START OVER?");
     label(engine, "Question", ask.object(), kCentre, {0, 20}, {780, 150},
-          "Every house gets dirty again and you start in your own house.\nYour coins stay with you.", font::body,
-          color::text, TextAnchor::MiddleCenter, false);
+          "Every house gets dirty again, the job e-mails start over\nand you begin in your own house.\nYour coins, "
+          "bought looks and settings stay with you.",
+          font::body, color::text, TextAnchor::MiddleCenter, false);
     button(engine, "StartOverYes", ask.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", &c,
            "Restart", {}, ButtonKind::Danger);
     button(engine, "StartOverNo", ask.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", &c,

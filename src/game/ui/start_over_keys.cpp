@@ -1,0 +1,23 @@
+#include "game/ui/start_over_keys.h"
+
+#include <algorithm>
+#include <array>
+
+namespace rv::game {
+namespace {
+
+constexpr std::array<std::string_view, 17> kKept = {
+    "Amount",  // coins
+    "Locks",           "isPriceSet", "0",           "1",       "2",
+    "IsToolSelected",                                                        // bought and chosen looks
+    "ActionIndicator", "Sound",      "Music",       "Vibrate", "isMusicOn",  // settings
+    "LookSpeed",       "InvertLook", "RenderScale",                          // look and picture
+    "Rated",                                                                 // the rate prompt's answer
+    "MY_REWARD_KEY",                                                         // daily gifts paid
+};
+
+}  // namespace
+
+bool keptOnStartOver(std::string_view key) { return std::find(kKept.begin(), kKept.end(), key) != kKept.end(); }
+
+}  // namespace rv::game
