@@ -183,14 +183,14 @@ void rayCastSript::update() {
 
     if (const Input* in = engine().find<Input>(); in && in->keyUp(Key::Escape)) EscapeResponse();
 
-    // A finished house makes its follow-up e-mail once; GenrateEmail sets the flag. The last
-    // house needs nothing extra here: GenrateEmail opens the restart panel itself when the
-    // series is through.
+    // A finished house makes its follow-up e-mail once; GenrateEmail sets the flag. Every
+    // finished house has its "House cleaned!" card, the last one too (before its restart offer).
     if (taskState().taskDone == taskState().totalTasks && !mailState().emailGenerated) {
         const size_t before = mailState().emails.size();
         GenrateEmail();
         // The room banner has its moment first.
-        if (mailState().emails.size() > before) invoke("ShowHouseCleaned", kHouseCleanedDelay);
+        if (mailState().emails.size() > before || mailState().allDoneAfterCard)
+            invoke("ShowHouseCleaned", kHouseCleanedDelay);
     }
 
     if (is_Casting) DetectObjects();

@@ -306,6 +306,7 @@ public:
 
     // ==== restart offer (ui/restart_offer.cpp) ===========================================
     void RestartLater();  // "Later" on the restart offer: closes it
+    void ShowAllDone();   // the restart offer, over the play screen with its HUD put away
     void StartOver();     // the tablet's "Start over": asks first, or closes the question
 
     // Every field readable by name and every operation callable by name (buttons, tweens,

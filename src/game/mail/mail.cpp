@@ -8,6 +8,7 @@
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
 #include "game/share/design_events.h"
+#include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
@@ -73,7 +74,12 @@ void rayCastSript::GenrateEmail() {
     if (static_cast<int>(mailState().emails.size()) >= limit) {
         log.traceError("in the if condition  " + std::to_string(mailState().emails.size()) + "  email  " +
                        (mailState().currHouse ? mailState().currHouse->name() : std::string()) + " House name");
-        if (panelState().RestartPnl) panelState().RestartPnl->setActive(true);
+        // A house finished to the last task has its "House cleaned!" card first (the frame
+        // loop shows it); the offer follows when the card is closed.
+        if (taskState().totalTasks > 0 && taskState().taskDone == taskState().totalTasks &&
+            mailState().houseCleanedPanel)
+            mailState().allDoneAfterCard = true;
+        else ShowAllDone();
         return;
     }
     if (mailState().senderNames.empty()) {

@@ -58,6 +58,7 @@ void rayCastSript::describePanels(TypeBuilder<rayCastSript>& b) {
     b.op("SetInvertLook", &rayCastSript::SetInvertLook);
     b.op("loadingTxtUpdate", &rayCastSript::loadingTxtUpdate);
     b.op("RestartLater", &rayCastSript::RestartLater);
+    b.op("ShowAllDone", &rayCastSript::ShowAllDone);
     b.op("StartOver", &rayCastSript::StartOver);
 }
 

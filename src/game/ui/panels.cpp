@@ -220,7 +220,7 @@ void rayCastSript::Reset() {
     mailState().emailGenerated = true;
 }
 
-void rayCastSript::RestrtPnlDelay() { setActive(panelState().RestartPnl, true); }
+void rayCastSript::RestrtPnlDelay() { ShowAllDone(); }
 
 void rayCastSript::EscapeResponse() {
     // A house is half built behind the loading screen: nothing to pause or leave yet.

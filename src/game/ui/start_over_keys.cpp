@@ -6,15 +6,16 @@
 namespace rv::game {
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, 17> kKept = {
-    "Amount",  // coins
-    "Locks",           "isPriceSet", "0",           "1",       "2",
-    "IsToolSelected",                                                        // bought and chosen looks
-    "ActionIndicator", "Sound",      "Music",       "Vibrate", "isMusicOn",  // settings
-    "LookSpeed",       "InvertLook", "RenderScale",                          // look and picture
-    "Rated",                                                                 // the rate prompt's answer
-    "MY_REWARD_KEY",                                                         // daily gifts paid
+    "Amount",                                                      // coins
+    "Locks", "isPriceSet", "0", "1", "2", "IsToolSelected",        // bought and chosen looks
+    "ActionIndicator", "Sound", "Music", "Vibrate", "isMusicOn",   // settings
+    "LookSpeed", "InvertLook", "RenderScale",                      // look and picture
+    "Rated",                                                       // the rate prompt's answer
+    "MY_REWARD_KEY",                                               // daily gifts paid
 };
+// clang-format on
 
 }  // namespace
 

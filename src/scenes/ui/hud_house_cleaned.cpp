@@ -5,6 +5,7 @@
 #include "game/mail/house_cleaned_layout.h"
 #include "game/mail/mail_state.h"
 #include "platform/scene/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/layout_slot.h"
@@ -24,13 +25,18 @@ void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
                .object(),
            game::house_cleaned_layout::kCoins);
     image(engine, "Coin", box.object(), centre, {-170, 110}, {120, 120}, "UI/Coin");
-    label(engine, "Text", box.object(), centre, {0, -40}, {780, 130},
-          "Every job in this house is done.\nA new job is waiting in your inbox.", font::body, color::text,
-          TextAnchor::MiddleCenter, false);
-    button(engine, "ReadJobButton", box.object(), bottom, {-200, 110}, {380, metric::buttonHeight}, "READ THE JOB", &c,
-           "ReadNewJobEmail", {}, ButtonKind::Accent);
-    button(engine, "KeepLookingButton", box.object(), bottom, {220, 110}, {300, metric::buttonHeight}, "LATER", &c,
-           "HideHouseCleaned", {}, ButtonKind::Neutral);
+    atSlot(label(engine, "Text", box.object(), centre, {0, -40}, {780, 130}, game::house_cleaned_layout::kJobWaiting,
+                 font::body, color::text, TextAnchor::MiddleCenter, false)
+               .object(),
+           game::house_cleaned_layout::kLine);
+    atSlot(button(engine, "ReadJobButton", box.object(), bottom, {-200, 110}, {380, metric::buttonHeight},
+                  "READ THE JOB", &c, "ReadNewJobEmail", {}, ButtonKind::Accent)
+               .object(),
+           game::house_cleaned_layout::kReadJob);
+    atSlot(button(engine, "KeepLookingButton", box.object(), bottom, {220, 110}, {300, metric::buttonHeight},
+                  game::house_cleaned_layout::kLater, &c, "HideHouseCleaned", {}, ButtonKind::Neutral)
+               .object(),
+           game::house_cleaned_layout::kClose);
     c.mailState().houseCleanedPanel = &box.object();
     box.object().setActive(false);
 }
