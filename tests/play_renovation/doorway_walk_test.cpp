@@ -102,11 +102,10 @@ TEST(Bucket, SetDownInADoorwayItMovesOutToThePlayersSide) {
     d.w.s.frames(3);
     d.w.run("tap center\nframes 3");
     const glm::vec3 b = bucket->transform().position();
-    EXPECT_GT(b.z, at.z + 1.f) << "in the bedroom, clear of the door's swing";
+    EXPECT_GT(b.z, at.z + 0.6f) << "in the bedroom, out of the doorway";
+    EXPECT_LT(b.z, at.z + 1.f);
+    EXPECT_NEAR(b.x, at.x, 0.01f);
     EXPECT_TRUE(d.w.c->lookState().toolsPanel->activeSelf());
-    // The door closes by itself once the player has gone: the bucket does not hold it open.
-    d.w.run("teleport 1 0.95 7.5\nwait 2.6");
-    EXPECT_EQ(d.frame->child(0)->name(), "Door0");
 }
 
 TEST(Bucket, BoughtCloseToAWallWhileLookingUpItLandsOnTheFloor) {

@@ -16,7 +16,9 @@
 namespace rv::game {
 namespace {
 
-constexpr float kClearance = 0.05f;  // between a moved bucket and the door volume's edge
+// The mouth of a doorway a bucket must keep out of, from the wall's middle on either side: the
+// wall itself and room for a person to step through.
+constexpr float kDoorwayDepth = 0.1f + 0.45f;
 
 // What a bucket must not start inside: the house's solid things, not the player nor buckets.
 int solidMask() { return ~((1 << GameLayers::Player) | (1 << GameLayers::Bucket) | (1 << Layers::IgnoreRaycast)); }
@@ -55,7 +57,9 @@ bool moveOutOfDoorways(Engine& engine, Object& bucket, const glm::vec3& player) 
         const Transform& t = door->object().transform();
         const glm::quat turn = t.rotation();
         const glm::vec3 origin = t.position() + turn * volume->center();
-        const glm::vec3 half = volume->size() * 0.5f;
+        // The volume spans the doorway's width and the leaf's swing; the mouth is the part
+        // across the wall.
+        const glm::vec3 half(volume->size().x * 0.5f, 0.f, kDoorwayDepth);
         const glm::vec3 local = glm::inverse(turn) * (bucket.transform().position() - origin);
         if (std::abs(local.x) >= half.x + reach || std::abs(local.z) >= half.z + reach) continue;
         // Out across the wall, on the player's side of it.
@@ -63,7 +67,7 @@ bool moveOutOfDoorways(Engine& engine, Object& bucket, const glm::vec3& player) 
         const float mine = (glm::inverse(turn) * (player - origin)).z >= 0.f ? 1.f : -1.f;
         auto spot = [&](float side) {
             glm::vec3 out = local;
-            out.z = side * (half.z + reach + kClearance);
+            out.z = side * (half.z + reach + 0.05f);
             glm::vec3 to = origin + turn * out;
             to.y = bucket.transform().position().y;
             return to;

@@ -1,7 +1,7 @@
 #pragma once
 // Where a bought bucket may stand. It never blocks the player (it is on a layer the capsule
 // passes through), but it still must not appear inside a wall nor be left in a doorway, where
-// it would hold the door open and look like a barrier.
+// it would look like a barrier.
 #include <glm/vec3.hpp>
 
 namespace rv {
@@ -15,8 +15,9 @@ namespace rv::game {
 // ahead at eye level, then straight above the player's feet.
 glm::vec3 bucketDropPoint(Engine& engine, const Object& bucket, const glm::vec3& eyes, const glm::vec3& ahead);
 
-// A bucket set down inside a door's volume (the doorway and the leaf's swing on both sides)
-// moves straight out of it, to the side where the player stands. True when it moved.
+// A bucket set down in the mouth of a door's doorway moves straight out of it, across the
+// wall to the side where the player stands (the other side when something stands there).
+// True when it moved.
 bool moveOutOfDoorways(Engine& engine, Object& bucket, const glm::vec3& player);
 
 }  // namespace rv::game

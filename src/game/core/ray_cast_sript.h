@@ -170,6 +170,16 @@ public:
     void MyHouse();
     // The house the e-mail being read leads to (null when none is being read).
     Ref<Object> readEmailHouse() const;
+    // Where e-mail k's job (house k + 1; -1 is the own house) stands (mail/job_progress.cpp).
+    struct JobProgress {
+        bool finished = false;
+        int done = 0, total = 0;  // tasks, as stored (or as they stand for the house in play)
+    };
+    JobProgress jobProgress(int email) const;
+    // The newest job taken and not finished while the own house is done, else -1.
+    int jobInProgress() const;
+    // Each inbox row shows where its job stands: "COMPLETED", or the tasks done so far.
+    void showJobProgress();
 
     // ==== coins and rewards (economy/coins.cpp) ==========================================
     int AppAmount() const;    // the stored balance

@@ -123,6 +123,10 @@ Object& buildRowTemplate(Engine& engine, Object& parent) {
     Button& open = button(engine, "OpenButton", rt.object(), {1.f, 0.5f}, {-40 - 130, 4}, {260, metric::buttonHeight},
                           "OPEN", nullptr, "", {}, ButtonKind::Primary);
     atSlot(open.object(), game::tablet_layout::kRowOpen);
+    atSlot(label(engine, "Progress", rt.object(), {1.f, 0.5f}, {-40 - 130, -62}, {300, 44}, "", font::caption,
+                 color::textMuted, TextAnchor::MiddleCenter, true)
+               .object(),
+           game::tablet_layout::kRowProgress);
     rt.object().setActive(false);
     return rt.object();
 }
