@@ -87,8 +87,8 @@ TEST(StartOver, BoughtLooksAndSettingsStayAndThePanelSaysWhatStartsOver) {
     ASSERT_NE(ask, nullptr);
     std::string said;
     for (Text* t : ask->getComponentsInChildren<Text>(true)) said += t->text + "\n";
-    EXPECT_NE(said.find("Every house gets dirty again, the job e-mails start over"), std::string::npos) << said;
-    EXPECT_NE(said.find("Your coins, bought looks and settings stay with you."), std::string::npos) << said;
+    EXPECT_NE(said.find("Every house gets dirty again and the job e-mails\nstart over"), std::string::npos) << said;
+    EXPECT_NE(said.find("Your coins, bought looks and settings stay."), std::string::npos) << said;
 
     prefs.setInt("emailHouse 1-1", 1);
     rayCastSript& after = restart(s);

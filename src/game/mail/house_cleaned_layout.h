@@ -16,5 +16,7 @@ inline constexpr const char* kJobWaiting = "Every job in this house is done.\nA 
 inline constexpr const char* kSeriesDone = "Every job in this house is done.\nEvery house is clean now!";
 inline constexpr const char* kLater = "LATER";
 inline constexpr const char* kGoOn = "GO ON";
+// The close button's place across the card's bottom: beside the read button, or alone.
+inline constexpr float kCloseBesideX = 220.f;
 
 }  // namespace rv::game::house_cleaned_layout

@@ -12,6 +12,7 @@
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace rv::game {
@@ -40,8 +41,11 @@ void rayCastSript::ShowHouseCleaned() {
     if (Text* t = textAt(panel, kLine)) t->text = last ? kSeriesDone : kJobWaiting;
     // No new job after the last house: the card closes onto the restart offer.
     if (Object* read = panel->child(kReadJob)) read->setActive(!last);
-    if (Object* close = panel->child(kClose))
+    if (Object* close = panel->child(kClose)) {
         if (Text* t = close->getComponentInChildren<Text>(true)) t->text = last ? kGoOn : kLater;
+        if (auto* rt = close->getComponent<RectTransform>())
+            rt->setAnchoredPosition({last ? 0.f : kCloseBesideX, rt->anchoredPosition().y});
+    }
     openPanel(mailState().houseCleanedPanel, true);
 }
 

@@ -33,8 +33,9 @@ void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
                   "READ THE JOB", &c, "ReadNewJobEmail", {}, ButtonKind::Accent)
                .object(),
            game::house_cleaned_layout::kReadJob);
-    atSlot(button(engine, "KeepLookingButton", box.object(), bottom, {220, 110}, {300, metric::buttonHeight},
-                  game::house_cleaned_layout::kLater, &c, "HideHouseCleaned", {}, ButtonKind::Neutral)
+    atSlot(button(engine, "KeepLookingButton", box.object(), bottom, {game::house_cleaned_layout::kCloseBesideX, 110},
+                  {300, metric::buttonHeight}, game::house_cleaned_layout::kLater, &c, "HideHouseCleaned", {},
+                  ButtonKind::Neutral)
                .object(),
            game::house_cleaned_layout::kClose);
     c.mailState().houseCleanedPanel = &box.object();

@@ -145,8 +145,8 @@ void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
     image(engine, "Star", box.object(), kTop, {0, -190}, {130, 130}, "UI/Star");
     image(engine, "Star", box.object(), kTop, {140, -200}, {110, 110}, "UI/Star");
     label(engine, "Text", box.object(), kCentre, {0, -40}, {780, 130},
-          "Every house is sparkling clean! Play again from your own house:\nthe houses and job e-mails start "
-          "over;\nyour coins, bought looks and settings stay with you.",
+          "Every house is sparkling clean! Play again?\nThe houses and job e-mails start over;\nyour coins, "
+          "bought looks and settings stay.",
           font::body, color::text, TextAnchor::MiddleCenter, false);
     button(engine, "RestartButton", box.object(), {0.5f, 0.f}, {-160, 100}, {460, metric::buttonHeight}, "PLAY AGAIN",
            &c, "Restart", {}, ButtonKind::Accent);
