@@ -1,8 +1,8 @@
 #pragma once
 // The on-screen joystick of the play HUD, extended for the tutorial's walking step: it keeps
 // the pointer's distance from its centre and, on release after a long enough drag, tells the
-// play controller. Walking by anything else that drives the stick (W A S D now) counts the
-// same way once it lets go after a short walk.
+// play controller. Walking by anything else that drives the stick (W A S D, a game
+// controller's left stick or D-pad) counts the same way once it lets go after a short walk.
 #include "platform/ui/joystick.h"
 
 namespace rv::game {
@@ -27,8 +27,8 @@ public:
 
 protected:
     // One frame of walking by other means than a finger on the stick: `walking` while it is
-    // pushed, false when it has let go. The keys feed it; a game controller's stick, once there
-    // is one, feeds it the same way.
+    // pushed, false when it has let go. The keys and a game controller drive the stick's axes
+    // and feed it from update(); another way to walk would feed it the same way.
     void otherWalkFrame(bool walking);
 };
 
