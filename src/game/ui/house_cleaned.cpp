@@ -51,8 +51,13 @@ void rayCastSript::ShowHouseCleaned() {
 
 void rayCastSript::HideHouseCleaned() {
     if (!mailState().houseCleanedPanel || !mailState().houseCleanedPanel->activeSelf()) return;
+    // After the last house the card gives way to the restart offer, the HUD still put away.
+    if (mailState().allDoneAfterCard) {
+        mailState().houseCleanedPanel->setActive(false);
+        ShowAllDone();
+        return;
+    }
     closePanel(mailState().houseCleanedPanel, playHud());
-    if (mailState().allDoneAfterCard) ShowAllDone();
 }
 
 void rayCastSript::ReadNewJobEmail() {
