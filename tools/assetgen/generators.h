@@ -20,5 +20,6 @@ void addGrime(std::vector<Job>& jobs);           // mould, dirt, window dirt, gl
 void addSounds(std::vector<Job>& jobs);          // Sounds/*
 void addMusic(std::vector<Job>& jobs);           // Music/Background
 void addPlacementSigns(std::vector<Job>& jobs);  // UI/PlaceFree, UI/PlaceTaken, Textures/Hatch
+void addAppIcons(std::vector<Job>& jobs);        // Icons/Icon32 ... Icon512: the page's favicon and app icons
 
 }  // namespace ag
