@@ -175,6 +175,8 @@ public:
     int AppAmount() const;    // the stored balance
     void AppAmount(int add);  // assigning ADDS to the balance
     void AddReward();
+    // A daily gift's coin has landed: the counter moves on by the coin paid at the opening.
+    void GiftCoinLanded();
     void GetReward();
     void CoinsAnimation();
     void DeavtiveRewardBox();
