@@ -76,6 +76,7 @@ public:
     void setBlocked(bool on) { blocked_ = on; }
     bool blocked() const { return blocked_; }
     bool keyUpUnblocked(Key k) const { return keyUp_[idx(k)]; }
+    bool keyDownUnblocked(Key k) const { return keyDown_[idx(k)]; }
 
     // "Horizontal" (A/D, left/right arrows) and "Vertical" (S/W, down/up arrows): -1, 0 or 1,
     // no smoothing. "Mouse X", "Mouse Y": mouse movement times kMouseAxisScale.

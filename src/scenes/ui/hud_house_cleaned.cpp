@@ -6,6 +6,7 @@
 #include "game/mail/mail_state.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/text.h"
 #include "scenes/layout_slot.h"
 #include "scenes/ui/hud_parts.h"
@@ -32,6 +33,8 @@ void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
     button(engine, "KeepLookingButton", box.object(), bottom, {220, 110}, {300, metric::buttonHeight}, "LATER", &c,
            "HideHouseCleaned", {}, ButtonKind::Neutral);
     c.mailState().houseCleanedPanel = &box.object();
+    // It comes up by itself after the last item, often under a second tap meant for the house.
+    box.object().addComponent<PressGuard>();
     box.object().setActive(false);
 }
 

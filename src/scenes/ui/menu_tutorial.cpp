@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/layout_slot.h"
@@ -91,6 +92,8 @@ Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
     RectTransform& choices = panel(engine, "Choices", msg, kBottom, {0, 190}, {1000, 320});
     choices.object().transform().setLocalScale(glm::vec3(0.f));
     atSlot(choices.object(), game::tutorial_layout::kMessageChoices);
+    // They pop up after PLAY, where a second tap on PLAY would land.
+    choices.object().addComponent<PressGuard>();
     button(engine, "StartTutorial", choices.object(), kMiddle, {-245, 60}, {460, 130}, "Show me how", &c, "play", {},
            ButtonKind::Accent);
     // Skipping starts the game straight away, with the whole HUD.
