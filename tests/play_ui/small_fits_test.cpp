@@ -9,6 +9,8 @@
 #include "game/economy/shop_state.h"
 #include "game/ui/panel_state.h"
 #include "platform/services/services.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
@@ -87,6 +89,30 @@ TEST_P(SmallFits, ThePromptStaysClearOfTheCrosshairAndTheBucketQuestion) {
     const float height = std::min(static_cast<float>(GetParam().height), GetParam().width * 0.75f);
     EXPECT_LE(p.max().y, cross.center().y - 0.15f * height) << "the prompt sits right under the crosshair";
     EXPECT_LE(p.max().y, ask.min.y) << "the bucket question covers the prompt";
+}
+
+// Where a shared picture went is a note, not a warning, and it hides none of the pause panel.
+TEST_P(SmallFits, TheShareNoteIsNoWarningAndCoversNoButton) {
+    game::rayCastSript& c = *s->controller();
+    ASSERT_EQ(s->run("call pauseResumeButton\nwait 0.6\npress ShareScreenshotWithText\nwait 0.5\n"
+                     "expect obj(\"NoticeToast\").text contains \"Picture saved\"\n")
+                  .status,
+              0)
+        << s->lastOutput();
+    Object* note = nullptr;
+    s->engine().visit([&](Object& o) {
+        if (!note && o.activeInHierarchy() && o.name() == "NoticeToast") note = &o;
+        return !note;
+    });
+    ASSERT_NE(note, nullptr);
+    const Rect n = note->getComponent<RectTransform>()->screenRect();
+    for (auto* b : c.panelState().pauseScreenPanel->getComponentsInChildren<Button>()) {
+        const Rect r = b->object().getComponent<RectTransform>()->screenRect();
+        const bool cover = n.min.x < r.max().x && r.min.x < n.max().x && n.min.y < r.max().y && r.min.y < n.max().y;
+        EXPECT_FALSE(cover) << "the note covers " << b->object().name();
+    }
+    EXPECT_NE(note->getComponent<Image>()->sprite, c.shopState().purchasingPanel->child(4)->getComponent<Image>()->sprite)
+        << "drawn like the warning toast";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SmallFits, ::testing::ValuesIn(kShapes), [](const auto& test) {

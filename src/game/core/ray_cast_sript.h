@@ -215,6 +215,9 @@ public:
     void Heptic();
     void showToast(const std::string& text, float time);
     void HideToast();
+    // A note that is no warning (where a picture went), at the top of the screen.
+    void showNotice(const std::string& text, float time);
+    void HideNotice();
     Routine PopUpMsg(Ref<Text> textObj);
     // The nine objects of the play HUD that panels hide and resume shows again.
     std::vector<Ref<Object>> playHud() const;
