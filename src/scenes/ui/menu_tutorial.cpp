@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "scenes/layout_slot.h"
 #include "scenes/ui/menu_build.h"
+#include "scenes/ui/menu_refit.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::menus {
@@ -101,6 +102,11 @@ Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
                           {}, ButtonKind::Neutral);
     skip.onClick().addListener(&c, "TutorialSkipped");
     buildTick(engine, choices.object(), c);
+
+    // A window resized while the mascot and the card slide in sends them to their new places.
+    auto& refit = panelRect.object().addComponent<EntranceRefit>();
+    refit.movers = {bd.child(game::tutorial_layout::kMascot), &msg};
+    refit.places = {bd.child(game::tutorial_layout::kMascotPlace), bd.child(game::tutorial_layout::kMessagePlace)};
 
     c.tutorialState().tutorialPanel = &panelRect.object();
     return panelRect.object();
