@@ -22,7 +22,7 @@ namespace {
 struct Shape {
     int width, height;
 };
-const Shape kShapes[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {2560, 1080}, {720, 1280}};
+const Shape kShapes[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {2560, 1080}, {720, 1280}, {844, 390}};
 
 class SmallFits : public ::testing::TestWithParam<Shape> {
 protected:
