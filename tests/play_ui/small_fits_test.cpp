@@ -111,7 +111,8 @@ TEST_P(SmallFits, TheShareNoteIsNoWarningAndCoversNoButton) {
         const bool cover = n.min.x < r.max().x && r.min.x < n.max().x && n.min.y < r.max().y && r.min.y < n.max().y;
         EXPECT_FALSE(cover) << "the note covers " << b->object().name();
     }
-    EXPECT_NE(note->getComponent<Image>()->sprite, c.shopState().purchasingPanel->child(4)->getComponent<Image>()->sprite)
+    EXPECT_NE(note->getComponent<Image>()->sprite,
+              c.shopState().purchasingPanel->child(4)->getComponent<Image>()->sprite)
         << "drawn like the warning toast";
 }
 
