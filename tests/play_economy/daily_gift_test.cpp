@@ -77,7 +77,7 @@ struct Launch {
 
 TEST(DailyGift, OneGiftADayWithAStreakAndNoSecondPayForATurnedBackClock) {
     const DateTime mon{2027, 1, 4, 9, 0, 0}, tue{2027, 1, 5, 23, 59, 0}, wed{2027, 1, 6, 0, 1, 0};
-    const DateTime fri{2027, 1, 8, 12, 0, 0};
+    const DateTime sat{2027, 1, 9, 12, 0, 0};
     std::filesystem::remove_all(std::filesystem::temp_directory_path() /
                                 ("renovara-play-DailyGift-" +
                                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
@@ -125,7 +125,15 @@ TEST(DailyGift, OneGiftADayWithAStreakAndNoSecondPayForATurnedBackClock) {
         EXPECT_EQ(l.s.prefs().getInt("DailyGiftStreak"), streak);
     }
     {
-        Launch l(fri);  // Thursday missed: the streak starts again
+        Launch l(wed);  // left open on the menu past midnight
+        EXPECT_FALSE(l.box()->activeSelf());
+        l.s.engine().get<Services>().localTime().setClock([] { return DateTime{2027, 1, 7, 0, 0, 5}; });
+        l.s.seconds(1.5f);
+        EXPECT_TRUE(l.box()->activeInHierarchy()) << "the new day's gift";
+        EXPECT_EQ(l.open(), prizes[4]);
+    }
+    {
+        Launch l(sat);  // Friday missed: the streak starts again
         EXPECT_EQ(l.open(), prizes[1]);
         EXPECT_EQ(l.s.prefs().getInt("DailyGiftStreak"), 1);
         balance = l.c().AppAmount();
@@ -136,7 +144,7 @@ TEST(DailyGift, OneGiftADayWithAStreakAndNoSecondPayForATurnedBackClock) {
         l.c().GetReward();
         l.s.seconds(2.f);
         EXPECT_EQ(l.c().AppAmount(), balance);
-        EXPECT_EQ(l.s.prefs().getInt("DailyGiftDay"), 20270108);
+        EXPECT_EQ(l.s.prefs().getInt("DailyGiftDay"), 20270109);
         std::filesystem::remove_all(l.s.dataDir());
     }
 }

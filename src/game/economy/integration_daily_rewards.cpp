@@ -37,6 +37,13 @@ void IntegrationDailyRewards::onDisable() {
     subscription_ = 0;
 }
 
+void IntegrationDailyRewards::update() {
+    const double now = engine().time().realtimeSinceStartup();
+    if (now < nextLook_ || opening_) return;
+    nextLook_ = now + 1.0;
+    if (plan().due != shownDue_) refresh();
+}
+
 void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
     const DailyPrize prize = engine().get<Services>().dailyReward().rewardOf(day);
     engine().log().info(prize.unit);
@@ -109,6 +116,7 @@ void IntegrationDailyRewards::refresh() {
     Object* box = object().child(reward_layout::kBox);
     Object* taken = object().child(reward_layout::kGiftTaken);
     const DailyGiftPlan p = plan();
+    shownDue_ = p.due;
     if (box) {
         if (p.due && !box->activeSelf()) restoreBox();
         if (Text* day = textOf(box->child(reward_layout::kBoxDay))) day->text = "Day " + std::to_string(p.streak);

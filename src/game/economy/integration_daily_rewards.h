@@ -21,6 +21,8 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    // A menu left open past midnight offers the new day's gift.
+    void update() override;
     void OnClaimPrizeDailyRewards(int day);
 
     // What today's gift would be, read from the store and the local clock.
@@ -42,6 +44,8 @@ private:
 
     SubscriptionHandle subscription_ = 0;
     bool opening_ = false;
+    bool shownDue_ = false;
+    double nextLook_ = 0.0;
     bool homesKnown_ = false;
     glm::vec3 lidHome_{0.f};
     std::vector<glm::vec3> coinHomes_;
