@@ -4,6 +4,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/focus_navigator.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/scroll_rect.h"
 #include "ui_fixture.h"
 
@@ -58,6 +59,21 @@ TEST_F(FocusFixture, StartsOnTheBiggestButtonAndMovesToTheNearestOneThatWay) {
     EXPECT_EQ(focus(), "Left");
     key(Key::DownArrow);
     EXPECT_EQ(focus(), "FarDown");
+}
+
+// A card that came up by itself takes no key or pad press in its first half second either.
+TEST_F(FocusFixture, AButtonOnACardJustUpTakesNoPressYet) {
+    RectTransform& card = box("Card", *canvas, {960, 540}, {800, 600}, false);
+    button("OnCard", {400, 300}, {200, 100}, &card.object());
+    nav().setEnabled(true);
+    key(Key::Tab);
+    ASSERT_EQ(focus(), "OnCard");
+    card.object().addComponent<PressGuard>();  // as if the card had just come up
+    key(Key::Return);
+    EXPECT_EQ(clicks, 0);
+    for (int i = 0; i < 30; ++i) frame();
+    key(Key::Return);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(FocusFixture, TheFirstPressOnlyShowsTheFocusAndTheNextPressesIt) {

@@ -24,6 +24,9 @@
 namespace rv::game {
 namespace {
 
+// How long the note on setting a bought bucket down stays.
+constexpr float kBucketHintTime = 5.f;
+
 constexpr float kFlightTime = 1.f;   // to the bucket, and back
 constexpr float kBucketDip = 0.05f;  // above the bucket's origin
 constexpr float kSwingTime = 0.25f;  // in front of the view, and back to rest
@@ -166,6 +169,8 @@ void rayCastSript::BuyBucket() {
         if (Object* house = mailState().currHouse.get()) copy.setParent(house, true);
         setActive(shopState().BucketPurchaseConfirmation, false);
         if (Text* t = lookState().text.get()) t->text.clear();
+        // Nothing on the screen says what a bucket on the floor waits for.
+        showNotice("Drag to slide the bucket into place, then click to set it down", kBucketHintTime);
     } else {
         engine().log().warning("BuyBucket: no bucket template");
     }

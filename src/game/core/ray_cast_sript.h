@@ -185,6 +185,8 @@ public:
     int AppAmount() const;    // the stored balance
     void AppAmount(int add);  // assigning ADDS to the balance
     void AddReward();
+    // A daily gift's coin has landed: the counter moves on by the coin paid at the opening.
+    void GiftCoinLanded();
     void GetReward();
     void CoinsAnimation();
     void DeavtiveRewardBox();
@@ -223,6 +225,9 @@ public:
     void Heptic();
     void showToast(const std::string& text, float time);
     void HideToast();
+    // A note that is no warning (where a picture went), at the top of the screen.
+    void showNotice(const std::string& text, float time);
+    void HideNotice();
     Routine PopUpMsg(Ref<Text> textObj);
     // The nine objects of the play HUD that panels hide and resume shows again.
     std::vector<Ref<Object>> playHud() const;

@@ -54,6 +54,7 @@ void rayCastSript::describePanels(TypeBuilder<rayCastSript>& b) {
     b.op("ClickSound", &rayCastSript::ClickSound);
     b.op("Heptic", &rayCastSript::Heptic);
     b.op("HideToast", &rayCastSript::HideToast);
+    b.op("HideNotice", &rayCastSript::HideNotice);
     b.op("SetLookSpeed", &rayCastSript::SetLookSpeed);
     b.op("SetInvertLook", &rayCastSript::SetInvertLook);
     b.op("loadingTxtUpdate", &rayCastSript::loadingTxtUpdate);

@@ -7,6 +7,7 @@
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/text.h"
 #include "scenes/layout_slot.h"
 #include "scenes/ui/hud_parts.h"
@@ -39,6 +40,8 @@ void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
                .object(),
            game::house_cleaned_layout::kClose);
     c.mailState().houseCleanedPanel = &box.object();
+    // It comes up by itself after the last item, often under a second tap meant for the house.
+    box.object().addComponent<PressGuard>();
     box.object().setActive(false);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
@@ -159,6 +160,8 @@ void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
     button(engine, "RestartLaterButton", box.object(), {0.5f, 0.f}, {250, 100}, {300, metric::buttonHeight}, "LATER",
            &c, "RestartLater", {}, ButtonKind::Neutral);
     c.panelState().RestartPnl = &box.object();
+    // It comes up by itself when the last house is done, under the finger that finished it.
+    box.object().addComponent<PressGuard>();
     box.object().setActive(false);
 }
 
