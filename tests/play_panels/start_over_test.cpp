@@ -108,5 +108,24 @@ TEST(StartOver, BoughtLooksAndSettingsStayAndThePanelSaysWhatStartsOver) {
     EXPECT_TRUE(grid->child(2)->child(kItemLock)->activeSelf());
 }
 
+// What belongs to the player and not to the houses comes through a fresh start: a daily gift
+// taken today stays taken (no second payout the same day), its streak stays, and so do the
+// motion setting and a player's counted first minutes.
+TEST(StartOver, TheDailyGiftTheStreakAndTheMotionSettingStay) {
+    testing::PlaySession s(1, [](PrefsStore& p) {
+        tutorialDoneAndRated(p);
+        p.setInt("DailyGiftDay", 20270103);
+        p.setInt("DailyGiftStreak", 4);
+        p.setInt("ReduceMotion", 1);
+        p.setInt("NewPlayerSeconds", 400);
+    });
+    restart(s);
+    PrefsStore& prefs = s.prefs();
+    EXPECT_EQ(prefs.getInt("DailyGiftDay", -1), 20270103);
+    EXPECT_EQ(prefs.getInt("DailyGiftStreak", -1), 4);
+    EXPECT_EQ(prefs.getInt("ReduceMotion", -1), 1);
+    EXPECT_EQ(prefs.getInt("NewPlayerSeconds", -1), 400);
+}
+
 }  // namespace
 }  // namespace rv

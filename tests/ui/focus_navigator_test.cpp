@@ -142,6 +142,23 @@ TEST_F(FocusFixture, AButtonScrolledOutOfViewIsReachedAndScrolledIn) {
     EXPECT_LE(shown.max().y, port.max().y + 0.5f);
 }
 
+TEST_F(FocusFixture, AKeyPressWaitsWhileACardComesUpAnywhere) {
+    button("Play", {960, 200});
+    nav().setEnabled(true);
+    key(Key::Tab);
+    ASSERT_EQ(focus(), "Play");
+    // A small card comes up by itself away from the focused button: Return in its first half
+    // second presses nothing under it.
+    RectTransform& card = box("Card", *canvas, {960, 800}, {300, 200}, false);
+    card.object().addComponent<PressGuard>();
+    frame();
+    key(Key::Return);
+    EXPECT_EQ(clicks, 0);
+    for (int i = 0; i < 40; ++i) frame();
+    key(Key::Return);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(PadInput, SticksReadThroughTheDeadZoneAndAddToTheWalkingAxes) {
     Input in;
     in.push(InputEvent::pad(InputEventType::PadConnected));

@@ -7,13 +7,14 @@ namespace rv::game {
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 17> kKept = {
+constexpr std::array<std::string_view, 21> kKept = {
     "Amount",                                                      // coins
     "Locks", "isPriceSet", "0", "1", "2", "IsToolSelected",        // bought and chosen looks
     "ActionIndicator", "Sound", "Music", "Vibrate", "isMusicOn",   // settings
-    "LookSpeed", "InvertLook", "RenderScale",                      // look and picture
+    "LookSpeed", "InvertLook", "RenderScale", "ReduceMotion",      // look, motion and picture
     "Rated",                                                       // the rate prompt's answer
-    "MY_REWARD_KEY",                                               // daily gifts paid
+    "MY_REWARD_KEY", "DailyGiftDay", "DailyGiftStreak",            // daily gifts paid, the streak
+    "NewPlayerSeconds",                                            // a player's first minutes
 };
 // clang-format on
 

@@ -211,7 +211,7 @@ void FocusNavigator::frame(double now) {
         pressedFrame_ = frame_;
         // A card that has just come up by itself takes no press yet, from keys no more than
         // from fingers.
-        if (shown && !PressGuard::drops(focused_.get(), now)) press();
+        if (shown && !PressGuard::drops(focused_.get(), now) && !PressGuard::anyComingUp(engine_, now)) press();
         else if (!focused_.get()) step(Move::Next);
     }
     placeHighlight();

@@ -34,6 +34,12 @@ bool PressGuard::drops(Object* hit, double now) {
     return false;
 }
 
+bool PressGuard::anyComingUp(const Engine& engine, double now) {
+    for (PressGuard* g : engine.findObjectsOfType<PressGuard>())
+        if (drops(&g->object(), now)) return true;
+    return false;
+}
+
 void PressGuard::describe(TypeBuilder<PressGuard>& b) {
     b.field("shownAt", std::function<FieldValue(const PressGuard&)>(
                            [](const PressGuard& g) { return FieldValue(static_cast<float>(g.shownAt())); }));

@@ -21,6 +21,9 @@ public:
 
     // The nearest active guard over `hit` (itself or a parent) that drops a press now.
     static bool drops(Object* hit, double now);
+    // Whether any card is coming up now: a press by key or pad, which has no place on the
+    // screen, waits for it whatever it would press.
+    static bool anyComingUp(const Engine& engine, double now);
 
     static void describe(TypeBuilder<PressGuard>& b);
 
