@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_plan.h"
@@ -232,6 +233,7 @@ void RoomReveal::openCard() {
     SetSlider(1.f);
     sweepStart_ = engine().time().time() + 0.35;
     c->openPanel(card, true);
+    playActionSound(*c, "Sounds/Win Sound");
 }
 
 bool RoomReveal::cardOpen() const { return card && card->activeInHierarchy(); }
