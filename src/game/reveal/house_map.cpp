@@ -52,7 +52,11 @@ void tint(Object* o, glm::vec4 colour) {
 
 }  // namespace
 
-rayCastSript* HouseMap::controller() const { return findController(engine()); }
+rayCastSript* HouseMap::controller() const {
+    // Looked up once: the search walks the scene.
+    if (!controller_) controller_ = findController(engine());
+    return controller_.get();
+}
 
 const HousePlan* HouseMap::plan() const { return house_ ? house_->getComponent<HousePlan>() : nullptr; }
 

@@ -71,6 +71,7 @@ private:
     void refreshFind();
     glm::vec2 toMap(glm::vec2 world) const;
 
+    mutable Ref<rayCastSript> controller_;
     bool fromTablet_ = false;
     Ref<Object> house_;
     Ref<Object> target_;

@@ -51,12 +51,16 @@ bool active(const Ref<Object>& o) { return o && o->activeInHierarchy(); }
 
 RoomReveal* RoomReveal::of(Engine& engine) { return engine.findObjectOfType<RoomReveal>(); }
 
-rayCastSript* RoomReveal::controller() { return findController(engine()); }
+rayCastSript* RoomReveal::controller() const {
+    // Looked up once: the search walks the scene.
+    if (!controller_) controller_ = findController(engine());
+    return controller_.get();
+}
 
 const HousePlan* RoomReveal::plan() const { return house_ ? house_->getComponent<HousePlan>() : nullptr; }
 
 std::string RoomReveal::visitFolder() const {
-    const auto* c = findController(engine());
+    const rayCastSript* c = controller();
     if (!c) return {};
     return visitPictureFolder(engine().get<Services>().appInfo().dataFolder(), c->mailState().HouseName,
                               c->mailState().OpenedEmail);
@@ -91,7 +95,7 @@ void RoomReveal::resetVisit() {
 }
 
 bool RoomReveal::plainPlay() const {
-    const auto* c = findController(engine());
+    const rayCastSript* c = controller();
     if (!c || !rayCastSript::is_Casting) return false;
     const PanelState& p = c->panelState();
     return !active(p.LoadingScreen) && !active(p.MainMenu) && !active(p.RestartPnl) &&

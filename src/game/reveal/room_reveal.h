@@ -85,7 +85,7 @@ private:
         std::shared_ptr<Texture2D> picture;
         std::shared_ptr<PngStream> png;
     };
-    rayCastSript* controller();
+    rayCastSript* controller() const;
     const HousePlan* plan() const;
     void resetVisit();
     void trackRoom();
@@ -97,6 +97,7 @@ private:
     void closeCard();
     void dropPictures();
 
+    mutable Ref<rayCastSript> controller_;
     Ref<Object> house_;  // the house instance the state belongs to
     std::string visit_;
     Ref<Object> cameraObject_;
