@@ -19,5 +19,7 @@ void addSurfaces(std::vector<Job>& jobs);   // floor, wall, furniture textures
 void addGrime(std::vector<Job>& jobs);      // mould, dirt, window dirt, glass
 void addSounds(std::vector<Job>& jobs);     // Sounds/*
 void addMusic(std::vector<Job>& jobs);      // Music/Background
+void addFeelArt(std::vector<Job>& jobs);    // UI/Trophy*, Effects/*
+void addFeelSounds(std::vector<Job>& jobs); // the work's and the awards' sounds
 
 }  // namespace ag

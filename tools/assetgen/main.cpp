@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     ag::addSenders(jobs);
     ag::addTutorial(jobs);
     ag::addSounds(jobs);
+    ag::addFeelArt(jobs);
+    ag::addFeelSounds(jobs);
 
     ag::Output out(argv[1], fonts);
     ag::runJobs(jobs, out);

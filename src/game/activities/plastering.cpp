@@ -3,6 +3,7 @@
 // and down, back to rest) and the damage is gone. Buckets are bought for coins.
 #include <algorithm>
 
+#include "game/feel/achievements.h"
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
 #include "game/core/camera_sound.h"
@@ -157,6 +158,7 @@ void rayCastSript::BuyBucket() {
         Object& copy = engine().instantiate(*bucket);
         AppAmount(-shopState().bucketPrice);
         showBalance();
+        achievements::bucketBought(*this);
 
         copy.setActive(true);
         Object* camera = object().parent();

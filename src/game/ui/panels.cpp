@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/feel/achievements.h"
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
@@ -52,7 +53,8 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
          {panelState().joyStickPanel, lookState().toolsPanel, Ref<Object>(parentOf(shopState().Cash)),
           taskState().scrollView, lookState().actionCall_textPanel, panelState().exitButton,
           panelState().touchFieldPanel, panelState().settingsPanel, panelState().pauseScreenPanel,
-          panelState().tabScreeenPanel, panelState().tabButton, panelState().roomName, mailState().emailpanel})
+          panelState().tabScreeenPanel, panelState().tabButton, panelState().roomName, mailState().emailpanel,
+          panelState().achievementsPanel})
         setActive(o, false);
     // A panel put over the restart offer puts it off (the tablet offers the restart again).
     if (_panel != panelState().RestartPnl) setActive(panelState().RestartPnl, false);
@@ -229,6 +231,7 @@ void rayCastSript::EscapeResponse() {
     else if (isActive(panelState().tabScreeenPanel)) tabBtn();
     else if (isActive(mailState().openedEmailPanel)) openEmail();
     else if (isActive(mailState().emailpanel)) openEmails();
+    else if (isActive(panelState().achievementsPanel)) openAchievements();
     else if (isActive(panelState().ExitConfoPanel)) NoButton();
     else if (isActive(mailState().houseCleanedPanel)) HideHouseCleaned();
     // The shop opened over the main menu leaves the menu active under it; back closes the shop
@@ -280,7 +283,9 @@ void rayCastSript::Restart() {
         k.had = prefs.hasKey(k.key);
         k.value = prefs.getInt(k.key, 0);
     }
+    const auto achievementsKept = achievements::keptOverRestart(prefs);
     prefs.deleteAll();
+    achievements::restoreAfterRestart(prefs, achievementsKept);
     GlobalValues::isGameRestart = true;
     prefs.setInt("Tutorial", 2);
     for (const Kept& k : kept)
