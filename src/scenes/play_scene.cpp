@@ -1,3 +1,4 @@
+#include "scenes/feel/feel_ui.h"
 #include "scenes/play_scene.h"
 
 #include "game/core/ray_cast_sript.h"
@@ -49,6 +50,7 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     auto& controller = rig.controllerSlot->addComponent<game::rayCastSript>();
     for (Object* t : built) controller.mailState().houses.push_back(t);
     buildToolModels(engine, rig, controller);
+    buildWorkEffects(engine, controller);
     buildBucketTemplate(engine, controller);
     buildPlayHud(engine, rig, controller);
     buildPlayMenus(engine, rig, controller);

@@ -65,10 +65,11 @@ Canvas streak() {
 Canvas wetSheen() {
     Canvas c(256, 256);
     Rng rng(837);
-    c.shadow(ellipse(128, 128, 92, 80), 0, 0, 26, withAlpha(hex(0xBFE3FF), 0.5f));
-    for (int i = 0; i < 5; ++i) {
-        const float y = 80 + i * 22.f;
-        c.shadow(curve({60, y}, {128, y - 18}, {196, y}, 5), 0, 0, 3, withAlpha(pal::white, 0.45f));
+    // Wet ground reads darker: a see-through slate-blue film, a few thin glints on it.
+    c.shadow(ellipse(128, 128, 90, 78), 0, 0, 26, withAlpha(hex(0x40607E), 0.42f));
+    for (int i = 0; i < 3; ++i) {
+        const float y = 96 + i * 30.f;
+        c.fill(curve({84, y}, {128, y - 12}, {172, y}, 2.f), withAlpha(hex(0xE8F4FF), 0.5f));
     }
     for (int i = 0; i < 46; ++i) {
         const float a = rng.range(0, 6.2831853f), d = rng.range(30, 118), r = rng.range(2.5f, 7.5f);
