@@ -28,7 +28,7 @@ namespace {
 constexpr float kFlightTime = 1.f;  // the throw's own time: the bag lands as it is counted
 constexpr int kPileSlots = 12;      // more bags than this land on the top of the pile
 constexpr int kBlockers = (1 << GameLayers::Walls) | (1 << GameLayers::Furniture) | (1 << GameLayers::Objects);
-constexpr glm::vec3 kPileRoom{0.6f, 0.5f, 0.6f};  // half the room the bin and its bags take
+constexpr glm::vec3 kPileRoom{0.6f, 0.5f, 0.6f};       // half the room the bin and its bags take
 constexpr float kWallSearch = 4.f, kPileClear = 0.7f;  // how far a wall is looked for; the player's room
 
 // The first trash bag of the house, thrown or not: the look the pile's bags copy.
@@ -56,10 +56,10 @@ void binPart(Engine& e, Object& parent, const char* name, std::shared_ptr<Mesh> 
 
 glm::vec3 WorkEffects::pileSlot(int n) const {
     // Round the front of the bin, then a second layer over the first.
-    static constexpr glm::vec3 kSlots[kPileSlots] = {
-        {0.42f, 0.f, 0.28f},  {-0.42f, 0.f, 0.3f},   {0.05f, 0.f, 0.52f},  {0.5f, 0.f, -0.18f},
-        {-0.5f, 0.f, -0.16f}, {-0.18f, 0.f, 0.85f},  {0.3f, 0.f, 0.82f},   {0.2f, 0.42f, 0.4f},
-        {-0.25f, 0.42f, 0.45f}, {0.5f, 0.4f, 0.1f},  {-0.48f, 0.4f, 0.12f}, {0.f, 0.78f, 0.42f}};
+    static constexpr glm::vec3 kSlots[kPileSlots] = {{0.42f, 0.f, 0.28f}, {-0.42f, 0.f, 0.3f},   {0.05f, 0.f, 0.52f},
+                                                     {0.5f, 0.f, -0.18f}, {-0.5f, 0.f, -0.16f},  {-0.18f, 0.f, 0.85f},
+                                                     {0.3f, 0.f, 0.82f},  {0.2f, 0.42f, 0.4f},   {-0.25f, 0.42f, 0.45f},
+                                                     {0.5f, 0.4f, 0.1f},  {-0.48f, 0.4f, 0.12f}, {0.f, 0.78f, 0.42f}};
     const glm::vec3 s = kSlots[std::clamp(n, 0, kPileSlots - 1)];
     const glm::vec3 side = glm::normalize(glm::cross(glm::vec3(0.f, 1.f, 0.f), pileAway_));
     return pileAt_ + side * s.x + pileAway_ * s.z + glm::vec3(0.f, s.y, 0.f);

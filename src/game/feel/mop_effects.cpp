@@ -56,8 +56,7 @@ void WorkEffects::beginScrub(rayCastSript& c, Object& patch) {
         sheen.transform().setPosition(patch.transform().position() + glm::vec3(0.f, kSheenLift, 0.f));
         sheen.transform().setLocalScale({size.x * 1.25f, 1.f, size.z * 1.25f});
     } else {
-        sheen.transform().setPosition(patch.transform().position() -
-                                      patch.transform().forward() * kSheenLift);
+        sheen.transform().setPosition(patch.transform().position() - patch.transform().forward() * kSheenLift);
         sheen.transform().setLocalScale({size.x * 1.25f, size.y * 1.25f, 1.f});
     }
     auto& r = sheen.addComponent<MeshRenderer>(flat ? Mesh::plane() : Mesh::quad(),
@@ -116,8 +115,8 @@ void WorkEffects::updateMop(rayCastSript& c, float dt) {
     // The strokes centred where the strands meet the patch on screen: the head is put on the
     // line from the eye to the patch, as far from the eye as it is at rest.
     const Transform& slot = c.transform();
-    const glm::vec3 eye = c.object().parent() ? slot.inverseTransformPoint(c.object().parent()->transform().position())
-                                               : glm::vec3(0.f);
+    const glm::vec3 eye =
+        c.object().parent() ? slot.inverseTransformPoint(c.object().parent()->transform().position()) : glm::vec3(0.f);
     const glm::vec3 target = slot.inverseTransformPoint(patch->transform().position());
     // The mop turns about its grip until its strands lie on that line, and reaches a little
     // forward or back for the rest.
