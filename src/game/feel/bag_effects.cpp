@@ -43,13 +43,14 @@ MeshRenderer* bagLookIn(Object& house) {
     return found;
 }
 
-void binPart(Engine& e, Object& parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, glm::vec3 size,
-             unsigned hex) {
-    Object& o = e.createObject(name, &parent);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(size);
-    const glm::vec4 c{((hex >> 16) & 255) / 255.f, ((hex >> 8) & 255) / 255.f, (hex & 255) / 255.f, 1.f};
-    o.addComponent<MeshRenderer>(std::move(mesh), Material::make(name, c));
+// A round bin with its lid, rim and a handle across the lid: one mesh, one draw.
+std::shared_ptr<Mesh> binMesh() {
+    MeshBuilder b;
+    b.add(*Mesh::cylinder(14), trs({0.f, 0.42f, 0.f}, {0, 0, 0}, {0.52f, 0.84f, 0.52f}));
+    b.add(*Mesh::cylinder(14), trs({0.f, 0.82f, 0.f}, {0, 0, 0}, {0.56f, 0.05f, 0.56f}));
+    b.add(*Mesh::sphere(14, 5), trs({0.f, 0.85f, 0.f}, {0, 0, 0}, {0.54f, 0.12f, 0.54f}));
+    b.add(*Mesh::box(), trs({0.f, 0.92f, 0.f}, {0, 0, 0}, {0.2f, 0.04f, 0.05f}));
+    return b.build("Bin");
 }
 
 }  // namespace
@@ -109,11 +110,9 @@ void WorkEffects::ensurePile(rayCastSript& c) {
     pileAway_ = glm::length(toSpawn) > 0.01f ? glm::normalize(toSpawn) : glm::vec3(0.f, 0.f, 1.f);
     pile.transform().setPosition(pileAt_);
     pile.transform().setRotation(math::lookRotation(pileAway_));
-    // A round bin with its lid, rim and a handle across the lid.
-    binPart(engine(), pile, "Bin", Mesh::cylinder(20), {0.f, 0.42f, -0.15f}, {0.52f, 0.84f, 0.52f}, 0x2E8B6A);
-    binPart(engine(), pile, "BinRim", Mesh::cylinder(20), {0.f, 0.82f, -0.15f}, {0.56f, 0.05f, 0.56f}, 0x1F6A50);
-    binPart(engine(), pile, "BinLid", Mesh::sphere(20, 8), {0.f, 0.85f, -0.15f}, {0.54f, 0.12f, 0.54f}, 0x257A5C);
-    binPart(engine(), pile, "BinHandle", Mesh::box(), {0.f, 0.92f, -0.15f}, {0.2f, 0.04f, 0.05f}, 0x26355D);
+    Object& bin = engine().createObject("Bin", &pile);
+    bin.transform().setLocalPosition({0.f, 0.f, -0.15f});
+    bin.addComponent<MeshRenderer>(binMesh(), Material::make("Bin", {0.18f, 0.55f, 0.42f, 1.f}));
     pile_ = &pile;
 
     // The bags thrown already in this visit lie there.
