@@ -81,6 +81,8 @@ void WorkEffects::addToPile(const Ref<Object>& bagLook, glm::vec3 at, float yaw)
 void WorkEffects::ensurePile(rayCastSript& c) {
     Object* house = c.mailState().currHouse.get();
     if (house == pileHouse_.get() && (pile_ || !house)) return;
+    // Behind the loading screen the house's stored progress is not read yet.
+    if (house && c.panelState().LoadingScreen && c.panelState().LoadingScreen->activeSelf()) return;
     flights_.clear();
     pile_ = nullptr;
     pileCount_ = 0;
