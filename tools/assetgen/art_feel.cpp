@@ -56,7 +56,7 @@ Canvas streak() {
     for (int i = 0; i < 6; ++i) {
         const float y = 48 + i * 6.4f + rng.range(-1.5f, 1.5f);
         c.fill(curve({16, y}, {64, y + rng.range(-4, 4)}, {112, y}, rng.range(1.2f, 2.6f)),
-               withAlpha(i % 2 ? pal::white : hex(0xC9DCEA), 0.55f));
+               withAlpha(i % 2 ? pal::white : hex(0xC9DCEA), 0.9f));
     }
     return c;
 }
