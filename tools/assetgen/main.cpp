@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     ag::addGreetings(jobs);
     ag::addToolArt(jobs);
     ag::addUiIcons(jobs);
+    ag::addPlacementSigns(jobs);
     ag::addUiGlyphs(jobs);
     ag::addPanels(jobs);
     ag::addSenders(jobs);

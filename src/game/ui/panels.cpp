@@ -16,6 +16,7 @@
 #include "game/player/first_person_controller.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
@@ -68,7 +69,8 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
     // The menu is a full screen of its own; a dimming layer over it would also take its taps.
     setActive(panelState().BackgroundOverlay, _panel != panelState().MainMenu);
     // Without a tween facility the panel would stay at scale 0, so it then just appears.
-    if (canAnimate && _panel && engine().find<Tween>()) {
+    // With "Reduce motion" the panel is simply there.
+    if (canAnimate && _panel && engine().find<Tween>() && !MotionSetting::reduced(engine())) {
         _panel->transform().setLocalScale(glm::vec3(0.f));
         tween::scaleTo(*_panel, tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring"));
     }

@@ -2,6 +2,7 @@
 // the restart offer after the last house. Each panel object is its card, so the pop-in
 // animation scales the card and the overlay stays put.
 #include "game/core/ray_cast_sript.h"
+#include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/settings_layout.h"
 #include "platform/scene/object.h"
@@ -89,6 +90,10 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
     invert.onValueChanged().addValueListener(&c, "SetInvertLook");
     c.panelState().invertLookToggle = &invert.object();
     buildRenderScaleRow(engine, box, size.x, {at.x, below - size.y - 24});
+    Toggle& motion = toggleRow(engine, "ReduceMotionToggle", box, kTop, {at.x, below - 2 * (size.y + 24)}, size,
+                               "Reduce motion", nullptr, "", false);
+    auto& setting = motion.object().addComponent<game::MotionSetting>();
+    motion.onValueChanged().addValueListener(&setting, "SetReduceMotion");
 }
 
 // settingsPanel: the four switches, then the title and the close button, then the look settings
