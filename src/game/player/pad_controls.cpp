@@ -27,7 +27,32 @@ void setShown(const Ref<Object>& o, bool on) {
     if (o && o->activeSelf() != on) o->setActive(on);
 }
 
+// Keys that stand in for the pad, so the game plays from the keyboard alone: Q and E turn, R
+// and F look up and down (at most of the stick's speed), Space or Return act.
+constexpr float kKeyLook = 0.8f;
+
+float keyPair(const Input& in, Key neg, Key pos) {
+    return (in.key(pos) ? kKeyLook : 0.f) - (in.key(neg) ? kKeyLook : 0.f);
+}
+
 }  // namespace
+
+PadControls::Intent PadControls::read(const Input& in) {
+    Intent i;
+    i.look = glm::vec2(in.padAxis(PadAxis::RightX), -in.padAxis(PadAxis::RightY)) +
+             glm::vec2(keyPair(in, Key::Q, Key::E), keyPair(in, Key::F, Key::R));
+    i.look = glm::clamp(i.look, glm::vec2(-1.f), glm::vec2(1.f));
+    i.act = in.padButtonDown(PadButton::A) || in.keyDown(Key::Space) || in.keyDown(Key::Return);
+    i.actHeld = in.padButton(PadButton::A) || in.key(Key::Space) || in.key(Key::Return);
+    i.nextTool = in.padButtonDown(PadButton::X) || in.keyDown(Key::Tab);
+    i.tablet = in.padButtonDown(PadButton::Y) || in.keyDown(Key::T);
+    i.tasks = in.padButtonDown(PadButton::Back) || in.keyDown(Key::L);
+    i.bucket = in.padButtonDown(PadButton::RightShoulder) || in.keyDown(Key::B);
+    const bool right = in.padButton(PadButton::RightShoulder) || in.key(Key::C);
+    const bool left = in.padButton(PadButton::LeftShoulder) || in.key(Key::Z);
+    i.turn = right ? 1 : left ? -1 : 0;
+    return i;
+}
 
 void PadControls::describe(TypeBuilder<PadControls>& b) { b.field("promptBadge", &PadControls::promptBadge); }
 
@@ -43,18 +68,16 @@ void PadControls::update() {
     // The pad's own play (and the sponge) has the buttons; every other screen is a menu.
     if (auto* nav = engine().find<FocusNavigator>()) nav->setEnabled(!playing && !moving && !wiping);
 
-    if (FirstPersonController* w = walker_.get()) {
-        const bool looks = playing || moving;
-        w->m_MouseLook.padLook =
-            looks ? glm::vec2(in->padAxis(PadAxis::RightX), -in->padAxis(PadAxis::RightY)) : glm::vec2(0.f);
-    }
-    if (playing) playView(*c);
-    if (moving) furnitureMove(*c);
+    const Intent intent = read(*in);
+    if (FirstPersonController* w = walker_.get())
+        w->m_MouseLook.padLook = playing || moving ? intent.look : glm::vec2(0.f);
+    if (playing) playView(*c, intent);
+    if (moving) furnitureMove(*c, intent);
     else if (turning_ != 0) {
         turning_ = 0;
         c->RotateCompleted();
     }
-    if (wiping) sponge();
+    if (wiping) sponge(intent);
     else if (wiping_) letGoOfSponge();
     wiping_ = wiping;
 
@@ -76,15 +99,14 @@ void PadControls::tap(rayCastSript& c) {
     c.setClicked(true);
 }
 
-void PadControls::playView(rayCastSript& c) {
-    const Input& in = *engine().find<Input>();
-    if (in.padButtonDown(PadButton::A)) tap(c);
-    if (in.padButtonDown(PadButton::Y) && shows(c.panelState().tabButton)) c.tabBtn();
-    if (in.padButtonDown(PadButton::Back)) c.btn_taskList();
-    if (in.padButtonDown(PadButton::RightShoulder) && shows(c.lookState().Bucket_btn)) c.getBucket();
-    // Turning the view with the stick is the tutorial's look, as a drag on the look field is.
-    if (in.padAxis(PadAxis::RightX) != 0.f || in.padAxis(PadAxis::RightY) != 0.f) c.FirstTutorialCompleted();
-    if (in.padButtonDown(PadButton::X) && shows(c.lookState().toolsPanel)) {
+void PadControls::playView(rayCastSript& c, const Intent& i) {
+    if (i.act) tap(c);
+    if (i.tablet && shows(c.panelState().tabButton)) c.tabBtn();
+    if (i.tasks) c.btn_taskList();
+    if (i.bucket && shows(c.lookState().Bucket_btn)) c.getBucket();
+    // Turning the view with the stick or the keys is the tutorial's look, as a drag is.
+    if (i.look != glm::vec2(0.f)) c.FirstTutorialCompleted();
+    if (i.nextTool && shows(c.lookState().toolsPanel)) {
         // The next tool, taken through the picker as two taps would take it.
         const bool hands = c.isHandActive(), mop = c.isMopActive();
         for (int tapCount = c.lookState()._p1 ? 1 : 2; tapCount > 0; --tapCount) {
@@ -95,17 +117,16 @@ void PadControls::playView(rayCastSript& c) {
     }
 }
 
-void PadControls::furnitureMove(rayCastSript& c) {
-    const Input& in = *engine().find<Input>();
-    if (in.padButtonDown(PadButton::A)) tap(c);
-    const int want = in.padButton(PadButton::RightShoulder) ? 1 : in.padButton(PadButton::LeftShoulder) ? -1 : 0;
+void PadControls::furnitureMove(rayCastSript& c, const Intent& i) {
+    if (i.act) tap(c);
+    const int want = i.turn;
     if (want == turning_) return;
     if (turning_ != 0) c.RotateCompleted();
     turning_ = want;
     if (want != 0) c.RotateRight(want > 0);
 }
 
-void PadControls::sponge() {
+void PadControls::sponge(const Intent& i) {
     Input& in = *engine().find<Input>();
     const UiSystem* ui = engine().find<UiSystem>();
     const glm::vec2 screen = ui ? ui->screenSize() : glm::vec2(1280.f, 720.f);
@@ -120,7 +141,8 @@ void PadControls::sponge() {
                 spongeRect_ = rt;
             }
     }
-    const glm::vec2 stick(in.padAxis(PadAxis::LeftX), -in.padAxis(PadAxis::LeftY));
+    // The left stick, the D-pad, W A S D or the arrows.
+    const glm::vec2 stick(in.axis("Horizontal"), in.axis("Vertical"));
     auto push = [&](InputEvent e) {
         e.synthetic = true;
         in.push(e);
@@ -135,7 +157,7 @@ void PadControls::sponge() {
                 rt->setAnchoredPosition(spongeHome_ + (spongeAt_ - spongeStart_) * local / shown);
         }
     }
-    const bool down = in.padButton(PadButton::A);
+    const bool down = i.actHeld;
     if (down != spongeDown_) {
         push(down ? InputEvent::mouseDown(spongeAt_) : InputEvent::mouseUp(spongeAt_));
         spongeDown_ = down;

@@ -6,14 +6,20 @@
 // is moved, the shoulders turn it and A puts it down. In the wiping view the left stick steers
 // the sponge and A holds it down. Whenever a menu or panel is up, the focus navigator takes the
 // D-pad, the stick and A. A small A shows on the action prompt while the pad is in use.
+//
+// The keyboard alone plays the same way: W A S D or the arrows walk (Left Shift runs), Q and E
+// turn, R and F look up and down, Space or Return act (and hold the sponge down), Tab takes the
+// next tool, T opens the tablet, L the task list, B is the bucket button, Z and C turn a piece
+// of furniture; in the wiping view the walking keys steer the sponge.
 #include <glm/vec2.hpp>
 
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 
 namespace rv {
+class Input;
 class RectTransform;
-}
+}  // namespace rv
 
 namespace rv::game {
 
@@ -32,10 +38,18 @@ public:
 
     static void describe(TypeBuilder<PadControls>& b);
 
+    // What the pad and the keys that stand in for it ask for this frame.
+    struct Intent {
+        glm::vec2 look{0.f};  // -1 to 1, x right, y up
+        bool act = false, actHeld = false, nextTool = false, tablet = false, tasks = false, bucket = false;
+        int turn = 0;  // furniture: -1 left, 1 right
+    };
+    static Intent read(const Input& in);
+
 private:
-    void playView(rayCastSript& c);
-    void furnitureMove(rayCastSript& c);
-    void sponge();
+    void playView(rayCastSript& c, const Intent& i);
+    void furnitureMove(rayCastSript& c, const Intent& i);
+    void sponge(const Intent& i);
     void letGoOfSponge();
     void tap(rayCastSript& c);
 
