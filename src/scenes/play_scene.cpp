@@ -1,5 +1,5 @@
-#include "scenes/feel/feel_ui.h"
 #include "scenes/play_scene.h"
+#include "scenes/feel/feel_ui.h"
 
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"

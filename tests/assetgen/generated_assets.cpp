@@ -54,9 +54,10 @@ std::vector<std::string> expectedNineSlices() {
 }
 
 std::vector<std::string> expectedEffects() {
-    return {"Sounds/Click", "Sounds/Pick", "Sounds/Win Sound", "Sounds/Trash", "Sounds/DoorOpen", "Sounds/DoorClose",
-            "Sounds/Land",  "Sounds/Coin", "Sounds/Wipe",      "Sounds/Mop",   "Sounds/Plaster", "Sounds/BagLand",
-            "Sounds/Squelch", "Sounds/Suds", "Sounds/Smear", "Sounds/Achievement"};
+    return {"Sounds/Click",    "Sounds/Pick",      "Sounds/Win Sound", "Sounds/Trash",
+            "Sounds/DoorOpen", "Sounds/DoorClose", "Sounds/Land",      "Sounds/Coin",
+            "Sounds/Wipe",     "Sounds/Mop",       "Sounds/Plaster",   "Sounds/BagLand",
+            "Sounds/Squelch",  "Sounds/Suds",      "Sounds/Smear",     "Sounds/Achievement"};
 }
 
 }  // namespace assetgen_test

@@ -1,5 +1,5 @@
-#include "game/feel/achievements.h"
 #include "game/activities/moveable_script.h"
+#include "game/feel/achievements.h"
 
 #include <algorithm>
 #include <limits>

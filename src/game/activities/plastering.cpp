@@ -3,7 +3,6 @@
 // and down, back to rest) and the damage is gone. Buckets are bought for coins.
 #include <algorithm>
 
-#include "game/feel/achievements.h"
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
 #include "game/core/camera_sound.h"
@@ -12,6 +11,7 @@
 #include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_state.h"
+#include "game/feel/achievements.h"
 #include "game/mail/mail_state.h"
 #include "game/share/design_events.h"
 #include "game/tasks/task_state.h"

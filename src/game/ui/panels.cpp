@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "game/feel/achievements.h"
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
 #include "game/economy/shop_state.h"
+#include "game/feel/achievements.h"
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
 #include "game/player/first_person_controller.h"
