@@ -96,7 +96,9 @@ void WorkEffects::ensurePile(rayCastSript& c) {
     // in the open behind the spawn point when no wall has room.
     glm::vec3 spot = from + back * 1.2f;
     for (int k = 0; k < 16 && world; ++k) {
-        const float a = glm::radians(22.5f * static_cast<float>((k + 1) / 2) * (k % 2 ? 1.f : -1.f));
+        // 0, then +-22.5, +-45 ... degrees away from straight behind.
+        const int step = (k + 1) / 2;
+        const float a = glm::radians(22.5f * static_cast<float>(step) * (k % 2 ? 1.f : -1.f));
         const glm::vec3 dir = glm::angleAxis(a, glm::vec3(0.f, 1.f, 0.f)) * back;
         const auto hit = world->raycast(from, dir, kWallSearch, kBlockers, false);
         if (!hit || hit->object->layer() != GameLayers::Walls || hit->distance < kPileRoom.x + kPileClear) continue;
