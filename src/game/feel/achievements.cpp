@@ -78,22 +78,6 @@ void taskDone(rayCastSript& c, rayCastSript::TaskKind kind) {
     if (c.taskState().totalTasks > 0 && c.taskState().taskDone == c.taskState().totalTasks) houseFinished(c);
 }
 
-std::vector<std::pair<std::string, PrefValue>> keptOverRestart(const PrefsStore& prefs) {
-    std::vector<std::pair<std::string, PrefValue>> out;
-    for (const std::string& key : prefs.keys())
-        if (key.rfind(kAchievementKeyPrefix, 0) == 0)
-            if (auto v = prefs.value(key)) out.emplace_back(key, *v);
-    return out;
-}
-
-void restoreAfterRestart(PrefsStore& prefs, const std::vector<std::pair<std::string, PrefValue>>& kept) {
-    for (const auto& [key, v] : kept) {
-        if (const auto* i = std::get_if<std::int32_t>(&v)) prefs.setInt(key, *i);
-        else if (const auto* f = std::get_if<float>(&v)) prefs.setFloat(key, *f);
-        else if (const auto* s = std::get_if<std::string>(&v)) prefs.setString(key, *s);
-    }
-}
-
 void houseFinished(rayCastSript& c) {
     auto* prefs = c.engine().find<PrefsStore>();
     if (!prefs) return;

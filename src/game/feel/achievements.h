@@ -11,7 +11,6 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/feel/achievement_list.h"
 #include "platform/core/ref.h"
-#include "platform/prefs/prefs_value.h"
 #include "platform/scene/component.h"
 
 namespace rv {
@@ -33,10 +32,6 @@ void houseFinished(rayCastSript& c);
 // A work item was finished (counted once per item): its kind's count, and the house when it
 // was the last.
 void taskDone(rayCastSript& c, rayCastSript::TaskKind kind);
-// The achievements' keys and values, taken before the full restart wipes the store and put
-// back after it: what the player earned is never taken back.
-std::vector<std::pair<std::string, PrefValue>> keptOverRestart(const PrefsStore& prefs);
-void restoreAfterRestart(PrefsStore& prefs, const std::vector<std::pair<std::string, PrefValue>>& kept);
 // A bucket was bought in the house being played.
 void bucketBought(rayCastSript& c);
 // The key of the bought buckets of the house being played (not kept by the full restart: the

@@ -1,7 +1,10 @@
 // In-game panels: opening one hides the play HUD behind an overlay and stops the look ray;
 // closing shows what the caller asks for again. Pause, settings, the tablet, the exit
 // question and the way back to the main menu are built on these two.
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "game/ads/ad_state.h"
@@ -10,7 +13,6 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
 #include "game/economy/shop_state.h"
-#include "game/feel/achievements.h"
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
 #include "game/player/first_person_controller.h"
@@ -18,6 +20,7 @@
 #include "game/tasks/task_state.h"
 #include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/start_over_keys.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/audio/audio_source.h"
@@ -220,7 +223,7 @@ void rayCastSript::Reset() {
     mailState().emailGenerated = true;
 }
 
-void rayCastSript::RestrtPnlDelay() { setActive(panelState().RestartPnl, true); }
+void rayCastSript::RestrtPnlDelay() { ShowAllDone(); }
 
 void rayCastSript::EscapeResponse() {
     // A house is half built behind the loading screen: nothing to pause or leave yet.
@@ -273,25 +276,21 @@ void rayCastSript::Toggle_Heptic() {
 
 void rayCastSript::Restart() {
     PrefsStore& prefs = engine().get<PrefsStore>();
-    // Only what was stored comes back: a setting never written keeps the scene's default
-    // after the restart instead of turning into a stored "off".
-    struct Kept {
-        const char* key;
-        bool had;
-        int value;
-    };
-    Kept kept[] = {{"Sound", false, 0}, {"Music", false, 0}, {"Amount", false, 0}};
-    for (Kept& k : kept) {
-        k.had = prefs.hasKey(k.key);
-        k.value = prefs.getInt(k.key, 0);
-    }
-    const auto achievementsKept = achievements::keptOverRestart(prefs);
+    // A fresh start never takes back what was paid for or chosen: only what was stored comes
+    // back (a setting never written keeps the scene's default), the rest starts over.
+    std::vector<std::pair<std::string, PrefValue>> kept;
+    for (const std::string& key : prefs.keys())
+        if (keptOnStartOver(key))
+            if (auto v = prefs.value(key)) kept.emplace_back(key, *v);
     prefs.deleteAll();
-    achievements::restoreAfterRestart(prefs, achievementsKept);
     GlobalValues::isGameRestart = true;
     prefs.setInt("Tutorial", 2);
-    for (const Kept& k : kept)
-        if (k.had) prefs.setInt(k.key, k.value);
+    for (const auto& [key, v] : kept) {
+        if (const auto* i = std::get_if<std::int32_t>(&v)) prefs.setInt(key, *i);
+        else if (const auto* f = std::get_if<float>(&v)) prefs.setFloat(key, *f);
+        else prefs.setString(key, std::get<std::string>(v));
+    }
+    prefs.save();
     engine().loadScene("SampleScene");
     if (lookState().text) {
         lookState().text->object().setActive(true);
