@@ -1,4 +1,5 @@
 #include "scenes/play_scene.h"
+#include "scenes/feel/feel_ui.h"
 
 #include "game/ads/house_ad_pacing.h"
 #include "game/core/ray_cast_sript.h"
@@ -53,6 +54,7 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     rig.controllerSlot->addComponent<game::HouseAdPacing>();
     for (Object* t : built) controller.mailState().houses.push_back(t);
     buildToolModels(engine, rig, controller);
+    buildWorkEffects(engine, controller);
     buildBucketTemplate(engine, controller);
     buildPlayHud(engine, rig, controller);
     buildPlayMenus(engine, rig, controller);

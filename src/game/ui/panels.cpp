@@ -58,7 +58,8 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
          {panelState().joyStickPanel, lookState().toolsPanel, Ref<Object>(parentOf(shopState().Cash)),
           taskState().scrollView, lookState().actionCall_textPanel, panelState().exitButton,
           panelState().touchFieldPanel, panelState().settingsPanel, panelState().pauseScreenPanel,
-          panelState().tabScreeenPanel, panelState().tabButton, panelState().roomName, mailState().emailpanel})
+          panelState().tabScreeenPanel, panelState().tabButton, panelState().roomName, mailState().emailpanel,
+          panelState().achievementsPanel})
         setActive(o, false);
     // A panel put over the restart offer puts it off (the tablet offers the restart again).
     if (_panel != panelState().RestartPnl) setActive(panelState().RestartPnl, false);
@@ -241,6 +242,7 @@ void rayCastSript::EscapeResponse() {
     else if (isActive(panelState().tabScreeenPanel)) tabBtn();
     else if (isActive(mailState().openedEmailPanel)) openEmail();
     else if (isActive(mailState().emailpanel)) openEmails();
+    else if (isActive(panelState().achievementsPanel)) openAchievements();
     else if (isActive(panelState().ExitConfoPanel)) NoButton();
     else if (isActive(mailState().houseCleanedPanel)) HideHouseCleaned();
     // The shop opened over the main menu leaves the menu active under it; back closes the shop

@@ -1,6 +1,8 @@
 // The room reveal card (before and after with a slider, coins, Share and Continue), the house
 // map panel with its templates and Find, the map button beside the room label and the map app
 // on the tablet.
+#include <vector>
+
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_map.h"
@@ -29,6 +31,7 @@ constexpr glm::vec4 kFrameEdge{0.15f, 0.21f, 0.36f, 1.f};
 constexpr glm::vec4 kTagPlate{0.10f, 0.14f, 0.24f, 0.78f};
 constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr int kStripSlots = 8;
+constexpr float kAppSpacing = 300.f, kAppY = 60.f, kAppLabel = 280.f;
 constexpr const char* kDotSprite =
     "UI/JoystickHandle";  // a white disc with an outline, to tint  // a house has at most this many rooms to show
 
@@ -121,6 +124,30 @@ void mapIcon(Engine& engine, Object& button) {
     plain(engine, "PlanDot", button, kCentre, {s / 4, -s / 4 + 2}, {14, 14}, color::accent);
 }
 
+// The tablet's apps in a row, in this order, those there are; their names narrow enough not to
+// meet.
+void layOutApps(Object& device) {
+    const char* order[] = {"EmailApp", "MyHouseApp", "AwardsApp", "MapApp"};
+    std::vector<Object*> apps;
+    for (const char* name : order)
+        for (int i = 0; i < device.childCount(); ++i)
+            if (device.child(i)->name() == name) apps.push_back(device.child(i));
+    const float n = static_cast<float>(apps.size());
+    for (size_t k = 0; k < apps.size(); ++k) {
+        if (auto* rt = apps[k]->getComponent<RectTransform>())
+            rt->setAnchoredPosition({(static_cast<float>(k) - (n - 1.f) / 2.f) * kAppSpacing, kAppY});
+        for (int i = 0; i < apps[k]->childCount(); ++i)
+            if (apps[k]->child(i)->name() == "Name")
+                if (auto* rt = apps[k]->child(i)->getComponent<RectTransform>())
+                    rt->setSizeDelta({kAppLabel, rt->sizeDelta().y});
+    }
+    if (Object* screen = device.child(0))
+        for (int i = 0; i < screen->childCount(); ++i)
+            if (screen->child(i)->name() == "Dock")
+                if (auto* rt = screen->child(i)->getComponent<RectTransform>())
+                    rt->setSizeDelta({n * kAppSpacing + 60.f, rt->sizeDelta().y});
+}
+
 void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Object& holder = engine.createObject("HouseMap");
     auto& map = holder.addComponent<game::HouseMap>();
@@ -188,24 +215,14 @@ void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
         mapIcon(engine, b.object());
     }
 
-    // On the tablet: a third app beside Jobs and Go Home.
+    // On the tablet: the map app, and the apps there are spread evenly over a wider dock.
     if (Object* device = c.panelState().tabScreeenPanel.get()) {
-        for (int i = 0; i < device->childCount(); ++i) {
-            Object& o = *device->child(i);
-            auto* rt = o.getComponent<RectTransform>();
-            if (!rt) continue;
-            if (o.name() == "EmailApp") rt->setAnchoredPosition({-300, 60});
-            if (o.name() == "MyHouseApp") rt->setAnchoredPosition({0, 60});
-        }
-        if (Object* screen = device->child(0))
-            for (int i = 0; i < screen->childCount(); ++i)
-                if (screen->child(i)->name() == "Dock")
-                    if (auto* rt = screen->child(i)->getComponent<RectTransform>()) rt->setSizeDelta({1160, 440});
         Button& app =
-            roundButton(engine, "MapApp", *device, kCentre, {300, 60}, {210, 210}, "", &map, "OpenMapFromTablet");
+            roundButton(engine, "MapApp", *device, kCentre, {0, kAppY}, {210, 210}, "", &map, "OpenMapFromTablet");
         mapIcon(engine, app.object());
-        label(engine, "Name", app.object(), {0.5f, 0.f}, {0, -44}, {320, 60}, "Map", font::body, color::textOnDark,
-              TextAnchor::MiddleCenter, true);
+        label(engine, "Name", app.object(), {0.5f, 0.f}, {0, -44}, {kAppLabel, 60}, "Map", font::body,
+              color::textOnDark, TextAnchor::MiddleCenter, true);
+        layOutApps(*device);
     }
 }
 
