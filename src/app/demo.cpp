@@ -177,6 +177,13 @@ wait 0.3
 )"},
 };
 
+// After a piece of work: a room finished by it shows its before and after a moment later,
+// which the player looks at and continues from (nothing happens when no card came).
+const char* const kAfterWork = R"(wait 1.8
+send "RoomReveal" ContinueReveal
+frames 2
+)";
+
 // After the house's last task: its reward card pops up and is put aside for later.
 constexpr const char* kHouseCleaned = R"(# The house is clean: its reward card, then on.
 until count.name("HouseCleanedPanel") > 0 6
@@ -243,6 +250,7 @@ std::string demoScenario(ScreenSize size) {
     int done = 0;
     for (const Part& part : kParts) {
         text += partText(part, size, 0, done, 20);
+        if (part.work) text += kAfterWork;
         if (part.work) ++done;
     }
     return text;
@@ -302,8 +310,9 @@ RunOutcome runDemo(ScenarioHost& host, std::ostream& out, std::ostream& err) {
             out << "demo: nothing of the kind \"" << part.name << "\" in this house, going on\n";
             continue;
         }
-        ParsedScenario parsed = parseScenario(partText(part, host.screenSize(), doneBefore, done, coins, kept),
-                                              std::string("demo-") + part.name);
+        ParsedScenario parsed = parseScenario(
+            partText(part, host.screenSize(), doneBefore, done, coins, kept) + (part.work ? kAfterWork : ""),
+            std::string("demo-") + part.name);
         if (!parsed.ok()) {
             total.status = 2;
             for (auto& e : parsed.errors) err << e << "\n";
