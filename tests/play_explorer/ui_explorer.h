@@ -210,7 +210,7 @@ private:
         states_.push_back({k, path});
         MonkeyPlayer back(live.session, 1, &live.survey);
         back.recover();
-        std::string why = back.liveness();
+        std::string why = back.livenessPastLateCards();
         if (why.empty()) why = back.backKeyPauses();
         if (why.empty() && !live.errors.empty()) why = live.errors.front();
         if (why.empty()) return;

@@ -95,6 +95,7 @@ public:
                 // (which waits for the room banner), may still pop in.
                 settled = true;
                 frames(130);
+                for (int i = 0; i < 6 && survey_.panelMoving(); ++i) frames(15);  // a card still coming in
                 continue;
             } else {
                 break;
@@ -187,6 +188,20 @@ public:
                 << at.y << " " << at.z << ")";
         }
         return bad.str().empty() ? "" : bad.str() + openPanels(*c);
+    }
+
+    // liveness(), but a card that comes up during the check (a room's before and after pops in
+    // a while after the work that finished it) is closed as a player would, and the check runs
+    // again.
+    std::string livenessPastLateCards() {
+        std::string why = liveness();
+        for (int i = 0; i < 2 && !why.empty(); ++i) {
+            game::rayCastSript* c = s_.controller();
+            if (!c || !panelOpen(*c)) break;
+            recover();
+            why = liveness();
+        }
+        return why;
     }
 
     // Empty when the back key in play opens the pause panel and a second press closes it again

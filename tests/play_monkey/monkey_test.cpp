@@ -49,7 +49,7 @@ struct Play {
     bool round(int n) {
         m.burst();
         const double took = m.recover();
-        std::string why = m.liveness();
+        std::string why = m.livenessPastLateCards();
         if (why.empty() && took > kRecoverySeconds) why = "recovery took " + std::to_string(took) + " s";
         if (why.empty()) why = m.invariants();
         if (why.empty() && !failures.empty()) why = failures.front();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/engine.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -64,15 +65,18 @@ public:
                r.min.y < screen_.y;
     }
 
-    // The open panels, by path, in scene order.
-    std::vector<Object*> openPanels() const {
+    // The open panels, in scene order; with `comingIn`, also those active but not yet on screen
+    // (scaled to nothing or outside the window, as before a pop-in or slide).
+    std::vector<Object*> openPanels(bool comingIn = false) const {
         std::vector<Object*> out;
         engine_.visit([&](Object& o) {
             if (!o.activeInHierarchy()) return false;
             const int depth = canvasDepth(o);
             if (depth < 1) return true;
             if (depth > 3) return false;
-            if ((depth == 1 || builtHidden_.count(path(o))) && visible(o) && touchable(o)) out.push_back(&o);
+            if ((depth == 1 || builtHidden_.count(path(o))) &&
+                (comingIn ? touchable(o, false) : visible(o) && touchable(o, true)))
+                out.push_back(&o);
             return true;
         });
         return out;
@@ -116,6 +120,12 @@ public:
         return nullptr;
     }
 
+    // An open panel is still moving or scaling in (or waits for its tween's delay).
+    bool panelMoving() const {
+        const std::vector<Object*> panels = openPanels(true);
+        return std::any_of(panels.begin(), panels.end(), [](const Object* p) { return tween::count(*p) > 0; });
+    }
+
 private:
     // 1 for a direct child of a canvas, 2 for its child ...; 0 outside canvases.
     static int canvasDepth(const Object& o) {
@@ -124,10 +134,12 @@ private:
             if (a->getComponent<Canvas>()) return depth;
         return 0;
     }
-    bool touchable(const Object& o) const {
-        if (auto* g = o.getComponent<Graphic>(); g && g->raycastTarget && g->enabled() && visible(o)) return true;
+    // It, or an active child, takes pointer hits (where it shows, when `shown`).
+    bool touchable(const Object& o, bool shown) const {
+        if (auto* g = o.getComponent<Graphic>(); g && g->raycastTarget && g->enabled() && (!shown || visible(o)))
+            return true;
         for (int i = 0; i < o.childCount(); ++i)
-            if (Object* ch = o.child(i); ch->activeSelf() && touchable(*ch)) return true;
+            if (Object* ch = o.child(i); ch->activeSelf() && touchable(*ch, shown)) return true;
         return false;
     }
     Engine& engine_;
