@@ -123,6 +123,19 @@ void buildShape(ColliderState& state, const ShapeDesc& desc, const glm::vec3& sc
 btTransform shapePose(const Collider& c);
 float shapeVolume(const btCollisionShape& s);
 
+// Contacts count as touching within a few millimetres (resting contacts sit about zero).
+constexpr float kTouchDistance = 0.005f;
+
+// The distance between two shapes when both are spheres, capsules or boxes and not both boxes
+// (round_shapes.cpp); negative when they overlap. False for other shapes.
+struct RoundDistance {
+    float distance = 0.f;
+    btVector3 normalOnB{0, 1, 0};  // from B towards A
+    btVector3 pointOnB{0, 0, 0};
+};
+bool roundShapeDistance(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
+                        const btTransform& poseB, RoundDistance& out);
+
 // Looks again at a pair of objects that no contact can push (static or kinematic: trigger
 // zones on carried things, resting items) only once one of them moved, was reshaped or the
 // pair is new: until then the contacts found last still stand. A house of many such items
@@ -131,6 +144,9 @@ class SteadyPairDispatcher : public btCollisionDispatcher {
 public:
     explicit SteadyPairDispatcher(btCollisionConfiguration* config);
     long pairsSkipped() const { return skipped_; }
+    // A trigger meeting a round shape gets a touch test of its own (trigger_pairs.cpp).
+    btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                                        btPersistentManifold* shared, ebtDispatcherQueryType query) override;
 
 private:
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
