@@ -104,6 +104,25 @@ TEST_F(RoundTriggers, ACarriedCapsuleVolumeTouchesAWallOnlyWithinTheTouchDistanc
     }
 }
 
+TEST_F(RoundTriggers, AStillCarriedVolumeSleepsYetHearsAVolumeMadeAroundItAndWakesWhenMoved) {
+    Object& carrier = engine.createObject("carrier");
+    carrier.addComponent<Rigidbody>().setKinematic(true);
+    Object& sensor = engine.createObject("sensor", &carrier);
+    sensor.addComponent<SphereCollider>(0.3f).setTrigger(true);
+    sensor.addComponent<ContactLog>(&log);
+    steps(3);
+    const btCollisionObject* own = sensor.getComponent<SphereCollider>()->physicsState()->object.get();
+    ASSERT_TRUE(own);
+    EXPECT_FALSE(own->isActive()) << "a still kinematic volume sleeps";
+    box("room", {0, 0, 0}, {4, 4, 4}, Layers::Default, true);
+    steps(1);
+    EXPECT_EQ(log, std::vector<std::string>{"sensor: trigger enter room"});
+    carrier.transform().setPosition({10, 0, 0});
+    steps(1);
+    EXPECT_TRUE(own->isActive());
+    EXPECT_EQ(log.back(), "sensor: trigger exit room");
+}
+
 TEST_F(RoundTriggers, ASphereCastFromInsideACapsuleIgnoresItAndFindsTheFloor) {
     ground();
     CharacterController& cc = walker({0, 0, 0});
