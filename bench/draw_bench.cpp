@@ -48,23 +48,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::unique_ptr<rv::app::Runtime> startHouse(int house, int width, int height) {
-    rv::app::Options o = bench::benchOptions("draw");
-    o.width = width;
-    o.height = height;
-    auto rt = bench::benchRuntime(o);
-    std::string error;
-    if (!rt || !rv::scenes::registerScenes(rt->engine(), &error)) return nullptr;
-    auto* c = bench::enterOwnHouse(*rt, 30);
-    if (!c) return nullptr;
-    if (house > 0) c->ChangeHouse(c->mailState().houses[static_cast<size_t>(house)]);
-    for (int i = 0; i < 600; ++i) {
-        rt->virtualFrame();
-        if (i > 90 && !(c->panelState().LoadingScreen && c->panelState().LoadingScreen->activeInHierarchy())) break;
-    }
-    return rt;
-}
-
 // Layers of screen-filling grids, nearest last so that every fragment is shaded, the part layer
 // last covering the fraction left over. Shaded either flat or with the game's mesh shader.
 class BareFrame {
@@ -333,7 +316,7 @@ double median(std::vector<double> v) {
 void BM_DrawHouse(benchmark::State& state) {
     const int house = static_cast<int>(state.range(0));
     const int width = static_cast<int>(state.range(1)), height = width * 9 / 16;
-    auto rt = startHouse(house, width, height);
+    auto rt = bench::startDrawnHouse(house, width, height);
     if (!rt) {
         state.SkipWithError("the game did not start");
         return;

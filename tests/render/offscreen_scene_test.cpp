@@ -133,5 +133,30 @@ TEST_F(OffscreenScene, ReadsTheScreenIntoATextureAfterDrawing) {
     EXPECT_FALSE(renderer->readScreen(*tex, kW + 10, 0, 20, 10));
 }
 
+// A look behind the camera is made ready (texture uploaded, shaders compiled) in the first
+// frame drawn after it joins, and the pixel that costs stays the picture's own.
+TEST_F(OffscreenScene, ALookOutOfSightIsMadeReadyAtOnceAndLeavesThePictureAsItWas) {
+    renderer->drawFrame();
+    const auto before = renderer->readScreen();
+    auto texture = Texture2D::make("Stripes", 4, 4, 0x336699ff);
+    auto look = Material::make("Behind");
+    look->setMainTexture(texture);
+    Object& behind = engine.createObject("Behind");
+    behind.transform().setPosition({6.f, 4.f, -12.f});  // behind the camera
+    behind.addComponent<MeshRenderer>(Mesh::box(), look);
+    renderer->drawFrame();
+    EXPECT_NE(look->preparedIn, 0u);
+    EXPECT_EQ(look->preparedTexture, texture.get());
+    EXPECT_EQ(renderer->stats().drawCalls, [&] {
+        behind.setActive(false);
+        renderer->drawFrame();
+        behind.setActive(true);
+        return renderer->stats().drawCalls;
+    }()) << "what is made ready is not counted as drawn";
+    const auto after = renderer->readScreen();
+    EXPECT_EQ(pixel(*before, {0, 0}), pixel(*after, {0, 0}));
+    EXPECT_EQ(before->pixels, after->pixels);
+}
+
 }  // namespace
 }  // namespace rv

@@ -51,6 +51,8 @@ bool ScenePass::buildMeshPrograms(int from, int to, std::string& error) {
 }
 
 bool ScenePass::init(std::string& error) {
+    static std::uint32_t passes = 0;
+    passId_ = ++passes;
     if (!buildMeshPrograms(0, kMeshVariants / 2, error)) return false;
     if (!sky_.build(shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
     const std::string glowVertex = vertexSource({&meshVertexLayout(), &meshInstanceLayout()}, shaders::kGlowVertex);
@@ -83,6 +85,18 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
         const GpuMesh* gm = cache_.mesh(r.mesh);
         if (!gm) continue;
         const MeshRenderer::DrawCache& dc = r.drawCache();
+        for (int s = 0, subs = r.mesh->submeshCount(); s < subs; ++s) {
+            const Material* m = r.materialFor(s);
+            if (!m || (m->preparedIn == passId_ && m->preparedTexture == m->mainTexture().get())) continue;
+            m->preparedIn = passId_;
+            m->preparedTexture = m->mainTexture().get();
+            const SubMesh range = r.mesh->submesh(s);
+            if (range.indexCount == 0) continue;
+            Instance inst;
+            std::memcpy(inst.model, glm::value_ptr(dc.model), sizeof inst.model);
+            std::memcpy(inst.normal, glm::value_ptr(dc.normal), sizeof inst.normal);
+            unprepared_.push_back({0.f, {gm, m, s, dc.mirrored}, {range.firstIndex, 3}, inst});
+        }
         if (const RenderCell* cell = dc.cell.get(); cell && !cell->visible()) {
             ++stats_.cellCulled;
             continue;
@@ -263,6 +277,41 @@ void ScenePass::drawGlow(const RenderWorld& world, const Camera& camera, const g
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void ScenePass::prepare(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj, size_t start) {
+    if (unprepared_.empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool blended = pass == 1;
+        if (blended) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        for (size_t i = 0; i < unprepared_.size(); ++i) {
+            const Item& it = unprepared_[i];
+            if (blended != isTransparent(it.key.material)) continue;
+            bindMaterial(it.key.material, blended);
+            drawRun(it.key, it.range, start + i, 1);
+        }
+        glDepthMask(GL_TRUE);
+    }
+    // And as the look target: the glow over each.
+    glowing_.swap(unprepared_);
+    drawGlow(world, camera, viewProj, start);
+    glowing_.swap(unprepared_);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    current_ = nullptr;
+    boundMaterial_ = nullptr;
+}
+
 void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 viewport) {
     stats_ = {};
     const glm::mat4 viewProj = camera.viewProjection(viewport);
@@ -270,6 +319,7 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     opaque_.clear();
     transparent_.clear();
     glowing_.clear();
+    unprepared_.clear();
     collect(world, camera, viewProj);
     // Strictly near first: the depth test then spares the shading of what lies hidden behind,
     // and the fragment work is what costs on the software rasteriser. Equal keys next to each
@@ -285,6 +335,8 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     for (const auto& t : transparent_) upload_.push_back(t.instance);
     const size_t glowStart = upload_.size();
     for (const auto& t : glowing_) upload_.push_back(t.instance);
+    const size_t prepareStart = upload_.size();
+    for (const auto& t : unprepared_) upload_.push_back(t.instance);
     if (!upload_.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const size_t bytes = upload_.size() * sizeof(Instance);
@@ -298,6 +350,14 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     // The shadow map (drawn in here when due) comes before this camera's target is touched.
     setupFrameUniforms(world, camera, viewProj);
     glViewport(0, 0, viewport.x, viewport.y);
+    // Only under a camera that paints every pixel afresh (the sky or a colour): the pixel used
+    // is drawn over.
+    const ScenePassStats kept = stats_;
+    if (camera.clearFlags == Camera::Clear::Sky || camera.clearFlags == Camera::Clear::SolidColor)
+        prepare(world, camera, viewProj, prepareStart);
+    else
+        for (const Item& it : unprepared_) it.key.material->preparedIn = 0;  // a later camera does it
+    stats_ = kept;
     clearBackground(camera);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

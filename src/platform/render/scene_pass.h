@@ -74,6 +74,10 @@ private:
     // Draws the items in order from upload offset `start`, a draw per run of one key.
     void drawItems(const std::vector<Item>& items, size_t start, bool transparentPass);
     void drawGlow(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj, size_t start);
+    // Draws each look not yet drawn by this pass once, in every pass it can be drawn in, into a
+    // single pixel the frame then covers: textures upload and the rasteriser compiles its shader
+    // variants when a house is built, not the first time a player looks that way.
+    void prepare(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj, size_t start);
 
     GpuCache& cache_;
     EffectsPass effects_;
@@ -94,7 +98,8 @@ private:
     GlProgram sky_, glow_;
     GLuint instanceBuffer_ = 0, emptyVao_ = 0;
     size_t instanceCapacity_ = 0;
-    std::vector<Item> opaque_, transparent_, glowing_;
+    std::vector<Item> opaque_, transparent_, glowing_, unprepared_;
+    std::uint32_t passId_ = 0;
     std::vector<Instance> upload_;
     const Material* boundMaterial_ = nullptr;
     bool allPixelLit_ = false;
