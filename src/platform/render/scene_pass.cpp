@@ -25,6 +25,7 @@ bool under(const Object& o, const Object& root) { return &o == &root || o.isChil
 
 ScenePass::~ScenePass() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    if (samplesQuery_) glDeleteQueries(1, &samplesQuery_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
@@ -124,9 +125,9 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
             if (!m) continue;
             const SubMesh range = r.mesh->submesh(s);
             if (range.indexCount == 0) continue;
-            const Item item{distance, {gm, m, s, dc.mirrored}, range, inst};
+            const Item item{distance, {gm, m, s, dc.mirrored}, range, inst, r.mesh.get()};
             if (isTransparent(m)) transparent_.push_back(item);
-            else opaque_.push_back({opaqueOrder, item.key, range, inst});
+            else opaque_.push_back({opaqueOrder, item.key, range, inst, r.mesh.get()});
             if (glows) glowing_.push_back(item);
         }
     }
@@ -245,8 +246,20 @@ void ScenePass::drawItems(const std::vector<Item>& items, size_t start, bool tra
     while (i < items.size()) {
         size_t j = i + 1;
         while (j < items.size() && items[j].key == items[i].key) ++j;
-        bindMaterial(items[i].key.material, transparentPass);
+        const Material* m = items[i].key.material;
+        bindMaterial(m, transparentPass);
+        if (measure) beginSamples();
         drawRun(items[i].key, items[i].range, start + i, j - i);
+        if (measure) {
+            const long n = endSamples();
+            (transparentPass ? stats_.blendedFragments
+                             : (m->mainTexture() ? stats_.texturedFragments : stats_.plainFragments)) += n;
+            for (size_t k = i; k < j; ++k) {
+                const long front = frontTriangles(items[k], viewProj_);
+                stats_.frontTriangles += front;
+                if (m->mainTexture()) stats_.texturedFrontTriangles += front;
+            }
+        }
         i = j;
     }
 }
@@ -315,6 +328,7 @@ void ScenePass::prepare(const RenderWorld& world, const Camera& camera, const gl
 void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 viewport) {
     stats_ = {};
     const glm::mat4 viewProj = camera.viewProjection(viewport);
+    viewProj_ = viewProj;
 
     opaque_.clear();
     transparent_.clear();
@@ -365,7 +379,11 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     drawItems(opaque_, 0, false);
-    if (camera.clearFlags == Camera::Clear::Sky) drawSky(camera, viewProj);
+    if (camera.clearFlags == Camera::Clear::Sky) {
+        if (measure) beginSamples();
+        drawSky(camera, viewProj);
+        if (measure) stats_.otherFragments += endSamples(), ++stats_.frontTriangles;
+    }
 
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
@@ -376,9 +394,18 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
         drawItems(transparent_, transparentStart, true);
         glDepthMask(GL_TRUE);
     }
-    drawGlow(world, camera, viewProj, glowStart);
+    if (measure) {
+        beginSamples();
+        drawGlow(world, camera, viewProj, glowStart);
+        stats_.glowFragments += endSamples();
+        for (const Item& it : glowing_) stats_.frontTriangles += frontTriangles(it, viewProj);
+    } else {
+        drawGlow(world, camera, viewProj, glowStart);
+    }
     glFrontFace(GL_CW);
+    if (measure) beginSamples();
     stats_.drawCalls += effects_.draw(world, camera, viewProj);
+    if (measure) stats_.otherFragments += endSamples();
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }

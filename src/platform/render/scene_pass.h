@@ -31,6 +31,11 @@ struct ScenePassStats {
     long triangles = 0;
     int glowDraws = 0;
     bool shadowsOn = false;
+    // Only while measuring (ScenePass::measure): the fragments that reached shading, by what
+    // shaded them (opaque meshes with and without a texture, blended ones, the glow, the sky
+    // and particles), and the triangles that face the eye and reach the screen.
+    long texturedFragments = 0, plainFragments = 0, blendedFragments = 0, glowFragments = 0, otherFragments = 0;
+    long frontTriangles = 0, texturedFrontTriangles = 0;
 };
 
 class ScenePass {
@@ -43,6 +48,9 @@ public:
     bool init(std::string& error);
     void draw(const RenderWorld& world, const Camera& camera, glm::ivec2 viewport);
     const ScenePassStats& stats() const { return stats_; }
+    // Counts what each frame shades and rasterises (a GL query that waits on every draw, and
+    // the triangles gone through on the processor: for benchmarks, not for play).
+    bool measure = false;
     const ShadowPass& shadows() const { return shadows_; }
 
 private:
@@ -63,6 +71,7 @@ private:
         Key key;
         SubMesh range;
         Instance instance;
+        const Mesh* source = nullptr;
     };
 
     void collect(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj);
@@ -78,6 +87,11 @@ private:
     // single pixel the frame then covers: textures upload and the rasteriser compiles its shader
     // variants when a house is built, not the first time a player looks that way.
     void prepare(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj, size_t start);
+    // Measuring (scene_measure.cpp): a sample count around a draw, and an item's triangles that
+    // face the eye and reach the screen.
+    void beginSamples();
+    long endSamples();
+    long frontTriangles(const Item& item, const glm::mat4& viewProj) const;
 
     GpuCache& cache_;
     EffectsPass effects_;
@@ -96,7 +110,8 @@ private:
     MeshProgram meshPrograms_[kMeshVariants];
     const MeshProgram* current_ = nullptr;
     GlProgram sky_, glow_;
-    GLuint instanceBuffer_ = 0, emptyVao_ = 0;
+    GLuint instanceBuffer_ = 0, emptyVao_ = 0, samplesQuery_ = 0;
+    glm::mat4 viewProj_{1.f};
     size_t instanceCapacity_ = 0;
     std::vector<Item> opaque_, transparent_, glowing_, unprepared_;
     std::uint32_t passId_ = 0;
