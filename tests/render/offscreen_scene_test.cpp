@@ -158,5 +158,31 @@ TEST_F(OffscreenScene, ALookOutOfSightIsMadeReadyAtOnceAndLeavesThePictureAsItWa
     EXPECT_EQ(before->pixels, after->pixels);
 }
 
+// A blended look target adds its glow in its own draw, where the glow pass drew it over it
+// before (as it still does under fog): the same picture, to a step or two of rounding, one
+// layer less.
+TEST_F(OffscreenScene, ABlendedLookTargetGlowsInItsOwnDrawAsTheGlowPassWould) {
+    RenderWorld& world = renderer->world();
+    world.setHighlight(engine.findObject("Sheet"));
+    world.settings().fog = true;  // far beyond the scene: the glow pass draws the glow
+    world.settings().fogStart = 500.f;
+    world.settings().fogEnd = 1000.f;
+    renderer->drawFrame();
+    EXPECT_EQ(renderer->stats().glowDraws, 1);
+    const auto passed = renderer->readScreen();
+    world.settings().fog = false;
+    renderer->drawFrame();
+    EXPECT_EQ(renderer->stats().glowDraws, 0);
+    const auto folded = renderer->readScreen();
+    int worst = 0;
+    for (size_t i = 0; i < passed->pixels.size(); ++i)
+        worst = std::max(worst, std::abs(int(passed->pixels[i]) - int(folded->pixels[i])));
+    EXPECT_LE(worst, 2);
+    world.setHighlight(nullptr);
+    renderer->drawFrame();
+    const auto plain = renderer->readScreen();
+    EXPECT_NE(plain->pixels, folded->pixels) << "the glow shows";
+}
+
 }  // namespace
 }  // namespace rv

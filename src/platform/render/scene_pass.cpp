@@ -29,24 +29,25 @@ ScenePass::~ScenePass() {
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool ScenePass::buildMeshPrograms(int from, int to, std::string& error) {
-    for (int variant = from; variant < to; ++variant) {
+bool ScenePass::buildMeshPrograms(std::initializer_list<int> variants, std::string& error) {
+    for (const int variant : variants) {
         std::string defines;
         if (variant & 1) defines += "#define TEXTURED\n";
         if (variant & 2) defines += "#define PIXEL_LIT\n";
-        if (variant & 4) defines += "#define FOG\n";
+        if (variant & kFogBit) defines += "#define FOG\n";
+        if (variant & kGlowBit) defines += "#define GLOW\n";
         const std::string vertex =
             vertexSource({&meshVertexLayout(), &meshInstanceLayout()}, shaders::kMeshVertex, defines);
         const std::string fragment = "#version 330 core\n" + defines + shaders::kMeshFragment;
         MeshProgram& mp = meshPrograms_[variant];
         if (!mp.program.build(vertex.c_str(), fragment.c_str(), error)) return false;
         const GlProgram& p = mp.program;
-        mp.u = {p.uniform("uViewProj"),     p.uniform("uUvTransform"), p.uniform("uColor"),
-                p.uniform("uEmission"),     p.uniform("uLit"),         p.uniform("uOpaque"),
-                p.uniform("uLightDir"),     p.uniform("uLightColor"),  p.uniform("uSpecular"),
-                p.uniform("uAmbient"),      p.uniform("uCameraPos"),   p.uniform("uFog"),
-                p.uniform("uFogColor"),     p.uniform("uTexture"),     p.uniform("uShadowMap"),
-                p.uniform("uShadowMatrix"), p.uniform("uShadowBias"),  p.uniform("uShadowSoft")};
+        mp.u = {
+            p.uniform("uViewProj"),   p.uniform("uUvTransform"), p.uniform("uColor"),     p.uniform("uEmission"),
+            p.uniform("uLit"),        p.uniform("uOpaque"),      p.uniform("uLightDir"),  p.uniform("uLightColor"),
+            p.uniform("uSpecular"),   p.uniform("uAmbient"),     p.uniform("uCameraPos"), p.uniform("uFog"),
+            p.uniform("uFogColor"),   p.uniform("uTexture"),     p.uniform("uShadowMap"), p.uniform("uShadowMatrix"),
+            p.uniform("uShadowBias"), p.uniform("uShadowSoft"),  p.uniform("uGlow")};
     }
     return true;
 }
@@ -54,7 +55,7 @@ bool ScenePass::buildMeshPrograms(int from, int to, std::string& error) {
 bool ScenePass::init(std::string& error) {
     static std::uint32_t passes = 0;
     passId_ = ++passes;
-    if (!buildMeshPrograms(0, kMeshVariants / 2, error)) return false;
+    if (!buildMeshPrograms({0, 1, 2, 3, kGlowBit, kGlowBit | 1, kGlowBit | 2, kGlowBit | 3}, error)) return false;
     if (!sky_.build(shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
     const std::string glowVertex = vertexSource({&meshVertexLayout(), &meshInstanceLayout()}, shaders::kGlowVertex);
     if (!glow_.build(glowVertex.c_str(), shaders::kGlowFragment, error)) return false;
@@ -125,9 +126,15 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
             if (!m) continue;
             const SubMesh range = r.mesh->submesh(s);
             if (range.indexCount == 0) continue;
-            const Item item{distance, {gm, m, s, dc.mirrored}, range, inst, r.mesh.get()};
-            if (isTransparent(m)) transparent_.push_back(item);
-            else opaque_.push_back({opaqueOrder, item.key, range, inst, r.mesh.get()});
+            Item item{distance, {gm, m, s, dc.mirrored}, range, inst, r.mesh.get()};
+            if (isTransparent(m)) {
+                // A blended look target adds its own glow where it is drawn, one layer less.
+                item.glows = glows && foldGlow_;
+                transparent_.push_back(item);
+                if (item.glows) continue;
+            } else {
+                opaque_.push_back({opaqueOrder, item.key, range, inst, r.mesh.get()});
+            }
             if (glows) glowing_.push_back(item);
         }
     }
@@ -174,12 +181,12 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
     const RenderSettings& s = world.settings();
     allPixelLit_ = s.pixelLighting;
     fogVariant_ = 0;
-    if (s.fog && !meshPrograms_[kMeshVariants / 2].program.id()) {
+    if (s.fog && !meshPrograms_[kFogBit].program.id()) {
         std::string error;
-        if (!buildMeshPrograms(kMeshVariants / 2, kMeshVariants, error))
+        if (!buildMeshPrograms({kFogBit, kFogBit | 1, kFogBit | 2, kFogBit | 3}, error))
             world.engine().log().error("cannot build the fogged mesh shaders: " + error);
     }
-    if (s.fog && meshPrograms_[kMeshVariants - 1].program.id()) fogVariant_ = kMeshVariants / 2;
+    if (s.fog && meshPrograms_[kFogBit | 3].program.id()) fogVariant_ = kFogBit;
     stats_.shadowsOn = shadows_.update(world, camera, lightDir);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows_.texture());
@@ -202,14 +209,15 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
         glUniformMatrix4fv(mp.u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadows_.matrix()));
         glUniform1f(mp.u.shadowBias, shadows_.texelMetres() * 1.5f);
         glUniform2f(mp.u.shadowSoft, shade, shadows_.texel());
+        if (mp.u.glow >= 0) glUniform4fv(mp.u.glow, 1, glm::value_ptr(s.highlightColor));
     }
     current_ = nullptr;
     boundMaterial_ = nullptr;
 }
 
-void ScenePass::bindMaterial(const Material* m, bool transparentPass) {
-    const MeshProgram& mp =
-        meshPrograms_[(m->mainTexture() ? 1 : 0) | (m->pixelLit || allPixelLit_ ? 2 : 0) | fogVariant_];
+void ScenePass::bindMaterial(const Material* m, bool transparentPass, bool glowing) {
+    const MeshProgram& mp = meshPrograms_[(m->mainTexture() ? 1 : 0) | (m->pixelLit || allPixelLit_ ? 2 : 0) |
+                                          fogVariant_ | (glowing && transparentPass && !fogVariant_ ? kGlowBit : 0)];
     if (m == boundMaterial_ && &mp == current_) return;
     if (&mp != current_) {
         mp.program.use();
@@ -245,11 +253,15 @@ void ScenePass::drawItems(const std::vector<Item>& items, size_t start, bool tra
     size_t i = 0;
     while (i < items.size()) {
         size_t j = i + 1;
-        while (j < items.size() && items[j].key == items[i].key) ++j;
+        while (j < items.size() && items[j].key == items[i].key && items[j].glows == items[i].glows) ++j;
         const Material* m = items[i].key.material;
-        bindMaterial(m, transparentPass);
+        const bool glows = items[i].glows && transparentPass;
+        bindMaterial(m, transparentPass, glows);
+        // Its colour comes premultiplied with the glow added (the glow pass added it after).
+        if (glows) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE);
         if (measure) beginSamples();
         drawRun(items[i].key, items[i].range, start + i, j - i);
+        if (glows) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         if (measure) {
             const long n = endSamples();
             (transparentPass ? stats_.blendedFragments
@@ -312,6 +324,12 @@ void ScenePass::prepare(const RenderWorld& world, const Camera& camera, const gl
             if (blended != isTransparent(it.key.material)) continue;
             bindMaterial(it.key.material, blended);
             drawRun(it.key, it.range, start + i, 1);
+            if (!blended || !foldGlow_) continue;
+            // And as a look target.
+            bindMaterial(it.key.material, true, true);
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE);
+            drawRun(it.key, it.range, start + i, 1);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
         glDepthMask(GL_TRUE);
     }
@@ -334,6 +352,7 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     transparent_.clear();
     glowing_.clear();
     unprepared_.clear();
+    foldGlow_ = !world.settings().fog;
     collect(world, camera, viewProj);
     // Strictly near first: the depth test then spares the shading of what lies hidden behind,
     // and the fragment work is what costs on the software rasteriser. Equal keys next to each

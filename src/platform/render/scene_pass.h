@@ -6,6 +6,7 @@
 // the view cannot reach (visibility.h), are skipped. Buffers keep their capacity from frame
 // to frame, so a steady scene allocates nothing.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -72,13 +73,14 @@ private:
         SubMesh range;
         Instance instance;
         const Mesh* source = nullptr;
+        bool glows = false;  // a blended look target whose glow its own draw adds
     };
 
     void collect(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj);
     void clearBackground(const Camera& camera);
     void drawSky(const Camera& camera, const glm::mat4& viewProj);
     void setupFrameUniforms(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj);
-    void bindMaterial(const Material* m, bool transparentPass);
+    void bindMaterial(const Material* m, bool transparentPass, bool glowing = false);
     void drawRun(const Key& key, SubMesh range, size_t offset, size_t count);
     // Draws the items in order from upload offset `start`, a draw per run of one key.
     void drawItems(const std::vector<Item>& items, size_t start, bool transparentPass);
@@ -97,16 +99,17 @@ private:
     EffectsPass effects_;
     ShadowPass shadows_;
     // The mesh program's variants: bit 0 textured, bit 1 lit per pixel, bit 2 fogged (built
-    // the first time a frame has fog).
+    // the first time a frame has fog), bit 3 a blended look target with its glow added in the
+    // same fragment (not with fog: there the glow pass draws it).
     struct MeshProgram {
         GlProgram program;
         struct {
             GLint viewProj, uvTransform, color, emission, lit, opaque, lightDir, lightColor, specular, ambient,
-                cameraPos, fog, fogColor, texture, shadowMap, shadowMatrix, shadowBias, shadowSoft;
+                cameraPos, fog, fogColor, texture, shadowMap, shadowMatrix, shadowBias, shadowSoft, glow;
         } u{};
     };
-    static constexpr int kMeshVariants = 8;
-    bool buildMeshPrograms(int from, int to, std::string& error);
+    static constexpr int kMeshVariants = 16, kFogBit = 4, kGlowBit = 8;
+    bool buildMeshPrograms(std::initializer_list<int> variants, std::string& error);
     MeshProgram meshPrograms_[kMeshVariants];
     const MeshProgram* current_ = nullptr;
     GlProgram sky_, glow_;
@@ -119,6 +122,7 @@ private:
     const Material* boundMaterial_ = nullptr;
     bool allPixelLit_ = false;
     int fogVariant_ = 0;
+    bool foldGlow_ = true;
     ScenePassStats stats_;
     struct {
         GLint invViewProj, top, horizon, ground;
