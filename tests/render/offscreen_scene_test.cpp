@@ -158,10 +158,10 @@ TEST_F(OffscreenScene, ALookOutOfSightIsMadeReadyAtOnceAndLeavesThePictureAsItWa
     EXPECT_EQ(before->pixels, after->pixels);
 }
 
-// A blended look target adds its glow in its own draw, where the glow pass drew it over it
-// before (as it still does under fog): the same picture, to a step or two of rounding, one
-// layer less.
-TEST_F(OffscreenScene, ABlendedLookTargetGlowsInItsOwnDrawAsTheGlowPassWould) {
+// The look target (here a blended one) adds its glow in its own draw, where the glow pass drew
+// it over it before (as it still does under fog): the same picture, to a step or two of
+// rounding, one layer less.
+TEST_F(OffscreenScene, TheLookTargetGlowsInItsOwnDrawAsTheGlowPassWould) {
     RenderWorld& world = renderer->world();
     world.setHighlight(engine.findObject("Sheet"));
     world.settings().fog = true;  // far beyond the scene: the glow pass draws the glow
@@ -169,10 +169,12 @@ TEST_F(OffscreenScene, ABlendedLookTargetGlowsInItsOwnDrawAsTheGlowPassWould) {
     world.settings().fogEnd = 1000.f;
     renderer->drawFrame();
     EXPECT_EQ(renderer->stats().glowDraws, 1);
+    const int passCalls = renderer->stats().drawCalls;
     const auto passed = renderer->readScreen();
     world.settings().fog = false;
     renderer->drawFrame();
-    EXPECT_EQ(renderer->stats().glowDraws, 0);
+    EXPECT_EQ(renderer->stats().glowDraws, 1);
+    EXPECT_EQ(renderer->stats().drawCalls, passCalls - 1) << "no glow pass of its own";
     const auto folded = renderer->readScreen();
     int worst = 0;
     for (size_t i = 0; i < passed->pixels.size(); ++i)

@@ -126,16 +126,11 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
             if (!m) continue;
             const SubMesh range = r.mesh->submesh(s);
             if (range.indexCount == 0) continue;
-            Item item{distance, {gm, m, s, dc.mirrored}, range, inst, r.mesh.get()};
-            if (isTransparent(m)) {
-                // A blended look target adds its own glow where it is drawn, one layer less.
-                item.glows = glows && foldGlow_;
-                transparent_.push_back(item);
-                if (item.glows) continue;
-            } else {
-                opaque_.push_back({opaqueOrder, item.key, range, inst, r.mesh.get()});
-            }
-            if (glows) glowing_.push_back(item);
+            // The look target adds its own glow where it is drawn: no layer of glow over it.
+            const Item item{distance, {gm, m, s, dc.mirrored}, range, inst, r.mesh.get(), glows && foldGlow_};
+            if (isTransparent(m)) transparent_.push_back(item);
+            else opaque_.push_back({opaqueOrder, item.key, range, inst, r.mesh.get(), item.glows});
+            if (glows && !foldGlow_) glowing_.push_back(item);
         }
     }
 }
@@ -217,7 +212,7 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
 
 void ScenePass::bindMaterial(const Material* m, bool transparentPass, bool glowing) {
     const MeshProgram& mp = meshPrograms_[(m->mainTexture() ? 1 : 0) | (m->pixelLit || allPixelLit_ ? 2 : 0) |
-                                          fogVariant_ | (glowing && transparentPass && !fogVariant_ ? kGlowBit : 0)];
+                                          fogVariant_ | (glowing && !fogVariant_ ? kGlowBit : 0)];
     if (m == boundMaterial_ && &mp == current_) return;
     if (&mp != current_) {
         mp.program.use();
@@ -255,13 +250,14 @@ void ScenePass::drawItems(const std::vector<Item>& items, size_t start, bool tra
         size_t j = i + 1;
         while (j < items.size() && items[j].key == items[i].key && items[j].glows == items[i].glows) ++j;
         const Material* m = items[i].key.material;
-        const bool glows = items[i].glows && transparentPass;
+        const bool glows = items[i].glows;
         bindMaterial(m, transparentPass, glows);
-        // Its colour comes premultiplied with the glow added (the glow pass added it after).
-        if (glows) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE);
+        // Blended, its colour comes premultiplied with the glow added (the glow pass added it after).
+        if (glows && transparentPass) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE);
         if (measure) beginSamples();
         drawRun(items[i].key, items[i].range, start + i, j - i);
-        if (glows) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        if (glows && transparentPass) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        if (glows) stats_.glowDraws += static_cast<int>(j - i);
         if (measure) {
             const long n = endSamples();
             (transparentPass ? stats_.blendedFragments
@@ -324,19 +320,21 @@ void ScenePass::prepare(const RenderWorld& world, const Camera& camera, const gl
             if (blended != isTransparent(it.key.material)) continue;
             bindMaterial(it.key.material, blended);
             drawRun(it.key, it.range, start + i, 1);
-            if (!blended || !foldGlow_) continue;
-            // And as a look target.
-            bindMaterial(it.key.material, true, true);
-            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE);
+            if (!foldGlow_) continue;
+            // And as the look target.
+            bindMaterial(it.key.material, blended, true);
+            if (blended) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE);
             drawRun(it.key, it.range, start + i, 1);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            if (blended) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
         glDepthMask(GL_TRUE);
     }
-    // And as the look target: the glow over each.
-    glowing_.swap(unprepared_);
-    drawGlow(world, camera, viewProj, start);
-    glowing_.swap(unprepared_);
+    // Under fog the look target's glow is a pass of its own.
+    if (!foldGlow_) {
+        glowing_.swap(unprepared_);
+        drawGlow(world, camera, viewProj, start);
+        glowing_.swap(unprepared_);
+    }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     current_ = nullptr;

@@ -73,7 +73,7 @@ private:
         SubMesh range;
         Instance instance;
         const Mesh* source = nullptr;
-        bool glows = false;  // a blended look target whose glow its own draw adds
+        bool glows = false;  // the look target, whose glow its own draw adds
     };
 
     void collect(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj);
@@ -99,8 +99,8 @@ private:
     EffectsPass effects_;
     ShadowPass shadows_;
     // The mesh program's variants: bit 0 textured, bit 1 lit per pixel, bit 2 fogged (built
-    // the first time a frame has fog), bit 3 a blended look target with its glow added in the
-    // same fragment (not with fog: there the glow pass draws it).
+    // the first time a frame has fog), bit 3 the look target with its glow added in the same
+    // fragment (not with fog: there the glow pass draws it over it).
     struct MeshProgram {
         GlProgram program;
         struct {

@@ -3,8 +3,8 @@
 namespace rv::shaders {
 
 // The mesh program in its variants: with or without a texture (TEXTURED), lit per vertex or
-// per pixel (PIXEL_LIT), with or without fog (FOG), and for a blended look target with its glow
-// added (GLOW). Diffuse light from the sun on the flat
+// per pixel (PIXEL_LIT), with or without fog (FOG), and for the look target with its glow added
+// (GLOW). Diffuse light from the sun on the flat
 // faces the houses are made of is the same either way, and the fragment work is what costs on
 // a software rasteriser; per pixel is kept for surfaces whose highlight shows (the tools). The
 // sun's part of the light goes through the shadow map; the ambient part never does.
@@ -120,11 +120,12 @@ void main() {
     rgb = mix(rgb, uFogColor, clamp((vShadow.w - uFog.x) * uFog.w, 0.0, 1.0));
 #endif
 #ifdef GLOW
-    // A blended look target: premultiplied, with the glow the glow shader would add over it
-    // (strongest at the outline, only where its picture covers).
+    // The look target with the glow the glow shader would add over it (strongest at the
+    // outline; on a blended surface only where its picture covers), premultiplied when blended.
     float a = mix(base.a, 1.0, uOpaque);
     float r = clamp(vRim, 0.0, 1.0);
-    fragColor = vec4(rgb * a + uGlow.rgb * (uGlow.a * texel.a * (0.3 + 1.2 * r * r)), a);
+    float cover = mix(texel.a, 1.0, uOpaque);
+    fragColor = vec4(rgb * a + uGlow.rgb * (uGlow.a * cover * (0.3 + 1.2 * r * r)), a);
 #else
     fragColor = vec4(rgb, mix(base.a, 1.0, uOpaque));
 #endif
