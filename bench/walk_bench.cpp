@@ -7,8 +7,9 @@
 //
 // Counters: "walkMs" the median walking frame, "stillMs" the median still frame at the path's
 // points, "walkRatio" their ratio, "worstMs" the slowest walking frame and "worstRatio" it over
-// the median, "cpuWorstRatio" the same in processor time, "p95Ms", "shadowRedraws" the shadow
-// map's drawings per walking frame and "shadowFrameMs" the median of the frames that drew it,
+// the median, "cpuMs" the median walking frame's processor time over every thread and
+// "cpuWorstRatio" the slowest one's over it, "p95Ms", "shadowRedraws" the shadow map's drawings
+// per walking frame and "shadowFrameMs" ("shadowCpuMs") the median of the frames that drew it,
 // "frames" and "metres" of the path. Arguments: house, screen width.
 #include <algorithm>
 #include <chrono>
@@ -162,12 +163,13 @@ void BM_WalkHouse(benchmark::State& state) {
         return std::chrono::duration<double>(Clock::now() - t0).count();
     };
 
-    std::vector<double> walking, walkingCpu, shadowFrames, still;
+    std::vector<double> walking, walkingCpu, shadowFrames, shadowCpu, still;
     long redraws = 0;
     for (auto _ : state) {
         walking.clear();
         walkingCpu.clear();
         shadowFrames.clear();
+        shadowCpu.clear();
         still.clear();
         const long before = r.shadowMapRenders();
         for (const Pose& p : path) {
@@ -175,7 +177,7 @@ void BM_WalkHouse(benchmark::State& state) {
             const long maps = r.shadowMapRenders();
             walking.push_back(frame());
             walkingCpu.push_back(cpu);
-            if (r.shadowMapRenders() != maps) shadowFrames.push_back(walking.back());
+            if (r.shadowMapRenders() != maps) shadowFrames.push_back(walking.back()), shadowCpu.push_back(cpu);
         }
         redraws = r.shadowMapRenders() - before;
         // Standing at points along the path: the shadow map settles in the first frames.
@@ -203,6 +205,8 @@ void BM_WalkHouse(benchmark::State& state) {
     state.counters["shadowFrameMs"] = median(shadowFrames) * 1e3;
     // The same in processor time over every thread: what a busy machine stretches far less.
     const double cpuMedian = median(walkingCpu);
+    state.counters["cpuMs"] = cpuMedian * 1e3;
+    state.counters["shadowCpuMs"] = median(shadowCpu) * 1e3;
     state.counters["cpuWorstRatio"] =
         cpuMedian > 0 ? *std::max_element(walkingCpu.begin(), walkingCpu.end()) / cpuMedian : 0;
     state.counters["frames"] = static_cast<double>(walking.size());

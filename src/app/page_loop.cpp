@@ -11,6 +11,8 @@
 #include "app/runtime.h"
 #include "app/scenario/parser.h"
 #include "app/scenario/runner.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui_system.h"
 
 namespace rv::app {
 namespace {
@@ -62,6 +64,14 @@ extern "C" {
 // Writes the preferences store; the page calls it before it syncs the data folder.
 EMSCRIPTEN_KEEPALIVE void renovara_save() {
     if (rv::app::running) rv::app::running->saveState();
+}
+
+// The browser's back gesture: the game's back key, pressed and released.
+EMSCRIPTEN_KEEPALIVE void renovara_back() {
+    if (!rv::app::running) return;
+    rv::Input& in = rv::app::running->ui().input();
+    in.push(rv::InputEvent::keyDown(rv::Key::Escape));
+    in.push(rv::InputEvent::keyUp(rv::Key::Escape));
 }
 
 // Milliseconds the game's frame takes, averaged over the last few dozen frames.

@@ -12,6 +12,7 @@
 #include "app/page_loop.h"
 #include "game/core/game_facts.h"
 #include "platform/audio/audio_system.h"
+#include "platform/input/sdl_gamepad.h"
 #include "platform/input/sdl_input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/prefs_store.h"
@@ -137,6 +138,7 @@ bool Runtime::openWindow(std::string* error) {
         return false;
     }
     if (Window* w = render_->window()) w->listener().focusChanged = [this](bool focused) { focusChanged(focused); };
+    gamepads_ = std::make_unique<SdlGamepads>();
     watchTerminationSignals();  // SDL puts in handlers of its own
     return true;
 }
@@ -165,11 +167,15 @@ void Runtime::frame(float dt, float realDt) {
                 ev->position *= ratio;
                 if (ev->hasDelta) ev->delta *= ratio;
                 ui_->input().push(*ev);
+            } else if (gamepads_) {
+                if (auto pad = gamepads_->translate(e)) ui_->input().push(*pad);
             }
         });
         if (w->closeRequested()) services_->quit().request();
+        // An off-screen context (opened headless for a picture) has the screen size it is given.
         const glm::ivec2 now = w->drawableSize();
-        if (now != glm::ivec2(services_->appInfo().screenWidth(), services_->appInfo().screenHeight())) {
+        if (!w->offscreen() &&
+            now != glm::ivec2(services_->appInfo().screenWidth(), services_->appInfo().screenHeight())) {
             services_->appInfo().setScreenSize(now.x, now.y);
             ui_->system().setScreenSize(now.x, now.y);
         }

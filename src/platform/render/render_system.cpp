@@ -57,6 +57,8 @@ struct RenderSystem::Gl {
     Target offscreen;
     // The 3D picture at a render scale below 1, scaled up into the target.
     Target scaledScene;
+    // Pictures of a view other than the screen's (drawView).
+    Target view;
     GLuint fragmentQuery = 0;
 
     Gl(std::unique_ptr<Window> w, FontLibrary& fonts)
@@ -67,6 +69,9 @@ struct RenderSystem::Gl {
     bool ensureSceneTarget(glm::ivec2 size) { return scaledScene.bind(size); }
     bool ensureFramebuffer(glm::ivec2 size) { return offscreen.bind(size); }
 };
+
+// The Auto render scale's limit for the 3D picture, in pixels per window point.
+constexpr float kAutoPixelsPerPoint = 1.f;
 
 float nextRenderScale(float current, float frameMs, const RenderSettings& s) {
     const float lo = std::clamp(s.renderScaleMin, 0.25f, 1.f);
@@ -179,7 +184,14 @@ void RenderSystem::drawFrame() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    const float scale = std::clamp(world_.settings().renderScale, 0.25f, 1.f);
+    float scale = std::clamp(world_.settings().renderScale, 0.25f, 1.f);
+    // Chosen automatically, the 3D picture has at most about as many pixels as the window has
+    // points: on a phone's dense screen (2 or 3 pixels a point) drawing every pixel costs 4 to 9
+    // times as much for little a player sees; the UI over it keeps every pixel.
+    if (world_.settings().autoRenderScale && gl_->window) {
+        const float ratio = gl_->window->pixelRatio().x;
+        if (ratio > 1.f) scale = std::min(scale, std::max(0.25f, kAutoPixelsPerPoint / ratio));
+    }
     const glm::ivec2 inner =
         scale < 0.999f ? glm::max(glm::ivec2(glm::vec2(viewSize) * scale + 0.5f), glm::ivec2(1)) : viewSize;
     const bool scaled = (inner != size) && !cameras_.empty() && gl_->ensureSceneTarget(inner);
@@ -234,6 +246,30 @@ void RenderSystem::drawFrame() {
 #endif
     if (engine_.time().frameCount() % 300 == 0) gl_->cache.collect();
     drawnThisFrame_ = true;
+}
+
+bool RenderSystem::drawView(const Camera& camera, Texture2D& into) {
+    if (!gl_ && options_.target == RenderTarget::Null && options_.drawOnDemand && !triedOnDemand_) {
+        triedOnDemand_ = true;
+        openGl(true, nullptr);
+    }
+    if (!gl_ || into.width <= 0 || into.height <= 0) return false;
+    const glm::ivec2 size(into.width, into.height);
+    into.pixels.resize(static_cast<size_t>(size.x) * size.y * 4);
+    bool ok = gl_->view.bind(size);
+    if (ok) {
+        gl_->scene.draw(world_, camera, size);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.pixels.data());
+        for (size_t i = 3; i < into.pixels.size(); i += 4) into.pixels[i] = 255;
+        into.apply();
+    } else {
+        engine_.log().error("the frame buffer for a view picture is incomplete");
+    }
+    // The screen's own drawing goes on where it was.
+    bindTarget();
+    glViewport(0, 0, world_.screenSize().x, world_.screenSize().y);
+    return ok;
 }
 
 void RenderSystem::setPaused(bool paused) {

@@ -79,6 +79,7 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
     const RenderCell* eyeCell = CellVisibility::cellAt(world, eye);
     constexpr float kBeyondTheRoom = 1e4f;
     const Object* glowing = world.highlight();
+    const Object* beaconObj = world.beacon();
     const int mask = camera.cullingMask;
     const auto& renderers = world.meshRenderers();
     for (size_t i = 0; i < renderers.size(); ++i) {
@@ -99,7 +100,11 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
             std::memcpy(inst.normal, glm::value_ptr(dc.normal), sizeof inst.normal);
             unprepared_.push_back({0.f, {gm, m, s, dc.mirrored}, {range.firstIndex, 3}, inst});
         }
-        if (const RenderCell* cell = dc.cell.get(); cell && !cell->visible()) {
+        // A beacon shows from rooms out of sight too, as its glow alone.
+        const bool beacon = beaconObj && under(r.object(), *beaconObj);
+        const RenderCell* cell = dc.cell.get();
+        const bool hidden = cell && !cell->visible();
+        if (hidden && !beacon) {
             ++stats_.cellCulled;
             continue;
         }
@@ -121,6 +126,12 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
         std::memcpy(inst.normal, glm::value_ptr(dc.normal), sizeof inst.normal);
         const bool glows = glowing && under(r.object(), *glowing);
         const int subs = r.mesh->submeshCount();
+        if (hidden) {
+            for (int s = 0; s < subs; ++s)
+                if (const Material* m = r.materialFor(s); m && r.mesh->submesh(s).indexCount > 0)
+                    beaconing_.push_back({distance, {gm, m, s, dc.mirrored}, r.mesh->submesh(s), inst});
+            continue;
+        }
         for (int s = 0; s < subs; ++s) {
             const Material* m = r.materialFor(s);
             if (!m) continue;
@@ -131,6 +142,7 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
             if (isTransparent(m)) transparent_.push_back(item);
             else opaque_.push_back({opaqueOrder, item.key, range, inst, r.mesh.get(), item.glows});
             if (glows && !foldGlow_) glowing_.push_back(item);
+            if (beacon) beaconing_.push_back(item);
         }
     }
 }
@@ -273,26 +285,38 @@ void ScenePass::drawItems(const std::vector<Item>& items, size_t start, bool tra
 }
 
 void ScenePass::drawGlow(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj, size_t start) {
-    if (glowing_.empty()) return;
+    if (glowing_.empty() && beaconing_.empty()) return;
     glow_.use();
     current_ = nullptr;
     boundMaterial_ = nullptr;
     glUniformMatrix4fv(glowU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(glowU_.cameraPos, 1, glm::value_ptr(camera.transform().position()));
-    glUniform4fv(glowU_.glow, 1, glm::value_ptr(world.settings().highlightColor));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     glDepthMask(GL_FALSE);
     glUniform1i(glowU_.texture, 0);
     glActiveTexture(GL_TEXTURE0);
-    for (size_t i = 0; i < glowing_.size(); ++i) {
-        const Material* m = glowing_[i].key.material;
-        const bool cover = isTransparent(m) && m->mainTexture();
-        glUniform1f(glowU_.coverage, cover ? 1.f : 0.f);
-        glUniform4f(glowU_.uvTransform, m->textureScale.x, m->textureScale.y, m->textureOffset.x, m->textureOffset.y);
-        if (cover) glBindTexture(GL_TEXTURE_2D, cache_.texture(m->mainTexture()));
-        drawRun(glowing_[i].key, glowing_[i].range, start + i, 1);
-        ++stats_.glowDraws;
+    auto run = [&](const std::vector<Item>& items, size_t from, const glm::vec4& colour) {
+        glUniform4fv(glowU_.glow, 1, glm::value_ptr(colour));
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Material* m = items[i].key.material;
+            const bool cover = isTransparent(m) && m->mainTexture();
+            glUniform1f(glowU_.coverage, cover ? 1.f : 0.f);
+            glUniform4f(glowU_.uvTransform, m->textureScale.x, m->textureScale.y, m->textureOffset.x,
+                        m->textureOffset.y);
+            if (cover) glBindTexture(GL_TEXTURE_2D, cache_.texture(m->mainTexture()));
+            drawRun(items[i].key, items[i].range, from + i, 1);
+            ++stats_.glowDraws;
+        }
+    };
+    run(glowing_, start, world.settings().highlightColor);
+    if (!beaconing_.empty()) {
+        // Through everything in front of it, from either side of a face.
+        glDepthFunc(GL_ALWAYS);
+        glDisable(GL_CULL_FACE);
+        run(beaconing_, start + glowing_.size(), world.settings().beaconColor);
+        glEnable(GL_CULL_FACE);
+        glDepthFunc(GL_LEQUAL);
     }
     glDepthMask(GL_TRUE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -329,12 +353,15 @@ void ScenePass::prepare(const RenderWorld& world, const Camera& camera, const gl
         }
         glDepthMask(GL_TRUE);
     }
-    // Under fog the look target's glow is a pass of its own.
-    if (!foldGlow_) {
-        glowing_.swap(unprepared_);
-        drawGlow(world, camera, viewProj, start);
-        glowing_.swap(unprepared_);
-    }
+    // The glow pass: every look's glow under fog, a beacon's through everything always.
+    std::vector<Item> glows, beacons;
+    glows.swap(glowing_);
+    beacons.swap(beaconing_);
+    if (foldGlow_) beaconing_.push_back(unprepared_.front());
+    else glowing_ = unprepared_;
+    drawGlow(world, camera, viewProj, start);
+    glows.swap(glowing_);
+    beacons.swap(beaconing_);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     current_ = nullptr;
@@ -349,6 +376,7 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     opaque_.clear();
     transparent_.clear();
     glowing_.clear();
+    beaconing_.clear();
     unprepared_.clear();
     foldGlow_ = !world.settings().fog;
     collect(world, camera, viewProj);
@@ -366,6 +394,7 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     for (const auto& t : transparent_) upload_.push_back(t.instance);
     const size_t glowStart = upload_.size();
     for (const auto& t : glowing_) upload_.push_back(t.instance);
+    for (const auto& t : beaconing_) upload_.push_back(t.instance);
     const size_t prepareStart = upload_.size();
     for (const auto& t : unprepared_) upload_.push_back(t.instance);
     if (!upload_.empty()) {

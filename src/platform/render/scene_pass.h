@@ -116,7 +116,7 @@ private:
     GLuint instanceBuffer_ = 0, emptyVao_ = 0, samplesQuery_ = 0;
     glm::mat4 viewProj_{1.f};
     size_t instanceCapacity_ = 0;
-    std::vector<Item> opaque_, transparent_, glowing_, unprepared_;
+    std::vector<Item> opaque_, transparent_, glowing_, beaconing_, unprepared_;
     std::uint32_t passId_ = 0;
     std::vector<Instance> upload_;
     const Material* boundMaterial_ = nullptr;

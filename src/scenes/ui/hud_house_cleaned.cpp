@@ -5,7 +5,9 @@
 #include "game/mail/house_cleaned_layout.h"
 #include "game/mail/mail_state.h"
 #include "platform/scene/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/text.h"
 #include "scenes/layout_slot.h"
 #include "scenes/ui/hud_parts.h"
@@ -17,21 +19,29 @@ using namespace style;
 
 void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
     const glm::vec2 centre{0.5f, 0.5f}, bottom{0.5f, 0.f};
-    Image& box = card(engine, "HouseCleanedPanel", canvas, centre, {0, 0}, {900, 640});
+    Image& box = card(engine, "HouseCleanedPanel", canvas, centre, {0, 0}, {1400, 900});
     atSlot(*cardTitle(engine, box.object(), "House cleaned!").object().parent(), game::house_cleaned_layout::kTitle);
-    atSlot(label(engine, "Coins", box.object(), centre, {120, 110}, {420, 110}, "+0 coins", font::title,
+    atSlot(label(engine, "Coins", box.object(), centre, {120, 270}, {420, 110}, "+0 coins", font::title,
                  color::primaryDark, TextAnchor::MiddleLeft, true)
                .object(),
            game::house_cleaned_layout::kCoins);
-    image(engine, "Coin", box.object(), centre, {-170, 110}, {120, 120}, "UI/Coin");
-    label(engine, "Text", box.object(), centre, {0, -40}, {780, 130},
-          "Every job in this house is done.\nA new job is waiting in your inbox.", font::body, color::text,
-          TextAnchor::MiddleCenter, false);
-    button(engine, "ReadJobButton", box.object(), bottom, {-200, 110}, {380, metric::buttonHeight}, "READ THE JOB", &c,
-           "ReadNewJobEmail", {}, ButtonKind::Accent);
-    button(engine, "KeepLookingButton", box.object(), bottom, {220, 110}, {300, metric::buttonHeight}, "LATER", &c,
-           "HideHouseCleaned", {}, ButtonKind::Neutral);
+    image(engine, "Coin", box.object(), centre, {-170, 270}, {120, 120}, "UI/Coin");
+    atSlot(label(engine, "Text", box.object(), centre, {0, 130}, {1000, 130}, game::house_cleaned_layout::kJobWaiting,
+                 font::body, color::text, TextAnchor::MiddleCenter, false)
+               .object(),
+           game::house_cleaned_layout::kLine);
+    atSlot(button(engine, "ReadJobButton", box.object(), bottom, {-200, 110}, {380, metric::buttonHeight},
+                  "READ THE JOB", &c, "ReadNewJobEmail", {}, ButtonKind::Accent)
+               .object(),
+           game::house_cleaned_layout::kReadJob);
+    atSlot(button(engine, "KeepLookingButton", box.object(), bottom, {game::house_cleaned_layout::kCloseBesideX, 110},
+                  {300, metric::buttonHeight}, game::house_cleaned_layout::kLater, &c, "HideHouseCleaned", {},
+                  ButtonKind::Neutral)
+               .object(),
+           game::house_cleaned_layout::kClose);
     c.mailState().houseCleanedPanel = &box.object();
+    // It comes up by itself after the last item, often under a second tap meant for the house.
+    box.object().addComponent<PressGuard>();
     box.object().setActive(false);
 }
 
