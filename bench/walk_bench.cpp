@@ -7,8 +7,9 @@
 //
 // Counters: "walkMs" the median walking frame, "stillMs" the median still frame at the path's
 // points, "walkRatio" their ratio, "worstMs" the slowest walking frame and "worstRatio" it over
-// the median, "cpuMs" the median walking frame's processor time over every thread and
-// "cpuWorstRatio" the slowest one's over it, "p95Ms", "shadowRedraws" the shadow map's drawings
+// the median, "cpuMs" the median walking frame's processor time over every thread, "stillCpuMs"
+// the still one's, "cpuWalkRatio" their ratio and "cpuWorstRatio" the slowest walking frame's
+// over the median, "p95Ms", "shadowRedraws" the shadow map's drawings
 // per walking frame and "shadowFrameMs" ("shadowCpuMs") the median of the frames that drew it,
 // "frames" and "metres" of the path. Arguments: house, screen width.
 #include <algorithm>
@@ -163,7 +164,7 @@ void BM_WalkHouse(benchmark::State& state) {
         return std::chrono::duration<double>(Clock::now() - t0).count();
     };
 
-    std::vector<double> walking, walkingCpu, shadowFrames, shadowCpu, still;
+    std::vector<double> walking, walkingCpu, shadowFrames, shadowCpu, still, stillCpu;
     long redraws = 0;
     for (auto _ : state) {
         walking.clear();
@@ -171,6 +172,7 @@ void BM_WalkHouse(benchmark::State& state) {
         shadowFrames.clear();
         shadowCpu.clear();
         still.clear();
+        stillCpu.clear();
         const long before = r.shadowMapRenders();
         for (const Pose& p : path) {
             place(p);
@@ -185,9 +187,13 @@ void BM_WalkHouse(benchmark::State& state) {
         for (size_t i = 0; i < path.size(); i += every) {
             place(path[i]);
             for (int k = 0; k < 3; ++k) frame();
-            std::vector<double> here;
-            for (int k = 0; k < 3; ++k) here.push_back(frame());
+            std::vector<double> here, hereCpu;
+            for (int k = 0; k < 3; ++k) {
+                here.push_back(frame());
+                hereCpu.push_back(cpu);
+            }
             still.push_back(median(here));
+            stillCpu.push_back(median(hereCpu));
         }
         state.SetIterationTime(median(walking));
     }
@@ -206,6 +212,8 @@ void BM_WalkHouse(benchmark::State& state) {
     // The same in processor time over every thread: what a busy machine stretches far less.
     const double cpuMedian = median(walkingCpu);
     state.counters["cpuMs"] = cpuMedian * 1e3;
+    state.counters["stillCpuMs"] = median(stillCpu) * 1e3;
+    state.counters["cpuWalkRatio"] = median(stillCpu) > 0 ? cpuMedian / median(stillCpu) : 0;
     state.counters["shadowCpuMs"] = median(shadowCpu) * 1e3;
     state.counters["cpuWorstRatio"] =
         cpuMedian > 0 ? *std::max_element(walkingCpu.begin(), walkingCpu.end()) / cpuMedian : 0;
