@@ -107,15 +107,16 @@ TEST(PrefsDamage, CompanionFilesMoveWithTheDamagedFile) {
     writeFile(path + "-wal", "wal");
     writeFile(path + "-journal", "journal");
     std::string error;
-    const std::string aside = moveDamagedAside(path, error);
+    const std::string aside = setDamagedAside(path, snapshotStore(path), error);
     ASSERT_FALSE(aside.empty()) << error;
     EXPECT_EQ(readFile(aside), "main");
     EXPECT_EQ(readFile(aside + "-wal"), "wal");
     EXPECT_EQ(readFile(aside + "-journal"), "journal");
     EXPECT_EQ(dir.filesStartingWith("prefs.sqlite").size(), 3u);  // nothing left under the old name
+    // -shm is only SQLite's index of the log: it is not kept
 
     writeFile(path, "again");
-    const std::string second = moveDamagedAside(path, error);
+    const std::string second = setDamagedAside(path, snapshotStore(path), error);
     EXPECT_NE(second, aside);
     EXPECT_EQ(readFile(aside), "main");
 }

@@ -1,0 +1,35 @@
+#include "game/ui/save_notice.h"
+#include "platform/scene/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_build.h"
+#include "scenes/ui/play_ui.h"
+#include "scenes/ui/ui_style.h"
+
+namespace rv::scenes {
+
+namespace {
+// Over the menus, the panels and the shop, under the house ads and the letterbox.
+constexpr int kSaveNoticeOrder = 900;
+}  // namespace
+
+void buildSaveNotice(Engine& engine) {
+    using namespace style;
+    Object& canvas = ui::createCanvas(engine, "SaveCanvas", kSaveNoticeOrder);
+    auto& notice = engine.createObject("SaveNotices").addComponent<game::SaveNotice>();
+    notice.object().setParent(&canvas, false);
+
+    // The lasting line: a dark plate low in the middle, clear of the joystick and tool bar.
+    Image& plate = card(engine, "SaveNotice", canvas, {0.5f, 0.f}, {0, 60}, {1160, 84}, CardKind::Dark, false);
+    label(engine, "Text", plate.object(), {0.5f, 0.5f}, {0, 0}, {1100, 70}, "", font::caption, color::textOnDark);
+    notice.line = &plate.object();
+
+    Image& dim = overlay(engine, "SaveCard", canvas, false);
+    Image& box = card(engine, "Card", dim.object(), {0.5f, 0.5f}, {0, 0}, {1100, 560});
+    cardTitle(engine, box.object(), "YOUR SAVE");
+    notice.cardText = &label(engine, "SaveCardText", box.object(), {0.5f, 0.5f}, {0, 40}, {960, 260}, "", font::body);
+    button(engine, "SaveCardOk", box.object(), {0.5f, 0.f}, {0, 110}, {360, 130}, "OK", &notice, "CloseSaveCard");
+    notice.card = &dim.object();
+}
+
+}  // namespace rv::scenes
