@@ -102,10 +102,12 @@ PrefsOpenResult PrefsFile::open(const std::string& path, PrefsMap& into, int bus
     return r;
 }
 
-int PrefsFile::salvage(const std::string& path, PrefsMap& into) {
+int PrefsFile::salvage(const std::string& path, PrefsMap& into, const PrefsMap& candidates) {
     sqlite3* db = nullptr;
     int added = 0;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        // A cut-off file claims more pages than it has; this lets SQLite read the ones there.
+        sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
         for (const char* sql : {"SELECT key, type, value FROM prefs ORDER BY key ASC",
                                 "SELECT key, type, value FROM prefs ORDER BY key DESC"}) {
             sqlite3_stmt* st = nullptr;
@@ -119,6 +121,23 @@ int PrefsFile::salvage(const std::string& path, PrefsMap& into) {
             }
             sqlite3_finalize(st);
         }
+        // A damaged page cuts a scan short; a lookup of one key takes one path down the tree
+        // and may still reach rows beyond it.
+        sqlite3_stmt* one = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs WHERE key = ?1", -1, &one, nullptr) ==
+            SQLITE_OK) {
+            PrefValue value;
+            for (const auto& kv : candidates) {
+                if (into.count(kv.first)) continue;
+                sqlite3_bind_text(one, 1, kv.first.data(), static_cast<int>(kv.first.size()), SQLITE_STATIC);
+                if (sqlite3_step(one) == SQLITE_ROW) {
+                    auto type = reinterpret_cast<const char*>(sqlite3_column_text(one, 1));
+                    if (type && readValue(one, type, value) && into.emplace(kv.first, std::move(value)).second) ++added;
+                }
+                sqlite3_reset(one);
+            }
+        }
+        sqlite3_finalize(one);
     }
     sqlite3_close(db);
     return added;

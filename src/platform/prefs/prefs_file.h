@@ -70,8 +70,9 @@ public:
     // Every row of the file at `path` that can still be read, by key from the front and then
     // from the back, so rows on both sides of a damaged page are kept. The file is opened
     // for writing (its log is replayed): pass a scratch copy, never the original. Rows
-    // already in `into` stay. Returns how many rows were added.
-    static int salvage(const std::string& path, PrefsMap& into);
+    // already in `into` stay; each key of `candidates` (an earlier copy's) is also looked up
+    // on its own. Returns how many rows were added.
+    static int salvage(const std::string& path, PrefsMap& into, const PrefsMap& candidates);
 
     // A consistent copy of the open store into a new file at `dest` (SQLite's backup), made
     // durable before it returns. False with `error` set.

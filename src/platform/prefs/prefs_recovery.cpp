@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -106,7 +107,13 @@ void removeStoreFiles(const std::string& path) {
 std::string setDamagedAside(const std::string& path, const StoreSnapshot& snap, std::string& error, int keep) {
     const std::string base = path + ".damaged-" + utcStamp();
     std::string target = base;
-    for (int n = 2; taken(target); ++n) target = base + "-" + std::to_string(n);
+    // Names sort by age: a new copy never takes a name before an older one's.
+    const auto before = setAsideCopies(path);
+    for (int n = 2; taken(target) || (!before.empty() && before.back().string() >= target); ++n) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "-%02d", n);
+        target = base + suffix;
+    }
 
     bool ok = writeAll(target, snap.main);
     for (const auto& [suffix, bytes] : snap.companions) ok = ok && writeAll(target + suffix, bytes);

@@ -119,21 +119,22 @@ bool PrefsStore::recoverDamaged(const StoreSnapshot& snap, const std::string& re
         problem_ = "Progress is not being saved: the save file is damaged";
         return false;
     }
-    // Salvage from a scratch copy, with its log and then without it: a foreign log may be what
-    // breaks the file.
+    // Salvage from a scratch copy, with its log and then without it (a foreign log may be what
+    // breaks the file); then what is still missing comes from the newest earlier copy.
+    PrefsMap older;
+    std::string which, when;
+    const bool haveOlder = readNewestGeneration(path_, older, which, when);
     PrefsMap rows;
     const std::string scratch = path_ + ".salvage";
     int salvaged = 0;
     for (bool withLog : {true, false}) {
         if (withLog && snap.companions.empty()) continue;
-        if (writeSnapshot(scratch, snap, withLog)) salvaged = PrefsFile::salvage(scratch, rows);
+        if (writeSnapshot(scratch, snap, withLog)) salvaged = PrefsFile::salvage(scratch, rows, older);
         removeStoreFiles(scratch);
         if (salvaged > 0) break;
     }
-    PrefsMap older;
-    std::string which, when;
     int filled = 0;
-    if (readNewestGeneration(path_, older, which, when))
+    if (haveOlder)
         for (auto& [k, v] : older)
             if (rows.emplace(k, v).second) ++filled;
 
