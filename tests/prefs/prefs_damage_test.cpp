@@ -59,8 +59,10 @@ void foreignLog(const std::string& path) {
     const std::string other = path + ".other";
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE scores (points); "
-                     "INSERT INTO scores VALUES (1)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE scores (points); "
+                 "INSERT INTO scores VALUES (1)",
+                 nullptr, nullptr, nullptr);
     writeFile(path + "-wal", readFile(other + "-wal"));  // copied while the other is still open
     sqlite3_close(db);
 }
@@ -125,32 +127,32 @@ TEST_P(DamagedStore, KeepsTheOriginalAndRestoresEverythingUpToTheEarlierCopy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedStore,
-    ::testing::Values(
-        DamageCase{"RandomBytes", [](const std::string& p) { writeFile(p, randomBytes(8192, 1)); }, "not a database",
-                   false},
-        DamageCase{"OneByte", [](const std::string& p) { writeFile(p, "x"); }, "not a database", false},
-        DamageCase{"Emptied", [](const std::string& p) { writeFile(p, ""); }, "empty", false},
-        DamageCase{"TruncatedInTheMiddle",
-                   [](const std::string& p) {
-                       std::string b = readFile(p);
-                       writeFile(p, b.substr(0, b.size() / 2 + 1000));
-                   },
-                   "malformed", true},
-        DamageCase{"FlippedByteInPage4", [](const std::string& p) { flipByte(p, 3 * 4096); }, "integrity", true},
-        DamageCase{"ForeignLog", foreignLog, "scores", true},
-        DamageCase{"OtherSchema",
-                   [](const std::string& p) {
-                       writeFile(p, "");
-                       std::remove(p.c_str());
-                       rawSql(p, "CREATE TABLE scores (id INTEGER, points INTEGER)");
-                   },
-                   "scores", false},
-        DamageCase{"WrongColumns",
-                   [](const std::string& p) {
-                       std::remove(p.c_str());
-                       rawSql(p, "CREATE TABLE prefs (name TEXT, val)");
-                   },
-                   "columns (name, val)", false}),
+    ::testing::Values(DamageCase{"RandomBytes", [](const std::string& p) { writeFile(p, randomBytes(8192, 1)); },
+                                 "not a database", false},
+                      DamageCase{"OneByte", [](const std::string& p) { writeFile(p, "x"); }, "not a database", false},
+                      DamageCase{"Emptied", [](const std::string& p) { writeFile(p, ""); }, "empty", false},
+                      DamageCase{"TruncatedInTheMiddle",
+                                 [](const std::string& p) {
+                                     std::string b = readFile(p);
+                                     writeFile(p, b.substr(0, b.size() / 2 + 1000));
+                                 },
+                                 "malformed", true},
+                      DamageCase{"FlippedByteInPage4", [](const std::string& p) { flipByte(p, 3 * 4096); }, "integrity",
+                                 true},
+                      DamageCase{"ForeignLog", foreignLog, "scores", true},
+                      DamageCase{"OtherSchema",
+                                 [](const std::string& p) {
+                                     writeFile(p, "");
+                                     std::remove(p.c_str());
+                                     rawSql(p, "CREATE TABLE scores (id INTEGER, points INTEGER)");
+                                 },
+                                 "scores", false},
+                      DamageCase{"WrongColumns",
+                                 [](const std::string& p) {
+                                     std::remove(p.c_str());
+                                     rawSql(p, "CREATE TABLE prefs (name TEXT, val)");
+                                 },
+                                 "columns (name, val)", false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Without any earlier copy a damaged store still lets the game start, on a new store, and

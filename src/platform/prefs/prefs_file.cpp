@@ -1,9 +1,14 @@
 #include "platform/prefs/prefs_file.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <vector>
@@ -46,6 +51,18 @@ bool readValue(sqlite3_stmt* stmt, std::string_view type, PrefValue& out) {
         return true;
     }
     return false;
+}
+
+// Whether the folder of the open store has (nearly) no room left, or files may not grow.
+bool noRoomFor(sqlite3* db) {
+#ifndef __EMSCRIPTEN__
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+#endif
+    const char* file = sqlite3_db_filename(db, "main");
+    struct statvfs fs {};
+    if (!file || statvfs(file, &fs) != 0) return false;
+    return static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < 1024ull * 1024ull;
 }
 
 }  // namespace
@@ -344,7 +361,13 @@ bool PrefsFile::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, n
 bool PrefsFile::setError(std::string_view what) {
     const int primary = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_MISUSE;
     lastBusy_ = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    lastErrno_ = db_ ? sqlite3_system_errno(db_) : 0;
+    // SQLite does not always keep the system's reason for a failed write: a write that cannot
+    // go on where the disk (or the file-size limit) leaves no room is a full disk.
+    if (lastErrno_ == 0 && db_ && sqlite3_extended_errcode(db_) == SQLITE_IOERR_WRITE && noRoomFor(db_))
+        lastErrno_ = ENOSPC;
     lastError_ = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "the file is not open");
+    if (lastErrno_ != 0) lastError_ += std::string(" (") + std::strerror(lastErrno_) + ")";
     return false;
 }
 

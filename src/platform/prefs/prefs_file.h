@@ -66,6 +66,8 @@ public:
     const std::string& lastError() const { return lastError_; }
     // Whether the last failed step failed on another program's lock (worth retrying soon).
     bool lastErrorWasBusy() const { return lastBusy_; }
+    // The operating system's error number behind the last failed step (ENOSPC ...), or 0.
+    int lastSystemError() const { return lastErrno_; }
 
     // Every row of the file at `path` that can still be read, by key from the front and then
     // from the back, so rows on both sides of a damaged page are kept. The file is opened
@@ -97,6 +99,7 @@ private:
     sqlite3_stmt* clear_ = nullptr;
     std::string lastError_;
     bool lastBusy_ = false;
+    int lastErrno_ = 0;
 };
 
 }  // namespace rv

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <system_error>
 
@@ -265,16 +267,20 @@ bool PrefsStore::writeChanges() {
 bool PrefsStore::save() {
     if (newer_) return false;
     if (reopenPending_ && !tryReopen()) {
-        retryAt_ = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        retryIn_ = kRetryFrames;
         return false;
     }
     if (!file_.isOpen()) return false;
     if (!hasUnsavedChanges() && problem_.empty()) return true;
     if (!writeChanges()) {
-        retryAt_ = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        retryIn_ = kRetryFrames;
+        const int sys = file_.lastSystemError();
+        // A file that may grow no more (no space, a quota, a size limit) is a full disk to the player.
+        const bool full = sys == ENOSPC || sys == EFBIG || sys == EDQUOT;
         problem_ = "Progress is not being saved: " + (file_.lastErrorWasBusy()
                                                           ? std::string("another program holds the save file")
-                                                          : plainWhy(file_.lastError()));
+                                                      : full ? std::string("the disk is full")
+                                                             : plainWhy(file_.lastError()));
         if (log_ && problem_ != loggedProblem_)
             log_->error("prefs: saving " + path_ + " failed (" + file_.lastError() + "); it is tried again");
         loggedProblem_ = problem_;
@@ -291,7 +297,10 @@ bool PrefsStore::save() {
 void PrefsStore::autoSave() {
     if (newer_ || (!hasUnsavedChanges() && !reopenPending_ && problem_.empty())) return;
     if (!reopenPending_ && !file_.isOpen()) return;
-    if (std::chrono::steady_clock::now() < retryAt_) return;
+    if (retryIn_ > 0) {
+        --retryIn_;
+        return;
+    }
     save();
 }
 

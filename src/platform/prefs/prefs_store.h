@@ -14,7 +14,6 @@
 // version is read and never written. A store another program holds locked, or one that cannot
 // be written, runs on in memory and is tried again at every later save; saveProblem() says why
 // saving does not work while it does not. Either way the game starts. Not thread-safe.
-#include <chrono>
 #include <optional>
 #include <set>
 #include <string>
@@ -73,9 +72,11 @@ public:
     bool save();
     // Whether memory holds changes that save() has not written yet.
     bool hasUnsavedChanges() const { return cleared_ || !dirty_.empty(); }
-    // Saves when there is something to save; after a failed save it waits a second before the
-    // next try, so a locked or full disk does not cost every frame.
+    // Saves when there is something to save; called once a frame. After a failed save it lets
+    // about a second of frames pass before the next try, so a lock or a full disk does not
+    // cost every frame.
     void autoSave();
+    static constexpr int kRetryFrames = 60;
 
     // Saves, then copies the store into a new newest generation (after a clean start and each
     // finished house). False when the store has no file or the copy failed (logged).
@@ -121,7 +122,7 @@ private:
     std::string card_;
     std::string problem_;
     std::string loggedProblem_;  // a failing save is logged once per kind of failure
-    std::chrono::steady_clock::time_point retryAt_{};
+    int retryIn_ = 0;            // autoSave() calls to let pass before the next try
 };
 
 }  // namespace rv
