@@ -31,12 +31,27 @@ void SaveNotice::CloseSaveCard() {
 
 void SaveNotice::ShowSaveCard(std::string message) {
     if (cardText) cardText->text = std::move(message);
+    if (okButton) okButton->setActive(true);
+    if (yesButton) yesButton->setActive(false);
+    if (noButton) noButton->setActive(false);
     if (card) card->setActive(true);
+}
+
+void SaveNotice::ask(const std::string& question) {
+    ShowSaveCard(question);
+    if (okButton) okButton->setActive(false);
+    if (yesButton) yesButton->setActive(true);
+    if (noButton) noButton->setActive(true);
 }
 
 void SaveNotice::describe(TypeBuilder<SaveNotice>& b) {
     b.op("CloseSaveCard", &SaveNotice::CloseSaveCard);
     b.op("ShowSaveCard", &SaveNotice::ShowSaveCard);
+    b.op("ExportProgress", &SaveNotice::ExportProgress);
+    b.op("ImportProgress", &SaveNotice::ImportProgress);
+    b.op("ImportProgressFrom", &SaveNotice::ImportProgressFrom);
+    b.op("ConfirmImport", &SaveNotice::ConfirmImport);
+    b.op("CancelImport", &SaveNotice::CancelImport);
 }
 
 }  // namespace rv::game

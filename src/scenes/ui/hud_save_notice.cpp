@@ -1,5 +1,8 @@
+#include "game/core/ray_cast_sript.h"
+#include "game/ui/panel_state.h"
 #include "game/ui/save_notice.h"
 #include "platform/scene/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
@@ -13,7 +16,7 @@ namespace {
 constexpr int kSaveNoticeOrder = 900;
 }  // namespace
 
-void buildSaveNotice(Engine& engine) {
+void buildSaveNotice(Engine& engine, game::rayCastSript& c) {
     using namespace style;
     Object& canvas = ui::createCanvas(engine, "SaveCanvas", kSaveNoticeOrder);
     auto& notice = engine.createObject("SaveNotices").addComponent<game::SaveNotice>();
@@ -28,8 +31,27 @@ void buildSaveNotice(Engine& engine) {
     Image& box = card(engine, "Card", dim.object(), {0.5f, 0.5f}, {0, 0}, {1100, 560});
     cardTitle(engine, box.object(), "YOUR SAVE");
     notice.cardText = &label(engine, "SaveCardText", box.object(), {0.5f, 0.5f}, {0, 40}, {960, 260}, "", font::body);
-    button(engine, "SaveCardOk", box.object(), {0.5f, 0.f}, {0, 110}, {360, 130}, "OK", &notice, "CloseSaveCard");
+    notice.okButton =
+        &button(engine, "SaveCardOk", box.object(), {0.5f, 0.f}, {0, 110}, {360, 130}, "OK", &notice, "CloseSaveCard")
+             .object();
+    notice.yesButton = &button(engine, "SaveCardYes", box.object(), {0.5f, 0.f}, {-200, 110}, {360, 130}, "YES",
+                               &notice, "ConfirmImport", {}, ButtonKind::Danger)
+                            .object();
+    notice.noButton = &button(engine, "SaveCardNo", box.object(), {0.5f, 0.f}, {200, 110}, {360, 130}, "NO", &notice,
+                              "CancelImport", {}, ButtonKind::Neutral)
+                           .object();
+    notice.yesButton->setActive(false);
+    notice.noButton->setActive(false);
     notice.card = &dim.object();
+
+    // The settings panel's two progress buttons, in the look column under the render scale.
+    if (Object* settings = c.panelState().settingsPanel.get()) {
+        const glm::vec2 size{340, 100};
+        button(engine, "ExportProgressButton", *settings, {0.5f, 1.f}, {380 - 178, -716}, size, "Export progress",
+               &notice, "ExportProgress");
+        button(engine, "ImportProgressButton", *settings, {0.5f, 1.f}, {380 + 178, -716}, size, "Import progress",
+               &notice, "ImportProgress");
+    }
 }
 
 }  // namespace rv::scenes

@@ -20,8 +20,9 @@ void buildPlayHud(Engine& engine, const game::PlayerRig& rig, game::rayCastSript
 void buildPlayMenus(Engine& engine, const game::PlayerRig& rig, game::rayCastSript& controller);
 
 // The saves' word to the player: the lasting notice while progress is not being saved and the
-// card about this start, over everything but the house ads.
-void buildSaveNotice(Engine& engine);
+// card about this start, over everything but the house ads; the settings panel's export and
+// import buttons. Called after buildPlayHud.
+void buildSaveNotice(Engine& engine, game::rayCastSript& controller);
 
 // The held tool models under the controller (children 0 hands, 1 mop, 2 trowel, each with
 // four looks), the plaster on the trowel and the cleaning particles.
