@@ -46,7 +46,10 @@ TEST(Coins, AppAmountAddsToTheStoredBalance) {
 
 // A balance out of range in the store (edited or damaged) is shown held and stored repaired.
 TEST(Coins, ABalanceOutOfRangeIsRepairedWhenShown) {
-    testing::PlaySession s(1, [](PrefsStore& p) { p.setInt("Amount", INT_MIN); });
+    testing::PlaySession s(1, [](PrefsStore& p) {
+        p.setInt("Amount", INT_MIN);
+        p.setInt("setAmount", 1);
+    });
     rayCastSript& c = *s.controller();
     c.showBalance();
     EXPECT_EQ(c.shopState().Cash->text, "0");

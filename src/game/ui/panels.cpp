@@ -16,6 +16,7 @@
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/save_notice.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/audio/audio_source.h"
@@ -219,6 +220,11 @@ void rayCastSript::Reset() {
 void rayCastSript::RestrtPnlDelay() { setActive(panelState().RestartPnl, true); }
 
 void rayCastSript::EscapeResponse() {
+    // The saves' card lies over everything: back closes it first (NO to a question).
+    if (auto* saves = engine().findObjectOfType<SaveNotice>(); saves && saves->cardOpen()) {
+        saves->CancelImport();
+        return;
+    }
     // A house is half built behind the loading screen: nothing to pause or leave yet.
     if (isActive(panelState().LoadingScreen)) return;
     if (isActive(panelState().RestartPnl)) RestartLater();

@@ -25,6 +25,8 @@ void SaveNotice::update() {
     line->setActive(!problem.empty());
 }
 
+bool SaveNotice::cardOpen() const { return card && card->activeSelf(); }
+
 void SaveNotice::CloseSaveCard() {
     if (card) card->setActive(false);
 }

@@ -26,6 +26,7 @@ public:
     void update() override;
     // The card's OK button.
     void CloseSaveCard();
+    bool cardOpen() const;
     // Shows `message` on the card (also used for what an export or import did).
     void ShowSaveCard(std::string message);
 
