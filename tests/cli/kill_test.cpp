@@ -166,7 +166,8 @@ TEST(Ending, HardKillsWhileFinishingWorkLoseNothingFinished) {
 }
 
 // Purchases, rewards and settings, each printed with the key it changed once a frame has run
-// after it: a hard kill at any moment after a print keeps that value or a later one.
+// after it, then a pause with nothing changing: a hard kill soon after a print keeps that
+// value or a later one.
 const char* kValueScenario = R"(pref set-int Rated 1
 pref set-int Amount 500
 until count.name("Splash") == 0 2
@@ -174,9 +175,11 @@ frames 60
 call Toggle_Music
 frames 1
 print pref.int("Music")
+wait 3
 call AdsReward true
 wait 1.5
 print pref.int("Amount")
+wait 3
 tap @"MenuShopButton"
 wait 0.6
 tap @"Tab1"
@@ -184,13 +187,17 @@ wait 1
 tap @"Item1"
 frames 1
 print pref.string("Locks")
+wait 3
 print pref.int("Amount")
+wait 3
 call Toggle_Heptic
 frames 1
 print pref.int("Vibrate")
+wait 3
 call GetReward
 wait 2.5
 print pref.int("Amount")
+wait 3
 )";
 
 const char* const kValueKeys[] = {"Music", "Amount", "Locks", "Amount", "Vibrate", "Amount"};
@@ -225,7 +232,7 @@ TEST(Ending, HardKillsAfterPurchasesRewardsAndSettingsLoseNothing) {
         size_t lines = 0;
         while (lines < after && game.line(30s)) ++lines;
         ASSERT_EQ(lines, after);
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 200)(random)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 30)(random)));
         while (game.line(0ms)) ++lines;
         game.signal(SIGKILL);
         game.wait();

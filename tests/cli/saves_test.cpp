@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,8 +31,9 @@ struct Outcome {
     std::string out;
 };
 
+// A run that should end by itself; a game that would play on for ever is stopped after 20 s.
 Outcome run(const std::string& args, const std::string& env = "") {
-    const std::string cmd = env + std::string(RENOVARA_BIN) + " " + args + " 2>&1";
+    const std::string cmd = "timeout -s KILL 20 " + env + std::string(RENOVARA_BIN) + " " + args + " 2>&1";
     Outcome r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -166,6 +168,27 @@ TEST(Saves, AFullDiskIsShownOnScreen) {
     waitpid(pid, &st, 0);
     ASSERT_TRUE(WIFEXITED(st));
     EXPECT_EQ(WEXITSTATUS(st), 0);
+    fs::remove_all(dir);
+}
+
+// Each saved change is synced to the disk before the game goes on, so a power cut cannot take
+// it back: ten changes in ten frames make at least ten syncs.
+TEST(Saves, EverySaveIsSyncedToTheDisk) {
+    if (std::system("strace -V > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    const fs::path dir = freshFolder("sync");
+    const fs::path script = dir / "changes.scn", trace = dir / "syncs.txt";
+    {
+        std::ofstream out(script);
+        out << "until count.name(\"Splash\") == 0 2\nframes 5\nprint \"go\"\n";
+        for (int i = 0; i < 10; ++i) out << "pref set-int Amount " << 100 + i << "\nframes 1\n";
+    }
+    const Outcome r = run("--headless --data-dir " + (dir / "game").string() + " --script " + script.string(),
+                          "strace -f -qq -e trace=fsync,fdatasync -o " + trace.string() + " ");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream in(trace);
+    int syncs = 0;
+    for (std::string line; std::getline(in, line);) syncs += line.find("sync(") != std::string::npos;
+    EXPECT_GE(syncs, 10);
     fs::remove_all(dir);
 }
 
