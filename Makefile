@@ -105,7 +105,7 @@ web: web-deps configure
 	cmake --build $(BUILD) --target generate_assets -j $(JOBS)
 	$(WEB_ENV) cmake -S . -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD) --target renovara -j $(JOBS)
-	@du -ch build/web/index.* | tail -1 | sed 's/\s*total/ in build\/web/'
+	node web/pack.mjs build/web $(abspath $(BUILD))/assets
 
 web-serve: web
 	node web/serve.mjs build/web $(WEB_PORT)
@@ -114,6 +114,7 @@ web-serve: web
 # the native build's pictures.
 web-test: web build
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	node web/pack.mjs build/web $(abspath $(BUILD))/assets
 	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	node web/browser-test.mjs --page build/web --native $(BUILD)/renovara --out build/web-test
 

@@ -63,30 +63,37 @@ endif()
 # The engine's test folders; the rest drive the whole game through its binary or draw with GL.
 set(RENOVARA_WEB_TESTS core time tween prefs services physics ui audio)
 
-# The game as a page: build/web/index.html with its script, wasm and data package.
+# The game as a page: build/web/index.html with its script, wasm and a small data package (the
+# houses). The art and sound are not sent: the page draws them with the generator, built for a
+# worker (assetgen.js), while the game itself downloads; web/pack.mjs (`make web`) then adds the fonts,
+# icons, manifest and service worker, versions the files and precompresses them.
 set(RENOVARA_WEB_OUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "where the page goes")
 function(rv_web_game target)
   if(NOT EXISTS "${RENOVARA_HOST_ASSETS}/manifest.txt")
     message(FATAL_ERROR "RENOVARA_HOST_ASSETS (${RENOVARA_HOST_ASSETS}) holds no generated assets; use `make web`")
   endif()
   set(web ${CMAKE_SOURCE_DIR}/web)
-  set(font /usr/share/fonts/truetype/dejavu)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
     RUNTIME_OUTPUT_DIRECTORY ${RENOVARA_WEB_OUT})
   target_link_options(${target} PRIVATE
-    "SHELL:--shell-file ${web}/shell.html" -sMINIFY_HTML=0 "SHELL:--pre-js ${web}/pre.js"
+    "SHELL:--shell-file ${web}/shell.html" -sMINIFY_HTML=0
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS,ccall
-    # (SHELL: keeps CMake from folding the repeated option into one)
-    # The unpacked copies beside the generated PNGs would make the download five times larger;
-    # the page reads the PNGs.
-    "SHELL:--exclude-file *.rgba"
-    "SHELL:--preload-file ${RENOVARA_HOST_ASSETS}@/game/assets-gen"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets"
-    "SHELL:--preload-file ${font}/DejaVuSans.ttf@${font}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${font}/DejaVuSans-Bold.ttf@${font}/DejaVuSans-Bold.ttf")
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets")
+
+  # The generator for the page's worker.
+  file(GLOB ag_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/assetgen/*.cpp)
+  add_executable(assetgen_page ${ag_srcs})
+  target_include_directories(assetgen_page PRIVATE ${CMAKE_SOURCE_DIR}/tools/assetgen)
+  target_include_directories(assetgen_page SYSTEM PRIVATE /usr/include/stb)
+  set_target_properties(assetgen_page PROPERTIES OUTPUT_NAME assetgen SUFFIX ".js"
+    RUNTIME_OUTPUT_DIRECTORY ${RENOVARA_WEB_OUT})
+  target_link_options(assetgen_page PRIVATE -sMODULARIZE=1 -sEXPORT_NAME=makeAssetgen -sENVIRONMENT=worker
+    -sINVOKE_RUN=0 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS,callMain)
+  add_dependencies(${target} assetgen_page)
+
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${web}/shell.html ${web}/pre.js ${RENOVARA_HOST_ASSETS}/.stamp)
+    ${web}/shell.html ${RENOVARA_HOST_ASSETS}/.stamp)
 endfunction()
 
 # The engine's tests run under node with the machine's own files (temporary folders, fixtures).

@@ -26,6 +26,14 @@ function check(ok, what, detail = '') {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
   return ok;
 }
+// Speed goals are reported, not gated: a frame rate or a load time on a shared or slow machine
+// (CI has two cores) says little about a phone, and a test that fails on a busy day is no test.
+const goals = [];
+function goal(met, what, detail = '') {
+  goals.push({ what, met, detail });
+  console.log(`${met ? 'goal' : 'MISS'} ${what}${detail ? ': ' + detail : ''}`);
+  return met;
+}
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ---- the native build's picture of the menu -------------------------------------------------
@@ -143,7 +151,10 @@ class Page {
   }
   // A tap where the game's (bottom-left origin) point is, by finger or by mouse.
   async tap(x, y, touch) {
-    const cy = this.height - y;
+    // The game counts device pixels, the page CSS pixels.
+    const r = this.ratio || 1;
+    x /= r;
+    const cy = this.height - y / r;
     if (touch) {
       await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y: cy, id: 1 }] });
       await sleep(80);
@@ -179,15 +190,20 @@ class Page {
   }
 }
 
-async function openPage(browser, url, width, height, touch, slow = false) {
-  // Each page in a context of its own: its own IndexedDB, so a first game every time.
-  const { browserContextId } = await browser.send('Target.createBrowserContext', {});
-  const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank', browserContextId });
+async function openPage(browser, url, width, height, touch, { slow = false, context = null, ratio = 1 } = {}) {
+  // Each page in a context of its own (its own storage, so a first game), or in a given one.
+  // The browser's own profile ('default') is the one a page can be installed from.
+  const browserContextId = context || (await browser.send('Target.createBrowserContext', {})).browserContextId;
+  const { targetId } = await browser.send('Target.createTarget',
+    browserContextId === 'default' ? { url: 'about:blank' } : { url: 'about:blank', browserContextId });
   const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
   const p = new Page(browser, sessionId);
+  p.context = browserContextId;
+  // Closing the tab as a player does: the page gets no more time than the browser gives it.
+  p.closeTab = () => browser.send('Target.closeTarget', { targetId });
   p.close = async () => {
-    await browser.send('Target.closeTarget', { targetId });
-    await browser.send('Target.disposeBrowserContext', { browserContextId });
+    await p.closeTab();
+    if (browserContextId !== 'default') await browser.send('Target.disposeBrowserContext', { browserContextId });
   };
   current = p;
   p.width = width;
@@ -199,12 +215,11 @@ async function openPage(browser, url, width, height, touch, slow = false) {
   });
   await p.send('Runtime.enable');
   await p.send('Page.enable');
-  await p.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: touch });
+  await p.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: ratio, mobile: touch });
   await p.send('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: touch ? 5 : 1 });
-  if (slow) {
-    await p.send('Network.enable');
-    await p.send('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 4e6, uploadThroughput: 1e6 });
-  }
+  await p.send('Network.enable');
+  // "Fast 3G": 1.6 Mbit/s down, 750 kbit/s up, 150 ms.
+  if (slow) await p.send('Network.emulateNetworkConditions', { offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750 });
   await p.send('Page.navigate', { url });
   return p;
 }
@@ -232,41 +247,168 @@ async function intoTheHouse(p, touch) {
   await sleep(300);
   const sound = await p.eval('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
   check(sound === 'running', `the sound plays once the player ${touch ? 'taps' : 'clicks'}`, sound);
-  // The choices grow in after the welcome text.
-  await p.until('the welcome choices', async () => (await p.number('obj("Choices").scale')) === 1, 20);
-  await sleep(300);
-  await p.tapObject('SkipTutorial', touch);
-  await sleep(1500);
+  // A first game: the choices grow in after the welcome text; a returning player goes in.
+  const houseReady = async () => (await p.probe('print ctl.LoadingScreen.active')) === 'false' &&
+                                 (await p.number('ctl.totalTasks')) > 0;
+  let first = false;
+  await p.until('the welcome choices or the house', async () =>
+    (first = (await p.probe('print obj("Choices").activeInHierarchy')) === 'true' &&
+             (await p.number('obj("Choices").scale')) === 1) || (await houseReady()), 60);
+  if (first) {
+    await sleep(300);
+    await p.tapObject('SkipTutorial', touch);
+    await sleep(1500);
+  }
   // The own house asks for a rating first.
   if ((await p.probe('print obj("LaterButton").activeInHierarchy')) === 'true') {
     await p.tapObject('LaterButton', touch);
     await sleep(1000);
   }
-  // The house is built over many frames; a slow machine draws few of them a second.
-  let bags = '';
-  return p.until('the house', async () => (bags = await p.probe('print count.tag("TRASH BAG")')) > 0, 180)
-    .catch((e) => { throw new Error(`${e.message}; trash bags: "${bags}"`); });
+  // The house is built over many frames; a slow machine draws few of them a second. It is there
+  // once the loading screen is gone and its jobs are counted (a house may have no trash bag).
+  return p.until('the house', houseReady, 180);
+}
+
+// Touches by id, as a phone sends them: every finger down is listed; one left out has lifted.
+async function touches(p, points) {
+  await p.send('Input.dispatchTouchEvent', points.length ? { type: 'touchMove', touchPoints: points }
+                                                        : { type: 'touchEnd', touchPoints: [] });
+}
+async function touchStart(p, points) { await p.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points }); }
+
+// Look finger down, thumb on the stick, look finger up, thumb moves: the view stays and the
+// walk goes on. Earlier touches come first: the fault showed only after some.
+async function twoFingers(p) {
+  const jx = await p.number('obj("Joystick").x'), jy = p.height - (await p.number('obj("Joystick").y'));
+  for (let i = 0; i < 2; ++i) {
+    await touchStart(p, [{ x: 500, y: 120, id: 20 + i }]);
+    await sleep(100);
+    await touches(p, [{ x: 520, y: 125, id: 20 + i }]);
+    await sleep(100);
+    await touches(p, []);
+    await sleep(200);
+  }
+  const look = { x: 560, y: 160, id: 31 }, thumb = { x: jx, y: jy, id: 32 };
+  await touchStart(p, [look]);
+  await sleep(150);
+  await touchStart(p, [look, thumb]);
+  await sleep(150);
+  await touches(p, [look, { ...thumb, y: jy - 90 }]);
+  await sleep(300);
+  await touches(p, [{ ...thumb, y: jy - 90 }]);  // the look finger lifts
+  await sleep(200);
+  const yaw0 = await p.number('player.yaw'), x0 = await p.number('player.x'), z0 = await p.number('player.z');
+  for (let i = 1; i <= 5; ++i) {
+    await touches(p, [{ ...thumb, y: jy - 90 - i * 4 }]);
+    await sleep(250);
+  }
+  const yaw1 = await p.number('player.yaw'), x1 = await p.number('player.x'), z1 = await p.number('player.z');
+  await touches(p, []);
+  const turned = Math.abs(((yaw1 - yaw0 + 540) % 360) - 180);
+  const walked = Math.hypot(x1 - x0, z1 - z0);
+  check(turned < 1 && walked > 0.2, 'look finger up while the thumb walks: the view stays and the walk goes on',
+        `turned ${turned.toFixed(2)} degrees, walked ${walked.toFixed(2)} m`);
+}
+
+// Walking frame rates at device pixel ratios 1, 2 and 3, in the same page, and its memory.
+async function walkingRates(p) {
+  const rates = {};
+  for (const ratio of [1, 2, 3]) {
+    // The page takes its pixel ratio when it starts: a reload at each.
+    {
+      await p.send('Emulation.setDeviceMetricsOverride', { width: p.width, height: p.height, deviceScaleFactor: ratio, mobile: true });
+      p.ratio = ratio;
+      await p.send('Page.reload', {});
+      await waitForMenu(p);
+      await intoTheHouse(p, true);
+      await sleep(1500);
+    }
+    const jx = await p.number('obj("Joystick").x'), jy = (p.height * ratio - (await p.number('obj("Joystick").y'))) / ratio;
+    await touchStart(p, [{ x: jx / ratio, y: jy, id: 40 + ratio }]);
+    await touches(p, [{ x: jx / ratio, y: jy - 70, id: 40 + ratio }]);
+    await sleep(500);
+    rates[ratio] = { ...(await p.frameRate(3)), canvas: await p.eval('Module.canvas.width + "x" + Module.canvas.height') };
+    await touches(p, []);
+    if (ratio === 3) await p.screenshot('room-web-phone-ratio3.png');
+    report.memory = await p.eval(`({ wasmHeapMB: Module.HEAP8.length / 1e6,
+      jsHeapMB: performance.memory ? performance.memory.usedJSHeapSize / 1e6 : null })`);
+  }
+  await p.send('Emulation.setDeviceMetricsOverride', { width: p.width, height: p.height, deviceScaleFactor: 1, mobile: true });
+  p.ratio = 1;
+  report.walking = rates;
+  check(rates[3].canvas === `${p.width * 3}x${p.height * 3}`, 'at pixel ratio 3 the page draws every device pixel',
+        rates[3].canvas);
+  goal(rates[3].fps * 1.3 >= rates[1].fps, 'walking at pixel ratio 3 within 1.3x of the frame rate at ratio 1',
+       [1, 2, 3].map((r) => `${r}: ${rates[r].fps.toFixed(1)} fps (${rates[r].canvas})`).join(', '));
+}
+
+// The HUD with a notch on the left and a home bar below: the game's picture keeps clear of them.
+async function insets(p) {
+  await p.eval(`(() => { const s = document.documentElement.style; s.setProperty('--inset-left', '44px');
+    s.setProperty('--inset-right', '44px'); s.setProperty('--inset-bottom', '21px'); return true; })()`);
+  await sleep(1200);
+  writeFileSync(join(shots, 'hud-insets.png'), Buffer.from((await p.send('Page.captureScreenshot', { format: 'png' })).data, 'base64'));
+  const r = await p.eval('JSON.stringify(Module.canvas.getBoundingClientRect())');
+  const joystick = await p.number('obj("Joystick").x');
+  await p.eval(`(() => { const s = document.documentElement.style; ['left', 'right', 'bottom'].forEach((k) =>
+    s.removeProperty('--inset-' + k)); return true; })()`);
+  await sleep(1200);
+  const box = JSON.parse(r);
+  check(box.left === 44 && box.right === p.width - 44 && box.bottom === p.height - 21 && joystick > 0,
+        'the HUD keeps clear of the safe-area insets', r);
+}
+
+// Throws the nearest trash bag away with a tap; the coins after it, or null without a bag.
+async function throwBag(p) {
+  const bags = await p.number('count.tag("TRASH BAG")');
+  if (bags === 0) return null;
+  await p.probe('approach tag:"TRASH BAG" 1.3');
+  await sleep(800);
+  const before = await p.number('coins');
+  await p.tap(p.width / 2, p.height / 2, true);
+  await p.until('the bag to go', async () => (await p.number('count.tag("TRASH BAG")')) === bags - 1, 10);
+  let after = before;
+  await p.until('the pay', async () => (after = await p.number('coins')) > before, 10).catch(() => {});
+  return { bags: bags - 1, before, coins: after };
+}
+
+// The same profile's page again (a new tab), into the house.
+async function reopen(browser, p, url) {
+  const q = await openPage(browser, url, p.width, p.height, true, { context: p.context });
+  await waitForMenu(q);
+  return q;
 }
 
 const report = {};
 let current = null;
+const shots = resolve(args.shots || join(out, 'shots'));
+mkdirSync(shots, { recursive: true });
 const server = await serve(page, 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = new Browser();
 try {
   await browser.send('Target.setDiscoverTargets', { discover: false });
-  // A phone held sideways: touch only.
+  // A phone lets a page keep its screen on.
+  await browser.send('Browser.grantPermissions', { origin: url.replace(/\/$/, ''), permissions: ['wakeLockScreen'] })
+    .catch((e) => console.log(`note: no wake lock permission: ${e.message}`));
+  // A phone held sideways, touch only, first visit over fast 3G.
   {
-    const p = await openPage(browser, url, 844, 390, true, true);
-    // On a slow line the bar fills while the data comes.
-    await sleep(1500);
-    await p.screenshot('loading-phone.png');
+    const opened = Date.now();
+    const p = await openPage(browser, url, 844, 390, true, { slow: true, context: 'default' });
+    await sleep(6000);
+    const shot = await p.screenshot('loading-phone.png');
+    writeFileSync(join(shots, 'loading-progress.png'), readFileSync(join(out, 'loading-phone.png')));
     const filled = parseFloat(await p.eval('document.getElementById("fill").style.width || "0"'));
-    check(filled > 0 && filled < 100, 'a progress bar shows while the data downloads', `${filled} %`);
-    await p.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    check(filled > 0 && filled < 100 && shot.width === 844, 'a progress bar shows while the page loads',
+          `${filled} % after 6 s: ${await p.eval('document.getElementById("status").textContent')}`);
     await waitForMenu(p);
+    report.fast3gMenuSeconds = (Date.now() - opened) / 1000;
+    goal(report.fast3gMenuSeconds <= 20, 'over fast 3G the menu takes a press within 20 s', `${report.fast3gMenuSeconds.toFixed(1)} s`);
+    const early = p.logs.filter((l) => /exception|error|stopped/i.test(l));
+    check(early.length === 0, 'nothing fails while the page loads', early.slice(0, 3).join(' | '));
+    // The looks of the menu, not counted in the time to the house.
+    const paused = Date.now();
     await menuLooksNative(p, 844, 390, 'phone');
-    // Held upright, the page asks to turn the phone.
     const hint = 'getComputedStyle(document.getElementById("turn")).display';
     await p.send('Emulation.setDeviceMetricsOverride', { width: 390, height: 844, deviceScaleFactor: 1, mobile: true });
     await sleep(500);
@@ -275,29 +417,69 @@ try {
     await p.send('Emulation.setDeviceMetricsOverride', { width: 844, height: 390, deviceScaleFactor: 1, mobile: true });
     await sleep(1000);
     check(upright === 'flex' && (await p.eval(hint)) === 'none', 'upright, and only then, the page asks to turn the phone');
+    const cover = await p.eval(`[...document.querySelectorAll('.cover, body')].map((e) => getComputedStyle(e))
+      .every((c) => c.userSelect === 'none' && c.touchAction === 'none')`);
+    check(cover, 'the cover texts cannot be selected or zoomed');
+    const asideMs = Date.now() - paused;
     await intoTheHouse(p, true);
-    check(true, 'PLAY and Skip by touch lead into the house');
-    await p.probe('approach tag:"TRASH BAG" 1.3');
-    await sleep(800);
-    const bags = await p.number('count.tag("TRASH BAG")');
-    const before = await p.number('coins');
+    report.fast3gHouseSeconds = (Date.now() - opened - asideMs) / 1000;
+    goal(report.fast3gHouseSeconds <= 40, 'over fast 3G the first house is playable within 40 s', `${report.fast3gHouseSeconds.toFixed(1)} s`);
+    await p.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    const install = await p.until('the service worker', () => p.eval('navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller || true)'), 20)
+      .then(() => p.send('Page.getInstallabilityErrors'));
+    check(install.installabilityErrors.length === 0, 'the page can be installed',
+          install.installabilityErrors.map((e) => e.errorId).join(', '));
     await p.screenshot('room-web-phone.png');
-    await p.tap(422, 195, true);
-    await p.until('the bag to go', async () => (await p.number('count.tag("TRASH BAG")')) === bags - 1, 10)
-      .then(() => check(true, 'a tap throws the trash bag away'), (e) => check(false, 'a tap throws the trash bag away', e.message));
-    let after = before;
-    await p.until('the pay', async () => (after = await p.number('coins')) > before, 10).catch(() => {});
-    check(after > before, 'the bag pays', `${before} -> ${after}`);
-    report.fpsPhone = await p.frameRate(5);
-    await sleep(5000);  // the page keeps the saves every few seconds
-    await p.send('Page.reload', {});
-    await waitForMenu(p);
-    const kept = await p.number('coins');
-    check(kept === after, 'the coins are kept across a reload', `${kept} (wanted ${after})`);
-    writeFileSync(join(out, 'page-log-phone.txt'), p.logs.join('\n') + '\n');
-    const errors = p.logs.filter((l) => /exception|error/i.test(l));
-    check(errors.length === 0, 'no errors in the page', errors.slice(0, 3).join(' | '));
-    await p.close();
+    await twoFingers(p);
+    await insets(p);
+    const lock = await p.eval('!!window.renovaraWakeLock && !window.renovaraWakeLock.released');
+    check(lock, 'the screen is kept on while playing');
+    // The bag goes, the tab is closed 0.1 s later: bag and coins are kept.
+    const thrown = await throwBag(p);
+    if (thrown) {
+      check(thrown.coins > thrown.before, 'the bag pays', `${thrown.before} -> ${thrown.coins}`);
+      await sleep(100);
+      await p.closeTab();
+      let q = await reopen(browser, p, url);
+      const kept = await q.number('coins');
+      check(kept === thrown.coins, 'closing the tab 0.1 s after an item keeps its coins', `${kept} (wanted ${thrown.coins})`);
+      await intoTheHouse(q, true);
+      const left = await q.number('count.tag("TRASH BAG")');
+      check(left === thrown.bags, 'closing the tab 0.1 s after an item keeps the item done', `${left} bags (wanted ${thrown.bags})`);
+      // The back gesture 0.3 s after the next bag: the game's back key, then the tab goes.
+      const again = await throwBag(q);
+      if (again) {
+        await sleep(300);
+        const h = await q.send('Page.getNavigationHistory');
+        await q.send('Page.navigateToHistoryEntry', { entryId: h.entries[h.currentIndex - 1].id });
+        await q.until('the pause panel', async () => (await q.probe('print ctl.pauseScreenPanel.active')) === 'true', 5)
+          .then(() => check(true, 'the back gesture in play is the game\'s back key (the pause panel)'),
+                (e) => check(false, 'the back gesture in play is the game\'s back key (the pause panel)', e.message));
+        check((await q.eval('location.pathname')) === '/', 'the back gesture does not leave the game');
+        await sleep(100);
+        await q.closeTab();
+        q = await reopen(browser, p, url);
+        const k2 = await q.number('coins');
+        check(k2 === again.coins, 'the back gesture 0.3 s after an item, then closing, keeps its coins', `${k2} (wanted ${again.coins})`);
+      }
+      // Offline: the kept files start the game.
+      await q.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+      const t0 = Date.now();
+      await q.send('Page.reload', {});
+      await q.until('the game to start offline', () => q.eval('!!window.renovaraStarted && !!Module._renovara_probe'), 30);
+      await q.until('the menu offline', async () => (await q.probe('print obj("PlayButton").activeInHierarchy')) === 'true', 30);
+      report.offlineMenuSeconds = (Date.now() - t0) / 1000;
+      goal(report.offlineMenuSeconds <= 3, 'with no network a second visit starts the menu within 3 s', `${report.offlineMenuSeconds.toFixed(1)} s`);
+      await q.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+      await walkingRates(q);
+      writeFileSync(join(out, 'page-log-phone.txt'), q.logs.join('\n') + '\n');
+      const errors = q.logs.filter((l) => /exception|error/i.test(l));
+      check(errors.length === 0, 'no errors in the page', errors.slice(0, 3).join(' | '));
+      await q.close();
+    } else {
+      console.log('note: this house has no trash bag; the leaving checks wait for another run');
+      await p.close();
+    }
   }
   // A desktop window with the mouse, in a fresh profile's page of its own.
   {
@@ -340,9 +522,13 @@ try {
 }
 const sizes = spawnSync('du', ['-cb', ...['html', 'js', 'wasm', 'data'].map((x) => join(page, 'index.' + x))], { encoding: 'utf8' });
 report.downloadBytes = Number((sizes.stdout.trim().split('\n').pop() || '0').split(/\s+/)[0]);
+report.goals = goals;
 writeFileSync(join(out, 'report.json'), JSON.stringify(report, null, 2) + '\n');
+const walk = report.walking || {};
+console.log(`walking: ${[1, 2, 3].map((r) => walk[r] ? `${walk[r].fps.toFixed(1)} fps at ratio ${r}` : `ratio ${r} not measured`).join(', ')}; ` +
+            `memory ${JSON.stringify(report.memory || {})}; fast 3G: menu ${report.fast3gMenuSeconds} s, house ${report.fast3gHouseSeconds} s; offline menu ${report.offlineMenuSeconds} s`);
 const rate = (r) => (r ? `${r.fps.toFixed(1)} fps (game code ${r.gameMs.toFixed(1)} ms a frame)` : 'not measured');
 console.log(`frame rate in the house: ${rate(report.fpsDesktop)} at 1280x720 (mouse), ${rate(report.fpsPhone)} at 844x390 (touch); ` +
             `download ${(report.downloadBytes / 1e6).toFixed(1)} MB`);
-console.log(`${passes} passed, ${failures} failed`);
+console.log(`${passes} passed, ${failures} failed; speed goals met: ${goals.filter((g) => g.met).length} of ${goals.length}`);
 process.exit(failures ? 1 : 0);

@@ -116,6 +116,24 @@ Result<void> GameHost::keyUp(const std::string& name) {
     return {};
 }
 
+Result<void> GameHost::padConnected(bool connected) {
+    rt_.ui().input().push(InputEvent::pad(connected ? InputEventType::PadConnected : InputEventType::PadDisconnected));
+    return {};
+}
+Result<void> GameHost::padButton(const std::string& name, bool down) {
+    const PadButton b = padButtonFromName(name);
+    if (b == PadButton::Unknown) return fail("unknown pad button \"" + name + "\"");
+    rt_.ui().input().push(down ? InputEvent::padButtonDown(b) : InputEvent::padButtonUp(b));
+    return {};
+}
+Result<void> GameHost::padAxis(const std::string& name, float value) {
+    const PadAxis a = padAxisFromName(name);
+    if (a == PadAxis::Unknown) return fail("unknown pad axis \"" + name + "\"");
+    rt_.ui().input().push(InputEvent::padAxisMotion(a, value));
+    return {};
+}
+std::string GameHost::focusName() { return rt_.ui().focus().focusedName(); }
+
 Result<ScreenPoint> GameHost::joystickCentre() {
     auto* j = rt_.engine().findObjectOfType<Joystick>();
     if (!j) return fail("no joystick is showing");

@@ -22,6 +22,10 @@ public:
     void pointerMove(int pointerId, ScreenPoint p) override;
     void pointerUp(int pointerId, ScreenPoint p) override;
     Result<void> keyDown(const std::string& name) override;
+    Result<void> padConnected(bool connected) override;
+    Result<void> padButton(const std::string& name, bool down) override;
+    Result<void> padAxis(const std::string& name, float value) override;
+    std::string focusName() override;
     Result<void> keyUp(const std::string& name) override;
     Result<ScreenPoint> joystickCentre() override;
     float joystickRange() override;

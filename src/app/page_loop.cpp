@@ -12,7 +12,9 @@
 #include "app/scenario/parser.h"
 #include "app/scenario/runner.h"
 #include "game/ui/save_notice.h"
+#include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/ui/ui_system.h"
 
 namespace rv::app {
 namespace {
@@ -85,6 +87,14 @@ EMSCRIPTEN_KEEPALIVE int renovara_import_save(const char* path) {
     if (!notice) return 1;
     notice->ImportProgressFrom(path);
     return 0;
+}
+
+// The browser's back gesture: the game's back key, pressed and released.
+EMSCRIPTEN_KEEPALIVE void renovara_back() {
+    if (!rv::app::running) return;
+    rv::Input& in = rv::app::running->ui().input();
+    in.push(rv::InputEvent::keyDown(rv::Key::Escape));
+    in.push(rv::InputEvent::keyUp(rv::Key::Escape));
 }
 
 // Milliseconds the game's frame takes, averaged over the last few dozen frames.

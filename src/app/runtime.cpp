@@ -14,6 +14,7 @@
 #include "app/page_loop.h"
 #include "game/core/game_facts.h"
 #include "platform/audio/audio_system.h"
+#include "platform/input/sdl_gamepad.h"
 #include "platform/input/sdl_input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/prefs_store.h"
@@ -162,6 +163,7 @@ bool Runtime::openWindow(std::string* error) {
         return false;
     }
     if (Window* w = render_->window()) w->listener().focusChanged = [this](bool focused) { focusChanged(focused); };
+    gamepads_ = std::make_unique<SdlGamepads>();
     watchTerminationSignals();  // SDL puts in handlers of its own
     return true;
 }
@@ -190,6 +192,8 @@ void Runtime::frame(float dt, float realDt) {
                 ev->position *= ratio;
                 if (ev->hasDelta) ev->delta *= ratio;
                 ui_->input().push(*ev);
+            } else if (gamepads_) {
+                if (auto pad = gamepads_->translate(e)) ui_->input().push(*pad);
             }
         });
         if (w->closeRequested()) services_->quit().request();

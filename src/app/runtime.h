@@ -24,6 +24,10 @@ namespace rv::scenes {
 class HouseAdPresenter;
 }
 
+namespace rv {
+class SdlGamepads;
+}
+
 namespace rv::app {
 
 class DrawPacing;
@@ -99,6 +103,7 @@ private:
     std::unique_ptr<scenes::HouseAdPresenter> houseAds_;
     // The real-time window's drawing (null headless and in scripts, which draw every frame).
     std::unique_ptr<DrawPacing> drawPacing_;
+    std::unique_ptr<SdlGamepads> gamepads_;  // the window's game controllers
     bool focused_ = true;
     // The real-time window's start-up runs while the splash already counts its time.
     bool lateStart_ = false;

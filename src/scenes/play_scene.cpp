@@ -1,5 +1,6 @@
 #include "scenes/play_scene.h"
 
+#include "game/ads/house_ad_pacing.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
@@ -47,6 +48,7 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     attachPlayerSensors(engine, rig);
 
     auto& controller = rig.controllerSlot->addComponent<game::rayCastSript>();
+    rig.controllerSlot->addComponent<game::HouseAdPacing>();
     for (Object* t : built) controller.mailState().houses.push_back(t);
     buildToolModels(engine, rig, controller);
     buildBucketTemplate(engine, controller);

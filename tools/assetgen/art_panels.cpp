@@ -97,6 +97,13 @@ void addPanels(std::vector<Job>& jobs) {
         fill.fill(roundRect(5, 5, 246, 46, 23), pal::yellow);
         fill.fill(roundRect(18, 11, 220, 10, 5), withAlpha(pal::white, 0.55f));
         o.nineSlice("UI/ProgressFill", fill, 32, 24, 32, 24);
+        // The key and pad focus: a bright band with a dark edge on both sides, so it reads on the
+        // cream panels and on the dark 3D view alike. The middle stays clear.
+        Canvas focus(128, 128);
+        const Shape outer = roundRect(2, 2, 124, 124, 34);
+        focus.fill(ring(outer, 24), pal::navy);
+        focus.fill(ring(outer, 16), pal::yellow);
+        o.nineSlice("UI/FocusRing", focus, 44, 44, 44, 44);
     });
     jobs.push_back([](Output& o) {
         // The HUD's task bar at its size on the 1920 x 1080 layout: a dark plate with a groove of

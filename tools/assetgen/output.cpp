@@ -32,7 +32,7 @@ void Output::png(const std::string& res, const Canvas& c) {
     std::string file = res + ".png";
     record(file, c.savePng(prepare(file)));
     // Big pictures also go out unpacked, which the game reads in one go instead of inflating.
-    if (c.width() * c.height() >= kRawMinPixels) {
+    if (raw_ && c.width() * c.height() >= kRawMinPixels) {
         std::string raw = res + ".rgba";
         record(raw, writeRaw(prepare(raw), c));
     }
@@ -103,13 +103,17 @@ void Output::finish() {
     for (const std::string& f : files_) o << f << "\n";
 }
 
-void runJobs(const std::vector<Job>& jobs, Output& out) {
-    std::atomic<size_t> next{0};
+void runJobs(const std::vector<Job>& jobs, Output& out, bool progress) {
+    std::atomic<size_t> next{0}, done{0};
     unsigned n = std::max(1u, std::thread::hardware_concurrency());
     // ASSETGEN_THREADS caps the pool, e.g. to time the run as a small machine would.
     if (const char* env = std::getenv("ASSETGEN_THREADS")) n = std::max(1, std::atoi(env));
     auto worker = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i](out);
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+            jobs[i](out);
+            const size_t finished = done.fetch_add(1) + 1;
+            if (progress) std::printf("assetgen: job %zu/%zu\n", finished, jobs.size()), std::fflush(stdout);
+        }
     };
     std::vector<std::thread> pool;
     for (unsigned k = 1; k < n; ++k) pool.emplace_back(worker);

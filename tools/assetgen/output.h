@@ -15,6 +15,8 @@ struct Sound;
 class Output {
 public:
     Output(std::string root, const Fonts& fonts) : root_(std::move(root)), fonts_(fonts) {}
+    // Without the unpacked copies of big pictures (the page keeps the PNGs only).
+    void setRawCopies(bool on) { raw_ = on; }
     const Fonts& fonts() const { return fonts_; }
 
     // Resource paths without extension, e.g. "UI/Coin" -> <root>/UI/Coin.png.
@@ -40,11 +42,13 @@ private:
     mutable std::mutex mu_;
     std::vector<std::string> files_;
     std::vector<std::string> errors_;
+    bool raw_ = true;
 };
 
 using Job = std::function<void(Output&)>;
 
-// Runs the jobs on all cores; each job draws and writes its own files.
-void runJobs(const std::vector<Job>& jobs, Output& out);
+// Runs the jobs on all cores; each job draws and writes its own files. With progress, a line
+// "assetgen: job N/M" follows each finished job.
+void runJobs(const std::vector<Job>& jobs, Output& out, bool progress = false);
 
 }  // namespace ag

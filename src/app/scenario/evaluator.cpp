@@ -157,6 +157,7 @@ ScenarioValue Evaluator::query(const Expr& e) {
         case Query::PlayerPitch: return need(h.player()).pitch;
         case Query::PlayerGrounded: return need(h.player()).grounded;
         case Query::Selected: return orNull(h.selected());
+        case Query::Focus: return h.focusName();
         case Query::CountTag: return h.countTag(arg());
         case Query::CountName: return h.countName(arg());
         case Query::Prompt: return need(h.prompt());

@@ -258,8 +258,11 @@ ExprPtr ExprParser::parseName(const std::string& name) {
         if (oneArg && e.args.size() != 1) throw ScenarioError(name + "() takes one number");
         return make(std::move(e));
     }
-    static const std::map<std::string, Query> words = {
-        {"selected", Query::Selected}, {"prompt", Query::Prompt}, {"coins", Query::Coins}, {"time", Query::Time}};
+    static const std::map<std::string, Query> words = {{"selected", Query::Selected},
+                                                       {"prompt", Query::Prompt},
+                                                       {"coins", Query::Coins},
+                                                       {"time", Query::Time},
+                                                       {"focus", Query::Focus}};
     if (auto w = words.find(name); w != words.end()) {
         e.kind = ExprKind::Query;
         e.query = w->second;

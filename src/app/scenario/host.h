@@ -142,6 +142,20 @@ public:
         (void)gained;
         return fail("focus changes cannot be raised here");
     }
+    // A virtual game controller: plugged in or out, a button (by SDL's name) down or up, an
+    // axis held at a value from -1 to 1. Names are checked when the scenario is read.
+    virtual Result<void> padConnected(bool connected) {
+        (void)connected;
+        return fail("there is no game controller here");
+    }
+    virtual Result<void> padButton(const std::string& name, bool down) {
+        (void)name, (void)down;
+        return fail("there is no game controller here");
+    }
+    virtual Result<void> padAxis(const std::string& name, float value) {
+        (void)name, (void)value;
+        return fail("there is no game controller here");
+    }
     // The on-screen joystick's centre and the pixels from there to the edge of its range;
     // a failure when no joystick is showing.
     virtual Result<ScreenPoint> joystickCentre() = 0;
@@ -185,7 +199,9 @@ public:
     virtual std::optional<std::string> prefString(const std::string& key) = 0;
     virtual bool prefHas(const std::string& key) = 0;
     virtual Result<PlayerState> player() = 0;
-    virtual std::optional<std::string> selected() = 0;   // the selected object's name
+    virtual std::optional<std::string> selected() = 0;  // the selected object's name
+    // The name of the button or toggle the key or pad focus shows on, "" when none.
+    virtual std::string focusName() { return {}; }
     virtual int countTag(const std::string& tag) = 0;    // active objects with the tag
     virtual int countName(const std::string& name) = 0;  // active objects with the name
     virtual Result<std::string> prompt() = 0;            // the action prompt's text

@@ -7,6 +7,7 @@
 #include "app/scenario/evaluator.h"
 #include "app/scenario/expr_parser.h"
 #include "app/scenario/lexer.h"
+#include "platform/input/gamepad.h"
 
 namespace rv::app {
 
@@ -37,6 +38,7 @@ private:
     CommandBody touch();
     CommandBody key();
     CommandBody focus();
+    CommandBody pad();
     CommandBody joystick();
     CommandBody press();
     CommandBody call();
@@ -102,6 +104,7 @@ CommandBody LineParser::parse() {
         {"expect", &LineParser::expect},     {"print", &LineParser::print},
         {"let", &LineParser::let},           {"dump", &LineParser::dump},
         {"screenshot", &LineParser::screenshot}, {"focus", &LineParser::focus},
+        {"pad", &LineParser::pad},
     };
     // clang-format on
     auto h = handlers.find(cmd_);
@@ -256,6 +259,29 @@ CommandBody LineParser::key() {
     k.name = plain(next("key name"));
     done();
     return k;
+}
+
+CommandBody LineParser::pad() {
+    const std::string what = choice("connect, disconnect, button or axis", {"connect", "disconnect", "button", "axis"});
+    cmd::Pad p;
+    if (what == "connect" || what == "disconnect") {
+        p.kind = what == "connect" ? cmd::Pad::Kind::Connect : cmd::Pad::Kind::Disconnect;
+        done();
+        return p;
+    }
+    p.name = plain(next(what + " name"));
+    if (what == "button") {
+        if (padButtonFromName(p.name) == PadButton::Unknown) fail("unknown pad button \"" + p.name + "\"");
+        p.kind = cmd::Pad::Kind::Button;
+        const std::string action = choice("down, up or press", {"down", "up", "press"});
+        p.action = action == "down" ? KeyAction::Down : action == "up" ? KeyAction::Up : KeyAction::Press;
+        done();
+        return p;
+    }
+    if (padAxisFromName(p.name) == PadAxis::Unknown) fail("unknown pad axis \"" + p.name + "\"");
+    p.kind = cmd::Pad::Kind::Axis;
+    p.value = lastNumber("axis value", NumberRule::Fraction);
+    return p;
 }
 
 CommandBody LineParser::focus() {

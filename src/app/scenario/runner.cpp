@@ -152,6 +152,19 @@ struct ScenarioRunner::Exec {
         else h.pointerUp(finger, p);
     }
     void operator()(const cmd::Focus& c) { need(h.focus(c.gained)); }
+    void operator()(const cmd::Pad& c) {
+        switch (c.kind) {
+            case cmd::Pad::Kind::Connect:
+            case cmd::Pad::Kind::Disconnect: need(h.padConnected(c.kind == cmd::Pad::Kind::Connect)); break;
+            case cmd::Pad::Kind::Axis: need(h.padAxis(c.name, static_cast<float>(r.number(c.value)))); break;
+            case cmd::Pad::Kind::Button:
+                if (c.action != KeyAction::Up) need(h.padButton(c.name, true));
+                if (c.action == KeyAction::Press) r.frames(1);
+                if (c.action != KeyAction::Down) need(h.padButton(c.name, false));
+                if (c.action == KeyAction::Press) r.frames(1);
+                break;
+        }
+    }
     void operator()(const cmd::Key& c) {
         if (c.action != KeyAction::Up) need(h.keyDown(c.name));
         if (c.action == KeyAction::Press) r.frames(1);

@@ -46,6 +46,7 @@ enum class Query {
     SharesLastSubject,
     SharesLastFile,
     VibrationsCount,
+    Focus,
 };
 
 // One step after obj(TARGET) or ctl.FIELD: .child(N) or a property.
@@ -138,6 +139,13 @@ struct Key {
 struct Focus {
     bool gained = false;
 };
+// A virtual game controller: plugged in or out, a button, or an axis held at a value.
+struct Pad {
+    enum class Kind { Connect, Disconnect, Button, Axis } kind = Kind::Connect;
+    std::string name;  // SDL's button or axis name
+    KeyAction action = KeyAction::Press;
+    NumberArg value;  // Axis: -1 to 1
+};
 struct Joystick {
     NumberArg x, y, frames;
 };
@@ -194,7 +202,7 @@ struct Screenshot {
 using CommandBody =
     std::variant<cmd::Frames, cmd::Wait, cmd::Until, cmd::Tap, cmd::Drag, cmd::Touch, cmd::Key, cmd::Joystick,
                  cmd::Press, cmd::Call, cmd::Send, cmd::Teleport, cmd::Pref, cmd::Look, cmd::Aim, cmd::Approach,
-                 cmd::Expect, cmd::Print, cmd::Let, cmd::Dump, cmd::Screenshot, cmd::Focus>;
+                 cmd::Expect, cmd::Print, cmd::Let, cmd::Dump, cmd::Screenshot, cmd::Focus, cmd::Pad>;
 
 struct Command {
     int line = 0;

@@ -100,7 +100,7 @@ void FirstPersonController::GetInput(float& speed) {
 
     const CharacterController* cc = m_CharacterController.get();
     const bool moving = cc && glm::dot(cc->velocity(), cc->velocity()) > 0.f;
-    if (m_IsWalking != wasWalking && m_UseFovKick && moving) {
+    if (m_IsWalking != wasWalking && m_UseFovKick && !reduceMotion && moving) {
         stopAllRoutines();
         startRoutine(m_IsWalking ? m_FovKick.FOVKickDown(engine().time()) : m_FovKick.FOVKickUp(engine().time()));
     }
@@ -117,6 +117,10 @@ void FirstPersonController::RotateView() {
 void FirstPersonController::UpdateCameraPosition(float speed) {
     if (!m_UseHeadBob) return;
     Camera* cam = m_Camera.get();
+    if (reduceMotion) {
+        if (cam) cam->transform().setLocalPosition(m_OriginalCameraPosition);
+        return;
+    }
     const CharacterController* cc = m_CharacterController.get();
     if (!cam || !cc) return;
     Transform& camT = cam->transform();

@@ -46,6 +46,8 @@ public:
     bool m_UseFovKick = false;
     FOVKick m_FovKick;
     bool m_UseHeadBob = false;
+    // The player's "Reduce motion": the camera keeps its height and the view its width.
+    bool reduceMotion = false;
     CurveControlledBob m_HeadBob;
     LerpControlledBob m_JumpBob;
     float m_StepInterval = 0.f;

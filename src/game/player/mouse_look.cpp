@@ -40,6 +40,10 @@ void MouseLook::LookRotation(Transform& character, Transform& camera, Input* inp
         yRot = input->axis("Mouse X") * XSensitivity;
         xRot = input->axis("Mouse Y") * YSensitivity;
     }
+    // The stick's square keeps small pushes fine for aiming and full tilt quick for turning.
+    auto curve = [](float v) { return v * std::fabs(v); };
+    yRot += curve(padLook.x) * kPadYawSpeed * deltaTime;
+    xRot += curve(padLook.y) * kPadPitchSpeed * deltaTime;
     yRot *= lookScale;
     xRot *= lookScale * (invertY ? -1.f : 1.f);
     rot = {xRot, yRot};

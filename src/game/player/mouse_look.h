@@ -21,6 +21,11 @@ struct MouseLook {
     float smoothTime = 5.f;
     bool lockCursor = true;
     glm::vec2 lookAxis{0.f};  // pixels of drag this frame (from the look field)
+    // A pad's right stick, -1 to 1 each way (x right, y up); the pad controls set it only
+    // while the play view has the input.
+    glm::vec2 padLook{0.f};
+    static constexpr float kPadYawSpeed = 170.f;  // degrees per second at full tilt
+    static constexpr float kPadPitchSpeed = 110.f;
     // The player's look settings: a factor on both sensitivities, and up-down inverted.
     float lookScale = 1.f;
     bool invertY = false;

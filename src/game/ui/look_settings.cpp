@@ -7,6 +7,7 @@
 
 #include "game/core/ray_cast_sript.h"
 #include "game/player/first_person_controller.h"
+#include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/settings_layout.h"
 #include "platform/prefs/prefs_store.h"
@@ -68,6 +69,7 @@ void rayCastSript::ApplyLookSettings() {
     }
     if (Object* o = panelState().invertLookToggle.get())
         if (auto* t = o->getComponent<Toggle>()) t->setIsOnWithoutNotify(invert);
+    MotionSetting::apply(engine());
 }
 
 }  // namespace rv::game

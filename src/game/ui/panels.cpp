@@ -1,7 +1,10 @@
 // In-game panels: opening one hides the play HUD behind an overlay and stops the look ray;
 // closing shows what the caller asks for again. Pause, settings, the tablet, the exit
 // question and the way back to the main menu are built on these two.
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "game/ads/ad_state.h"
@@ -15,8 +18,10 @@
 #include "game/player/first_person_controller.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/save_notice.h"
+#include "game/ui/start_over_keys.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/audio/audio_source.h"
@@ -67,7 +72,8 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
     // The menu is a full screen of its own; a dimming layer over it would also take its taps.
     setActive(panelState().BackgroundOverlay, _panel != panelState().MainMenu);
     // Without a tween facility the panel would stay at scale 0, so it then just appears.
-    if (canAnimate && _panel && engine().find<Tween>()) {
+    // With "Reduce motion" the panel is simply there.
+    if (canAnimate && _panel && engine().find<Tween>() && !MotionSetting::reduced(engine())) {
         _panel->transform().setLocalScale(glm::vec3(0.f));
         tween::scaleTo(*_panel, tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring"));
     }
@@ -217,7 +223,7 @@ void rayCastSript::Reset() {
     mailState().emailGenerated = true;
 }
 
-void rayCastSript::RestrtPnlDelay() { setActive(panelState().RestartPnl, true); }
+void rayCastSript::RestrtPnlDelay() { ShowAllDone(); }
 
 void rayCastSript::EscapeResponse() {
     // The saves' card lies over everything: back closes it first (NO to a question).
@@ -274,23 +280,21 @@ void rayCastSript::Toggle_Heptic() {
 
 void rayCastSript::Restart() {
     PrefsStore& prefs = engine().get<PrefsStore>();
-    // Only what was stored comes back: a setting never written keeps the scene's default
-    // after the restart instead of turning into a stored "off".
-    struct Kept {
-        const char* key;
-        bool had;
-        int value;
-    };
-    Kept kept[] = {{"Sound", false, 0}, {"Music", false, 0}, {"Amount", false, 0}};
-    for (Kept& k : kept) {
-        k.had = prefs.hasKey(k.key);
-        k.value = prefs.getInt(k.key, 0);
-    }
+    // A fresh start never takes back what was paid for or chosen: only what was stored comes
+    // back (a setting never written keeps the scene's default), the rest starts over.
+    std::vector<std::pair<std::string, PrefValue>> kept;
+    for (const std::string& key : prefs.keys())
+        if (keptOnStartOver(key))
+            if (auto v = prefs.value(key)) kept.emplace_back(key, *v);
     prefs.deleteAll();
     GlobalValues::isGameRestart = true;
     prefs.setInt("Tutorial", 2);
-    for (const Kept& k : kept)
-        if (k.had) prefs.setInt(k.key, k.value);
+    for (const auto& [key, v] : kept) {
+        if (const auto* i = std::get_if<std::int32_t>(&v)) prefs.setInt(key, *i);
+        else if (const auto* f = std::get_if<float>(&v)) prefs.setFloat(key, *f);
+        else prefs.setString(key, std::get<std::string>(v));
+    }
+    prefs.save();
     engine().loadScene("SampleScene");
     if (lookState().text) {
         lookState().text->object().setActive(true);

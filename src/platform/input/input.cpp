@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -21,15 +22,76 @@ float Input::axis(std::string_view name) const {
         if (key(neg1) || key(neg2)) v -= 1;
         return v;
     };
-    if (name == "Horizontal") return pair(Key::A, Key::LeftArrow, Key::D, Key::RightArrow);
-    if (name == "Vertical") return pair(Key::S, Key::DownArrow, Key::W, Key::UpArrow);
+    auto withPad = [](float keys, float stick, float dpad) { return std::clamp(keys + stick + dpad, -1.f, 1.f); };
+    auto dpad = [&](PadButton neg, PadButton pos) {
+        return (padHeld_[pidx(pos)] ? 1.f : 0.f) - (padHeld_[pidx(neg)] ? 1.f : 0.f);
+    };
+    if (name == "Horizontal")
+        return withPad(pair(Key::A, Key::LeftArrow, Key::D, Key::RightArrow), padAxis(PadAxis::LeftX),
+                       dpad(PadButton::DpadLeft, PadButton::DpadRight));
+    // A stick's y runs downward; walking forward is up.
+    if (name == "Vertical")
+        return withPad(pair(Key::S, Key::DownArrow, Key::W, Key::UpArrow), -padAxis(PadAxis::LeftY),
+                       dpad(PadButton::DpadDown, PadButton::DpadUp));
     if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale;
     if (name == "Mouse Y") return mouseDelta_.y * kMouseAxisScale;
     if (name == "Mouse ScrollWheel") return scroll_.y * 0.1f;
     return 0;
 }
 
+float Input::padAxis(PadAxis a) const {
+    if (blocked_ || a >= PadAxis::Count) return 0;
+    const float raw = padAxes_[static_cast<size_t>(a)];
+    return a == PadAxis::TriggerLeft || a == PadAxis::TriggerRight ? std::clamp(raw, 0.f, 1.f) : padDeadZone(raw);
+}
+
+bool Input::padAlias(Key k, const std::bitset<kPadButtons>& b) {
+    switch (k) {
+        case Key::Escape: return b[pidx(PadButton::B)] || b[pidx(PadButton::Start)];
+        case Key::LeftShift: return b[pidx(PadButton::LeftStick)];
+        default: return false;
+    }
+}
+
+void Input::releasePad() {
+    for (size_t i = 0; i < kPadButtons; ++i)
+        if (padHeld_[i]) push(InputEvent::padButtonUp(static_cast<PadButton>(i)));
+    for (size_t i = 0; i < kPadAxes; ++i)
+        if (padAxes_[i] != 0.f) push(InputEvent::padAxisMotion(static_cast<PadAxis>(i), 0.f));
+}
+
+void Input::applyPad(const InputEvent& e) {
+    switch (e.type) {
+        case InputEventType::PadConnected: padConnected_ = true; break;
+        case InputEventType::PadDisconnected:
+            // What the pad held lets go at once, in this frame.
+            for (size_t i = 0; i < kPadButtons; ++i)
+                if (padHeld_[i]) padUp_[i] = true;
+            padHeld_.reset();
+            for (float& v : padAxes_) v = 0.f;
+            padConnected_ = false;
+            break;
+        case InputEventType::PadButtonDown:
+            if (e.padButton >= PadButton::Count || padHeld_[pidx(e.padButton)]) break;
+            padHeld_[pidx(e.padButton)] = padDown_[pidx(e.padButton)] = true;
+            lastDevice_ = InputDevice::Pad;
+            break;
+        case InputEventType::PadButtonUp:
+            if (e.padButton >= PadButton::Count || !padHeld_[pidx(e.padButton)]) break;
+            padHeld_[pidx(e.padButton)] = false;
+            padUp_[pidx(e.padButton)] = true;
+            break;
+        case InputEventType::PadAxisMotion:
+            if (e.padAxis >= PadAxis::Count) break;
+            padAxes_[static_cast<size_t>(e.padAxis)] = std::clamp(e.value, -1.f, 1.f);
+            if (std::fabs(e.value) > kPadDeadZone) lastDevice_ = InputDevice::Pad;
+            break;
+        default: break;
+    }
+}
+
 void Input::releaseAll() {
+    releasePad();
     for (size_t k = 0; k < kKeys; ++k)
         if (keyHeld_[k]) push(InputEvent::keyUp(static_cast<Key>(k)));
     for (int b = 0; b < kButtons; ++b)
@@ -76,6 +138,8 @@ void Input::beginFrame() {
     buttonUp_.reset();
     keyDown_.reset();
     keyUp_.reset();
+    padDown_.reset();
+    padUp_.reset();
     mouseDelta_ = scroll_ = glm::vec2(0.f);
     actions_.clear();
 
@@ -113,6 +177,7 @@ void Input::apply(const InputEvent& e) {
                 moveTouch(*s, e.position);
                 break;
             }
+            lastDevice_ = InputDevice::Pointer;
             TouchSlot s;
             s.device = e.finger;
             s.touch.fingerId = freeFingerId();
@@ -149,7 +214,8 @@ void Input::apply(const InputEvent& e) {
             break;
         case InputEventType::MouseDown:
         case InputEventType::MouseUp: {
-            mousePosition_ = e.position;  // a jump here is not mouse movement (scripted taps)
+            mousePosition_ = e.position;
+            if (!e.synthetic) lastDevice_ = InputDevice::Pointer;  // a jump here is not mouse movement (scripted taps)
             if (!inRange(e.button)) break;
             const auto b = static_cast<size_t>(e.button);
             const bool down = e.type == InputEventType::MouseDown;
@@ -171,8 +237,14 @@ void Input::apply(const InputEvent& e) {
             scroll_ += e.delta;
             addAction(PointerActionKind::Scroll, kMousePointerId, mousePosition_, e.delta);
             break;
+        case InputEventType::PadConnected:
+        case InputEventType::PadDisconnected:
+        case InputEventType::PadButtonDown:
+        case InputEventType::PadButtonUp:
+        case InputEventType::PadAxisMotion: applyPad(e); break;
         case InputEventType::KeyDown:
             if (e.key == Key::Unknown || keyHeld_[idx(e.key)]) break;
+            lastDevice_ = InputDevice::Keyboard;
             keyHeld_[idx(e.key)] = true;
             keyDown_[idx(e.key)] = true;
             break;

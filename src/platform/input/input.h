@@ -35,6 +35,9 @@ struct PointerAction {
 
 enum class CursorLockMode { None, Locked, Confined };
 
+// What the player last used: prompts show a pad's buttons only while the pad is in use.
+enum class InputDevice { Pointer, Keyboard, Pad };
+
 class Input {
 public:
     static constexpr int kMousePointerId = -1;
@@ -62,9 +65,11 @@ public:
     bool mouseButtonDown(int b) const { return !blocked_ && inRange(b) && buttonDown_[static_cast<size_t>(b)]; }
     bool mouseButtonUp(int b) const { return !blocked_ && inRange(b) && buttonUp_[static_cast<size_t>(b)]; }
 
-    bool key(Key k) const { return !blocked_ && keyHeld_[idx(k)]; }
-    bool keyDown(Key k) const { return !blocked_ && keyDown_[idx(k)]; }  // went down this frame
-    bool keyUp(Key k) const { return !blocked_ && keyUp_[idx(k)]; }      // was released this frame
+    // A pad's B and Start stand for Escape (the back key), its left stick pressed for LeftShift
+    // (running), so everything that reads those keys works from a pad too.
+    bool key(Key k) const { return !blocked_ && (keyHeld_[idx(k)] || padAlias(k, padHeld_)); }
+    bool keyDown(Key k) const { return !blocked_ && (keyDown_[idx(k)] || padAlias(k, padDown_)); }
+    bool keyUp(Key k) const { return !blocked_ && (keyUp_[idx(k)] || padAlias(k, padUp_)); }
     bool key(std::string_view name) const { return key(keyFromName(name)); }
     bool keyDown(std::string_view name) const { return keyDown(keyFromName(name)); }
     bool keyUp(std::string_view name) const { return keyUp(keyFromName(name)); }
@@ -75,11 +80,20 @@ public:
     // to the event system, where the card takes them; the card reads its keys unblocked.
     void setBlocked(bool on) { blocked_ = on; }
     bool blocked() const { return blocked_; }
-    bool keyUpUnblocked(Key k) const { return keyUp_[idx(k)]; }
+    bool keyUpUnblocked(Key k) const { return keyUp_[idx(k)] || padAlias(k, padUp_); }
+    bool keyDownUnblocked(Key k) const { return keyDown_[idx(k)] || padAlias(k, padDown_); }
+
+    // The game controller. Sticks read through the dead zone; nothing while blocked.
+    bool padConnected() const { return padConnected_; }
+    bool padButton(PadButton b) const { return !blocked_ && b < PadButton::Count && padHeld_[pidx(b)]; }
+    bool padButtonDown(PadButton b) const { return !blocked_ && b < PadButton::Count && padDown_[pidx(b)]; }
+    bool padButtonUp(PadButton b) const { return !blocked_ && b < PadButton::Count && padUp_[pidx(b)]; }
+    float padAxis(PadAxis a) const;
+    InputDevice lastDevice() const { return lastDevice_; }
 
     // "Horizontal" (A/D, left/right arrows) and "Vertical" (S/W, down/up arrows): -1, 0 or 1,
-    // no smoothing. "Mouse X", "Mouse Y": mouse movement times kMouseAxisScale.
-    // "Mouse ScrollWheel": wheel steps this frame times 0.1. Unknown names read 0.
+    // no smoothing; a pad's left stick and D-pad add to them (clamped to -1..1). "Mouse X", "Mouse Y": mouse movement
+    // times kMouseAxisScale. "Mouse ScrollWheel": wheel steps this frame times 0.1. Unknown names read 0.
     float axis(std::string_view name) const;
 
     // Cursor flags; the window applies them (relative mouse mode, cursor shown).
@@ -102,6 +116,12 @@ private:
     static constexpr int kButtons = 3;
     static bool inRange(int b) { return b >= 0 && b < kButtons; }
     static size_t idx(Key k) { return static_cast<size_t>(k); }
+    static constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
+    static constexpr size_t kPadAxes = static_cast<size_t>(PadAxis::Count);
+    static size_t pidx(PadButton b) { return static_cast<size_t>(b); }
+    static bool padAlias(Key k, const std::bitset<kPadButtons>& b);
+    void applyPad(const InputEvent& e);
+    void releasePad();
     void apply(const InputEvent& e);
     TouchSlot* liveSlot(std::int64_t device);
     int freeFingerId() const;
@@ -122,6 +142,10 @@ private:
     bool cursorVisible_ = true;
     bool blocked_ = false;
     std::vector<Touch> noTouches_;
+    bool padConnected_ = false;
+    std::bitset<kPadButtons> padHeld_, padDown_, padUp_;
+    float padAxes_[kPadAxes] = {};
+    InputDevice lastDevice_ = InputDevice::Pointer;
 };
 
 }  // namespace rv

@@ -68,6 +68,9 @@ struct RenderSystem::Gl {
     bool ensureFramebuffer(glm::ivec2 size) { return offscreen.bind(size); }
 };
 
+// The Auto render scale's limit for the 3D picture, in pixels per window point.
+constexpr float kAutoPixelsPerPoint = 1.f;
+
 float nextRenderScale(float current, float frameMs, const RenderSettings& s) {
     const float lo = std::clamp(s.renderScaleMin, 0.25f, 1.f);
     constexpr float kStep = 0.125f;
@@ -185,7 +188,14 @@ void RenderSystem::drawFrame() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    const float scale = std::clamp(world_.settings().renderScale, 0.25f, 1.f);
+    float scale = std::clamp(world_.settings().renderScale, 0.25f, 1.f);
+    // Chosen automatically, the 3D picture has at most about as many pixels as the window has
+    // points: on a phone's dense screen (2 or 3 pixels a point) drawing every pixel costs 4 to 9
+    // times as much for little a player sees; the UI over it keeps every pixel.
+    if (world_.settings().autoRenderScale && gl_->window) {
+        const float ratio = gl_->window->pixelRatio().x;
+        if (ratio > 1.f) scale = std::min(scale, std::max(0.25f, kAutoPixelsPerPoint / ratio));
+    }
     const glm::ivec2 inner =
         scale < 0.999f ? glm::max(glm::ivec2(glm::vec2(viewSize) * scale + 0.5f), glm::ivec2(1)) : viewSize;
     const bool scaled = (inner != size) && !cameras_.empty() && gl_->ensureSceneTarget(inner);

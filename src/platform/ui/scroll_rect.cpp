@@ -94,6 +94,23 @@ glm::vec2 ScrollRect::calculateOffset(glm::vec2 delta) const {
     return offset;
 }
 
+void ScrollRect::scrollToShow(const Rect& target) {
+    RectTransform* v = viewRect();
+    RectTransform* c = content.get();
+    if (!v || !c) return;
+    const Rect view = v->screenRect();
+    const glm::vec2 local = v->rect().size;
+    if (local.x <= 0 || local.y <= 0 || view.size.x <= 0 || view.size.y <= 0) return;
+    glm::vec2 shift(0.f);  // screen pixels the content moves
+    for (int a = 0; a < 2; ++a) {
+        if (target.min[a] < view.min[a]) shift[a] = view.min[a] - target.min[a];
+        else if (target.max()[a] > view.max()[a]) shift[a] = view.max()[a] - target.max()[a];
+    }
+    if (shift == glm::vec2(0.f)) return;
+    stopMovement();
+    setContentAnchoredPosition(c->anchoredPosition() + shift * local / view.size);
+}
+
 void ScrollRect::setContentAnchoredPosition(glm::vec2 p) {
     RectTransform* c = content.get();
     if (!c) return;

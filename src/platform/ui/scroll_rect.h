@@ -40,6 +40,9 @@ public:
     void setVerticalNormalizedPosition(float v) { setNormalizedPosition(v, 1); }
     glm::vec2 velocity() const { return velocity_; }
     void stopMovement() { velocity_ = glm::vec2(0.f); }
+    // Moves the content by the least that brings a screen rect (a child that took the key
+    // focus) inside the view, along the axes this view scrolls.
+    void scrollToShow(const Rect& screenRect);
     bool isDragging() const { return dragging_; }
     // Called (no value) whenever the content moved.
     UiEvent& onValueChanged() { return onValueChanged_; }

@@ -77,6 +77,7 @@ void UiSystem::frameInput(Engine&) {
     layout();
     input_.beginFrame();
     events_.process(input_.pointerActions());
+    if (navigator_) navigator_->frame(engine_.time().realtimeSinceStartup());
 }
 
 // The draw list is made when the renderer asks for it; without one, laying out is enough.
@@ -90,8 +91,10 @@ void UiSystem::sceneUnloading(Engine&) {
 }
 
 UiRuntime::UiRuntime(Engine& engine, int w, int h)
-    : engine_(engine), events_(engine), system_(engine, input_, events_) {
+    : engine_(engine), events_(engine), system_(engine, input_, events_), focus_(engine, input_, events_, system_) {
     system_.setScreenSize(w, h);
+    system_.setNavigator(&focus_);
+    engine.provide<FocusNavigator>(&focus_);
     engine.provide<Input>(&input_);
     engine.provide<EventSystem>(&events_);
     engine.provide<UiSystem>(&system_);
@@ -103,6 +106,7 @@ UiRuntime::~UiRuntime() {
     if (engine_.find<Input>() == &input_) engine_.provide<Input>(nullptr);
     if (engine_.find<EventSystem>() == &events_) engine_.provide<EventSystem>(nullptr);
     if (engine_.find<UiSystem>() == &system_) engine_.provide<UiSystem>(nullptr);
+    if (engine_.find<FocusNavigator>() == &focus_) engine_.provide<FocusNavigator>(nullptr);
 }
 
 std::unique_ptr<UiRuntime> installUi(Engine& engine, int w, int h) { return std::make_unique<UiRuntime>(engine, w, h); }

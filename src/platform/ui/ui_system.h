@@ -11,7 +11,8 @@
 // in a list as they come and go, not looked for.
 //
 // Installing: installUi(engine, w, h) makes the Input, the EventSystem and the UiSystem,
-// registers them as facilities (engine.find<Input>(), find<EventSystem>(), find<UiSystem>())
+// registers them as facilities (engine.find<Input>(), find<EventSystem>(), find<UiSystem>(),
+// find<FocusNavigator>())
 // and adds the system; keep the returned object as long as the engine runs (or hand it to
 // engine.adopt), and let it go before the engine.
 #include <memory>
@@ -22,6 +23,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/layout_pass.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text_layout.h"
@@ -67,6 +69,9 @@ public:
     // Back to front: canvases by sort order, then drawing order.
     const std::vector<UiDrawItem>& drawList() const { return drawList_; }
 
+    // The key and pad focus, run after the pointer steps of each frame.
+    void setNavigator(FocusNavigator* n) { navigator_ = n; }
+
     void frameInput(Engine&) override;
     void frameDraw(Engine&) override;
     void sceneUnloading(Engine&) override;
@@ -82,6 +87,7 @@ private:
     EventSystem& events_;
     glm::vec2 screen_{1280.f, 720.f};
     const TextMeasurer* measurer_ = nullptr;
+    FocusNavigator* navigator_ = nullptr;
     LayoutPass pass_;
     std::vector<UiDrawItem> drawList_;
     long preparedFrame_ = -1;
@@ -102,12 +108,14 @@ public:
     Input& input() { return input_; }
     EventSystem& events() { return events_; }
     UiSystem& system() { return system_; }
+    FocusNavigator& focus() { return focus_; }
 
 private:
     Engine& engine_;
     Input input_;
     EventSystem events_;
     UiSystem system_;
+    FocusNavigator focus_;
 };
 
 std::unique_ptr<UiRuntime> installUi(Engine& engine, int screenWidth = 1280, int screenHeight = 720);

@@ -27,6 +27,12 @@ void buildTablet(Engine& engine, Object& canvas, game::rayCastSript& c);
 void buildLoadingScreen(Engine& engine, Object& canvas, game::rayCastSript& c);
 // The black bars above and below the UI's band on a portrait screen (a canvas of its own).
 void buildLetterbox(Engine& engine);
+// The key and pad focus frame, handed to the focus navigator.
+void buildFocusRing(Engine& engine);
+// The sign over a piece of furniture being moved (on the HUD canvas).
+void buildPlacementMark(Engine& engine, Object& canvas);
+// Play with a game controller, and its A on the action prompt.
+void buildPadControls(Engine& engine, game::rayCastSript& c);
 // The letters of the job e-mails, their sender pictures and the scene's audio sources.
 void fillSceneData(Engine& engine, game::rayCastSript& c);
 

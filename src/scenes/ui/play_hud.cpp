@@ -65,7 +65,8 @@ void buildPlayHud(Engine& engine, const game::PlayerRig& rig, game::rayCastSript
     hud.touchFieldPanel->setActive(false);
     hud.joyStickPanel->setActive(false);
 
-    // The HUD over the 3D view, in drawing order.
+    // The HUD over the 3D view, in drawing order; the sign over a moved piece lies under it all.
+    hud::buildPlacementMark(engine, *hud.canvas);
     hud::buildPlayScreen(engine, *hud.canvas, controller);
     hud::buildTopBar(engine, *hud.canvas, controller);
     hud::buildToolBar(engine, *hud.canvas, controller);
@@ -77,6 +78,8 @@ void buildPlayHud(Engine& engine, const game::PlayerRig& rig, game::rayCastSript
     hud::buildTablet(engine, panels, controller);
     hud::buildLoadingScreen(engine, panels, controller);
     hud::buildLetterbox(engine);
+    hud::buildFocusRing(engine);
+    hud::buildPadControls(engine, controller);
 
     hud::fillSceneData(engine, controller);
 }

@@ -1,0 +1,28 @@
+// The game controller's play: its component on the controller's object, and the A it shows on
+// the action prompt while the pad is in use.
+#include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
+#include "game/player/pad_controls.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/ui/hud_parts.h"
+#include "scenes/ui/ui_style.h"
+
+namespace rv::scenes::hud {
+
+using namespace style;
+
+void buildPadControls(Engine& engine, game::rayCastSript& c) {
+    auto& pad = c.object().addComponent<game::PadControls>();
+    Object* prompt = c.lookState().actionCall_textPanel.get();
+    if (!prompt) return;
+    Image& badge = image(engine, "PadA", *prompt, {0.f, 0.5f}, {58, 2}, {80, 80}, "UI/Round");
+    badge.raycastTarget = false;
+    label(engine, "Text", badge.object(), {0.5f, 0.5f}, {0, 4}, {80, 80}, "A", font::button, color::textOnDark,
+          TextAnchor::MiddleCenter, true);
+    badge.object().setActive(false);
+    pad.promptBadge = &badge.object();
+}
+
+}  // namespace rv::scenes::hud
