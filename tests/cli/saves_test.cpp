@@ -32,8 +32,8 @@ struct Outcome {
 };
 
 // A run that should end by itself; a game that would play on for ever is stopped after 20 s.
-Outcome run(const std::string& args, const std::string& env = "") {
-    const std::string cmd = "timeout -s KILL 20 " + env + std::string(RENOVARA_BIN) + " " + args + " 2>&1";
+Outcome run(const std::string& args, const std::string& env = "", const std::string& shell = "") {
+    const std::string cmd = shell + "timeout -s KILL 20 " + env + std::string(RENOVARA_BIN) + " " + args + " 2>&1";
     Outcome r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -168,6 +168,22 @@ TEST(Saves, AFullDiskIsShownOnScreen) {
     waitpid(pid, &st, 0);
     ASSERT_TRUE(WIFEXITED(st));
     EXPECT_EQ(WEXITSTATUS(st), 0);
+    fs::remove_all(dir);
+}
+
+// A first start on a full disk says there is no saved progress yet (not that it is read from
+// the file), and the notice says why nothing is saved.
+TEST(Saves, AFirstStartOnAFullDiskSaysSo) {
+    const fs::path dir = freshFolder("fullstart");
+    const fs::path script = dir / "look.scn";
+    std::ofstream(script) << "until count.name(\"Splash\") == 0 2\nframes 5\n"
+                             "expect obj(\"SaveNotice\").text contains \"the disk is full\"\n";
+    // Files may not grow at all: to SQLite it is a full disk.
+    const Outcome r = run("--headless --data-dir " + (dir / "game").string() + " --script " + script.string(), "",
+                          "trap '' XFSZ; ulimit -f 0; ");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("there is no saved progress yet"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("read from it"), std::string::npos) << r.out;
     fs::remove_all(dir);
 }
 

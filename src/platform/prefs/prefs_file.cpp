@@ -74,6 +74,9 @@ PrefsOpenResult PrefsFile::fail(int code, std::string_view what) {
                : (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)  ? PrefsOpenStatus::Busy
                                                                        : PrefsOpenStatus::Failed;
     r.reason = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+    if (db_ && primary != SQLITE_FULL &&
+        (code == SQLITE_IOERR_WRITE || sqlite3_extended_errcode(db_) == SQLITE_IOERR_WRITE) && noRoomFor(db_))
+        r.reason += " (the disk is full)";
     close();
     return r;
 }
