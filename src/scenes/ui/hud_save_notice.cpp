@@ -22,9 +22,11 @@ void buildSaveNotice(Engine& engine, game::rayCastSript& c) {
     auto& notice = engine.createObject("SaveNotices").addComponent<game::SaveNotice>();
     notice.object().setParent(&canvas, false);
 
-    // The lasting line: a dark plate low in the middle, clear of the joystick and tool bar.
-    Image& plate = card(engine, "SaveNotice", canvas, {0.5f, 0.f}, {0, 60}, {1160, 84}, CardKind::Dark, false);
-    label(engine, "Text", plate.object(), {0.5f, 0.5f}, {0, 0}, {1100, 70}, "", font::caption, color::textOnDark);
+    // The lasting line: a dark plate at the foot of the screen, between the joystick and the
+    // tool button in play and under the main menu's PLAY; it takes no touches.
+    Image& plate = card(engine, "SaveNotice", canvas, {0.5f, 0.f}, {0, 30}, {920, 56}, CardKind::Dark, false);
+    plate.raycastTarget = false;
+    label(engine, "Text", plate.object(), {0.5f, 0.5f}, {0, 0}, {880, 50}, "", font::caption, color::textOnDark);
     notice.line = &plate.object();
 
     Image& dim = overlay(engine, "SaveCard", canvas, false);
