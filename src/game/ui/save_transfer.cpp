@@ -49,6 +49,13 @@ void SaveNotice::ExportProgress() {
         (fs::path(services->appInfo().dataFolder()) / (std::string(kPrefix) + utcStamp() + ".sqlite")).string();
     std::string error;
     if (prefs->exportTo(file, error)) {
+        // A browser has no folder to copy from: the file comes down as a download.
+        const std::string name = fs::path(file).filename().string();
+        if (services->fileHandoff().offer(file, name)) {
+            ShowSaveCard("Your progress was downloaded as " + name +
+                         ". Open the game in the other browser and press Import progress there.");
+            return;
+        }
         ShowSaveCard("Your progress was written to " + file +
                      ". Copy it to the other machine's game folder and "
                      "press Import progress there.");
@@ -61,6 +68,9 @@ void SaveNotice::ExportProgress() {
 void SaveNotice::ImportProgress() {
     auto* services = engine().find<Services>();
     if (!services) return;
+    // A browser lets the player pick the file; it comes back through ImportProgressFrom.
+    if (services->fileHandoff().pick((fs::path(services->appInfo().dataFolder()) / "renovara-import.sqlite").string()))
+        return;
     const std::string file = newestProgressFile(services->appInfo().dataFolder());
     if (file.empty()) {
         ShowSaveCard("No progress file was found. Put a file named " + std::string(kPrefix) + "....sqlite in " +
