@@ -322,52 +322,6 @@ void ScenePass::drawGlow(const RenderWorld& world, const Camera& camera, const g
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void ScenePass::prepare(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj, size_t start) {
-    if (unprepared_.empty()) return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 1, 1);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool blended = pass == 1;
-        if (blended) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        } else {
-            glDisable(GL_BLEND);
-        }
-        for (size_t i = 0; i < unprepared_.size(); ++i) {
-            const Item& it = unprepared_[i];
-            if (blended != isTransparent(it.key.material)) continue;
-            bindMaterial(it.key.material, blended);
-            drawRun(it.key, it.range, start + i, 1);
-            if (!foldGlow_) continue;
-            // And as the look target.
-            bindMaterial(it.key.material, blended, true);
-            if (blended) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE);
-            drawRun(it.key, it.range, start + i, 1);
-            if (blended) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        }
-        glDepthMask(GL_TRUE);
-    }
-    // The glow pass: every look's glow under fog, a beacon's through everything always.
-    std::vector<Item> glows, beacons;
-    glows.swap(glowing_);
-    beacons.swap(beaconing_);
-    if (foldGlow_) beaconing_.push_back(unprepared_.front());
-    else glowing_ = unprepared_;
-    drawGlow(world, camera, viewProj, start);
-    glows.swap(glowing_);
-    beacons.swap(beaconing_);
-    glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
-    current_ = nullptr;
-    boundMaterial_ = nullptr;
-}
-
 void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 viewport) {
     stats_ = {};
     const glm::mat4 viewProj = camera.viewProjection(viewport);
