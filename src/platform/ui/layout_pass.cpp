@@ -148,7 +148,7 @@ bool LayoutPass::inputsChanged(std::vector<Node>& nodes) const {
         n.rt->syncFromTransform();
         readInputs(n, now);
         if (!(now == n.inputs)) return true;
-        if (n.text && !n.text->laidOutFrom(*measurer_)) return true;
+        if (n.text && !n.text->laidOutFrom(*measurer_, textScale_)) return true;
         i = n.object->activeSelf() ? i + 1 : static_cast<size_t>(n.end);
     }
     return false;
@@ -169,13 +169,14 @@ bool LayoutPass::layoutCanvas(Canvas& canvas, glm::vec2 screen, const TextMeasur
     const std::uint64_t structure = root.engine().structureVersion();
     const bool fresh = force || cache.structure != structure || cache.nodes.empty();
     if (!fresh && cache.screen == screen && cache.scale == scale && cache.measurer == &measurer &&
-        !inputsChanged(cache.nodes))
+        cache.textScale == textScale_ && !inputsChanged(cache.nodes))
         return false;
     ++layoutsRun_;
     cache.structure = structure;
     cache.screen = screen;
     cache.scale = scale;
     cache.measurer = &measurer;
+    cache.textScale = textScale_;
     nodes_.swap(cache.nodes);
     children_.swap(cache.children);
     nestedCanvases_.swap(cache.nested);
@@ -221,7 +222,7 @@ bool LayoutPass::layoutCanvas(Canvas& canvas, glm::vec2 screen, const TextMeasur
     }
     for (Canvas* nested : nestedCanvases_) nested->scaleFactor_ = scale;
     for (Node& n : nodes_) {
-        if (n.text) n.text->relayout(n.rt->rect().size, measurer);
+        if (n.text) n.text->relayout(n.rt->rect().size, measurer, textScale_);
         readInputs(n, n.inputs);
     }
     nodes_.swap(cache.nodes);
@@ -336,7 +337,8 @@ LayoutPass::Sizes LayoutPass::ownSizes(const Node& n, int axis) const {
         s = gridSizes(n, axis);
     } else if (n.text) {
         const Text& t = *n.text;
-        const float size = static_cast<float>(t.fontSize);
+        // A box that fits itself to its text is asked for the size the player's text scale wants.
+        const float size = t.settings(textScale_).fontSize;
         if (axis == 0) {
             for (const auto& line : breakLines(t.text, size, t.bold, false, 0, *measurer_))
                 s.preferred = std::max(s.preferred, measurer_->lineWidth(line, size, t.bold));

@@ -16,6 +16,7 @@
 #include "scenes/layout_slot.h"
 #include "scenes/ui/hud_parts.h"
 #include "scenes/ui/render_scale_setting.h"
+#include "scenes/ui/text_scale_setting.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {
@@ -100,7 +101,8 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
 // settingsPanel: the four switches, then the title and the close button, then the look settings
 // in a second column.
 void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
-    Image& box = card(engine, "settingsPanel", canvas, kCentre, {0, -10}, {1560, 800});
+    // Tall enough for a fifth row under the switches (the text size).
+    Image& box = card(engine, "settingsPanel", canvas, kCentre, {0, -10}, {1560, 840});
     struct Row {
         int slot;
         const char* name;
@@ -119,11 +121,12 @@ void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
             toggleRow(engine, r.name, box.object(), kTop, {-380, y}, {700, metric::rowHeight}, r.text, nullptr, "");
         atSlot(t.object(), r.slot);
         t.onValueChanged().addListener(&c, r.operation);
-        y -= metric::rowHeight + 24;
+        y -= metric::rowHeight + 16;
     }
     cardTitle(engine, box.object(), "SETTINGS");
     cornerButton(engine, "CloseButton", box.object(), "UI/Close", &c, "settingsBtn");
     buildLookSettings(engine, box.object(), c, {380, -200 - 30});
+    buildTextScaleRow(engine, box.object(), 700, {-380, y});
     c.panelState().settingsPanel = &box.object();
     box.object().setActive(false);
 }
