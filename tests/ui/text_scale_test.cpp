@@ -78,5 +78,36 @@ TEST_F(UiFixture, ABoxThatFitsItsTextGrowsWithTheTextScale) {
     EXPECT_FLOAT_EQ(t.computedLayout().fontSize, 30.f);
 }
 
+// A pair that reads as one row keeps one size: the largest both fit at, at every text scale.
+TEST_F(UiFixture, TextsOfOneSizeGroupShareTheSmallestFit) {
+    auto make = [&](const char* name, const char* text, float x) -> Text& {
+        RectTransform& rt = ui::createRect(engine, name, *canvas, {0, 0}, {0, 0}, {x, 400}, {120, 100});
+        Text& t = rt.object().addComponent<Text>();
+        t.text = text;
+        t.fontSize = 20;
+        t.wrap = false;
+        t.sizeGroup = "pair";
+        return t;
+    };
+    Text& shortText = make("short", "ab", 200);
+    Text& longText = make("long", "abcdefghij", 600);  // 120 / (10 x 0.55) = 21.8 at most
+    frame();
+    EXPECT_FLOAT_EQ(shortText.computedLayout().fontSize, 20.f);
+    EXPECT_FLOAT_EQ(longText.computedLayout().fontSize, 20.f);
+    ui->system().setTextScale(1.5f);
+    frame();
+    EXPECT_FLOAT_EQ(longText.computedLayout().fontSize, 21.f);
+    EXPECT_FLOAT_EQ(shortText.computedLayout().fontSize, 21.f);
+    // Nothing changed: the canvas is not laid out again frame after frame.
+    const long runs = ui->system().layoutPass().layoutsRun();
+    frame();
+    frame();
+    EXPECT_EQ(ui->system().layoutPass().layoutsRun(), runs);
+    // A hidden member does not hold the others back.
+    longText.object().setActive(false);
+    frame();
+    EXPECT_FLOAT_EQ(shortText.computedLayout().fontSize, 30.f);
+}
+
 }  // namespace
 }  // namespace rv::testing

@@ -221,14 +221,34 @@ bool LayoutPass::layoutCanvas(Canvas& canvas, glm::vec2 screen, const TextMeasur
         n.rt->place(nodes_[static_cast<size_t>(n.parent)].rt->rect());
     }
     for (Canvas* nested : nestedCanvases_) nested->scaleFactor_ = scale;
-    for (Node& n : nodes_) {
+    for (Node& n : nodes_)
         if (n.text) n.text->relayout(n.rt->rect().size, measurer, textScale_);
-        readInputs(n, n.inputs);
-    }
+    matchSizeGroups();
+    for (Node& n : nodes_) readInputs(n, n.inputs);
     nodes_.swap(cache.nodes);
     children_.swap(cache.children);
     nestedCanvases_.swap(cache.nested);
     return true;
+}
+
+// Each size group takes the smallest size one of its shown texts came out at.
+void LayoutPass::matchSizeGroups() {
+    std::vector<std::pair<const std::string*, float>> groups;
+    for (const Node& n : nodes_) {
+        if (!n.text || n.text->sizeGroup.empty() || !n.object->activeInHierarchy()) continue;
+        const float size = n.text->computedLayout().fontSize;
+        auto it =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return *g.first == n.text->sizeGroup; });
+        if (it == groups.end()) groups.emplace_back(&n.text->sizeGroup, size);
+        else it->second = std::min(it->second, size);
+    }
+    if (groups.empty()) return;
+    for (Node& n : nodes_) {
+        if (!n.text || n.text->sizeGroup.empty()) continue;
+        auto it =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return *g.first == n.text->sizeGroup; });
+        if (it != groups.end()) n.text->relayout(n.rt->rect().size, *measurer_, textScale_, it->second);
+    }
 }
 
 bool LayoutPass::inLayout(const Node& child) const {

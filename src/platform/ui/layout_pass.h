@@ -114,6 +114,7 @@ private:
     static void setChild(RectTransform& r, int axis, float pos, float size);
     void setLineChildren(Node& n, int axis);
     void setGridChildren(Node& n, int axis);
+    void matchSizeGroups();
     bool inLayout(const Node& child) const;
     int layoutChildCount(const Node& n) const;
     template <class F>

@@ -29,6 +29,18 @@ TextSettings Text::settings(float textScale) const {
     return s;
 }
 
+TextSettings Text::settings(float textScale, float cap) const {
+    TextSettings s = settings(textScale);
+    if (!(cap > 0.f)) return s;
+    const int c = std::max(1, static_cast<int>(std::floor(cap)));
+    if (s.bestFit) {
+        s.maxSize = std::min(s.maxSize, c);
+        s.minSize = std::min(s.minSize, s.maxSize);
+    }
+    s.fontSize = std::min(s.fontSize, static_cast<float>(c));
+    return s;
+}
+
 namespace {
 bool sameSettings(const TextSettings& a, const TextSettings& b) {
     return a.fontSize == b.fontSize && a.bold == b.bold && a.lineSpacing == b.lineSpacing && a.wrap == b.wrap &&
@@ -38,11 +50,12 @@ bool sameSettings(const TextSettings& a, const TextSettings& b) {
 }  // namespace
 
 bool Text::laidOutFrom(const TextMeasurer& m, float textScale) const {
-    return laidMeasurer_ == &m && text == laidText_ && sameSettings(settings(textScale), laidSettings_);
+    return laidMeasurer_ == &m && text == laidText_ && sameSettings(settings(textScale, laidCap_), laidSettings_);
 }
 
-void Text::relayout(glm::vec2 rectSize, const TextMeasurer& m, float textScale) {
-    const TextSettings s = settings(textScale);
+void Text::relayout(glm::vec2 rectSize, const TextMeasurer& m, float textScale, float cap) {
+    laidCap_ = cap;
+    const TextSettings s = settings(textScale, cap);
     if (laidMeasurer_ == &m && rectSize == laidRect_ && text == laidText_ && sameSettings(s, laidSettings_)) return;
     layout_ = layoutText(text, s, rectSize, m);
     laidText_ = text;

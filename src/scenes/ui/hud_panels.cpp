@@ -134,7 +134,8 @@ void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
 void buildExitQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& box = card(engine, "ExitConfoPanel", canvas, kCentre, {0, 0}, {800, 460});
     cardTitle(engine, box.object(), "QUIT");
-    label(engine, "Question", box.object(), kCentre, {0, 30}, {680, 130},
+    // All the height between the title and the buttons: room for both lines at the larger text sizes.
+    label(engine, "Question", box.object(), kCentre, {0, 22}, {680, 164},
           "Do you want to quit the game?\nYour progress is saved.", font::body, color::text, TextAnchor::MiddleCenter,
           false);
     button(engine, "YesButton", box.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", &c,
