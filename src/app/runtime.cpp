@@ -172,8 +172,10 @@ void Runtime::frame(float dt, float realDt) {
             }
         });
         if (w->closeRequested()) services_->quit().request();
+        // An off-screen context (opened headless for a picture) has the screen size it is given.
         const glm::ivec2 now = w->drawableSize();
-        if (now != glm::ivec2(services_->appInfo().screenWidth(), services_->appInfo().screenHeight())) {
+        if (!w->offscreen() &&
+            now != glm::ivec2(services_->appInfo().screenWidth(), services_->appInfo().screenHeight())) {
             services_->appInfo().setScreenSize(now.x, now.y);
             ui_->system().setScreenSize(now.x, now.y);
         }

@@ -1,4 +1,5 @@
 #include "scenes/play_scene.h"
+#include "scenes/feel/feel_ui.h"
 
 #include "game/ads/house_ad_pacing.h"
 #include "game/core/ray_cast_sript.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/engine.h"
 #include "scenes/build/house_builder.h"
 #include "scenes/hooks/house_hooks.h"
+#include "scenes/hooks/plan_hooks.h"
 #include "scenes/ui/play_ui.h"
 #include "scenes/ui/promo_share_ui.h"
 #include "scenes/ui/text_scale_setting.h"
@@ -35,6 +37,7 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     std::vector<Object*> built;
     for (const auto& h : houses) {
         Object& t = buildHouseTemplate(engine, h, hooks);
+        attachHousePlan(t, h);
         t.setParent(&templates, false);
         built.push_back(&t);
     }
@@ -53,6 +56,7 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     rig.controllerSlot->addComponent<game::HouseAdPacing>();
     for (Object* t : built) controller.mailState().houses.push_back(t);
     buildToolModels(engine, rig, controller);
+    buildWorkEffects(engine, controller);
     buildBucketTemplate(engine, controller);
     buildPlayHud(engine, rig, controller);
     buildPlayMenus(engine, rig, controller);

@@ -289,8 +289,10 @@ private:
              {c.panelState().pauseScreenPanel, c.panelState().settingsPanel, c.panelState().tabScreeenPanel,
               c.mailState().openedEmailPanel, c.mailState().emailpanel, c.panelState().ExitConfoPanel,
               c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation, c.panelState().RestartPnl,
-              c.adState().moreGamesPanel, c.mailState().houseCleanedPanel})
+              c.adState().moreGamesPanel, c.mailState().houseCleanedPanel, c.panelState().achievementsPanel})
             if (isActive(p)) return true;
+        for (const auto& f : c.panelState().featurePanels)
+            if (isActive(f.panel)) return true;
         return false;
     }
     static std::string openPanels(const game::rayCastSript& c) {
@@ -301,8 +303,11 @@ private:
               c.panelState().ExitConfoPanel, c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation,
               c.panelState().RestartPnl, c.adState().moreGamesPanel, c.mailState().houseCleanedPanel,
               c.tutorialState().tutorialPanel, c.tutorialState().skip_Tutorial, c.panelState().instructionPanel,
-              c.lookState().toolsPanel, c.panelState().LoadingScreen, c.shopState().dailyReward})
+              c.lookState().toolsPanel, c.panelState().LoadingScreen, c.shopState().dailyReward,
+              c.panelState().achievementsPanel})
             if (isActive(p)) out += " " + p->name();
+        for (const auto& f : c.panelState().featurePanels)
+            if (isActive(f.panel)) out += " " + f.panel->name();
         return out + ")";
     }
     // The window whose wiping view shows, if any.

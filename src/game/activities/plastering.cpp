@@ -12,6 +12,7 @@
 #include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_state.h"
+#include "game/feel/achievements.h"
 #include "game/mail/mail_state.h"
 #include "game/share/design_events.h"
 #include "game/tasks/task_state.h"
@@ -161,6 +162,7 @@ void rayCastSript::BuyBucket() {
         Object& copy = engine().instantiate(*bucket);
         AppAmount(-shopState().bucketPrice);
         showBalance();
+        achievements::bucketBought(*this);
 
         copy.setActive(true);
         Object* camera = object().parent();

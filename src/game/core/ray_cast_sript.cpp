@@ -246,6 +246,7 @@ Routine rayCastSript::Init(Ref<Object> House) {
     setActive(panelState().LoadingScreen, false);
     setActive(mailState().openedEmailPanel, false);
     setActive(mailState().emailpanel, false);
+    setActive(panelState().achievementsPanel, false);
     setActive(panelState().tabScreeenPanel, false);
     setActive(shopState().dailyReward, false);
 

@@ -166,6 +166,8 @@ public:
     void LoadEmails();
     void openEmails();
     void openEmail();
+    // The tablet's awards screen, opened or closed (feel/achievement_panel.cpp).
+    void openAchievements();
     void ChangeHouse(Ref<Object> _houseObj);
     void MyHouse();
     // The house the e-mail being read leads to (null when none is being read).
@@ -337,6 +339,7 @@ private:
     static void describeMail(TypeBuilder<rayCastSript>& b);        // mail/mail_describe.cpp
     static void describeShop(TypeBuilder<rayCastSript>& b);        // economy/shop_describe.cpp
     static void describeAds(TypeBuilder<rayCastSript>& b);         // ads/ad_describe.cpp
+    static void describeFeel(TypeBuilder<rayCastSript>& b);        // feel/feel_describe.cpp
 
     Part<TaskState> taskState_;
     Part<LookState> lookState_;

@@ -1,6 +1,7 @@
 // In-game panels: opening one hides the play HUD behind an overlay and stops the look ray;
 // closing shows what the caller asks for again. Pause, settings, the tablet, the exit
 // question and the way back to the main menu are built on these two.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -57,10 +58,13 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
          {panelState().joyStickPanel, lookState().toolsPanel, Ref<Object>(parentOf(shopState().Cash)),
           taskState().scrollView, lookState().actionCall_textPanel, panelState().exitButton,
           panelState().touchFieldPanel, panelState().settingsPanel, panelState().pauseScreenPanel,
-          panelState().tabScreeenPanel, panelState().tabButton, panelState().roomName, mailState().emailpanel})
+          panelState().tabScreeenPanel, panelState().tabButton, panelState().roomName, mailState().emailpanel,
+          panelState().achievementsPanel})
         setActive(o, false);
     // A panel put over the restart offer puts it off (the tablet offers the restart again).
     if (_panel != panelState().RestartPnl) setActive(panelState().RestartPnl, false);
+    for (const PanelState::FeaturePanel& f : panelState().featurePanels)
+        if (f.panel != _panel) setActive(f.panel, false);
     // The bucket question belongs to the play screen: left open under a panel or the main
     // menu it would take the next back press unseen. The bucket button asks again.
     setActive(shopState().BucketPurchaseConfirmation, false);
@@ -227,7 +231,10 @@ void rayCastSript::RestrtPnlDelay() { ShowAllDone(); }
 void rayCastSript::EscapeResponse() {
     // A house is half built behind the loading screen: nothing to pause or leave yet.
     if (isActive(panelState().LoadingScreen)) return;
+    const auto feature = std::find_if(panelState().featurePanels.begin(), panelState().featurePanels.end(),
+                                      [](const PanelState::FeaturePanel& f) { return isActive(f.panel); });
     if (isActive(panelState().RestartPnl)) RestartLater();
+    else if (feature != panelState().featurePanels.end() && feature->owner) feature->owner->sendMessage(feature->back);
     else if (isActive(shopState().BucketPurchaseConfirmation)) getBucket();
     else if (isActive(panelState().pauseScreenPanel))
         pauseResumeButton();  // NOLINT(bugprone-branch-clone): the play screen resumes the same way
@@ -235,6 +242,7 @@ void rayCastSript::EscapeResponse() {
     else if (isActive(panelState().tabScreeenPanel)) tabBtn();
     else if (isActive(mailState().openedEmailPanel)) openEmail();
     else if (isActive(mailState().emailpanel)) openEmails();
+    else if (isActive(panelState().achievementsPanel)) openAchievements();
     else if (isActive(panelState().ExitConfoPanel)) NoButton();
     else if (isActive(mailState().houseCleanedPanel)) HideHouseCleaned();
     // The shop opened over the main menu leaves the menu active under it; back closes the shop

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/feel/achievement_list.h"
+
 namespace rv::game {
 namespace {
 
@@ -21,6 +23,10 @@ constexpr std::array<std::string_view, 22> kKept = {
 
 }  // namespace
 
-bool keptOnStartOver(std::string_view key) { return std::find(kKept.begin(), kKept.end(), key) != kKept.end(); }
+bool keptOnStartOver(std::string_view key) {
+    // And every award's count and mark: what the player earned is not taken back.
+    if (key.rfind(kAchievementKeyPrefix, 0) == 0) return true;
+    return std::find(kKept.begin(), kKept.end(), key) != kKept.end();
+}
 
 }  // namespace rv::game
