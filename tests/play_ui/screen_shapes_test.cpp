@@ -96,6 +96,8 @@ const View kViews[] = {
      [](rayCastSript&, Engine& e) { return std::vector<Object*>{e.findObjectOfType<game::HouseMap>()->panel.get()}; }},
     {"HouseMapFromTablet", "call tabBtn\nwait 1\npress OpenMapFromTablet\nwait 1\n",
      [](rayCastSript&, Engine& e) { return std::vector<Object*>{e.findObjectOfType<game::HouseMap>()->panel.get()}; }},
+    {"TutorialIntro", "call mainMenuButton\nwait 1.5\npref delete \"Tutorial\"\ncall Tutorial\nwait 4\n",
+     [](rayCastSript&, Engine& e) { return std::vector<Object*>{named(e, "Message")}; }},
     {"Wiping", "approach tag:\"dirtWindow\" 1.3\nframes 3\ntap center\nwait 0.6\n",
      // The pane's frame, the fill bar and the percentage (the sponge rests on the pane on purpose).
      [](rayCastSript&, Engine& e) {
