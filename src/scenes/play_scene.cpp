@@ -63,6 +63,7 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     buildMoreGames(engine, controller);
     buildShareButtons(engine, controller);
     buildAdsObjects(engine);
+    buildSaveNotice(engine, controller);
 }
 
 }  // namespace rv::scenes
