@@ -86,13 +86,15 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
     bar.onValueChanged().addValueListener(&c, "SetLookSpeed");
     c.panelState().lookSpeedRow = &row.object();
 
-    const float below = at.y - (size.y + 60) / 2.f - 24 - size.y / 2.f;
+    // Rows 16 apart: the progress buttons come under the last one.
+    constexpr float gap = 16;
+    const float below = at.y - (size.y + 60) / 2.f - gap - size.y / 2.f;
     Toggle& invert =
         toggleRow(engine, "InvertLookToggle", box, kTop, {at.x, below}, size, "Invert look", nullptr, "", false);
     invert.onValueChanged().addValueListener(&c, "SetInvertLook");
     c.panelState().invertLookToggle = &invert.object();
-    buildRenderScaleRow(engine, box, size.x, {at.x, below - size.y - 24});
-    Toggle& motion = toggleRow(engine, "ReduceMotionToggle", box, kTop, {at.x, below - 2 * (size.y + 24)}, size,
+    buildRenderScaleRow(engine, box, size.x, {at.x, below - size.y - gap});
+    Toggle& motion = toggleRow(engine, "ReduceMotionToggle", box, kTop, {at.x, below - 2 * (size.y + gap)}, size,
                                "Reduce motion", nullptr, "", false);
     auto& setting = motion.object().addComponent<game::MotionSetting>();
     motion.onValueChanged().addValueListener(&setting, "SetReduceMotion");
