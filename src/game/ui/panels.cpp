@@ -21,6 +21,7 @@
 #include "game/tasks/task_state.h"
 #include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/save_notice.h"
 #include "game/ui/start_over_keys.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
@@ -229,6 +230,11 @@ void rayCastSript::Reset() {
 void rayCastSript::RestrtPnlDelay() { ShowAllDone(); }
 
 void rayCastSript::EscapeResponse() {
+    // The saves' card lies over everything: back closes it first (NO to a question).
+    if (auto* saves = engine().findObjectOfType<SaveNotice>(); saves && saves->cardOpen()) {
+        saves->CancelImport();
+        return;
+    }
     // A house is half built behind the loading screen: nothing to pause or leave yet.
     if (isActive(panelState().LoadingScreen)) return;
     const auto feature = std::find_if(panelState().featurePanels.begin(), panelState().featurePanels.end(),
