@@ -255,6 +255,10 @@ void rayCastSript::EscapeResponse() {
     // before it would ask about quitting.
     else if (isActive(shopState().purchasingPanel)) Shop();
     else if (isActive(adState().moreGamesPanel)) MoreGames();
+    // The rate prompt is never hidden, only shrunk: back closes it as its close button does.
+    else if (Object* rate = tutorialState().ratePanel.get();
+             rate && rate->activeInHierarchy() && rate->transform().localScale().x > 0.5f)
+        HideRatePanel();
     else if (isActive(panelState().MainMenu)) openPanel(panelState().ExitConfoPanel, true);
     else if (isActive(lookState().toolsPanel)) pauseResumeButton();
 }
