@@ -68,9 +68,11 @@ const View kViews[] = {
          while (c.taskState().taskDone < c.taskState().totalTasks) c.IncTasks();
      }},
     {"Wiping", "approach tag:\"dirtWindow\" 1.3\nframes 3\ntap center\nwait 0.6\n",
-     // The pane's frame, the fill bar and the percentage (the sponge rests on the pane on purpose).
+     // The pane's frame, the fill bar, the percentage and the close button (the sponge rests on
+     // the pane on purpose).
      [](rayCastSript&, Engine& e) {
-         return std::vector<Object*>{named(e, "Frame"), named(e, "Progress"), named(e, "ProgTxt")};
+         return std::vector<Object*>{named(e, "Frame"), named(e, "Progress"), named(e, "ProgTxt"),
+                                     named(e, "CloseWipeView")};
      }},
 };
 

@@ -141,6 +141,8 @@ public:
     Routine Fade(Ref<Object> patch);
     void CleanWindowDirt(Ref<Object> window);
     Routine CleanWindowOnMove(Ref<Object> window);
+    // The wiping view's close button and the back key: back to play, the window as it was.
+    void CloseWipeView();
     void Func_getPlaster(Ref<Object> _detected);
     void Func_applyPlaster(Ref<Object> wall);
     void MoveBack();

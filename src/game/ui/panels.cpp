@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/activities/activity_state.h"
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
@@ -238,6 +239,8 @@ void rayCastSript::EscapeResponse() {
     else if (isActive(shopState().purchasingPanel)) Shop();
     else if (isActive(adState().moreGamesPanel)) MoreGames();
     else if (isActive(panelState().MainMenu)) openPanel(panelState().ExitConfoPanel, true);
+    // The wiping view closes (a window finishing takes its second on its own).
+    else if (activityState().wipedWindow_) CloseWipeView();
     else if (isActive(lookState().toolsPanel)) pauseResumeButton();
 }
 
