@@ -208,6 +208,8 @@ public:
     void Restart();
     void RestrtPnlDelay();
     void EscapeResponse();
+    // The browser's back gesture: the back key, except that plain play asks before leaving.
+    void PageBack();
     void Toggle_Sound();
     void Toggle_Music();
     void Toggle_Heptic();
@@ -315,6 +317,8 @@ public:
     static void describe(TypeBuilder<rayCastSript>& b);
 
 private:
+    // EscapeResponse and PageBack: the back key, asking before leaving plain play or not.
+    void backKey(bool askBeforeLeaving);
     static void describeLook(TypeBuilder<rayCastSript>& b);        // core/look_describe.cpp
     static void describeTasks(TypeBuilder<rayCastSript>& b);       // tasks/task_describe.cpp
     static void describeActivities(TypeBuilder<rayCastSript>& b);  // activities/activity_describe.cpp

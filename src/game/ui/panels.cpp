@@ -221,7 +221,11 @@ void rayCastSript::Reset() {
 
 void rayCastSript::RestrtPnlDelay() { setActive(panelState().RestartPnl, true); }
 
-void rayCastSript::EscapeResponse() {
+void rayCastSript::EscapeResponse() { backKey(false); }
+
+void rayCastSript::PageBack() { backKey(true); }
+
+void rayCastSript::backKey(bool askBeforeLeaving) {
     // A house is half built behind the loading screen: nothing to pause or leave yet.
     if (isActive(panelState().LoadingScreen)) return;
     if (isActive(panelState().RestartPnl)) RestartLater();
@@ -241,6 +245,8 @@ void rayCastSript::EscapeResponse() {
     else if (isActive(panelState().MainMenu)) openPanel(panelState().ExitConfoPanel, true);
     // The wiping view closes (a window finishing takes its second on its own).
     else if (activityState().wipedWindow_) CloseWipeView();
+    // In plain play the browser's back gesture would leave the page: the game asks first.
+    else if (isActive(lookState().toolsPanel) && askBeforeLeaving) Exit();
     else if (isActive(lookState().toolsPanel)) pauseResumeButton();
 }
 
