@@ -1,5 +1,7 @@
 #include "scenes/play_scene.h"
+#include "scenes/feel/feel_ui.h"
 
+#include "game/ads/house_ad_pacing.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
@@ -47,8 +49,10 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     attachPlayerSensors(engine, rig);
 
     auto& controller = rig.controllerSlot->addComponent<game::rayCastSript>();
+    rig.controllerSlot->addComponent<game::HouseAdPacing>();
     for (Object* t : built) controller.mailState().houses.push_back(t);
     buildToolModels(engine, rig, controller);
+    buildWorkEffects(engine, controller);
     buildBucketTemplate(engine, controller);
     buildPlayHud(engine, rig, controller);
     buildPlayMenus(engine, rig, controller);

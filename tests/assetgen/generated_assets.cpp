@@ -22,6 +22,9 @@ std::vector<Picture> expectedPictures() {
           256);
     icons({"UI/Badge", "UI/JoystickHandle", "UI/Check", "UI/ToggleBg"}, 128);
     icons({"UI/Crosshair"}, 64);
+    icons({"UI/Trophy", "UI/TrophyDim"}, 256);
+    for (const char* n : {"Effects/WetSheen", "Effects/PlasterStroke"}) p.push_back({n, 256, 256, Look::Decal});
+    for (const char* n : {"Effects/Suds", "Effects/Streak"}) p.push_back({n, 128, 128, Look::Decal});
     p.push_back({"UI/TaskBar", 536, 96, Look::Icon});
     p.push_back({"UI/Logo", 1024, 512, Look::Icon});
     p.push_back({"UI/Loading", 1920, 1080, Look::Opaque});
@@ -51,8 +54,10 @@ std::vector<std::string> expectedNineSlices() {
 }
 
 std::vector<std::string> expectedEffects() {
-    return {"Sounds/Click", "Sounds/Pick", "Sounds/Win Sound", "Sounds/Trash", "Sounds/DoorOpen", "Sounds/DoorClose",
-            "Sounds/Land",  "Sounds/Coin", "Sounds/Wipe",      "Sounds/Mop",   "Sounds/Plaster"};
+    return {"Sounds/Click",    "Sounds/Pick",      "Sounds/Win Sound", "Sounds/Trash",
+            "Sounds/DoorOpen", "Sounds/DoorClose", "Sounds/Land",      "Sounds/Coin",
+            "Sounds/Wipe",     "Sounds/Mop",       "Sounds/Plaster",   "Sounds/BagLand",
+            "Sounds/Squelch",  "Sounds/Suds",      "Sounds/Smear",     "Sounds/Achievement"};
 }
 
 }  // namespace assetgen_test

@@ -105,6 +105,30 @@ INSTANTIATE_TEST_SUITE_P(Physics, ClosedDoor,
                                            DoorCase{"running_slanted", 8, 35}, DoorCase{"running_grazing", 8, 75}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// An open doorway whose lintel stands lower than the capsule's top plus its step offset: the
+// step lifts the head into the lintel, and the level walk below it must still go through.
+class LowLintel : public Walking, public ::testing::WithParamInterface<DoorCase> {};
+
+TEST_P(LowLintel, TheDoorwayIsWalkedThrough) {
+    const DoorCase& dc = GetParam();
+    ground(0, 60);
+    const float top = 1.8f + 0.15f;  // capsule 1.8 m, step 0.3 m
+    box("wallL", {-25.5f, 1.5f, 3}, {50, 3, 0.2f}, TestLayers::Walls);
+    box("wallR", {25.5f, 1.5f, 3}, {50, 3, 0.2f}, TestLayers::Walls);
+    box("lintel", {0, top + 0.5f, 3}, {1, 1, 0.2f}, TestLayers::Walls);
+    CharacterController& cc = walker({0, 0, 0}, 0.35f);
+    const float a = glm::radians(dc.angleDegrees);
+    walk(cc, glm::vec3(std::sin(a), 0, std::cos(a)) * dc.speed);
+    steps(150);
+    EXPECT_GT(cc.transform().position().z, 3.5f);
+    EXPECT_NEAR(feet(cc), 0.f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, LowLintel,
+                         ::testing::Values(DoorCase{"walking_straight", 2.5f, 0}, DoorCase{"running_straight", 5, 0},
+                                           DoorCase{"running_slanted", 5, 8}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 class HitRecorder : public ComponentT<HitRecorder>, public ControllerHitListener {
 public:
     std::vector<ControllerHit> hits;

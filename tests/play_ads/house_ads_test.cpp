@@ -10,6 +10,12 @@ namespace rv::testing {
 namespace {
 
 void houseAds(app::Options& o) { o.ads = app::AdsMode::House; }
+// A player past the tutorial and the first minutes, to whom the house ads may show a card.
+void seasonedPlayer(PrefsStore& p) {
+    p.setInt("Tutorial", 1);
+    p.setInt("Rated", 1);
+    p.setInt("NewPlayerSeconds", 300);
+}
 
 TEST(HouseAds, AWatchedVideoPaysFiftyCoins) {
     AdsSession a(houseAds);
@@ -53,7 +59,7 @@ TEST(HouseAds, ClosingEarlyPaysNothingAndTheGameGetsNoInputUnderTheCard) {
 
 // An interstitial card can be closed after 2 seconds only; the next one needs a pause.
 TEST(HouseAds, AnInterstitialCardClosesAfterTwoSeconds) {
-    AdsSession a(houseAds);
+    AdsSession a(houseAds, seasonedPlayer);
     EXPECT_SCENARIO(a.s, R"(
         call ads_Interstational
         frames 1
@@ -74,6 +80,69 @@ TEST(HouseAds, AnInterstitialCardClosesAfterTwoSeconds) {
         frames 1
         expect count.name("HouseAdCanvas") == 0
         expect ads.count("interstitial") == 2
+    )");
+}
+
+// A card that comes up under a finger: the press that was already down, and every press and
+// Escape in the card's first half second, do nothing; a tap after that opens the store page.
+TEST(HouseAds, ACardIgnoresPressesFromBeforeItAndInItsFirstHalfSecond) {
+    AdsSession a(houseAds, seasonedPlayer);
+    EXPECT_SCENARIO(a.s, R"(
+        call Tutorial
+        wait 1.5
+        touch down 0 640 300
+        frames 2
+        call ads_Interstational
+        frames 1
+        expect count.name("HouseAdCanvas") == 1
+        tap @"Picture"
+        frames 2
+        wait 0.3
+        tap @"Picture"
+        frames 2
+        expect urls.count == 0
+        wait 0.3
+        touch up 0 640 300
+        frames 2
+        expect urls.count == 0
+        expect ctl.click == false
+        expect count.name("HouseAdCanvas") == 1
+        tap @"Picture"
+        frames 2
+        expect urls.count == 1
+    )");
+    EXPECT_SCENARIO(a.s, R"(
+        wait 2
+        press Close
+        frames 2
+        call rewardedAdsReward
+        frames 1
+        tap @"CloseButton"
+        frames 1
+        key press Escape
+        frames 2
+        expect count.name("HouseAdCanvas") == 1
+        wait 0.5
+        tap @"CloseButton"
+        frames 2
+        expect count.name("HouseAdCanvas") == 0
+        expect log.count("rewarded house ad closed early") == 1
+    )");
+}
+
+// Any card that comes up by itself is quiet at first too: the rate prompt.
+TEST(HouseAds, TheRatePromptIgnoresPressesInItsFirstHalfSecond) {
+    AdsSession a(houseAds, [](PrefsStore& p) { p.setInt("Tutorial", 1); });
+    EXPECT_SCENARIO(a.s, R"(
+        call OpanRatePanel
+        wait 0.3
+        tap @"RateButton"
+        frames 2
+        expect urls.count == 0
+        wait 0.5
+        tap @"RateButton"
+        frames 2
+        expect urls.count == 1
     )");
 }
 

@@ -60,7 +60,7 @@ TEST(Share, FromThePausePanelSharesANewPictureWithTheGamesTextAndLink) {
     const std::string link = "https://play.google.com/store/apps/details?id=" + a.services().appInfo().packageId();
     EXPECT_EQ(share->text, "Repair the houses.\n" + link + "\n");
     EXPECT_EQ(a.services().analytics().countEndingWith(":Social:Share"), 1);
-    EXPECT_SCENARIO(a.s, "expect obj(\"ScreenToast\").active\nexpect obj(\"ScreenToast\").text == \"Picture saved: " +
+    EXPECT_SCENARIO(a.s, "expect obj(\"NoticeToast\").active\nexpect obj(\"NoticeToast\").text == \"Picture saved: " +
                              old.string() + ". Text and link copied.\"");
 }
 

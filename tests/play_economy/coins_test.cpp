@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "game/economy/coins_animation.h"
+#include "game/economy/integration_daily_rewards.h"
 #include "game/economy/shop_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/services.h"
@@ -54,7 +55,9 @@ std::vector<int> balanceSteps(testing::PlaySession& s, rayCastSript& c, float se
     return seen;
 }
 
-TEST(Coins, RewardBoxPaysEachCoinAsItLandsThenHides) {
+// The daily gift pays its day's coins the moment it opens (and saves them); the counter then
+// counts the flying coins in one at a time.
+TEST(Coins, DailyGiftPaysAtOnceThenCountsEachCoinInAsItLandsThenHides) {
     testing::PlaySession s;
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
@@ -62,12 +65,23 @@ TEST(Coins, RewardBoxPaysEachCoinAsItLandsThenHides) {
     s.prefs().setInt("Amount", 100);
     c.showBalance();
     Object* box = c.shopState().dailyReward->child(0);
+    const int prize = s.engine().get<Services>().dailyReward().rewardOf(1).amount;
+    ASSERT_GE(prize, 3);
 
     c.GetReward();
+    EXPECT_EQ(c.AppAmount(), 100 + prize);
+    EXPECT_FALSE(s.prefs().hasUnsavedChanges());
+    EXPECT_EQ(c.shopState().Cash->text, std::to_string(100 + prize - 3)) << "the flying coins are still to come";
     s.seconds(0.45f);  // the lid is still opening: nothing launched yet
-    EXPECT_EQ(c.AppAmount(), 100);
-    const std::vector<int> steps = balanceSteps(s, c, 1.0f);
-    EXPECT_EQ(steps, (std::vector<int>{100, 101, 102, 103})) << "one coin at a time";
+    std::vector<std::string> shown{c.shopState().Cash->text};
+    for (int i = 0; i < 60; ++i) {
+        s.frames(1);
+        if (c.shopState().Cash->text != shown.back()) shown.push_back(c.shopState().Cash->text);
+        EXPECT_EQ(c.shopState().coinCash->text, c.shopState().Cash->text);
+    }
+    std::vector<std::string> expected;
+    for (int k = 3; k >= 0; --k) expected.push_back(std::to_string(100 + prize - k));
+    EXPECT_EQ(shown, expected) << "one coin at a time";
     for (int i = 0; i < 3; ++i) {
         Object* coin = f.boxCoins->child(i);
         EXPECT_FALSE(coin->activeSelf());
@@ -76,21 +90,23 @@ TEST(Coins, RewardBoxPaysEachCoinAsItLandsThenHides) {
     EXPECT_TRUE(box->activeSelf());
     s.seconds(0.7f);  // 1.6 s after the lid opened
     EXPECT_FALSE(box->activeSelf());
-    EXPECT_EQ(c.AppAmount(), 103);
+    EXPECT_EQ(c.AppAmount(), 100 + prize);
 }
 
-TEST(Coins, EmptyRewardBoxPaysNothingAndStillHides) {
+TEST(Coins, DailyGiftWithNoCoinObjectsStillPaysAndHides) {
     testing::PlaySession s;
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
     s.prefs().setInt("Amount", 40);
+    const int prize = s.engine().get<Services>().dailyReward().rewardOf(1).amount;
 
     c.GetReward();
+    EXPECT_EQ(c.shopState().Cash->text, std::to_string(40 + prize));
     s.seconds(2.f);  // 0.5 s opening, then 1.6 s
     EXPECT_TRUE(c.shopState().dailyReward->child(0)->activeSelf());
     s.seconds(0.2f);
     EXPECT_FALSE(c.shopState().dailyReward->child(0)->activeSelf());
-    EXPECT_EQ(c.AppAmount(), 40);
+    EXPECT_EQ(c.AppAmount(), 40 + prize);
 }
 
 TEST(Coins, WatchedAdPaysFiftyAtOnceThenOnePerCoin) {
@@ -137,8 +153,7 @@ TEST(Coins, DailyPrizeGoesToItsOwnKeyNotTheWallet) {
     testing::PanelFixture f(s.engine(), c);
     s.prefs().setInt("Amount", 25);
     s.prefs().setInt("MY_REWARD_KEY", 5);
-    Object& glue = s.engine().createObject("DailyRewards");
-    glue.addComponent<game::IntegrationDailyRewards>();
+    Object& glue = *c.shopState().dailyReward;
     DailyReward& daily = s.engine().get<Services>().dailyReward();
     const int prize = daily.rewardOf(3).amount;
     ASSERT_GT(prize, 0);

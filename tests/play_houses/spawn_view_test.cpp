@@ -54,6 +54,26 @@ TEST_P(SpawnView, TheFirstViewShowsAWorkItem) {
     ADD_FAILURE() << "no work item in the first view of House " << GetParam() + 1 << "; the rays meet:" << seen;
 }
 
+// Nor does it start with the player's nose against a wall or a window: straight ahead and a
+// little to each side, nothing solid stands within arm's reach and a step.
+TEST_P(SpawnView, NothingStandsRightInFrontOfTheFace) {
+    testing::PlaySession s(1, testing::tutorialDoneAndRated);
+    ASSERT_TRUE(testing::enterHouse(s, GetParam(), 1.2f));
+    game::rayCastSript& c = *s.controller();
+    PhysicsWorld& physics = s.engine().get<PhysicsWorld>();
+    const Transform& eye = c.transform();
+    constexpr float kClear = 2.f;
+    for (float yaw = -20.f; yaw <= 20.f; yaw += 10.f) {
+        const glm::vec3 dir =
+            eye.rotation() * (glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) * glm::vec3(0, 0, 1));
+        const glm::vec3 level = glm::normalize(glm::vec3(dir.x, 0.f, dir.z));
+        const auto hit = physics.raycast(eye.position(), level, kClear, ~0u);
+        EXPECT_FALSE(hit && hit->object) << "House " << GetParam() + 1 << ": "
+                                         << (hit && hit->object ? hit->object->name() : "") << " "
+                                         << (hit ? hit->distance : 0.f) << " m ahead at " << yaw << " degrees";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Houses, SpawnView, ::testing::Values(0, 1, 2, 3),
                          [](const auto& test) { return "House" + std::to_string(test.param + 1); });
 

@@ -2,6 +2,8 @@
 // to the new job e-mail, which goes on to the next house as ever.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/core/look_state.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
@@ -79,6 +81,57 @@ TEST_F(HouseCleaned, NotOverTheMainMenu) {
     c.mainMenuButton();
     s.seconds(2.2f);
     EXPECT_FALSE(panelUp());
+}
+
+// The last house: its card comes too, without a job to read, and closing it brings "ALL
+// DONE!" with the play screen put away (no tool, bucket or joystick beside it).
+TEST(HouseCleanedLast, TheCardComesBeforeAllDoneAndAllDoneHidesThePlayScreen) {
+    testing::PlaySession s{1, [](PrefsStore& p) {
+                               p.setInt("Tutorial", 1);
+                               p.setInt("Rated", 1);
+                               for (int i = 0; i < 3; ++i) {
+                                   const std::string n = std::to_string(i);
+                                   p.setInt("Email Sprite Index" + n, i);
+                                   p.setInt("Email House Index" + n, i + 1);
+                                   p.setString("Email Body" + n, "Ann/A job/Please clean it.");
+                               }
+                           }};
+    game::rayCastSript& c = *s.controller();
+    EXPECT_SCENARIO(s, "call Tutorial\nwait 1.2\n");
+    c.mailState().OpenedEmail = 2;
+    c.ChangeHouse(c.mailState().houses[3]);
+    s.seconds(1.5f);
+    ASSERT_EQ(c.mailState().HouseName, "House 4");
+    EXPECT_SCENARIO(s, "call setHandActive\nframes 1\ncall setTrowlerActive\nframes 1\nexpect ctl.Bucket_btn.active");
+    ASSERT_GT(c.taskState().totalTasks, 0);
+    while (c.taskState().taskDone < c.taskState().totalTasks) c.IncTasks();
+    s.frames(2);
+    EXPECT_EQ(c.mailState().emails.size(), 3u) << "no fourth e-mail";
+    EXPECT_FALSE(c.panelState().RestartPnl->activeSelf()) << "the card comes first";
+    s.seconds(2.f);
+    Object* card = c.mailState().houseCleanedPanel.get();
+    ASSERT_TRUE(card->activeInHierarchy());
+    EXPECT_EQ(card->child(1)->getComponent<Text>()->text,
+              "+" + std::to_string(10 * c.taskState().totalTasks) + " coins");
+    EXPECT_FALSE(c.panelState().RestartPnl->activeSelf());
+
+    EXPECT_SCENARIO(s, R"(
+        expect count.name("ReadJobButton") == 0
+        expect obj(name:"KeepLookingButton").text == "GO ON"
+        press HideHouseCleaned
+        wait 0.6
+        expect ctl.RestartPnl.active
+        expect not ctl.houseCleanedPanel.active
+        expect not ctl.toolsPanel.active
+        expect not ctl.Bucket_btn.activeInHierarchy
+        expect not ctl.joyStickPanel.active
+        expect not ctl.touchFieldPanel.active
+        press RestartLater
+        frames 2
+        expect not ctl.RestartPnl.active
+        expect ctl.toolsPanel.active
+        expect ctl.joyStickPanel.active
+    )");
 }
 
 }  // namespace

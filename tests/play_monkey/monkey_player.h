@@ -289,7 +289,7 @@ private:
              {c.panelState().pauseScreenPanel, c.panelState().settingsPanel, c.panelState().tabScreeenPanel,
               c.mailState().openedEmailPanel, c.mailState().emailpanel, c.panelState().ExitConfoPanel,
               c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation, c.panelState().RestartPnl,
-              c.adState().moreGamesPanel, c.mailState().houseCleanedPanel})
+              c.adState().moreGamesPanel, c.mailState().houseCleanedPanel, c.panelState().achievementsPanel})
             if (isActive(p)) return true;
         return false;
     }
@@ -301,7 +301,8 @@ private:
               c.panelState().ExitConfoPanel, c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation,
               c.panelState().RestartPnl, c.adState().moreGamesPanel, c.mailState().houseCleanedPanel,
               c.tutorialState().tutorialPanel, c.tutorialState().skip_Tutorial, c.panelState().instructionPanel,
-              c.lookState().toolsPanel, c.panelState().LoadingScreen, c.shopState().dailyReward})
+              c.lookState().toolsPanel, c.panelState().LoadingScreen, c.shopState().dailyReward,
+              c.panelState().achievementsPanel})
             if (isActive(p)) out += " " + p->name();
         return out + ")";
     }

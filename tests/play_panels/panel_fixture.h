@@ -9,6 +9,7 @@
 #include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/coins_animation.h"
+#include "game/economy/integration_daily_rewards.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
@@ -54,6 +55,10 @@ public:
         toastText = &engine.createObject("ToastText", c.shopState().purchasingPanel->child(4)).addComponent<Text>();
         Object* music = make("Music");
         c.panelState().MusicAudio = &music->addComponent<AudioSource>();
+        // The scene's own daily gift would answer the package's claims too.
+        if (c.shopState().dailyReward)
+            if (auto* own = c.shopState().dailyReward->getComponent<game::IntegrationDailyRewards>())
+                own->setEnabled(false);
         // The reward box: child 0 the panel; its child 1 holds the lid and its mark, child 2 the coins.
         c.shopState().dailyReward = make("dailyReward", 1);
         Object* box = c.shopState().dailyReward->child(0);
@@ -63,6 +68,7 @@ public:
         engine.createObject("Lid", lidGroup);
         engine.createObject("LidMark", lidGroup).transform().setPosition({0.f, 40.f, 0.f});
         boxCoins = &engine.createObject("BoxCoins", box);
+        c.shopState().dailyReward->addComponent<game::IntegrationDailyRewards>();
         c.shopState().watchAdShop = make("watchAdShop", 1);
         c.panelState().actionIndicator = true;
         panels_ = {c.panelState().MainMenu,         c.panelState().BackgroundOverlay,

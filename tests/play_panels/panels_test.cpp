@@ -158,16 +158,25 @@ TEST(Panels, MainMenuButtonEndsTheHouseRunAndShowsTheMenu) {
     EXPECT_EQ(c.mailState().emailScreen->childCount(), 0);
 }
 
-TEST(Panels, RestartKeepsBalanceAndStoredSoundsAndWipesTheRest) {
+TEST(Panels, RestartKeepsBalancePurchasesAndSettingsAndWipesTheProgress) {
     testing::PlaySession s;
     rayCastSript* c = s.controller();
     PrefsStore& prefs = s.prefs();
     prefs.setInt("Amount", 135);
     prefs.setInt("Sound", 0);
     prefs.setInt("Vibrate", 1);
+    prefs.setInt("ActionIndicator", 0);
     prefs.setInt("Rated", 1);
     prefs.setInt("isMusicOn", 1);
     prefs.setString("Locks", "0,1,1");
+    prefs.setInt("isPriceSet", 1);
+    prefs.setInt("1", 5);
+    prefs.setInt("setAmount", 1);
+    prefs.setInt("Email Sprite Index0", 2);
+    prefs.setString("Email Body0", "A/B/C");
+    prefs.setInt("emailHouse 1-1", 1);
+    prefs.setInt("TotalTaskDoneHouse 1-1", 4);
+    prefs.setInt("InboxSeen", 1);
     prefs.deleteKey("Music");  // never toggled: must stay unset, not become "off"
     game::GlobalValues::isGameRestart = false;
 
@@ -176,12 +185,18 @@ TEST(Panels, RestartKeepsBalanceAndStoredSoundsAndWipesTheRest) {
     EXPECT_EQ(prefs.getInt("Tutorial"), 2);
     EXPECT_EQ(prefs.getInt("Amount"), 135);
     EXPECT_EQ(prefs.getInt("Sound", -1), 0);
-    for (const char* gone : {"Music", "Vibrate", "Rated", "isMusicOn", "Locks", "setAmount"})
+    for (const char* kept : {"Vibrate", "Rated", "isMusicOn", "isPriceSet"}) EXPECT_EQ(prefs.getInt(kept), 1) << kept;
+    EXPECT_EQ(prefs.getInt("ActionIndicator", -1), 0);
+    EXPECT_EQ(prefs.getInt("1"), 5);
+    EXPECT_EQ(prefs.getString("Locks"), "0,1,1");
+    for (const char* gone : {"Music", "setAmount", "Email Sprite Index0", "Email Body0", "emailHouse 1-1",
+                             "TotalTaskDoneHouse 1-1", "InboxSeen"})
         EXPECT_FALSE(prefs.hasKey(gone)) << gone;
 
     s.frames(2);  // the play scene loads again at the end of the frame
     EXPECT_EQ(s.engine().activeSceneName(), "SampleScene");
     ASSERT_NE(s.controller(), nullptr);
+    EXPECT_EQ(prefs.getString("Locks"), "0,1,1") << "the reloaded shop keeps what was bought";
     game::GlobalValues::isGameRestart = false;
 }
 

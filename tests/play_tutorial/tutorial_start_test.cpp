@@ -13,6 +13,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 #include "support/play_session.h"
 
 namespace rv {
@@ -62,6 +63,29 @@ TEST(TutorialStart, FirstStartShowsTheIntroThenAnyLaterStartPlaysWithoutTheTutor
     EXPECT_TRUE(c.tutorialState().isTutorialCompleted);
     EXPECT_EQ(c.mailState().HouseName, "House 1");
     EXPECT_EQ(s.prefs().getInt("Tutorial"), 1);
+}
+
+// The intro laid out for one window shape follows the window when it changes, both while it
+// slides in and after it has arrived.
+TEST(TutorialStart, TheIntroFollowsAResizeWhileAndAfterItSlidesIn) {
+    for (float slideFor : {0.3f, 3.5f}) {
+        SCOPED_TRACE(slideFor);
+        testing::PlaySession s;
+        rayCastSript& c = *s.controller();
+        s.engine().get<UiSystem>().setScreenSize(1280, 720);
+        s.frames(2);
+        Object& backdrop = *c.tutorialState().tutorialPanel->child(0);
+        c.Tutorial();
+        s.seconds(1.1f + slideFor);
+        s.engine().get<UiSystem>().setScreenSize(1024, 768);
+        s.seconds(1.5f);
+        EXPECT_NEAR(glm::distance(backdrop.child(1)->transform().position(), backdrop.child(0)->transform().position()),
+                    0.f, 0.5f)
+            << "the mascot";
+        EXPECT_NEAR(glm::distance(backdrop.child(3)->transform().position(), backdrop.child(2)->transform().position()),
+                    0.f, 0.5f)
+            << "the message";
+    }
 }
 
 TEST(TutorialStart, AStoredTutorialStartsTheOwnHouseWithTheWholeHud) {

@@ -283,18 +283,14 @@ TEST_F(HudTest, AFinishedRowsCountStaysClearOfItsCheck) {
     EXPECT_LE(rt->offsetMax().x, -checkFromRight - 4.f) << "the count runs under the check";
 }
 
-// The offer after the last house stands over the live play screen: the action prompt under it
-// is hidden behind it, not sticking out at its sides.
-TEST_F(HudTest, TheAllDoneCardCoversTheActionPromptBehindIt) {
+// The offer after the last house puts the play screen away like any panel: nothing of the
+// HUD (the action prompt, the tool bar, the joystick) shows beside it.
+TEST_F(HudTest, TheAllDoneCardPutsThePlayScreenAway) {
     c().RestrtPnlDelay();
-    c().lookState().actionCall_textPanel->setActive(true);
-    s.frames(2);
-    const Rect card = c().panelState().RestartPnl->getComponent<RectTransform>()->screenRect();
-    const Rect prompt = c().lookState().actionCall_textPanel->getComponent<RectTransform>()->screenRect();
-    EXPECT_LE(card.min.x, prompt.min.x);
-    EXPECT_GE(card.max().x, prompt.max().x);
-    EXPECT_LE(card.min.y, prompt.min.y);
-    EXPECT_GE(card.max().y, prompt.max().y);
+    s.seconds(0.6f);
+    EXPECT_TRUE(c().panelState().RestartPnl->activeSelf());
+    EXPECT_EQ(c().panelState().RestartPnl->transform().localScale().x, 1.f);
+    for (const Ref<Object>& o : c().playHud()) EXPECT_FALSE(o && o->activeSelf()) << (o ? o->name() : "?");
 }
 
 TEST_F(HudTest, TurnButtonsRelayPressAndRelease) {

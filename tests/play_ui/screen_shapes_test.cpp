@@ -56,6 +56,8 @@ const View kViews[] = {
      [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().tabScreeenPanel.get()}; }},
     {"Inbox", "call tabBtn\nwait 1\ncall openEmails\nwait 1\n",
      [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.mailState().emailpanel.get()}; }},
+    {"Awards", "call tabBtn\nwait 1\ncall openAchievements\nwait 1\n",
+     [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().achievementsPanel.get()}; }},
     {"Shop", "call pauseResumeButton\nwait 0.6\ncall Shop\nwait 1\n",
      [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.shopState().purchasingPanel.get()}; }},
     {"ShopSecondTab", "call pauseResumeButton\nwait 0.6\ncall Shop\nwait 1\ncall SelectedCatagory 1\nwait 0.5\n",

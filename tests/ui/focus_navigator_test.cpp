@@ -4,6 +4,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/focus_navigator.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/scroll_rect.h"
 #include "ui_fixture.h"
 
@@ -58,6 +59,21 @@ TEST_F(FocusFixture, StartsOnTheBiggestButtonAndMovesToTheNearestOneThatWay) {
     EXPECT_EQ(focus(), "Left");
     key(Key::DownArrow);
     EXPECT_EQ(focus(), "FarDown");
+}
+
+// A card that came up by itself takes no key or pad press in its first half second either.
+TEST_F(FocusFixture, AButtonOnACardJustUpTakesNoPressYet) {
+    RectTransform& card = box("Card", *canvas, {960, 540}, {800, 600}, false);
+    button("OnCard", {400, 300}, {200, 100}, &card.object());
+    nav().setEnabled(true);
+    key(Key::Tab);
+    ASSERT_EQ(focus(), "OnCard");
+    card.object().addComponent<PressGuard>();  // as if the card had just come up
+    key(Key::Return);
+    EXPECT_EQ(clicks, 0);
+    for (int i = 0; i < 30; ++i) frame();
+    key(Key::Return);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(FocusFixture, TheFirstPressOnlyShowsTheFocusAndTheNextPressesIt) {
@@ -124,6 +140,23 @@ TEST_F(FocusFixture, AButtonScrolledOutOfViewIsReachedAndScrolledIn) {
     const Rect port = view.screenRect();
     EXPECT_GE(shown.min.y, port.min.y - 0.5f);
     EXPECT_LE(shown.max().y, port.max().y + 0.5f);
+}
+
+TEST_F(FocusFixture, AKeyPressWaitsWhileACardComesUpAnywhere) {
+    button("Play", {960, 200});
+    nav().setEnabled(true);
+    key(Key::Tab);
+    ASSERT_EQ(focus(), "Play");
+    // A small card comes up by itself away from the focused button: Return in its first half
+    // second presses nothing under it.
+    RectTransform& card = box("Card", *canvas, {960, 800}, {300, 200}, false);
+    card.object().addComponent<PressGuard>();
+    frame();
+    key(Key::Return);
+    EXPECT_EQ(clicks, 0);
+    for (int i = 0; i < 40; ++i) frame();
+    key(Key::Return);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(PadInput, SticksReadThroughTheDeadZoneAndAddToTheWalkingAxes) {

@@ -21,5 +21,7 @@ void addSounds(std::vector<Job>& jobs);          // Sounds/*
 void addMusic(std::vector<Job>& jobs);           // Music/Background
 void addPlacementSigns(std::vector<Job>& jobs);  // UI/PlaceFree, UI/PlaceTaken, Textures/Hatch
 void addAppIcons(std::vector<Job>& jobs);        // Icons/Icon32 ... Icon512: the page's favicon and app icons
+void addFeelArt(std::vector<Job>& jobs);         // UI/Trophy*, Effects/*
+void addFeelSounds(std::vector<Job>& jobs);      // the work's and the awards' sounds
 
 }  // namespace ag

@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     ag::addTutorial(jobs);
     ag::addSounds(jobs);
     ag::addAppIcons(jobs);
+    ag::addFeelArt(jobs);
+    ag::addFeelSounds(jobs);
 
     ag::Output out(dir, fonts);
     out.setRawCopies(!page);

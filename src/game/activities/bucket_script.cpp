@@ -1,5 +1,6 @@
 #include "game/activities/bucket_script.h"
 
+#include "game/activities/bucket_place.h"
 #include "game/activities/carry_motion.h"
 #include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
@@ -41,6 +42,9 @@ void BucketScript::update() {
     rayCastSript::is_Casting = false;
     Move();
     if (c->lookState().click) {
+        // Never left standing in a doorway.
+        if (Object* body = c->object().parent() ? c->object().parent()->parent() : nullptr)
+            moveOutOfDoorways(engine(), object(), body->transform().position());
         rayCastSript::is_Casting = true;
         Detected = false;
         c->lookState().click = false;

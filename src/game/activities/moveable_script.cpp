@@ -1,4 +1,5 @@
 #include "game/activities/moveable_script.h"
+#include "game/feel/achievements.h"
 
 #include <algorithm>
 #include <limits>
@@ -187,6 +188,7 @@ void moveableScript::placeOrRefuse(rayCastSript& c) {
         setActive(c.lookState().toolsPanel, true);
         setActive(c.panelState().instructionPanel, false);
         if (piece) ToggleTrigger(*piece, true);
+        achievements::count(engine(), AchievementStat::Moved);
     } else if (showsSignal(material.get(), kOccupied)) {
         activity::setPrompt(c, "The Space is occupied");
         startRoutine(FadeOut());

@@ -5,12 +5,14 @@
 
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
+#include "game/activities/bucket_place.h"
 #include "game/core/camera_sound.h"
 #include "game/core/look_state.h"
 #include "game/core/scene_refs.h"
 #include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_state.h"
+#include "game/feel/achievements.h"
 #include "game/mail/mail_state.h"
 #include "game/share/design_events.h"
 #include "game/tasks/task_state.h"
@@ -22,6 +24,9 @@
 
 namespace rv::game {
 namespace {
+
+// How long the note on setting a bought bucket down stays.
+constexpr float kBucketHintTime = 5.f;
 
 constexpr float kFlightTime = 1.f;   // to the bucket, and back
 constexpr float kBucketDip = 0.05f;  // above the bucket's origin
@@ -157,14 +162,17 @@ void rayCastSript::BuyBucket() {
         Object& copy = engine().instantiate(*bucket);
         AppAmount(-shopState().bucketPrice);
         showBalance();
+        achievements::bucketBought(*this);
 
         copy.setActive(true);
         Object* camera = object().parent();
         const glm::vec3 eyes = camera ? camera->transform().position() : transform().position();
-        copy.transform().setPosition(eyes + kBucketAhead * transform().forward());
+        copy.transform().setPosition(bucketDropPoint(engine(), copy, eyes, kBucketAhead * transform().forward()));
         if (Object* house = mailState().currHouse.get()) copy.setParent(house, true);
         setActive(shopState().BucketPurchaseConfirmation, false);
         if (Text* t = lookState().text.get()) t->text.clear();
+        // Nothing on the screen says what a bucket on the floor waits for.
+        showNotice("Drag to slide the bucket into place, then click to set it down", kBucketHintTime);
     } else {
         engine().log().warning("BuyBucket: no bucket template");
     }

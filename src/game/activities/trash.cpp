@@ -4,6 +4,7 @@
 #include "game/activities/activity_steps.h"
 #include "game/core/look_state.h"
 #include "game/core/tool_bar_layout.h"
+#include "game/feel/work_effects.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
@@ -32,6 +33,7 @@ void rayCastSript::ThrowTrash(Ref<Object> bag) {
     tween::moveTo(*bag, tween::args("y", at.y - 2.f, "z", transform().position().z + 2.f, "easetype", "linear", "time",
                                     0.5f, "delay", 0.5f, "oncomplete", "DestroyTrash", "oncompleteparams", bag,
                                     "oncompletetarget", object()));
+    if (WorkEffects* fx = workEffects(*this)) fx->bagThrown(bag);
 }
 
 void rayCastSript::DestroyTrash(Ref<Object> TrashObject) {

@@ -18,9 +18,24 @@ void WindowCleanerScript::drag() {
         if (Object* hint = object().child(house_layout::kSpongeDragHint)) hint->setActive(false);
         prefs->setInt(kHintKey, prefs->getInt(kHintKey, 0) + 1);
     }
+    // A hint shown for a missed press goes once the sponge is taken.
+    cancelInvoke("HideDragHint");
+    HideDragHint();
     card->setInputEnabled(true);
     card->isCleaner = true;
     engine().log().info("down work drag");
+}
+
+void WindowCleanerScript::ShowDragHint() {
+    Object* hint = object().child(house_layout::kSpongeDragHint);
+    if (!hint) return;
+    hint->setActive(true);
+    cancelInvoke("HideDragHint");
+    invoke("HideDragHint", kMissHintSeconds);
+}
+
+void WindowCleanerScript::HideDragHint() {
+    if (Object* hint = object().child(house_layout::kSpongeDragHint)) hint->setActive(false);
 }
 
 void WindowCleanerScript::drop() { engine().log().info("down work drop"); }
@@ -34,6 +49,7 @@ void WindowCleanerScript::onPointerUp(const PointerEvent&) { drop(); }
 
 void WindowCleanerScript::describe(TypeBuilder<WindowCleanerScript>& b) {
     b.op("drag", &WindowCleanerScript::drag).op("drop", &WindowCleanerScript::drop);
+    b.op("ShowDragHint", &WindowCleanerScript::ShowDragHint).op("HideDragHint", &WindowCleanerScript::HideDragHint);
     b.field("card", &WindowCleanerScript::card);
 }
 

@@ -1,9 +1,12 @@
 #include "game/activities/window_scratch_card.h"
 
+#include "game/activities/window_cleaner_script.h"
 #include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/selectable.h"
 
 namespace rv::game {
 
@@ -17,6 +20,14 @@ void WindowScratchCard::describe(TypeBuilder<WindowScratchCard>& b) {
 }
 
 void WindowScratchCard::onScratchBegin(int pointerId, glm::vec2 p) {
+    // A press that did not take the sponge wipes nothing; the sponge's hint says how. A press
+    // on a button (a panel over the view) is no attempt to wipe.
+    if (!isCleaner && cleaner && object().activeInHierarchy()) {
+        const EventSystem* events = engine().find<EventSystem>();
+        Object* pressed = events ? events->pressedObject(pointerId) : nullptr;
+        if (!pressed || !pressed->getComponent<Selectable>())
+            if (auto* sponge = cleaner->getComponent<WindowCleanerScript>()) sponge->ShowDragHint();
+    }
     if (isCleanerPointer(pointerId) && cleaner) cleanerHome_ = cleaner->transform().position();
     if (isCleanerPointer(pointerId)) ScratchCard::onScratchBegin(pointerId, p);
 }

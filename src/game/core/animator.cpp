@@ -21,12 +21,16 @@ void Animator::update() {
     // A push and pull along z with a small figure-of-eight across, starting from rest.
     const glm::vec3 offset{reach.x * std::sin(2.f * a) * 0.5f, -reach.y * std::fabs(std::sin(a)),
                            reach.z * std::sin(a)};
-    transform().setLocalPosition(restPosition_ + offset);
+    transform().setLocalPosition(restPosition_ + aim + offset);
     const glm::quat tilt = glm::angleAxis(glm::radians(tiltDegrees * std::sin(a)), glm::vec3(1.f, 0.f, 0.f));
-    transform().setLocalRotation(restRotation_ * tilt);
+    transform().setLocalRotation(aimTurn * restRotation_ * tilt);
 }
 
-void Animator::onDisable() { transform().setLocalRotation(restRotation_); }
+void Animator::onDisable() {
+    transform().setLocalRotation(restRotation_);
+    aim = glm::vec3(0.f);
+    aimTurn = glm::quat(1.f, 0.f, 0.f, 0.f);
+}
 
 void Animator::describe(TypeBuilder<Animator>& b) {
     b.field("strokesPerSecond", &Animator::strokesPerSecond);

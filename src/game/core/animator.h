@@ -19,9 +19,14 @@ public:
     float strokesPerSecond = 2.5f;
     glm::vec3 reach{0.03f, 0.015f, 0.09f};  // metres: sideways, up and down, forward and back
     float tiltDegrees = 8.f;                // the head rocks with each stroke
+    // Added to the centre of the loop while it runs, so the strokes land on the patch in view
+    // (set by the mop's effects each frame; cleared when the loop stops).
+    glm::vec3 aim{0.f};
+    glm::quat aimTurn{1.f, 0.f, 0.f, 0.f};  // and turned about its grip (in the parent's space)
 
     // The pose the loop is centred on.
     const glm::vec3& restPosition() const { return restPosition_; }
+    const glm::quat& restRotation() const { return restRotation_; }
 
     void awake() override;
     void onEnable() override;

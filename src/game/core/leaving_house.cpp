@@ -96,6 +96,7 @@ void rayCastSript::leaveHouse() {
     if (Text* t = lookState().text.get()) t->text.clear();
     OnOffHintImg(false, tool_bar_layout::kHintHands);
     setActive(panelState().RestartPnl, false);
+    mailState().allDoneAfterCard = false;
 }
 
 }  // namespace rv::game

@@ -132,10 +132,19 @@ void rayCastSript::start() {
         play();
         GlobalValues::isGameRestart = false;
     }
+    // The first run turns sound on, unless a stored setting stands already (a full restart
+    // carries it over): the setting shown is the one that acts.
     if (prefs && prefs->getInt("isMusicOn", 0) == 0) {
-        prefs->setInt("Sound", 1);
+        if (!prefs->hasKey("Sound")) {
+            prefs->setInt("Sound", 1);
+            if (Toggle* t = settingToggle(panelState().settingsPanel, settings_layout::kSound))
+                t->setIsOnWithoutNotify(true);
+            panelState().Sound = true;
+        }
         prefs->setInt("isMusicOn", 1);
     }
+    if (Object* body = playerBody())
+        if (auto* source = body->getComponent<AudioSource>()) source->setEnabled(panelState().Sound);
     if (Text* t = lookState().text.get()) {
         t->object().setActive(true);
         t->text.clear();
@@ -179,14 +188,14 @@ void rayCastSript::update() {
         else EscapeResponse();
     }
 
-    // A finished house makes its follow-up e-mail once; GenrateEmail sets the flag. The last
-    // house needs nothing extra here: GenrateEmail opens the restart panel itself when the
-    // series is through.
+    // A finished house makes its follow-up e-mail once; GenrateEmail sets the flag. Every
+    // finished house has its "House cleaned!" card, the last one too (before its restart offer).
     if (taskState().taskDone == taskState().totalTasks && !mailState().emailGenerated) {
         const size_t before = mailState().emails.size();
         GenrateEmail();
         // The room banner has its moment first.
-        if (mailState().emails.size() > before) invoke("ShowHouseCleaned", kHouseCleanedDelay);
+        if (mailState().emails.size() > before || mailState().allDoneAfterCard)
+            invoke("ShowHouseCleaned", kHouseCleanedDelay);
     }
 
     if (is_Casting) DetectObjects();
@@ -242,6 +251,7 @@ Routine rayCastSript::Init(Ref<Object> House) {
     setActive(panelState().LoadingScreen, false);
     setActive(mailState().openedEmailPanel, false);
     setActive(mailState().emailpanel, false);
+    setActive(panelState().achievementsPanel, false);
     setActive(panelState().tabScreeenPanel, false);
     setActive(shopState().dailyReward, false);
 

@@ -168,15 +168,29 @@ public:
     void LoadEmails();
     void openEmails();
     void openEmail();
+    // The tablet's awards screen, opened or closed (feel/achievement_panel.cpp).
+    void openAchievements();
     void ChangeHouse(Ref<Object> _houseObj);
     void MyHouse();
     // The house the e-mail being read leads to (null when none is being read).
     Ref<Object> readEmailHouse() const;
+    // Where e-mail k's job (house k + 1; -1 is the own house) stands (mail/job_progress.cpp).
+    struct JobProgress {
+        bool finished = false;
+        int done = 0, total = 0;  // tasks, as stored (or as they stand for the house in play)
+    };
+    JobProgress jobProgress(int email) const;
+    // The newest job taken and not finished while the own house is done, else -1.
+    int jobInProgress() const;
+    // Each inbox row shows where its job stands: "COMPLETED", or the tasks done so far.
+    void showJobProgress();
 
     // ==== coins and rewards (economy/coins.cpp) ==========================================
     int AppAmount() const;    // the stored balance
     void AppAmount(int add);  // assigning ADDS to the balance
     void AddReward();
+    // A daily gift's coin has landed: the counter moves on by the coin paid at the opening.
+    void GiftCoinLanded();
     void GetReward();
     void CoinsAnimation();
     void DeavtiveRewardBox();
@@ -217,6 +231,9 @@ public:
     void Heptic();
     void showToast(const std::string& text, float time);
     void HideToast();
+    // A note that is no warning (where a picture went), at the top of the screen.
+    void showNotice(const std::string& text, float time);
+    void HideNotice();
     Routine PopUpMsg(Ref<Text> textObj);
     // The nine objects of the play HUD that panels hide and resume shows again.
     std::vector<Ref<Object>> playHud() const;
@@ -310,6 +327,7 @@ public:
 
     // ==== restart offer (ui/restart_offer.cpp) ===========================================
     void RestartLater();  // "Later" on the restart offer: closes it
+    void ShowAllDone();   // the restart offer, over the play screen with its HUD put away
     void StartOver();     // the tablet's "Start over": asks first, or closes the question
 
     // Every field readable by name and every operation callable by name (buttons, tweens,
@@ -327,6 +345,7 @@ private:
     static void describeMail(TypeBuilder<rayCastSript>& b);        // mail/mail_describe.cpp
     static void describeShop(TypeBuilder<rayCastSript>& b);        // economy/shop_describe.cpp
     static void describeAds(TypeBuilder<rayCastSript>& b);         // ads/ad_describe.cpp
+    static void describeFeel(TypeBuilder<rayCastSript>& b);        // feel/feel_describe.cpp
 
     Part<TaskState> taskState_;
     Part<LookState> lookState_;

@@ -12,6 +12,7 @@ void rayCastSript::describe(TypeBuilder<rayCastSript>& b) {
     describeMail(b);
     describeShop(b);
     describeAds(b);
+    describeFeel(b);
 }
 
 }  // namespace rv::game

@@ -1,5 +1,6 @@
 // The coin wallet: one balance in the store under "Amount", changed only by adding to it,
 // and the two ways reward coins are launched (the reward box and a watched rewarded ad).
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -7,6 +8,7 @@
 #include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/coins_animation.h"
+#include "game/economy/integration_daily_rewards.h"
 #include "game/economy/reward_layout.h"
 #include "game/economy/shop_state.h"
 #include "platform/prefs/prefs_store.h"
@@ -27,15 +29,38 @@ Object* coinTarget(const rayCastSript& c) {
 
 // Launches every coin under `group`, in child order, towards the coin target. A coin that has
 // already landed is inactive and would only park a tween that never runs, so it is left out.
-void launchCoins(rayCastSript& c, Object* group) {
+// At most `prepaidCoins` of them fly as coins already paid; the rest stay in the box.
+void launchCoins(rayCastSript& c, Object* group, int prepaidCoins = -1) {
     Object* target = coinTarget(c);
     if (!group || !target) return;
     const glm::vec3 dest = target->transform().position();
     for (int i = 0; i < group->childCount(); ++i) {
         Object* coin = group->child(i);
         if (!coin->activeSelf()) continue;
-        if (auto* anim = coin->getComponent<game::CoinsAnimation>()) anim->PopUpCoins(dest);
+        auto* anim = coin->getComponent<game::CoinsAnimation>();
+        if (!anim) continue;
+        if (prepaidCoins >= 0) {
+            if (prepaidCoins == 0) continue;
+            --prepaidCoins;
+            anim->prepaid = true;
+        }
+        anim->PopUpCoins(dest);
     }
+}
+
+Object* rewardBox(const rayCastSript& c) {
+    return c.shopState().dailyReward ? c.shopState().dailyReward->child(reward_layout::kBox) : nullptr;
+}
+
+IntegrationDailyRewards* dailyGift(const rayCastSript& c) {
+    return c.shopState().dailyReward ? c.shopState().dailyReward->getComponent<IntegrationDailyRewards>() : nullptr;
+}
+
+int flyingCoins(Object* group) {
+    int n = 0;
+    for (int i = 0; group && i < group->childCount(); ++i)
+        if (group->child(i)->activeSelf() && group->child(i)->getComponent<game::CoinsAnimation>()) ++n;
+    return n;
 }
 
 }  // namespace
@@ -51,7 +76,7 @@ void rayCastSript::AppAmount(int add) {
 }
 
 void rayCastSript::showBalance() {
-    const std::string balance = std::to_string(AppAmount());
+    const std::string balance = std::to_string(AppAmount() - shopState().giftCoinsInFlight);
     if (shopState().Cash) shopState().Cash->text = balance;
     if (shopState().coinCash) shopState().coinCash->text = balance;
 }
@@ -62,28 +87,51 @@ void rayCastSript::AddReward() {
     playActionSound(*this, "Sounds/Coin");
 }
 
+void rayCastSript::GiftCoinLanded() {
+    if (shopState().giftCoinsInFlight > 0) --shopState().giftCoinsInFlight;
+    showBalance();
+    playActionSound(*this, "Sounds/Coin");
+}
+
+// The daily gift: one a day. Its coins are paid and saved the moment it opens, so closing
+// the game while they fly loses nothing; the counter then counts them in as they land.
 void rayCastSript::GetReward() {
-    Object* box = shopState().dailyReward ? shopState().dailyReward->child(reward_layout::kBox) : nullptr;
+    Object* box = rewardBox(*this);
     Object* gift = box ? box->child(reward_layout::kBoxGift) : nullptr;
     Object* lid = gift ? gift->child(reward_layout::kGiftPicture) : nullptr;
     Object* mark = gift ? gift->child(reward_layout::kGiftOpenPlace) : nullptr;
-    if (!lid || !mark) {
-        engine().log().warning("reward box: no opening part or no mark to open it to");
+    IntegrationDailyRewards* glue = dailyGift(*this);
+    if (!lid || !mark || !glue) {
+        engine().log().warning("reward box: no opening part, no mark to open it to or no daily gift");
         return;
     }
+    if (glue->opening()) return;
+    const int prize = glue->TakeDailyGift();
+    if (prize <= 0) {
+        engine().log().info("daily gift: already taken today");
+        glue->refresh();
+        return;
+    }
+    shopState().giftCoinsInFlight = std::min(prize, flyingCoins(box->child(reward_layout::kBoxCoins)));
+    AppAmount(prize);
+    showBalance();
+    engine().get<PrefsStore>().save();
     tween::moveTo(*lid, tween::args("position", mark->transform().position(), "time", 0.5f, "easetype", "spring",
                                     "oncomplete", "CoinsAnimation", "oncompletetarget", object()));
 }
 
 void rayCastSript::CoinsAnimation() {
-    Object* box = shopState().dailyReward ? shopState().dailyReward->child(reward_layout::kBox) : nullptr;
-    launchCoins(*this, box ? box->child(reward_layout::kBoxCoins) : nullptr);
+    Object* box = rewardBox(*this);
+    launchCoins(*this, box ? box->child(reward_layout::kBoxCoins) : nullptr, shopState().giftCoinsInFlight);
     invoke("DeavtiveRewardBox", 1.6f);
 }
 
 void rayCastSript::DeavtiveRewardBox() {
-    if (Object* box = shopState().dailyReward ? shopState().dailyReward->child(reward_layout::kBox) : nullptr)
-        box->setActive(false);
+    if (Object* box = rewardBox(*this)) box->setActive(false);
+    // Coins stopped on the way (the menu closed under them) were paid all the same.
+    shopState().giftCoinsInFlight = 0;
+    showBalance();
+    if (IntegrationDailyRewards* glue = dailyGift(*this)) glue->giftShown();
 }
 
 void rayCastSript::rewardedAdsReward() {

@@ -1,5 +1,5 @@
 // A reward coin's flight: pop up to full size, then grow and fly to the coin counter, and pay
-// one coin on arrival. The daily-reward glue keeps the package's prizes in their own key.
+// one coin on arrival (a daily gift's coin was paid when the gift was opened).
 #include "game/economy/coins_animation.h"
 
 #include <string>
@@ -7,10 +7,8 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/player/play_controller_link.h"
 #include "game/player/rig_layout.h"
-#include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
-#include "platform/services/services.h"
 #include "platform/tween/tween.h"
 
 namespace rv::game {
@@ -35,42 +33,16 @@ void CoinsAnimation::AddCoin() {
         if (Object* slot = cam->object().child(rig_layout::kControllerSlot))
             controller = slot->getComponent<rayCastSript>();
     if (!controller) controller = findController(engine());
-    if (controller) controller->AddReward();
+    if (controller && prepaid) controller->GiftCoinLanded();
+    else if (controller) controller->AddReward();
     else engine().log().warning("reward coin landed with no play controller to pay it");
+    prepaid = false;
     object().setActive(false);
 }
 
 void CoinsAnimation::describe(TypeBuilder<CoinsAnimation>& b) {
     b.op("MoveTowardPos", &CoinsAnimation::MoveTowardPos).op("AddCoin", &CoinsAnimation::AddCoin);
-    b.field("DestPoint", &CoinsAnimation::DestPoint);
-}
-
-void IntegrationDailyRewards::onEnable() {
-    Services* services = engine().find<Services>();
-    if (!services) return;
-    Ref<IntegrationDailyRewards> self(this);
-    subscription_ = services->dailyReward().subscribePrizeClaimed([self](int day) {
-        if (self) self->OnClaimPrizeDailyRewards(day);
-    });
-}
-
-void IntegrationDailyRewards::onDisable() {
-    if (!subscription_) return;
-    if (Services* services = engine().find<Services>()) services->dailyReward().unsubscribePrizeClaimed(subscription_);
-    subscription_ = 0;
-}
-
-void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
-    const DailyPrize prize = engine().get<Services>().dailyReward().rewardOf(day);
-    engine().log().info(prize.unit);
-    engine().log().info(std::to_string(prize.amount));
-    PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("MY_REWARD_KEY", prefs.getInt("MY_REWARD_KEY", 0) + prize.amount);
-    prefs.save();
-}
-
-void IntegrationDailyRewards::describe(TypeBuilder<IntegrationDailyRewards>& b) {
-    b.op("OnClaimPrizeDailyRewards", &IntegrationDailyRewards::OnClaimPrizeDailyRewards);
+    b.field("DestPoint", &CoinsAnimation::DestPoint).field("prepaid", &CoinsAnimation::prepaid);
 }
 
 }  // namespace rv::game

@@ -3,36 +3,21 @@
 #include <glm/vec3.hpp>
 
 #include "platform/scene/component.h"
-#include "platform/services/notifier.h"
 
 namespace rv::game {
 
 class CoinsAnimation : public ComponentT<CoinsAnimation> {
 public:
     glm::vec3 DestPoint{0.f};
+    // Set by the daily gift, whose coins are paid (and saved) when it is opened: landing then
+    // only moves the counter on by one.
+    bool prepaid = false;
 
     void PopUpCoins(glm::vec3 pos);
     void MoveTowardPos();
     void AddCoin();
 
     static void describe(TypeBuilder<CoinsAnimation>& b);
-};
-
-// Glue of the daily-reward package: adds a claimed day's prize to "MY_REWARD_KEY".
-class IntegrationDailyRewards : public ComponentT<IntegrationDailyRewards> {
-public:
-    IntegrationDailyRewards() = default;
-    // A copy has no subscription of its own until it becomes active.
-    IntegrationDailyRewards(const IntegrationDailyRewards& o) : ComponentT(o) {}
-
-    void onEnable() override;
-    void onDisable() override;
-    void OnClaimPrizeDailyRewards(int day);
-
-    static void describe(TypeBuilder<IntegrationDailyRewards>& b);
-
-private:
-    SubscriptionHandle subscription_ = 0;
 };
 
 }  // namespace rv::game

@@ -3,11 +3,16 @@
 // index (checked when the scene is built).
 namespace rv::game::reward_layout {
 
-// dailyReward: the box; the box: its caption, the gift (the jumping picture and the place it
-// jumps to) and the coins it throws.
+// dailyReward: the box, and the card that stands in its place once today's gift is taken;
+// the box: its caption, the gift (the jumping picture and the place it jumps to), the coins it
+// throws and the streak day it pays; the taken card: its line and the streak so far.
 inline constexpr int kBox = 0;
+inline constexpr int kGiftTaken = 1;
 inline constexpr int kBoxGift = 1;
 inline constexpr int kBoxCoins = 2;
+inline constexpr int kBoxDay = 3;
+inline constexpr int kTakenLine = 0;
+inline constexpr int kTakenStreak = 1;
 inline constexpr int kGiftPicture = 0;
 inline constexpr int kGiftOpenPlace = 1;
 

@@ -17,6 +17,8 @@ namespace rv::game {
 struct ShopState {
     Ref<Text> Cash, coinCash;
     Ref<Object> dailyReward, watchAdShop, purchasingPanel;
+    // Coins of an opened daily gift still flying: paid already, shown as they land.
+    int giftCoinsInFlight = 0;
     std::vector<std::shared_ptr<Sprite>> purchasingCategorySprites;  // 4 tab images
     std::vector<std::shared_ptr<Sprite>> toolsSelection;             // 0 selected, 1 not
     int bucketPrice = 30;

@@ -3,8 +3,20 @@
 // one at its index (checked when the scene is built).
 namespace rv::game::house_cleaned_layout {
 
-// houseCleanedPanel: the title, the coins the house paid, then the coin, a line and the buttons.
+// houseCleanedPanel: the title, the coins the house paid, the coin, a line, the button to the
+// new job e-mail and the one that closes the card.
 inline constexpr int kTitle = 0;
 inline constexpr int kCoins = 1;
+inline constexpr int kLine = 3;
+inline constexpr int kReadJob = 4;
+inline constexpr int kClose = 5;
+
+// The line and the close button's label: after a house with a new job, and after the last one.
+inline constexpr const char* kJobWaiting = "Every job in this house is done.\nA new job is waiting in your inbox.";
+inline constexpr const char* kSeriesDone = "Every job in this house is done.\nEvery house is clean now!";
+inline constexpr const char* kLater = "LATER";
+inline constexpr const char* kGoOn = "GO ON";
+// The close button's place across the card's bottom: beside the read button, or alone.
+inline constexpr float kCloseBesideX = 220.f;
 
 }  // namespace rv::game::house_cleaned_layout

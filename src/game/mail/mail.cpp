@@ -8,6 +8,7 @@
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
 #include "game/share/design_events.h"
+#include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
@@ -22,9 +23,6 @@
 namespace rv::game {
 
 namespace {
-
-// The text on a completed e-mail's green button: a dark green that reads on it (about 9:1).
-constexpr glm::vec4 kOnGreen{0.05f, 0.20f, 0.08f, 1.f};
 
 void setText(Object* o, const std::string& s) {
     if (!o) return;
@@ -73,7 +71,12 @@ void rayCastSript::GenrateEmail() {
     if (static_cast<int>(mailState().emails.size()) >= limit) {
         log.traceError("in the if condition  " + std::to_string(mailState().emails.size()) + "  email  " +
                        (mailState().currHouse ? mailState().currHouse->name() : std::string()) + " House name");
-        if (panelState().RestartPnl) panelState().RestartPnl->setActive(true);
+        // A house finished to the last task has its "House cleaned!" card first (the frame
+        // loop shows it); the offer follows when the card is closed.
+        if (taskState().totalTasks > 0 && taskState().taskDone == taskState().totalTasks &&
+            mailState().houseCleanedPanel)
+            mailState().allDoneAfterCard = true;
+        else ShowAllDone();
         return;
     }
     if (mailState().senderNames.empty()) {
@@ -126,16 +129,7 @@ void rayCastSript::CreateEmailUI(const Email& email) {
         }
         tutorialState().isPointerShown = true;
     }
-    const int rows = mailState().emailScreen->childCount();
-    for (int i = 0; i < rows - 1; ++i) {
-        Object* button = mailState().emailScreen->child(i)->child(tablet_layout::kRowOpen);
-        if (!button) continue;
-        if (Image* img = button->getComponent<Image>()) img->color = {0.f, 1.f, 0.f, 1.f};
-        setText(button->child(tablet_layout::kOpenLabel), "COMPLETED");
-        // Dark on the bright green, so the word reads.
-        if (Object* label = button->child(tablet_layout::kOpenLabel))
-            if (Text* t = label->getComponent<Text>()) t->color = kOnGreen;
-    }
+    showJobProgress();
     PrefsStore& prefs = engine().get<PrefsStore>();
     if (prefs.getInt("email_Generate") == 1) {
         Object* app =
@@ -186,6 +180,7 @@ void rayCastSript::openEmails() {
         tween::pause(*icon);
         icon->transform().setLocalScale({1.f, 1.f, 1.f});
     }
+    showJobProgress();
     openPanel(mailState().emailpanel, true);
     if (Object* badge = icon ? icon->child(tablet_layout::kMailBadge) : nullptr) badge->setActive(false);
     restMailPointer();

@@ -36,6 +36,9 @@ struct MailState {
     // panel "House cleaned!" shows what the house paid and leads straight to the new e-mail
     // through the tablet and the inbox. Child 1 of the panel holds the coins text.
     Ref<Object> houseCleanedPanel;
+    // The last house of the series is done: its "House cleaned!" card comes first, and the
+    // restart offer ("ALL DONE!") when the card is closed.
+    bool allDoneAfterCard = false;
 
     // The house loader (0 when none runs); nothing but its own end stops it.
     RoutineId houseLoader_ = 0;

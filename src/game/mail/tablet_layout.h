@@ -12,12 +12,13 @@ inline constexpr int kAtHomeMessage = 3;
 inline constexpr int kMailBadge = 0;
 
 // One inbox row: the picture frame (its child kFrameSender the sender), sender, subject, a
-// one-line preview, the open button (its child kOpenLabel the label).
+// one-line preview, the open button (its child kOpenLabel the label), where the job stands.
 inline constexpr int kRowPicture = 0;
 inline constexpr int kRowSender = 1;
 inline constexpr int kRowSubject = 2;
 inline constexpr int kRowPreview = 3;
 inline constexpr int kRowOpen = 4;
+inline constexpr int kRowProgress = 5;
 inline constexpr int kFrameSender = 0;
 inline constexpr int kOpenLabel = 0;
 

@@ -127,7 +127,7 @@ void Test::share(const std::string& file, const std::string& subject, const std:
     // Where there is no system share sheet the player is told where the picture went.
     const std::string note = sheet.desktopNote();
     if (note.empty()) return;
-    if (rayCastSript* c = findController(engine())) c->showToast(note, kToastTime);
+    if (rayCastSript* c = findController(engine())) c->showNotice(note, kToastTime);
 }
 
 void Test::describe(TypeBuilder<Test>& b) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/feel/achievements.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_list_layout.h"
@@ -87,6 +88,7 @@ void rayCastSript::completeTask(TaskKind kind, Ref<Object> item) {
     saveKind(*this, kind);
     if (kind == TaskKind::Plaster) prefs.save();
     IsAllTaskCompleted(room);
+    achievements::taskDone(*this, kind);
     // Finished work reaches the disk at once: a crash or a power cut must not take it back.
     prefs.save();
 }

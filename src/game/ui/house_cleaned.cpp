@@ -12,27 +12,51 @@
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace rv::game {
 namespace {
 constexpr int kCoinsPerTask = 10;
+
+Text* textAt(Object* panel, int i) {
+    Object* o = panel ? panel->child(i) : nullptr;
+    return o ? o->getComponent<Text>() : nullptr;
+}
 }  // namespace
 
 void rayCastSript::ShowHouseCleaned() {
     Object* panel = mailState().houseCleanedPanel.get();
     // Gone back to the menu, or moved on, in the meantime: nothing to celebrate here.
     if (!panel || panel->activeSelf() || taskState().taskDone != taskState().totalTasks || mailState().emails.empty() ||
-        (panelState().MainMenu && panelState().MainMenu->activeSelf()))
+        (panelState().MainMenu && panelState().MainMenu->activeSelf())) {
+        // The offer is not lost: the tablet's "START OVER" stands in for it.
+        mailState().allDoneAfterCard = false;
         return;
-    if (Object* line = panel->child(house_cleaned_layout::kCoins))
-        if (Text* t = line->getComponent<Text>())
-            t->text = "+" + std::to_string(kCoinsPerTask * taskState().totalTasks) + " coins";
+    }
+    using namespace house_cleaned_layout;
+    const bool last = mailState().allDoneAfterCard;
+    if (Text* t = textAt(panel, kCoins))
+        t->text = "+" + std::to_string(kCoinsPerTask * taskState().totalTasks) + " coins";
+    if (Text* t = textAt(panel, kLine)) t->text = last ? kSeriesDone : kJobWaiting;
+    // No new job after the last house: the card closes onto the restart offer.
+    if (Object* read = panel->child(kReadJob)) read->setActive(!last);
+    if (Object* close = panel->child(kClose)) {
+        if (Text* t = close->getComponentInChildren<Text>(true)) t->text = last ? kGoOn : kLater;
+        if (auto* rt = close->getComponent<RectTransform>())
+            rt->setAnchoredPosition({last ? 0.f : kCloseBesideX, rt->anchoredPosition().y});
+    }
     openPanel(mailState().houseCleanedPanel, true);
 }
 
 void rayCastSript::HideHouseCleaned() {
     if (!mailState().houseCleanedPanel || !mailState().houseCleanedPanel->activeSelf()) return;
+    // After the last house the card gives way to the restart offer, the HUD still put away.
+    if (mailState().allDoneAfterCard) {
+        mailState().houseCleanedPanel->setActive(false);
+        ShowAllDone();
+        return;
+    }
     closePanel(mailState().houseCleanedPanel, playHud());
 }
 

@@ -21,6 +21,9 @@ void MainManu::awake() {
 void MainManu::onEnable() {
     title.at(0)->transform().setPosition(title.at(2)->transform().position());
     lowerBar.at(0)->transform().setPosition(lowerBar.at(2)->transform().position());
+    // Play hides the daily gift with the menu; it comes back with the menu, taken or not.
+    for (auto& gift : dailyReward)
+        if (gift) gift->setActive(true);
     TitleAnimation();
 }
 

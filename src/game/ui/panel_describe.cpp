@@ -55,10 +55,12 @@ void rayCastSript::describePanels(TypeBuilder<rayCastSript>& b) {
     b.op("ClickSound", &rayCastSript::ClickSound);
     b.op("Heptic", &rayCastSript::Heptic);
     b.op("HideToast", &rayCastSript::HideToast);
+    b.op("HideNotice", &rayCastSript::HideNotice);
     b.op("SetLookSpeed", &rayCastSript::SetLookSpeed);
     b.op("SetInvertLook", &rayCastSript::SetInvertLook);
     b.op("loadingTxtUpdate", &rayCastSript::loadingTxtUpdate);
     b.op("RestartLater", &rayCastSript::RestartLater);
+    b.op("ShowAllDone", &rayCastSript::ShowAllDone);
     b.op("StartOver", &rayCastSript::StartOver);
 }
 

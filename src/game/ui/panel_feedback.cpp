@@ -21,14 +21,17 @@ Object* shopToast(const rayCastSript& c) {
     return c.shopState().purchasingPanel ? c.shopState().purchasingPanel->child(shop_layout::kToast) : nullptr;
 }
 
-// The screen's own toast beside the shop, for messages while the shop is closed.
-Object* screenToast(const rayCastSript& c) {
+// A toast of the screen beside the shop: "ScreenToast" for messages while the shop is closed,
+// "NoticeToast" for notes that are no warning.
+Object* besideShop(const rayCastSript& c, const char* name) {
     Object* canvas = c.shopState().purchasingPanel ? c.shopState().purchasingPanel->parent() : nullptr;
     if (!canvas) return nullptr;
     for (int i = 0; i < canvas->childCount(); ++i)
-        if (canvas->child(i)->name() == "ScreenToast") return canvas->child(i);
+        if (canvas->child(i)->name() == name) return canvas->child(i);
     return nullptr;
 }
+
+Object* screenToast(const rayCastSript& c) { return besideShop(c, "ScreenToast"); }
 
 // The toast the player can see now: the shop's while it is open.
 Object* toastOf(const rayCastSript& c) {
@@ -60,6 +63,22 @@ void rayCastSript::showToast(const std::string& text, float time) {
     // A newer toast gets its whole time; the hide still due from an earlier one would cut it short.
     cancelInvoke("HideToast");
     invoke("HideToast", time);
+}
+
+void rayCastSript::showNotice(const std::string& text, float time) {
+    Object* note = besideShop(*this, "NoticeToast");
+    if (!note) {
+        showToast(text, time);
+        return;
+    }
+    if (Text* t = note->getComponentInChildren<Text>(true)) t->text = text;
+    note->setActive(true);
+    cancelInvoke("HideNotice");
+    invoke("HideNotice", time);
+}
+
+void rayCastSript::HideNotice() {
+    if (Object* note = besideShop(*this, "NoticeToast")) note->setActive(false);
 }
 
 void rayCastSript::HideToast() {

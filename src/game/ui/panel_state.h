@@ -44,6 +44,9 @@ struct PanelState {
     // ---- start over ----------------------------------------------------------------------
     // The tablet's start-over button (shown once every house is finished) and its question.
     Ref<Object> startOverButton, startOverQuestion;
+
+    // The tablet's awards screen (feel/achievement_panel.cpp).
+    Ref<Object> achievementsPanel;
 };
 
 }  // namespace rv::game

@@ -1,7 +1,10 @@
 // In-game panels: opening one hides the play HUD behind an overlay and stops the look ray;
 // closing shows what the caller asks for again. Pause, settings, the tablet, the exit
 // question and the way back to the main menu are built on these two.
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "game/activities/activity_state.h"
@@ -18,6 +21,7 @@
 #include "game/tasks/task_state.h"
 #include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/start_over_keys.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/audio/audio_source.h"
@@ -54,7 +58,8 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
          {panelState().joyStickPanel, lookState().toolsPanel, Ref<Object>(parentOf(shopState().Cash)),
           taskState().scrollView, lookState().actionCall_textPanel, panelState().exitButton,
           panelState().touchFieldPanel, panelState().settingsPanel, panelState().pauseScreenPanel,
-          panelState().tabScreeenPanel, panelState().tabButton, panelState().roomName, mailState().emailpanel})
+          panelState().tabScreeenPanel, panelState().tabButton, panelState().roomName, mailState().emailpanel,
+          panelState().achievementsPanel})
         setActive(o, false);
     // A panel put over the restart offer puts it off (the tablet offers the restart again).
     if (_panel != panelState().RestartPnl) setActive(panelState().RestartPnl, false);
@@ -219,7 +224,7 @@ void rayCastSript::Reset() {
     mailState().emailGenerated = true;
 }
 
-void rayCastSript::RestrtPnlDelay() { setActive(panelState().RestartPnl, true); }
+void rayCastSript::RestrtPnlDelay() { ShowAllDone(); }
 
 void rayCastSript::EscapeResponse() { backKey(false); }
 
@@ -236,6 +241,7 @@ void rayCastSript::backKey(bool askBeforeLeaving) {
     else if (isActive(panelState().tabScreeenPanel)) tabBtn();
     else if (isActive(mailState().openedEmailPanel)) openEmail();
     else if (isActive(mailState().emailpanel)) openEmails();
+    else if (isActive(panelState().achievementsPanel)) openAchievements();
     else if (isActive(panelState().ExitConfoPanel)) NoButton();
     else if (isActive(mailState().houseCleanedPanel)) HideHouseCleaned();
     // The shop opened over the main menu leaves the menu active under it; back closes the shop
@@ -279,23 +285,21 @@ void rayCastSript::Toggle_Heptic() {
 
 void rayCastSript::Restart() {
     PrefsStore& prefs = engine().get<PrefsStore>();
-    // Only what was stored comes back: a setting never written keeps the scene's default
-    // after the restart instead of turning into a stored "off".
-    struct Kept {
-        const char* key;
-        bool had;
-        int value;
-    };
-    Kept kept[] = {{"Sound", false, 0}, {"Music", false, 0}, {"Amount", false, 0}};
-    for (Kept& k : kept) {
-        k.had = prefs.hasKey(k.key);
-        k.value = prefs.getInt(k.key, 0);
-    }
+    // A fresh start never takes back what was paid for or chosen: only what was stored comes
+    // back (a setting never written keeps the scene's default), the rest starts over.
+    std::vector<std::pair<std::string, PrefValue>> kept;
+    for (const std::string& key : prefs.keys())
+        if (keptOnStartOver(key))
+            if (auto v = prefs.value(key)) kept.emplace_back(key, *v);
     prefs.deleteAll();
     GlobalValues::isGameRestart = true;
     prefs.setInt("Tutorial", 2);
-    for (const Kept& k : kept)
-        if (k.had) prefs.setInt(k.key, k.value);
+    for (const auto& [key, v] : kept) {
+        if (const auto* i = std::get_if<std::int32_t>(&v)) prefs.setInt(key, *i);
+        else if (const auto* f = std::get_if<float>(&v)) prefs.setFloat(key, *f);
+        else prefs.setString(key, std::get<std::string>(v));
+    }
+    prefs.save();
     engine().loadScene("SampleScene");
     if (lookState().text) {
         lookState().text->object().setActive(true);

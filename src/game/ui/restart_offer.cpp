@@ -26,8 +26,14 @@ bool rayCastSript::allHousesFinished() const {
 }
 
 void rayCastSript::RestartLater() {
-    ClickSound();
-    setActive(panelState().RestartPnl, false);
+    if (!isActive(panelState().RestartPnl)) return;
+    closePanel(panelState().RestartPnl, playHud());
+}
+
+void rayCastSript::ShowAllDone() {
+    mailState().allDoneAfterCard = false;
+    if (!panelState().RestartPnl) return;
+    openPanel(panelState().RestartPnl, true);
 }
 
 void rayCastSript::StartOver() {

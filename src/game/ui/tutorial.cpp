@@ -105,7 +105,9 @@ Routine rayCastSript::Tutorial_BG() {
 }
 
 void rayCastSript::play() {
-    Object& own = *mailState().houses.at(0);
+    // A job taken and not finished is where play goes on; the own house otherwise.
+    const int job = jobInProgress();
+    Object& house = *mailState().houses.at(static_cast<size_t>(job + 1));
     if (auto* walker = object().getComponentInParent<FirstPersonController>()) {
         walker->setEnabled(false);
         walker->transform().setPosition(lookState().OrgPosChar);
@@ -115,12 +117,12 @@ void rayCastSript::play() {
     setActive(tutorialState().tutorialPanel, false);
 
     // The house's task objects build their keys from HouseName and OpenedEmail while Init
-    // copies the house; this is the own house's visit, whatever house was played before.
-    mailState().HouseName = own.name();
-    mailState().OpenedEmail = -1;
+    // copies the house; this is that visit, whatever house was played before.
+    mailState().HouseName = house.name();
+    mailState().OpenedEmail = job;
     mailState().readEmail = -1;
     setActive(panelState().LoadingScreen, true);
-    startHouseLoader(Ref<Object>(own));
+    startHouseLoader(Ref<Object>(house));
     setActive(shopState().dailyReward, false);
 }
 

@@ -34,11 +34,35 @@ void TutorialJoystick::onPointerUp(const PointerEvent& e) {
         if (rayCastSript* c = playController(engine())) c->SecondTutorialCompleted();
 }
 
+void TutorialJoystick::update() {
+    Joystick::update();
+    // Keys read only while no finger holds the stick (see Joystick::input).
+    otherWalkFrame(!held() && input() != glm::vec2(0.f));
+}
+
+// Hidden mid-walk (a panel, the next tutorial step): that walk is over, without counting.
+void TutorialJoystick::onDisable() {
+    otherWalk = 0.f;
+    Joystick::onDisable();
+}
+
+void TutorialJoystick::otherWalkFrame(bool walking) {
+    if (walking) {
+        otherWalk += engine().time().deltaTime();
+        return;
+    }
+    const bool walked = otherWalk >= kWalkTime;
+    otherWalk = 0.f;
+    if (walked)
+        if (rayCastSript* c = playController(engine())) c->SecondTutorialCompleted();
+}
+
 void TutorialJoystick::describe(TypeBuilder<TutorialJoystick>& b) {
     using J = TutorialJoystick;
     b.field("Horizontal", std::function<FieldValue(const J&)>([](const J& j) { return FieldValue(j.horizontal()); }));
     b.field("Vertical", std::function<FieldValue(const J&)>([](const J& j) { return FieldValue(j.vertical()); }));
     b.field("distance", &TutorialJoystick::distance);
+    b.field("otherWalk", &TutorialJoystick::otherWalk);
 }
 
 }  // namespace rv::game

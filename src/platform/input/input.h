@@ -81,6 +81,7 @@ public:
     void setBlocked(bool on) { blocked_ = on; }
     bool blocked() const { return blocked_; }
     bool keyUpUnblocked(Key k) const { return keyUp_[idx(k)] || padAlias(k, padUp_); }
+    bool keyDownUnblocked(Key k) const { return keyDown_[idx(k)] || padAlias(k, padDown_); }
 
     // The game controller. Sticks read through the dead zone; nothing while blocked.
     bool padConnected() const { return padConnected_; }

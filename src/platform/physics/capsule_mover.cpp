@@ -40,6 +40,8 @@ public:
     bool run(const glm::vec3& start, const glm::vec3& d, bool allowStep) {
         pos_ = start;
         const float feet = start.y - halfHeight_;
+        headTop_ = start.y + halfHeight_;
+        headHit_ = false;
         flags_ = CollisionFlags::None;
         hits_.clear();
         travelled_ = 0.f;
@@ -59,6 +61,7 @@ public:
             }
         }
         const float stepLift = std::min(lifted, stepUp);
+        stepped_ = stepLift > 0.f;
 
         if (walking) slide(horizontal);
 
@@ -80,6 +83,11 @@ public:
     }
 
     CapsuleMove result() const { return {pos_, flags_, hits_}; }
+    // The step lifted the capsule into something over its head that stopped it.
+    bool steppedIntoSomethingOverhead() const { return stepped_ && headHit_; }
+    float levelProgress(const glm::vec3& start) const {
+        return glm::length(glm::vec2(pos_.x - start.x, pos_.z - start.z));
+    }
 
 private:
     struct Sweep {
@@ -114,6 +122,8 @@ private:
             if (!s.hit.hit) break;
             note(s.hit, dir);
             const glm::vec3 n = s.hit.normal;
+            // Met from below, or above where the head was before the step lifted it.
+            if (n.y < -0.05f || s.hit.point.y > headTop_ + skin_) headHit_ = true;
             glm::vec3 plane = n;
             if (n.y < cosLimit_) {
                 // Too steep to walk on: a wall. Slide along it level, never up it.
@@ -168,6 +178,9 @@ private:
     CollisionFlags flags_ = CollisionFlags::None;
     std::vector<ControllerHit> hits_;
     float travelled_ = 0.f;
+    bool stepped_ = false;
+    float headTop_ = 0.f;
+    bool headHit_ = false;
 };
 
 }  // namespace
@@ -176,7 +189,17 @@ CapsuleMove moveCapsule(PhysicsWorld::Impl& w, CharacterController& cc, const gl
                         const glm::vec3& displacement) {
     Mover m(w, cc);
     const glm::vec3 start = m.recover(center);
-    if (!m.run(start, displacement, true)) m.run(start, displacement, false);
+    if (!m.run(start, displacement, true)) {
+        m.run(start, displacement, false);
+        return m.result();
+    }
+    // The step lifts the head as well: under a door's lintel the lifted capsule meets the lintel
+    // that the level walk passes under. Whichever gets further along the floor wins.
+    if (m.steppedIntoSomethingOverhead()) {
+        Mover level(w, cc);
+        level.run(start, displacement, false);
+        if (level.levelProgress(start) > m.levelProgress(start) + 1e-4f) return level.result();
+    }
     return m.result();
 }
 

@@ -32,6 +32,16 @@ struct AdRequest {
     BannerSize size = BannerSize::Smart;            // banners only
 };
 
+// What the game knows of the moment and an ad network's fill does not: asked before a card the
+// player did not ask for comes up (interstitial, app-open), and told when one does. The
+// requests themselves are made and recorded all the same.
+class AdFillPolicy {
+public:
+    virtual ~AdFillPolicy() = default;
+    virtual bool mayFill(AdKind kind) = 0;
+    virtual void filled(AdKind kind) = 0;
+};
+
 class Ads {
 public:
     using Completion = std::function<void()>;
@@ -47,6 +57,10 @@ public:
     virtual bool isRewardedVideoReady() const = 0;
     virtual void showRewardedVideo(RewardCallback onDone) = 0;
     virtual void showAppOpen() = 0;
+
+    // Null: none. A network that paces its own fill may ignore it; the house ads follow it.
+    virtual void setFillPolicy(AdFillPolicy* policy) { (void)policy; }
+    virtual AdFillPolicy* fillPolicy() const { return nullptr; }
 
     virtual AppStateNotifier& appStateNotifier() = 0;
     // The SDK's main-thread executor: work posted here runs during the next frame.

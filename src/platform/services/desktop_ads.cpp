@@ -45,13 +45,15 @@ void DesktopAds::showRewardedVideo(RewardCallback onDone) {
 void DesktopAds::showAppOpen() { showClosable(AdKind::AppOpen); }
 
 void DesktopAds::showClosable(AdKind kind) {
-    const bool can = presenter_ && !presenter_->showing() && presenter_->now() - lastClosableEnd_ >= kHouseAdGap;
+    const bool can = presenter_ && !presenter_->showing() && presenter_->now() - lastClosableEnd_ >= kHouseAdGap &&
+                     (!policy_ || policy_->mayFill(kind));
     if (!can) {
         noAdLoaded(AdRequest{kind});
         return;
     }
     requests_.push_back(AdRequest{kind});
     log_.info(std::string("ads: house ad shown (") + adKindName(kind) + ")");
+    if (policy_) policy_->filled(kind);
     presenter_->present(kind, [this](bool) { lastClosableEnd_ = presenter_ ? presenter_->now() : 0.0; });
 }
 

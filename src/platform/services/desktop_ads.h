@@ -45,6 +45,8 @@ public:
     bool isRewardedVideoReady() const override;
     void showRewardedVideo(RewardCallback onDone) override;
     void showAppOpen() override;
+    void setFillPolicy(AdFillPolicy* policy) override { policy_ = policy; }
+    AdFillPolicy* fillPolicy() const override { return policy_; }
 
     AppStateNotifier& appStateNotifier() override { return appState_; }
     MainThreadQueue& mainThreadExecutor() override { return mainThread_; }
@@ -61,6 +63,7 @@ private:
     Log& log_;
     MainThreadQueue& mainThread_;
     AdPresenter* presenter_ = nullptr;
+    AdFillPolicy* policy_ = nullptr;
     AppStateNotifier appState_;
     std::vector<AdRequest> requests_;
     int initialiseCount_ = 0;

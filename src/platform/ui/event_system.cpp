@@ -5,6 +5,7 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_tree.h"
@@ -115,6 +116,15 @@ void EventSystem::down(PointerState& ps, int id, glm::vec2 p, Object* hit) {
     }
 }
 
+void EventSystem::drop(PointerState& ps, int id, glm::vec2 p) {
+    if (ps.pressed) cancel(ps, id);
+    ps.delta = glm::vec2(0.f);
+    ps.position = ps.pressPosition = p;
+    ps.pressed = true;
+    ps.dragging = ps.eligibleForClick = false;
+    ps.press = ps.rawPress = ps.drag = nullptr;
+}
+
 void EventSystem::move(PointerState& ps, int id, glm::vec2 p, Object* hit) {
     ps.delta = p - ps.position;
     ps.position = p;
@@ -183,7 +193,12 @@ void EventSystem::process(const std::vector<PointerAction>& actions) {
     for (const PointerAction& a : actions) {
         PointerState& ps = pointers_[a.pointerId];
         switch (a.kind) {
-            case PointerActionKind::Down: down(ps, a.pointerId, a.position, raycast(a.position)); break;
+            case PointerActionKind::Down: {
+                Object* hit = raycast(a.position);
+                if (PressGuard::drops(hit, engine_.time().realtimeSinceStartup())) drop(ps, a.pointerId, a.position);
+                else down(ps, a.pointerId, a.position, hit);
+                break;
+            }
             case PointerActionKind::Move: move(ps, a.pointerId, a.position, raycast(a.position)); break;
             case PointerActionKind::Up: up(ps, a.pointerId, a.position, raycast(a.position)); break;
             case PointerActionKind::Cancel: cancel(ps, a.pointerId); break;

@@ -14,6 +14,8 @@
 // - scroll goes to the nearest scroll handler under the mouse.
 // A press on an interactable button or toggle makes it the selected object; a press anywhere
 // else (also on nothing) clears the selection.
+// A press that lands on a card whose PressGuard is still quiet is dropped whole: nothing gets
+// its down, up, click or drag (scripted clicks on a named object are not presses and pass).
 #include <map>
 #include <vector>
 
@@ -75,6 +77,8 @@ private:
     };
     PointerEvent makeEvent(const PointerState& ps, int id, Object* hit) const;
     void down(PointerState& ps, int id, glm::vec2 p, Object* hit);
+    // A press held without an object: its moves and release reach nothing.
+    void drop(PointerState& ps, int id, glm::vec2 p);
     void move(PointerState& ps, int id, glm::vec2 p, Object* hit);
     void up(PointerState& ps, int id, glm::vec2 p, Object* hit);
     void cancel(PointerState& ps, int id);

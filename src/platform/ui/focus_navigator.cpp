@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/scrollbar.h"
@@ -208,7 +209,9 @@ void FocusNavigator::frame(double now) {
     }
     if (input_.keyDown(Key::Return) || input_.keyDown(Key::Space) || input_.padButtonDown(PadButton::A)) {
         pressedFrame_ = frame_;
-        if (shown) press();
+        // A card that has just come up by itself takes no press yet, from keys no more than
+        // from fingers.
+        if (shown && !PressGuard::drops(focused_.get(), now) && !PressGuard::anyComingUp(engine_, now)) press();
         else if (!focused_.get()) step(Move::Next);
     }
     placeHighlight();

@@ -69,6 +69,9 @@ void configureHouseCollisions(PhysicsWorld& physics) {
     for (int layer = 0; layer < Layers::Count; ++layer)
         physics.setLayerCollision(Layers::IgnoreRaycast, layer,
                                   layer == GameLayers::Player || layer == Layers::IgnoreRaycast);
+    // A bought bucket is small: the player walks through it rather than being shut in by one
+    // set down in a doorway, and a bucket bought close by never rests on the player.
+    physics.setLayerCollision(GameLayers::Bucket, GameLayers::Player, false);
 }
 
 void applyHouseLighting(RenderWorld& world, Light* sun) {

@@ -17,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
 #include "scenes/build/build_context.h"
+#include "scenes/feel/feel_ui.h"
 #include "scenes/hooks/house_hooks.h"
 #include "scenes/hooks/wipe_view_close_button.h"
 #include "scenes/layout_slot.h"
@@ -138,6 +139,7 @@ void attachWindowView(Engine& engine, Object& window, const house::WorkItem&) {
     cleanView(engine, pane);
     game::WindowScratchCard& card = dirtLayer(engine, pane, onScreen, kSponge.x * 0.5f);
     windowBars(engine, pane, paneMetres, onScreen, card);
+    attachWipeTrail(engine, pane, card, onScreen);
 
     Image& fill = style::progressBar(engine, "Progress", *view, {0.5f, 1.f}, {-60, -48}, {720, 52}, 0.f);
     style::label(engine, "Goal", *view, {0.5f, 0.f}, {0, 60}, {1200, 64}, "Drag the sponge over the dirt",

@@ -8,6 +8,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_build.h"
@@ -40,7 +41,11 @@ void HouseAdCard::refresh() {
 void HouseAdCard::update() {
     elapsed += engine().time().unscaledDeltaTime();
     refresh();
-    if (const Input* in = engine().find<Input>(); in && in->keyUpUnblocked(Key::Escape)) Close();
+    // Escape counts only when it went down on the card after its quiet first moment, as presses do.
+    if (const Input* in = engine().find<Input>()) {
+        if (in->keyDownUnblocked(Key::Escape) && elapsed >= PressGuard::kQuietSeconds) escapeArmed_ = true;
+        if (in->keyUpUnblocked(Key::Escape) && escapeArmed_) Close();
+    }
 }
 
 void HouseAdCard::Close() {
@@ -80,6 +85,8 @@ void HouseAdPresenter::present(AdKind kind, std::function<void(bool watched)> do
 
     Object& canvas = ui::createCanvas(engine_, "HouseAdCanvas", kCardOrder);
     engine_.dontDestroyOnLoad(canvas);
+    // It comes up on its own, often under a finger meant for the game.
+    canvas.addComponent<PressGuard>();
     Image& dim = overlay(engine_, "Backdrop", canvas);
     dim.color = {0.04f, 0.06f, 0.11f, 0.92f};
 

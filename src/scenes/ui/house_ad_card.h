@@ -3,7 +3,7 @@
 // maker's other games. A rewarded card counts 5 seconds down and pays when watched to the
 // end; it can be closed at any time (closing early pays nothing). Other cards can be closed
 // after 2 seconds. While a card is up the game takes no input; Escape closes the card once
-// it may be closed.
+// it may be closed. Presses and Escape in its first half second are ignored (PressGuard).
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +46,7 @@ public:
 
 private:
     bool closed_ = false;
+    bool escapeArmed_ = false;
 };
 
 struct HouseAdGame {

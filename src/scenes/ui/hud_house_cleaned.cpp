@@ -5,7 +5,9 @@
 #include "game/mail/house_cleaned_layout.h"
 #include "game/mail/mail_state.h"
 #include "platform/scene/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/text.h"
 #include "scenes/layout_slot.h"
 #include "scenes/ui/hud_parts.h"
@@ -24,14 +26,22 @@ void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
                .object(),
            game::house_cleaned_layout::kCoins);
     image(engine, "Coin", box.object(), centre, {-170, 110}, {120, 120}, "UI/Coin");
-    label(engine, "Text", box.object(), centre, {0, -40}, {780, 130},
-          "Every job in this house is done.\nA new job is waiting in your inbox.", font::body, color::text,
-          TextAnchor::MiddleCenter, false);
-    button(engine, "ReadJobButton", box.object(), bottom, {-200, 110}, {380, metric::buttonHeight}, "READ THE JOB", &c,
-           "ReadNewJobEmail", {}, ButtonKind::Accent);
-    button(engine, "KeepLookingButton", box.object(), bottom, {220, 110}, {300, metric::buttonHeight}, "LATER", &c,
-           "HideHouseCleaned", {}, ButtonKind::Neutral);
+    atSlot(label(engine, "Text", box.object(), centre, {0, -40}, {780, 130}, game::house_cleaned_layout::kJobWaiting,
+                 font::body, color::text, TextAnchor::MiddleCenter, false)
+               .object(),
+           game::house_cleaned_layout::kLine);
+    atSlot(button(engine, "ReadJobButton", box.object(), bottom, {-200, 110}, {380, metric::buttonHeight},
+                  "READ THE JOB", &c, "ReadNewJobEmail", {}, ButtonKind::Accent)
+               .object(),
+           game::house_cleaned_layout::kReadJob);
+    atSlot(button(engine, "KeepLookingButton", box.object(), bottom, {game::house_cleaned_layout::kCloseBesideX, 110},
+                  {300, metric::buttonHeight}, game::house_cleaned_layout::kLater, &c, "HideHouseCleaned", {},
+                  ButtonKind::Neutral)
+               .object(),
+           game::house_cleaned_layout::kClose);
     c.mailState().houseCleanedPanel = &box.object();
+    // It comes up by itself after the last item, often under a second tap meant for the house.
+    box.object().addComponent<PressGuard>();
     box.object().setActive(false);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
@@ -141,7 +142,7 @@ void buildExitQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
     box.object().setActive(false);
 }
 
-// After the last house: a fresh start keeps the coins.
+// After the last house: a fresh start keeps the coins, the looks and the settings.
 void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
     // Wider than the action prompt under it: the play screen stays live behind the offer.
     Image& box = card(engine, "RestartPnl", canvas, kCentre, {0, 0}, {1040, 600});
@@ -150,14 +151,17 @@ void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
     image(engine, "Star", box.object(), kTop, {0, -190}, {130, 130}, "UI/Star");
     image(engine, "Star", box.object(), kTop, {140, -200}, {110, 110}, "UI/Star");
     label(engine, "Text", box.object(), kCentre, {0, -40}, {780, 130},
-          "Every house is sparkling clean!\nStart over from your own house? Your coins stay with you.", font::body,
-          color::text, TextAnchor::MiddleCenter, false);
+          "Every house is sparkling clean! Play again?\nThe houses and job e-mails start over;\nyour coins, "
+          "bought looks and settings stay.",
+          font::body, color::text, TextAnchor::MiddleCenter, false);
     button(engine, "RestartButton", box.object(), {0.5f, 0.f}, {-160, 100}, {460, metric::buttonHeight}, "PLAY AGAIN",
            &c, "Restart", {}, ButtonKind::Accent);
     // The offer can wait: the tablet offers the same fresh start later.
     button(engine, "RestartLaterButton", box.object(), {0.5f, 0.f}, {250, 100}, {300, metric::buttonHeight}, "LATER",
            &c, "RestartLater", {}, ButtonKind::Neutral);
     c.panelState().RestartPnl = &box.object();
+    // It comes up by itself when the last house is done, under the finger that finished it.
+    box.object().addComponent<PressGuard>();
     box.object().setActive(false);
 }
 

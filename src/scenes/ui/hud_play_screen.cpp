@@ -18,9 +18,11 @@ namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
-// The action prompt: a dark pill under the crosshair; the controller writes its text.
+// The action prompt: a dark pill low on the screen, just above the joystick and the tool row,
+// clear of the crosshair and of the patch being worked on around it; the controller writes
+// its text.
 void buildPrompt(Engine& engine, Object& canvas, game::rayCastSript& c) {
-    Image& pill = card(engine, "actionCall_textPanel", canvas, kCentre, {0, -170}, {980, 104}, CardKind::Dark);
+    Image& pill = card(engine, "actionCall_textPanel", canvas, {0.5f, 0.f}, {0, 300}, {980, 104}, CardKind::Dark);
     pill.color = {1, 1, 1, 0.88f};
     pill.raycastTarget = false;  // the look field under it must still take taps
     Text& t = label(engine, "text", pill.object(), kCentre, {0, 4}, {920, 80}, "", font::body, color::textOnDark,

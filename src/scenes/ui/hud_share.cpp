@@ -40,10 +40,11 @@ void buildShareButtons(Engine& engine, game::rayCastSript& c) {
             constexpr float extra = metric::buttonHeight + 40.f;
             rt->setSizeDelta(rt->sizeDelta() + glm::vec2(0, extra));
             rt->setAnchoredPosition(rt->anchoredPosition() - glm::vec2(0, 20.f));
-            const glm::vec2 size{380, metric::buttonHeight - 20.f};
-            button(engine, "SavePictureButton", *settings, {0.5f, 0.f}, {-200, 90}, size, "Save a picture", &share,
+            // Wide enough for the longer name at the size of the shorter: the pair reads as one row.
+            const glm::vec2 size{580, metric::buttonHeight - 20.f};
+            button(engine, "SavePictureButton", *settings, {0.5f, 0.f}, {-310, 90}, size, "Save a picture", &share,
                    "Screenshot", {}, ButtonKind::Primary);
-            button(engine, "DeletePicturesButton", *settings, {0.5f, 0.f}, {200, 90}, size, "Delete saved pictures",
+            button(engine, "DeletePicturesButton", *settings, {0.5f, 0.f}, {310, 90}, size, "Delete saved pictures",
                    &share, "Clear_SavedScreenShots", {}, ButtonKind::Danger);
         }
 }

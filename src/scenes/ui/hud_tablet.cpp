@@ -48,8 +48,9 @@ void buildStartOver(Engine& engine, Object& device, game::rayCastSript& c) {
     Image& ask = card(engine, "StartOverQuestion", device, kCentre, {0, -10}, {900, 480});
     cardTitle(engine, ask.object(), "START OVER?");
     label(engine, "Question", ask.object(), kCentre, {0, 20}, {780, 150},
-          "Every house gets dirty again and you start in your own house.\nYour coins stay with you.", font::body,
-          color::text, TextAnchor::MiddleCenter, false);
+          "Every house gets dirty again and the job e-mails\nstart over; you begin in your own house.\nYour coins, "
+          "bought looks and settings stay.",
+          font::body, color::text, TextAnchor::MiddleCenter, false);
     button(engine, "StartOverYes", ask.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", &c,
            "Restart", {}, ButtonKind::Danger);
     button(engine, "StartOverNo", ask.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", &c,
@@ -122,6 +123,10 @@ Object& buildRowTemplate(Engine& engine, Object& parent) {
     Button& open = button(engine, "OpenButton", rt.object(), {1.f, 0.5f}, {-40 - 130, 4}, {260, metric::buttonHeight},
                           "OPEN", nullptr, "", {}, ButtonKind::Primary);
     atSlot(open.object(), game::tablet_layout::kRowOpen);
+    atSlot(label(engine, "Progress", rt.object(), {1.f, 0.5f}, {-40 - 130, -76}, {300, 40}, "", font::caption,
+                 color::textMuted, TextAnchor::MiddleCenter, true)
+               .object(),
+           game::tablet_layout::kRowProgress);
     rt.object().setActive(false);
     return rt.object();
 }

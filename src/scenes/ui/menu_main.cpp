@@ -1,4 +1,5 @@
 #include "game/core/ray_cast_sript.h"
+#include "game/economy/integration_daily_rewards.h"
 #include "game/economy/reward_layout.h"
 #include "game/economy/shop_state.h"
 #include "game/ui/main_manu.h"
@@ -77,8 +78,9 @@ Object& buildLowerBar(Engine& engine, Object& menu, game::rayCastSript& c, game:
     return area.object();
 }
 
-// The reward box: a gift that jumps open and throws its coins to the balance. The box panel
-// holds its caption, the jumping gift with its target, and the coins.
+// The daily gift: a box that jumps open and throws its coins to the balance, and in its place
+// once today's gift is taken, a card that asks the player back tomorrow. The box panel holds
+// its caption, the jumping gift with its target, the coins and the streak day it pays.
 Object& buildRewardBox(Engine& engine, Object& column, game::rayCastSript& c) {
     RectTransform& group = fill(engine, "RewardBox", column);
     Image& box = sideCard(engine, group.object(), "RewardBoxPanel", kTop, {0, -125}, {250, 250});
@@ -94,7 +96,27 @@ Object& buildRewardBox(Engine& engine, Object& column, game::rayCastSript& c) {
     RectTransform& coins = fill(engine, "Coins", box.object());
     atSlot(coins.object(), game::reward_layout::kBoxCoins);
     rewardCoins(engine, coins.object(), 10, 40.f, 46.f);
+    atSlot(label(engine, "StreakDay", box.object(), kTop, {0, -24}, {200, 40}, "Day 1", font::caption,
+                 color::primaryDark, TextAnchor::MiddleCenter, true)
+               .object(),
+           game::reward_layout::kBoxDay);
     image(engine, "NewBadge", box.object(), {1.f, 1.f}, {-12, -12}, {60, 60}, "UI/Badge");
+
+    Image& taken = card(engine, "GiftTakenCard", group.object(), kTop, {0, -125}, {250, 250});
+    atSlot(taken.object(), game::reward_layout::kGiftTaken);
+    atSlot(label(engine, "Line", taken.object(), kBottom, {0, 52}, {230, 70}, "Come back tomorrow", font::caption,
+                 color::text, TextAnchor::MiddleCenter, true)
+               .object(),
+           game::reward_layout::kTakenLine);
+    atSlot(label(engine, "Streak", taken.object(), kTop, {0, -30}, {230, 40}, "", font::caption, color::textMuted,
+                 TextAnchor::MiddleCenter, false)
+               .object(),
+           game::reward_layout::kTakenStreak);
+    image(engine, "GiftPicture", taken.object(), kMiddle, {0, 20}, {110, 110}, "UI/Gift", {1, 1, 1, 0.45f});
+    taken.object().setActive(false);
+
+    // The gift keeps its own day; it decides which of the two shows each time the menu does.
+    group.object().addComponent<game::IntegrationDailyRewards>();
     c.shopState().dailyReward = &group.object();
     return group.object();
 }
@@ -147,7 +169,7 @@ void buildMainMenu(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
     RectTransform& column =
         panel(engine, "SideColumn", menu.object(), {1.f, 0.5f}, {-metric::margin - 135, 40}, {270, 560});
-    buildRewardBox(engine, column.object(), c);
+    mm.dailyReward = {&buildRewardBox(engine, column.object(), c)};
     buildWatchAd(engine, column.object(), c);
     c.panelState().MainMenu = &menu.object();
 }

@@ -4,6 +4,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/layout_slot.h"
@@ -46,6 +47,8 @@ void buildRatePanel(Engine& engine, Object& canvas, game::rayCastSript& c) {
     cornerButton(engine, "RateClose", cardObj, "UI/Close", &c, "HideRatePanel");
 
     c.tutorialState().ratePanel = &panel;
+    // It pops in by itself when the own house has loaded.
+    panel.addComponent<PressGuard>();
 }
 
 }  // namespace rv::scenes::menus

@@ -177,6 +177,18 @@ Object& buildToast(Engine& engine, Object& parent, const char* name = "Toast", f
     return toast.object();
 }
 
+// A note for the player (where a picture went): dark like the prompt, not coral like a warning,
+// at the top of the screen where it covers no button of the panels it may show over.
+Object& buildNotice(Engine& engine, Object& canvas) {
+    Image& note = card(engine, "NoticeToast", canvas, kTop, {0, -52}, {1100, 88}, CardKind::Dark);
+    note.raycastTarget = false;
+    note.color = {1, 1, 1, 0.94f};
+    label(engine, "Text", note.object(), kMiddle, {0, 2}, {1050, 76}, "", font::caption, color::textOnDark,
+          TextAnchor::MiddleCenter, true);
+    note.object().setActive(false);
+    return note.object();
+}
+
 }  // namespace
 
 void buildShop(Engine& engine, Object& canvas, game::rayCastSript& c) {
@@ -190,6 +202,7 @@ void buildShop(Engine& engine, Object& canvas, game::rayCastSript& c) {
     // The same toast for a message while the shop is closed (a reward video asked for from the
     // main menu), at the bottom of the screen.
     buildToast(engine, canvas, "ScreenToast", 330.f);  // above the menu's lower bar
+    buildNotice(engine, canvas);
 
     c.shopState().purchasingPanel = &shop.object();
     c.shopState().purchasingCategorySprites = {sprite(engine, "UI/TabSelected"), sprite(engine, "UI/Tab"),

@@ -8,10 +8,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/press_guard.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/layout_slot.h"
 #include "scenes/ui/menu_build.h"
+#include "scenes/ui/menu_refit.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::menus {
@@ -92,6 +94,8 @@ Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
     RectTransform& choices = panel(engine, "Choices", msg, kBottom, {0, 190}, {1000, 320});
     choices.object().transform().setLocalScale(glm::vec3(0.f));
     atSlot(choices.object(), game::tutorial_layout::kMessageChoices);
+    // They pop up after PLAY, where a second tap on PLAY would land.
+    choices.object().addComponent<PressGuard>();
     button(engine, "StartTutorial", choices.object(), kMiddle, {-245, 60}, {460, 130}, "Show me how", &c, "play", {},
            ButtonKind::Accent);
     // Skipping starts the game straight away, with the whole HUD.
@@ -99,6 +103,11 @@ Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
                           {}, ButtonKind::Neutral);
     skip.onClick().addListener(&c, "TutorialSkipped");
     buildTick(engine, choices.object(), c);
+
+    // A window resized while the mascot and the card slide in sends them to their new places.
+    auto& refit = panelRect.object().addComponent<EntranceRefit>();
+    refit.movers = {bd.child(game::tutorial_layout::kMascot), &msg};
+    refit.places = {bd.child(game::tutorial_layout::kMascotPlace), bd.child(game::tutorial_layout::kMessagePlace)};
 
     c.tutorialState().tutorialPanel = &panelRect.object();
     return panelRect.object();

@@ -1,5 +1,6 @@
 #include "game/activities/activity_state.h"
 #include "game/core/ray_cast_sript.h"
+#include "scenes/feel/feel_ui.h"
 #include "scenes/ui/play_hud_walk.h"
 #include "scenes/ui/play_ui.h"
 
@@ -76,6 +77,7 @@ void buildPlayHud(Engine& engine, const game::PlayerRig& rig, game::rayCastSript
     Object& panels = ui::createCanvas(engine, "PanelCanvas", style::layer::panels);
     hud::buildPanels(engine, panels, controller);
     hud::buildTablet(engine, panels, controller);
+    buildAchievements(engine, panels, controller);
     hud::buildLoadingScreen(engine, panels, controller);
     hud::buildLetterbox(engine);
     hud::buildFocusRing(engine);
