@@ -133,6 +133,8 @@ TEST_P(TouchTargets, EveryButtonAndToggleIsAThumbWide) {
         [&](PrefsStore& p) {
             p.setInt("Tutorial", k.tutorial);
             p.setInt("Rated", 1);
+            // Past the first minutes, when the house ads may show a card.
+            if (k.houseAds) p.setInt("NewPlayerSeconds", 300);
         },
         "",
         [&](app::Options& o) {
