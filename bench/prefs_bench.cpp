@@ -61,7 +61,8 @@ void BM_PrefsThousandWritesThenSave(benchmark::State& state) {
 BENCHMARK(BM_PrefsThousandWritesThenSave)->Unit(benchmark::kMillisecond);
 
 // What finishing one work item writes (its key, the kind's three lists, the visit's three
-// counters, the coin balance) and saves, in a store the size of a long game's.
+// counters, the coin balance) and saves durably, in a store the size of a long game's. Run
+// with TMPDIR on the disk the data folder lives on: a memory file system has no sync to wait for.
 void BM_PrefsSaveAfterWorkItem(benchmark::State& state) {
     BenchDir dir;
     rv::Log log;
@@ -94,6 +95,20 @@ void BM_PrefsSaveAfterWorkItem(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrefsSaveAfterWorkItem)->Unit(benchmark::kMicrosecond);
+
+// The earlier copy kept after a clean start and each finished house, of a long game's store.
+void BM_PrefsKeepGeneration(benchmark::State& state) {
+    BenchDir dir;
+    rv::Log log;
+    log.setEcho(false);
+    rv::PrefsStore store;
+    if (!store.open(dir.file(), log)) state.SkipWithError("cannot open the store");
+    fill(store, gameLikeKeys(2000), 1);
+    store.save();
+    for (auto _ : state)
+        if (!store.keepGeneration()) state.SkipWithError("the copy failed");
+}
+BENCHMARK(BM_PrefsKeepGeneration)->Unit(benchmark::kMillisecond);
 
 void BM_PrefsOpenTenThousandKeys(benchmark::State& state) {
     BenchDir dir;

@@ -8,6 +8,7 @@
 #include "app/game_host.h"
 #include "app/options.h"
 #include "app/runtime.h"
+#include "app/save_transfer.h"
 #include "app/scenario/runner.h"
 #include "platform/services/services.h"
 #include "scenes/scenes.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         std::printf("Renovara 3D %s\n", RENOVARA_VERSION);
         return 0;
     }
+    if (!o.exportSave.empty() || !o.importSave.empty()) return runSaveTransfer(o);
 #ifdef __EMSCRIPTEN__
     const bool wantsWindow = false;  // a page always has its canvas
 #else
@@ -59,9 +61,13 @@ int main(int argc, char** argv) {
         RunOutcome out =
             o.demo ? runDemo(host, std::cout, std::cerr) : runScenarioFile(o.script, host, std::cout, std::cerr);
         rt->saveState();
-        return out.status;
+        rt.reset();
+        return Runtime::exitStatus(out.status);
     }
-    return o.headless ? rt->runHeadless() : rt->runInteractive();
+    const int status = o.headless ? rt->runHeadless() : rt->runInteractive();
+    // A signal while the game ends is still the signal's ending.
+    rt.reset();
+    return Runtime::exitStatus(status);
 }
 
 }  // namespace rv::app

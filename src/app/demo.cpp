@@ -154,6 +154,13 @@ wait 0.3
 )"},
 };
 
+// After a piece of work: a room finished by it shows its before and after a moment later,
+// which the player looks at and continues from (nothing happens when no card came).
+const char* const kAfterWork = R"(wait 1.8
+send "RoomReveal" ContinueReveal
+frames 2
+)";
+
 std::string fill(std::string text, const std::map<std::string, std::string>& words) {
     for (const auto& [word, value] : words) {
         const std::string key = "{" + word + "}";
@@ -208,6 +215,7 @@ std::string demoScenario(ScreenSize size) {
     int done = 0;
     for (const Part& part : kParts) {
         text += partText(part, size, done, 20);
+        if (part.work) text += kAfterWork;
         if (part.work) ++done;
     }
     return text;
@@ -233,7 +241,8 @@ RunOutcome runDemo(ScenarioHost& host, std::ostream& out, std::ostream& err) {
             continue;
         }
         ParsedScenario parsed =
-            parseScenario(partText(part, host.screenSize(), done, coins), std::string("demo-") + part.name);
+            parseScenario(partText(part, host.screenSize(), done, coins) + (part.work ? kAfterWork : ""),
+                          std::string("demo-") + part.name);
         if (!parsed.ok()) {
             total.status = 2;
             for (auto& e : parsed.errors) err << e << "\n";

@@ -32,8 +32,12 @@ std::string helpText() {
            "                        requests recorded only (the default headless)\n"
            "  --verbose             also print the game's trace lines to the terminal (they always go to\n"
            "                        the log file and count for log.count)\n"
+           "  --export-save FILE    write the player's progress to FILE and exit\n"
+           "  --import-save FILE    check FILE as a damaged store is checked and, if it is sound, make it\n"
+           "                        the progress (the old one is kept as a generation), then exit\n"
            "  --version             print the version and exit\n"
            "  --help                print this help and exit\n"
+           "A second copy started on a data folder that another running copy holds exits 2 and says so.\n"
            "Exit status: 0 when the run ended and every expect held, 1 when an expect failed,\n"
            "2 for a usage error, a scenario that cannot be parsed or carried out, or missing game data.\n";
 }
@@ -66,6 +70,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.screenshotDir)) return fail("--screenshot-dir needs a folder");
         } else if (a == "--log") {
             if (!value(o.logFile)) return fail("--log needs a file");
+        } else if (a == "--export-save") {
+            if (!value(o.exportSave)) return fail("--export-save needs a file");
+        } else if (a == "--import-save") {
+            if (!value(o.importSave)) return fail("--import-save needs a file");
         } else if (a == "--ads") {
             if (!value(v) || (v != "house" && v != "none")) return fail("--ads needs house or none");
             o.ads = v == "house" ? AdsMode::House : AdsMode::None;
@@ -93,6 +101,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.demo && !o.script.empty()) return fail("--demo and --script cannot be used together");
+    if (!o.exportSave.empty() && !o.importSave.empty())
+        return fail("--export-save and --import-save cannot be used together");
+    if ((!o.exportSave.empty() || !o.importSave.empty()) && (o.demo || !o.script.empty()))
+        return fail("--export-save and --import-save cannot be used with --script or --demo");
     return r;
 }
 

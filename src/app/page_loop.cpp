@@ -12,7 +12,9 @@
 #include "app/scenario/parser.h"
 #include "app/scenario/runner.h"
 #include "game/ui/page_back.h"
+#include "game/ui/save_notice.h"
 #include "platform/input/input.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/ui/ui_system.h"
 
 namespace rv::app {
@@ -65,6 +67,27 @@ extern "C" {
 // Writes the preferences store; the page calls it before it syncs the data folder.
 EMSCRIPTEN_KEEPALIVE void renovara_save() {
     if (rv::app::running) rv::app::running->saveState();
+}
+
+// Writes the progress to `path` in the page's file system, for the page to offer as a
+// download; 0 when done.
+EMSCRIPTEN_KEEPALIVE int renovara_export_save(const char* path) {
+    if (!rv::app::running || !path) return 1;
+    std::string error;
+    if (rv::app::running->prefs().exportTo(path, error)) return 0;
+    rv::app::running->engine().log().warning("export: " + error);
+    return 1;
+}
+
+// Checks the file the page's file picker wrote at `path` as a damaged store is checked and
+// asks the player in the game; only a YES there replaces the progress. 0 when the question is up
+// (or the game said why the file cannot be used).
+EMSCRIPTEN_KEEPALIVE int renovara_import_save(const char* path) {
+    if (!rv::app::running || !path) return 1;
+    auto* notice = rv::app::running->engine().findObjectOfType<rv::game::SaveNotice>();
+    if (!notice) return 1;
+    notice->ImportProgressFrom(path);
+    return 0;
 }
 
 // The browser's back gesture: the game's back key, pressed and released, marked as the page's

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <stdlib.h>
+
 #include "app/draw_pacing.h"
 #include "app/frame_pacer.h"
 #include "app/page_loop.h"
@@ -36,6 +38,11 @@ Runtime::Runtime(const Options& options) : options_(options) {}
 
 Runtime::~Runtime() = default;
 
+Runtime::RunFolder::~RunFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+}
+
 std::unique_ptr<Runtime> Runtime::create(const Options& options, std::string* error) {
     std::unique_ptr<Runtime> rt(new Runtime(options));
     if (!rt->start(error)) return nullptr;
@@ -59,6 +66,21 @@ bool Runtime::start(std::string* error) {
     }
     dataFolder_ = folder.path;
     screenshotFolder_ = options_.screenshotDir.empty() ? dataFolder_ : options_.screenshotDir;
+    if (options_.dataDir.empty() && (!options_.script.empty() || options_.demo)) {
+        // A scenario or the demo never plays on the player's own progress, nor waits for the
+        // player's game to end: it gets a fresh folder of its own; pictures still go where
+        // the player finds them.
+        std::string tmpl = (std::filesystem::temp_directory_path() / "renovara-run-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) {
+            if (error) *error = "cannot make a data folder for this run in " + tmpl;
+            return false;
+        }
+        dataFolder_ = runFolder_.path = tmpl;
+    }
+    if (std::string lockError; !folderLock_.acquire(dataFolder_, lockError)) {
+        if (error) *error = lockError;
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(screenshotFolder_, ec);
     if (ec) {
@@ -77,7 +99,10 @@ bool Runtime::start(std::string* error) {
     engine_.provide<Services>(services_.get());
 
     prefs_ = std::make_unique<PrefsStore>();
-    prefs_->open((std::filesystem::path(dataFolder_) / "prefs.sqlite").string(), log);
+    // A clean start is kept as a generation, to fill in from should the store be damaged later.
+    if (prefs_->open((std::filesystem::path(dataFolder_) / "prefs.sqlite").string(), log) &&
+        prefs_->startupCard().empty())
+        prefs_->keepGeneration();
     engine_.provide<PrefsStore>(prefs_.get());
 
     resources_ = &engine_.adopt(std::make_unique<Resources>(log));
@@ -172,8 +197,10 @@ void Runtime::frame(float dt, float realDt) {
             }
         });
         if (w->closeRequested()) services_->quit().request();
+        // An off-screen context (opened headless for a picture) has the screen size it is given.
         const glm::ivec2 now = w->drawableSize();
-        if (now != glm::ivec2(services_->appInfo().screenWidth(), services_->appInfo().screenHeight())) {
+        if (!w->offscreen() &&
+            now != glm::ivec2(services_->appInfo().screenWidth(), services_->appInfo().screenHeight())) {
             services_->appInfo().setScreenSize(now.x, now.y);
             ui_->system().setScreenSize(now.x, now.y);
         }
@@ -182,6 +209,8 @@ void Runtime::frame(float dt, float realDt) {
             drawPacing_->beforeFrame(SDL_GetWindowFlags(w->sdlWindow()), wallNow, houseAds_ && houseAds_->showing());
     }
     engine_.tick(dt, realDt);
+    // Every change of value the frame made (a purchase, a reward, a setting) is kept at once.
+    prefs_->autoSave();
     if (Window* w = render_->window())
         w->applyCursor(ui_->input().cursorLockState() == CursorLockMode::Locked, ui_->input().cursorVisible());
 }
@@ -249,13 +278,18 @@ int Runtime::runInteractiveUntil(const std::function<bool()>& done) {
     engine_.log().info("frames drawn: " + std::to_string(render_->framesDrawn()) + " of " +
                        std::to_string(render_->framesDrawn() + render_->framesSkipped()));
     saveState();
-    return 0;
+    return exitStatus(0);
 }
 
 int Runtime::runHeadless() {
     while (!quitRequested()) virtualFrame();
     saveState();
-    return 0;
+    return exitStatus(0);
+}
+
+int Runtime::exitStatus(int status) {
+    const int sig = terminationSignal();
+    return sig ? 128 + sig : status;
 }
 
 }  // namespace rv::app

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/data_folder_lock.h"
 #include "app/options.h"
 #include "platform/scene/engine.h"
 
@@ -65,6 +66,8 @@ public:
     // Headless without a script: frames of the virtual clock until the game quits.
     int runHeadless();
     bool quitRequested() const;
+    // `status`, or 128 + the signal when a termination signal arrived (also while ending).
+    static int exitStatus(int status);
 
     // Writes the preferences store (quit, focus lost).
     void saveState();
@@ -83,7 +86,15 @@ private:
     // SIGTERM, SIGHUP or SIGINT: save and end the process with 128 + sig.
     [[noreturn]] void endOnSignal(int sig);
 
+    // A scenario's or the demo's own folder, removed once everything else has ended.
+    struct RunFolder {
+        std::string path;
+        ~RunFolder();
+    };
+
     Options options_;
+    RunFolder runFolder_;
+    DataFolderLock folderLock_;
     Engine engine_;
     std::string dataFolder_;
     std::string screenshotFolder_;

@@ -12,6 +12,7 @@
 #include "platform/scene/engine.h"
 #include "scenes/build/house_builder.h"
 #include "scenes/hooks/house_hooks.h"
+#include "scenes/hooks/plan_hooks.h"
 #include "scenes/ui/play_ui.h"
 #include "scenes/ui/promo_share_ui.h"
 
@@ -34,6 +35,7 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     std::vector<Object*> built;
     for (const auto& h : houses) {
         Object& t = buildHouseTemplate(engine, h, hooks);
+        attachHousePlan(t, h);
         t.setParent(&templates, false);
         built.push_back(&t);
     }
@@ -59,6 +61,7 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     buildMoreGames(engine, controller);
     buildShareButtons(engine, controller);
     buildAdsObjects(engine);
+    buildSaveNotice(engine, controller);
 }
 
 }  // namespace rv::scenes

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,99 @@ TEST(Ending, HardKillsWhileFinishingWorkLoseNothingFinished) {
         EXPECT_GE(prefs.getInt("TotalTaskDoneHouse 1-1"), finished) << "after kill " << kills;
         const int listed = sumOfList(prefs.getString("House 1t_TD-1")) + sumOfList(prefs.getString("House 1d_TD-1"));
         EXPECT_GE(listed, finished) << "after kill " << kills;
+    }
+    fs::remove_all(dir);
+}
+
+// Purchases, rewards and settings, each printed with the key it changed once a frame has run
+// after it, then a pause with nothing changing: a hard kill soon after a print keeps that
+// value or a later one.
+const char* kValueScenario = R"(pref set-int Rated 1
+pref set-int Amount 500
+until count.name("Splash") == 0 2
+frames 60
+call Toggle_Music
+frames 1
+print pref.int("Music")
+wait 3
+call AdsReward true
+wait 1.5
+print pref.int("Amount")
+wait 3
+tap @"MenuShopButton"
+wait 0.6
+tap @"Tab1"
+wait 1
+tap @"Item1"
+frames 1
+print pref.string("Locks")
+wait 3
+print pref.int("Amount")
+wait 3
+call Toggle_Heptic
+frames 1
+print pref.int("Vibrate")
+wait 3
+call GetReward
+wait 2.5
+print pref.int("Amount")
+wait 3
+)";
+
+const char* const kValueKeys[] = {"Music", "Amount", "Locks", "Amount", "Vibrate", "Amount"};
+
+std::string storedText(const rv::PrefsStore& prefs, const std::string& key) {
+    const auto v = prefs.value(key);
+    return v ? rv::formatPrefValue(*v) : std::string("(none)");
+}
+
+TEST(Ending, HardKillsAfterPurchasesRewardsAndSettingsLoseNothing) {
+    const fs::path dir = freshFolder("values");
+    const fs::path script = dir / "values.scn";
+    std::ofstream(script) << kValueScenario;
+    const fs::path store = dir / "game" / "prefs.sqlite";
+    constexpr size_t kLines = std::size(kValueKeys);
+
+    // One whole run: the values each line prints.
+    std::vector<std::string> reference;
+    {
+        cli_test::Child game = startGame(dir, script, 1);
+        while (auto l = game.line(30s)) reference.push_back(*l);
+        ASSERT_EQ(game.wait(), 0);
+        ASSERT_EQ(reference.size(), kLines);
+        ASSERT_NE(reference[2], "0,1,1,1,0,1,1,1,0,1,1,1") << "the look was not bought";
+        ASSERT_LT(std::stoi(reference[3]), std::stoi(reference[1])) << "the look was not paid for";
+    }
+    std::mt19937 random(20270103);
+    for (int kill = 0; kill < 14; ++kill) {
+        fs::remove_all(dir / "game");
+        cli_test::Child game = startGame(dir, script, 1);
+        const size_t after = std::uniform_int_distribution<size_t>(1, kLines - 1)(random);
+        size_t lines = 0;
+        while (lines < after && game.line(30s)) ++lines;
+        ASSERT_EQ(lines, after);
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 30)(random)));
+        while (game.line(0ms)) ++lines;
+        game.signal(SIGKILL);
+        game.wait();
+        while (game.line(0ms)) ++lines;
+
+        rv::Log log;
+        log.setEcho(false);
+        rv::PrefsStore prefs;
+        ASSERT_TRUE(prefs.open(store.string(), log));
+        // For each key: the value of its last printed line, or of any line after it.
+        for (size_t i = 0; i < lines; ++i) {
+            const std::string key = kValueKeys[i];
+            bool last = true;
+            for (size_t j = i + 1; j < lines; ++j) last = last && key != kValueKeys[j];
+            if (!last) continue;
+            std::set<std::string> allowed;
+            for (size_t j = i; j < kLines; ++j)
+                if (key == kValueKeys[j]) allowed.insert(reference[j]);
+            EXPECT_TRUE(allowed.count(storedText(prefs, key)))
+                << key << " = " << storedText(prefs, key) << " after kill " << kill << " at line " << lines;
+        }
     }
     fs::remove_all(dir);
 }

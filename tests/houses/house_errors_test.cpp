@@ -28,6 +28,8 @@ const Broken kBroken[] = {
      R"(test.json: room "Hall,20m": furniture 3 ("chair"): yaw must be a number)"},
     {"unknown key", R"([{"op":"add","path":"/rooms/1/furniture/0/colur","value":"#FFFFFF"}])",
      R"(test.json: room "Kitchen,12m": furniture 1 ("fridge"): unknown field "colur")"},
+    {"slash in a room name", R"([{"op":"replace","path":"/rooms/1/name","value":"Kitchen/Diner"}])",
+     R"(test.json: room 2: name must not hold a "/" (it ends a room in the saved lists))"},
     {"unknown top-level key", R"([{"op":"add","path":"/colours","value":{}}])",
      R"(test.json: unknown field "colours")"},
     {"negative size", R"([{"op":"replace","path":"/rooms/1/furniture/0/size","value":[0.7,-1.8,0.7]}])",

@@ -20,15 +20,17 @@ using game::rayCastSript;
 TEST(Coins, AppAmountAddsToTheStoredBalance) {
     struct Case {
         bool stored;
-        int before, add, after;
+        int before, reads, add, after;
     };
+    constexpr int kMost = 999999999;
     const Case cases[] = {
-        {false, 0, 7, 7},                 // absent reads as 0
-        {true, 20, 10, 30},               // a finished task
-        {true, 30, -30, 0},               // spending it all
-        {true, 5, -8, -3},                // no clamping at zero
-        {true, INT_MAX - 1, 5, INT_MAX},  // held at the limit instead of wrapping negative
-        {true, INT_MIN + 1, -5, INT_MIN},
+        {false, 0, 0, 7, 7},                     // absent reads as 0
+        {true, 20, 20, 10, 30},                  // a finished task
+        {true, 30, 30, -30, 0},                  // spending it all
+        {true, 5, 5, -8, 0},                     // never below nothing
+        {true, kMost - 1, kMost - 1, 5, kMost},  // held at the most a counter holds
+        {true, INT_MIN, 0, 5, 5},                // a stored balance out of range reads as held
+        {true, INT_MAX, kMost, -1, kMost - 1},
     };
     testing::PlaySession s;
     rayCastSript& c = *s.controller();
@@ -36,11 +38,23 @@ TEST(Coins, AppAmountAddsToTheStoredBalance) {
         SCOPED_TRACE(std::to_string(k.before) + " + " + std::to_string(k.add));
         if (k.stored) s.prefs().setInt("Amount", k.before);
         else s.prefs().deleteKey("Amount");
-        EXPECT_EQ(c.AppAmount(), k.before);
+        EXPECT_EQ(c.AppAmount(), k.reads);
         c.AppAmount(k.add);
         EXPECT_EQ(s.prefs().getInt("Amount"), k.after);
         EXPECT_EQ(c.AppAmount(), k.after);
     }
+}
+
+// A balance out of range in the store (edited or damaged) is shown held and stored repaired.
+TEST(Coins, ABalanceOutOfRangeIsRepairedWhenShown) {
+    testing::PlaySession s(1, [](PrefsStore& p) {
+        p.setInt("Amount", INT_MIN);
+        p.setInt("setAmount", 1);
+    });
+    rayCastSript& c = *s.controller();
+    c.showBalance();
+    EXPECT_EQ(c.shopState().Cash->text, "0");
+    EXPECT_EQ(s.prefs().getInt("Amount"), 0);
 }
 
 // Runs frames until the balance stops changing for a while, noting every change on the way.

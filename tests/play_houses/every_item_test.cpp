@@ -9,6 +9,7 @@
 
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
+#include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "support/play_session.h"
@@ -157,6 +158,18 @@ TEST_P(EveryItem, CanBeFinishedByPlaying) {
     EXPECT_TRUE(c->taskState().scrollView->child(0)->child(3)->activeSelf());
     s->frames(2);
     EXPECT_TRUE(c->mailState().emailGenerated);
+    // A finished house is kept as the newest earlier copy of the store.
+    Log log;
+    log.setEcho(false);
+    PrefsStore copy;
+    ASSERT_TRUE(copy.open(s->dataDir() + "/prefs.sqlite.backup-1", log));
+    int counters = 0;
+    for (const auto& [key, value] : s->prefs().values())
+        if (key.rfind("TotalTaskDone", 0) == 0 && s->prefs().getInt(key) == c->taskState().totalTasks) {
+            ++counters;
+            EXPECT_EQ(copy.getInt(key), c->taskState().totalTasks) << key;
+        }
+    EXPECT_EQ(counters, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, EveryItem, ::testing::Values(0, 1, 2, 3),

@@ -291,6 +291,8 @@ private:
               c.shopState().purchasingPanel, c.shopState().BucketPurchaseConfirmation, c.panelState().RestartPnl,
               c.adState().moreGamesPanel, c.mailState().houseCleanedPanel, c.panelState().achievementsPanel})
             if (isActive(p)) return true;
+        for (const auto& f : c.panelState().featurePanels)
+            if (isActive(f.panel)) return true;
         return false;
     }
     static std::string openPanels(const game::rayCastSript& c) {
@@ -304,6 +306,8 @@ private:
               c.lookState().toolsPanel, c.panelState().LoadingScreen, c.shopState().dailyReward,
               c.panelState().achievementsPanel})
             if (isActive(p)) out += " " + p->name();
+        for (const auto& f : c.panelState().featurePanels)
+            if (isActive(f.panel)) out += " " + f.panel->name();
         return out + ")";
     }
     // The window whose wiping view shows, if any.

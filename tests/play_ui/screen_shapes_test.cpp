@@ -6,6 +6,9 @@
 
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
+#include "game/reveal/house_map.h"
+#include "game/reveal/room_progress.h"
+#include "game/reveal/room_reveal.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
 #include "platform/services/services.h"
@@ -45,6 +48,22 @@ Object* named(Engine& e, const std::string& name) {
     return found;
 }
 
+// The room the player stands in, finished (its before and after card follows).
+void finishRoomInView(rayCastSript& c) {
+    Object* house = c.mailState().currHouse.get();
+    const std::string room = game::RoomReveal::of(c.engine())->currentRoom;
+    for (int i = 0; house && i < house->childCount(); ++i)
+        if (house->child(i)->name() == room)
+            for (Object* item : game::openItems(c, *house->child(i))) {
+                if (game::itemKind(*item) == 3) c.Plasted(item);
+                else
+                    c.completeTask(game::itemKind(*item) == 0   ? rayCastSript::TaskKind::Trash
+                                   : game::itemKind(*item) == 1 ? rayCastSript::TaskKind::Dirt
+                                                                : rayCastSript::TaskKind::Window,
+                                   item);
+            }
+}
+
 const View kViews[] = {
     {"Menu", "call mainMenuButton\nwait 1.5\n",
      [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().MainMenu.get()}; }},
@@ -69,6 +88,13 @@ const View kViews[] = {
      [](rayCastSript& c) {
          while (c.taskState().taskDone < c.taskState().totalTasks) c.IncTasks();
      }},
+    {"RoomReveal", "wait 2.5\n",
+     [](rayCastSript&, Engine& e) { return std::vector<Object*>{game::RoomReveal::of(e)->card.get()}; },
+     [](rayCastSript& c) { finishRoomInView(c); }},
+    {"HouseMap", "press OpenHouseMap\nwait 1\n",
+     [](rayCastSript&, Engine& e) { return std::vector<Object*>{e.findObjectOfType<game::HouseMap>()->panel.get()}; }},
+    {"HouseMapFromTablet", "call tabBtn\nwait 1\npress OpenMapFromTablet\nwait 1\n",
+     [](rayCastSript&, Engine& e) { return std::vector<Object*>{e.findObjectOfType<game::HouseMap>()->panel.get()}; }},
     {"Wiping", "approach tag:\"dirtWindow\" 1.3\nframes 3\ntap center\nwait 0.6\n",
      // The pane's frame, the fill bar, the percentage and the close button (the sponge rests on
      // the pane on purpose).

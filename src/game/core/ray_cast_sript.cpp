@@ -85,7 +85,7 @@ void rayCastSript::awake() {
 
     // The starting grant is paid once per store; a full restart wipes the marker with it.
     if (PrefsStore* prefs = engine().find<PrefsStore>(); prefs && prefs->getInt("setAmount", 0) == 0) {
-        prefs->setInt("Amount", prefs->getInt("Amount", 0) + 20);
+        AppAmount(20);
         prefs->setInt("setAmount", 1);
     }
 }

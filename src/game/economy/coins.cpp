@@ -65,17 +65,27 @@ int flyingCoins(Object* group) {
 
 }  // namespace
 
-int rayCastSript::AppAmount() const { return engine().get<PrefsStore>().getInt("Amount", 0); }
+// A stored balance outside 0 to this (an edited or damaged store) is held to it.
+constexpr int kMostCoins = 999999999;
+
+int rayCastSript::AppAmount() const {
+    return std::clamp(engine().get<PrefsStore>().getInt("Amount", 0), 0, kMostCoins);
+}
 
 void rayCastSript::AppAmount(int add) {
     PrefsStore& prefs = engine().get<PrefsStore>();
-    // Adding, never assigning. The sum is held at the int limits instead of wrapping round
-    // into a balance of the opposite sign.
-    const std::int64_t sum = static_cast<std::int64_t>(prefs.getInt("Amount", 0)) + add;
-    prefs.setInt("Amount", static_cast<int>(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : sum));
+    // Adding, never assigning; the sum stays within 0 and the most a counter holds.
+    const std::int64_t sum = static_cast<std::int64_t>(AppAmount()) + add;
+    prefs.setInt("Amount", static_cast<int>(std::clamp<std::int64_t>(sum, 0, kMostCoins)));
 }
 
 void rayCastSript::showBalance() {
+    PrefsStore& prefs = engine().get<PrefsStore>();
+    if (prefs.hasKey("Amount") && prefs.getInt("Amount") != AppAmount()) {
+        engine().log().warning("the stored coin balance " + std::to_string(prefs.getInt("Amount")) +
+                               " was out of range; held to " + std::to_string(AppAmount()));
+        prefs.setInt("Amount", AppAmount());
+    }
     const std::string balance = std::to_string(AppAmount() - shopState().giftCoinsInFlight);
     if (shopState().Cash) shopState().Cash->text = balance;
     if (shopState().coinCash) shopState().coinCash->text = balance;

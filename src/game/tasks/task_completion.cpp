@@ -90,7 +90,10 @@ void rayCastSript::completeTask(TaskKind kind, Ref<Object> item) {
     IsAllTaskCompleted(room);
     achievements::taskDone(*this, kind);
     // Finished work reaches the disk at once: a crash or a power cut must not take it back.
-    prefs.save();
+    // A finished house is also kept as an earlier copy of the store, to restore from should
+    // the store be damaged later.
+    if (taskState().taskDone == taskState().totalTasks) prefs.keepGeneration();
+    else prefs.save();
 }
 
 }  // namespace rv::game

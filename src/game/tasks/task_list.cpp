@@ -5,6 +5,7 @@
 #include "game/core/camera_sound.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/player/rig_layout.h"
+#include "game/reveal/room_reveal.h"
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
@@ -114,6 +115,7 @@ void rayCastSript::IsAllTaskCompleted(const std::string& ParentName) {
         if (at >= l.tasks.size() || at >= l.done.size() || l.done[at] != l.tasks[at]) return;
     }
     engine().log().traceError("Task Completed...!!!");
+    if (RoomReveal* reveal = RoomReveal::of(engine())) reveal->roomFinished(ParentName);
     if (!taskState().TaskCompleteNotify) return;
     Object& banner = *taskState().TaskCompleteNotify;
     banner.setActive(true);

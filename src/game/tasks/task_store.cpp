@@ -157,6 +157,18 @@ void rayCastSript::LoadAllTasks() {
     LoadDirtTasks();
     LoadWindowDirtTasks();
     LoadPlasterTasks();
+    // Stored counters out of range (an edited or damaged store) are held to what the house
+    // can have; the SaveAllTasks that follows every load stores the repair.
+    TaskState& t = taskState();
+    const int total = std::clamp(t.totalTasks, 0, kMostCount);
+    const int done = std::clamp(t.taskDone, 0, total);
+    if (total != t.totalTasks || done != t.taskDone) {
+        engine().log().warning("stored task counters of " + visit(*this) + " were out of range (" +
+                               std::to_string(t.taskDone) + " of " + std::to_string(t.totalTasks) + "); held to " +
+                               std::to_string(done) + " of " + std::to_string(total));
+        t.totalTasks = total;
+        t.taskDone = done;
+    }
     refreshTaskProgress();
 }
 

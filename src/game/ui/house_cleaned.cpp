@@ -5,6 +5,7 @@
 #include "game/mail/house_cleaned_layout.h"
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
+#include "game/reveal/room_reveal.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
@@ -34,6 +35,10 @@ void rayCastSript::ShowHouseCleaned() {
         mailState().allDoneAfterCard = false;
         return;
     }
+    // The room's before and after first; the card brings this one up when it goes.
+    RoomReveal* reveal = RoomReveal::of(engine());
+    if (reveal && reveal->holdHouseCleaned()) return;
+    if (reveal) reveal->fillHouseStrip();
     using namespace house_cleaned_layout;
     const bool last = mailState().allDoneAfterCard;
     if (Text* t = textAt(panel, kCoins))

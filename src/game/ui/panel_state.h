@@ -1,6 +1,7 @@
 #pragma once
 // What the play controller keeps of its panels and screens: the settings, the menus, the pause,
 // tablet and exit panels, the loading screen, the look settings and the start-over offer.
+#include <string>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -40,6 +41,15 @@ struct PanelState {
     // ---- look settings -------------------------------------------------------------------
     // lookSpeedRow: the value text and the stepped bar (settings_layout.h).
     Ref<Object> lookSpeedRow, invertLookToggle;
+
+    // ---- panels of later features ---------------------------------------------------------
+    // Every panel opened hides them; the back key sends the open one's owner its operation.
+    struct FeaturePanel {
+        Ref<Object> panel;
+        Ref<Object> owner;
+        std::string back;
+    };
+    std::vector<FeaturePanel> featurePanels;
 
     // ---- start over ----------------------------------------------------------------------
     // The tablet's start-over button (shown once every house is finished) and its question.

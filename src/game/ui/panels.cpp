@@ -1,6 +1,7 @@
 // In-game panels: opening one hides the play HUD behind an overlay and stops the look ray;
 // closing shows what the caller asks for again. Pause, settings, the tablet, the exit
 // question and the way back to the main menu are built on these two.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "game/tasks/task_state.h"
 #include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
+#include "game/ui/save_notice.h"
 #include "game/ui/start_over_keys.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
@@ -63,6 +65,8 @@ void rayCastSript::openPanel(Ref<Object> _panel, bool canAnimate) {
         setActive(o, false);
     // A panel put over the restart offer puts it off (the tablet offers the restart again).
     if (_panel != panelState().RestartPnl) setActive(panelState().RestartPnl, false);
+    for (const PanelState::FeaturePanel& f : panelState().featurePanels)
+        if (f.panel != _panel) setActive(f.panel, false);
     // The bucket question belongs to the play screen: left open under a panel or the main
     // menu it would take the next back press unseen. The bucket button asks again.
     setActive(shopState().BucketPurchaseConfirmation, false);
@@ -231,9 +235,17 @@ void rayCastSript::EscapeResponse() { backKey(false); }
 void rayCastSript::PageBack() { backKey(true); }
 
 void rayCastSript::backKey(bool askBeforeLeaving) {
+    // The saves' card lies over everything: back closes it first (NO to a question).
+    if (auto* saves = engine().findObjectOfType<SaveNotice>(); saves && saves->cardOpen()) {
+        saves->CancelImport();
+        return;
+    }
     // A house is half built behind the loading screen: nothing to pause or leave yet.
     if (isActive(panelState().LoadingScreen)) return;
+    const auto feature = std::find_if(panelState().featurePanels.begin(), panelState().featurePanels.end(),
+                                      [](const PanelState::FeaturePanel& f) { return isActive(f.panel); });
     if (isActive(panelState().RestartPnl)) RestartLater();
+    else if (feature != panelState().featurePanels.end() && feature->owner) feature->owner->sendMessage(feature->back);
     else if (isActive(shopState().BucketPurchaseConfirmation)) getBucket();
     else if (isActive(panelState().pauseScreenPanel))
         pauseResumeButton();  // NOLINT(bugprone-branch-clone): the play screen resumes the same way

@@ -1,9 +1,14 @@
 #include "platform/prefs/prefs_file.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <vector>
@@ -48,25 +53,41 @@ bool readValue(sqlite3_stmt* stmt, std::string_view type, PrefValue& out) {
     return false;
 }
 
+// Whether the folder of the open store has (nearly) no room left, or files may not grow.
+bool noRoomFor(sqlite3* db) {
+#ifndef __EMSCRIPTEN__
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+#endif
+    const char* file = sqlite3_db_filename(db, "main");
+    struct statvfs fs {};
+    if (!file || statvfs(file, &fs) != 0) return false;
+    return static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < 1024ull * 1024ull;
+}
+
 }  // namespace
 
 PrefsOpenResult PrefsFile::fail(int code, std::string_view what) {
     PrefsOpenResult r;
     int primary = code & 0xff;
-    r.status =
-        (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? PrefsOpenStatus::Damaged : PrefsOpenStatus::Failed;
+    r.status = (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? PrefsOpenStatus::Damaged
+               : (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)  ? PrefsOpenStatus::Busy
+                                                                       : PrefsOpenStatus::Failed;
     r.reason = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+    if (db_ && primary != SQLITE_FULL &&
+        (code == SQLITE_IOERR_WRITE || sqlite3_extended_errcode(db_) == SQLITE_IOERR_WRITE) && noRoomFor(db_))
+        r.reason += " (the disk is full)";
     close();
     return r;
 }
 
-PrefsOpenResult PrefsFile::open(const std::string& path, PrefsMap& into) {
+PrefsOpenResult PrefsFile::open(const std::string& path, PrefsMap& into, int busyWaitMs) {
     close();
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "cannot open the file");
     sqlite3_extended_result_codes(db_, 1);
-    // Another copy of the game may hold the write lock for a moment.
-    sqlite3_busy_timeout(db_, 250);
+    // Another program (a backup tool, a look from outside) may hold the lock for a while.
+    sqlite3_busy_timeout(db_, busyWaitMs);
     if (sqlite3_db_readonly(db_, "main") == 1) {
         close();
         return {PrefsOpenStatus::Failed, "the file is read-only", 0};
@@ -78,14 +99,103 @@ PrefsOpenResult PrefsFile::open(const std::string& path, PrefsMap& into) {
     // keeps the bytes it had.
     r = checkSchema();
     if (r.status != PrefsOpenStatus::Ok) return r;
-    // WAL with synchronous=NORMAL: a commit is atomic and, once made, survives the process
-    // being killed; a power cut can only lose the newest commits, never break the file.
-    // Commits do not wait for fsync, so a save stays cheap.
-    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL"))
+    const int version = userVersion();
+    if (version < 0) return fail(sqlite3_errcode(db_), "cannot read the store's version");
+    if (version > kPrefsVersion) {
+        close();
+        return {PrefsOpenStatus::Newer,
+                "it was written by a newer version of the game (layout " + std::to_string(version) +
+                    ", this one knows " + std::to_string(kPrefsVersion) + ")",
+                0};
+    }
+    // WAL with synchronous=FULL: a commit is atomic, survives the process being killed and,
+    // once save() returns, a power cut too (the log is synced at every commit).
+    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL"))
         return fail(sqlite3_errcode(db_), "cannot set the journal mode");
     if (!exec(kCreateTable)) return fail(sqlite3_errcode(db_), "cannot create the prefs table");
+    if (version < kPrefsVersion && !exec(("PRAGMA user_version=" + std::to_string(kPrefsVersion)).c_str()))
+        return fail(sqlite3_errcode(db_), "cannot write the store's version");
     if (!prepare()) return fail(sqlite3_errcode(db_), "cannot prepare statements");
-    return load(into);
+    r = load(into);
+    // A save waits only a moment for a lock; a failed one is tried again later.
+    if (db_) sqlite3_busy_timeout(db_, 20);
+    return r;
+}
+
+int PrefsFile::salvage(const std::string& path, PrefsMap& into, const PrefsMap& candidates) {
+    sqlite3* db = nullptr;
+    int added = 0;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        // A cut-off file claims more pages than it has; this lets SQLite read the ones there.
+        sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+        for (const char* sql : {"SELECT key, type, value FROM prefs ORDER BY key ASC",
+                                "SELECT key, type, value FROM prefs ORDER BY key DESC"}) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) break;
+            PrefValue value;
+            // Stops at the first row that cannot be read: the damaged page.
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                auto type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                if (!type || !readValue(st, type, value)) continue;
+                if (into.emplace(columnBytes(st, 0), std::move(value)).second) ++added;
+            }
+            sqlite3_finalize(st);
+        }
+        // A damaged page cuts a scan short; a lookup of one key takes one path down the tree
+        // and may still reach rows beyond it.
+        sqlite3_stmt* one = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs WHERE key = ?1", -1, &one, nullptr) ==
+            SQLITE_OK) {
+            PrefValue value;
+            for (const auto& kv : candidates) {
+                if (into.count(kv.first)) continue;
+                sqlite3_bind_text(one, 1, kv.first.data(), static_cast<int>(kv.first.size()), SQLITE_STATIC);
+                if (sqlite3_step(one) == SQLITE_ROW) {
+                    auto type = reinterpret_cast<const char*>(sqlite3_column_text(one, 1));
+                    if (type && readValue(one, type, value) && into.emplace(kv.first, std::move(value)).second) ++added;
+                }
+                sqlite3_reset(one);
+            }
+        }
+        sqlite3_finalize(one);
+    }
+    sqlite3_close(db);
+    return added;
+}
+
+int PrefsFile::userVersion() {
+    sqlite3_stmt* st = nullptr;
+    int v = -1;
+    if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        v = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return v;
+}
+
+bool PrefsFile::backupTo(const std::string& dest, std::string& error) {
+    if (!db_) {
+        error = "the store is not open";
+        return false;
+    }
+    sqlite3* out = nullptr;
+    int rc = sqlite3_open_v2(dest.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_exec(out, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        sqlite3_backup* b = sqlite3_backup_init(out, "main", db_, "main");
+        if (b) {
+            rc = sqlite3_backup_step(b, -1);
+            sqlite3_backup_finish(b);
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+            // A copy is one plain file: it is read later without leaving a log beside it.
+            if (rc == SQLITE_OK) rc = sqlite3_exec(out, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        } else {
+            rc = sqlite3_errcode(out);
+        }
+    }
+    if (rc != SQLITE_OK)
+        error = "cannot copy the store to " + dest + ": " + (out ? sqlite3_errmsg(out) : sqlite3_errstr(rc));
+    sqlite3_close(out);
+    return rc == SQLITE_OK;
 }
 
 PrefsOpenResult PrefsFile::readOnly(const std::string& path, PrefsMap& into) {
@@ -103,6 +213,7 @@ PrefsOpenResult PrefsFile::readOnly(const std::string& path, PrefsMap& into) {
     }
     PrefsOpenResult r{PrefsOpenStatus::Failed, "not tried", 0};
     for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        r.withoutLog = std::string_view(mode) == "?immutable=1";
         close();
         const int rc = sqlite3_open_v2((uri + mode).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         if (rc != SQLITE_OK) {
@@ -120,8 +231,10 @@ PrefsOpenResult PrefsFile::readOnly(const std::string& path, PrefsMap& into) {
                                    nullptr) == SQLITE_OK)
                 table = sqlite3_step(st) == SQLITE_ROW;
             sqlite3_finalize(st);
+            const bool withoutLog = r.withoutLog;
             if (table) r = load(into);
             else into.clear();
+            r.withoutLog = withoutLog;
         }
         if (r.status == PrefsOpenStatus::Ok) break;
     }
@@ -180,9 +293,9 @@ PrefsOpenResult PrefsFile::checkSchema() {
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) return fail(rc, "cannot read the prefs table");
-    std::vector<std::string> sorted = columns;
-    std::sort(sorted.begin(), sorted.end());
-    if (sorted != std::vector<std::string>{"key", "type", "value"} || !keyIsPrimary) {
+    // The three columns are read by name; a newer game may have added others beside them.
+    const auto has = [&](const char* name) { return std::find(columns.begin(), columns.end(), name) != columns.end(); };
+    if (!has("key") || !has("type") || !has("value") || !keyIsPrimary) {
         std::string list;
         for (const auto& c : columns) list += (list.empty() ? "" : ", ") + c;
         close();
@@ -202,7 +315,8 @@ PrefsOpenResult PrefsFile::load(PrefsMap& into) {
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         auto type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
         if (!type || !readValue(stmt, type, value)) {
-            ++r.skippedRows;
+            if (++r.skippedRows <= 3)
+                r.skippedKeys += (r.skippedKeys.empty() ? "\"" : ", \"") + columnBytes(stmt, 0) + "\"";
             continue;
         }
         // Rows come in key order, so each one goes at the end.
@@ -248,7 +362,15 @@ void PrefsFile::close() {
 bool PrefsFile::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 bool PrefsFile::setError(std::string_view what) {
+    const int primary = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_MISUSE;
+    lastBusy_ = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    lastErrno_ = db_ ? sqlite3_system_errno(db_) : 0;
+    // SQLite does not always keep the system's reason for a failed write: a write that cannot
+    // go on where the disk (or the file-size limit) leaves no room is a full disk.
+    if (lastErrno_ == 0 && db_ && sqlite3_extended_errcode(db_) == SQLITE_IOERR_WRITE && noRoomFor(db_))
+        lastErrno_ = ENOSPC;
     lastError_ = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "the file is not open");
+    if (lastErrno_ != 0) lastError_ += std::string(" (") + std::strerror(lastErrno_) + ")";
     return false;
 }
 

@@ -1,23 +1,28 @@
 #pragma once
 // The game's key-value preferences: ints, floats and strings under string keys, kept in memory
-// and written to a SQLite file only when save() is called.
+// and written to a SQLite file when save() (or autoSave()) is called.
 //
 // Reads and writes act on memory at once. save() writes everything changed since the previous
-// save in one transaction, so a process killed between two saves loses only what came after the
-// last one, and the file is never left half written. The owner calls save() on quit and when the
-// window loses focus; the destructor does NOT save, so nothing reaches the disk behind the
-// owner's back.
+// save in one durable transaction, so a process killed or a power cut between two saves loses
+// only what came after the last one, and the file is never left half written. The owner calls
+// autoSave() after every frame, so every change of value reaches the disk at once; the
+// destructor does NOT save, so nothing reaches the disk behind the owner's back.
 //
-// A file that is not a readable store is renamed aside (see moveDamagedAside) with an error in
-// the log and a new empty store starts; when no file can be made at all the store keeps working
-// in memory. Either way the game starts. Not thread-safe: use it from one thread.
+// A file that is not a readable store has its original bytes set aside, every row that can
+// still be read is kept and what is missing comes from the newest generation (an earlier copy
+// kept beside the store); the player is told in one card (startupCard()). A store of a newer
+// version is read and never written. A store another program holds locked, or one that cannot
+// be written, runs on in memory and is tried again at every later save; saveProblem() says why
+// saving does not work while it does not. Either way the game starts. Not thread-safe.
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/prefs/prefs_file.h"
+#include "platform/prefs/prefs_recovery.h"
 #include "platform/prefs/prefs_value.h"
 
 namespace rv {
@@ -35,7 +40,7 @@ public:
     // held. True when the store is backed by the file afterwards (possibly a new one, after a
     // damaged file was moved aside); false when it runs in memory only. Problems go to `log`,
     // which must outlive the store.
-    bool open(const std::string& path, Log& log);
+    bool open(const std::string& path, Log& log, int busyWaitMs = 3000);
     // Lets go of the file without saving; the values stay in memory.
     void close();
     bool isOpen() const { return file_.isOpen(); }
@@ -67,10 +72,41 @@ public:
     bool save();
     // Whether memory holds changes that save() has not written yet.
     bool hasUnsavedChanges() const { return cleared_ || !dirty_.empty(); }
+    // Saves when there is something to save; called once a frame. After a failed save it lets
+    // about a second of frames pass before the next try, so a lock or a full disk does not
+    // cost every frame.
+    void autoSave();
+    static constexpr int kRetryFrames = 60;
+
+    // Saves, then copies the store into a new newest generation (after a clean start and each
+    // finished house). False when the store has no file or the copy failed (logged).
+    bool keepGeneration();
+    // Writes a copy of the progress to `dest` (a store of its own). False with `error` set.
+    bool exportTo(const std::string& dest, std::string& error);
+    // Reads `source` as a damaged store is read (checked, rows that do not fit skipped; a store
+    // of a newer version or one that is not sound is refused). On success `into` holds its
+    // values and `summary` what was read.
+    static bool readImport(const std::string& source, PrefsMap& into, std::string& error);
+    // Keeps the current progress as a generation, then makes `values` the whole store and saves.
+    bool replaceWith(const PrefsMap& values);
+
+    // The one card the player should see about this start (a damaged store restored, a store of
+    // a newer version), or empty; takeStartupCard() empties it once shown.
+    const std::string& startupCard() const { return card_; }
+    std::string takeStartupCard() { return std::exchange(card_, {}); }
+    // Why progress is not being saved right now, for a lasting notice; empty while saving works.
+    const std::string& saveProblem() const { return problem_; }
+    // A store of a newer version, read only.
+    bool readOnlyNewer() const { return newer_; }
 
 private:
     void put(std::string_view key, PrefValue value);
     bool writeChanges();
+    // After a failed open: whether the file can be used now; the changes made meanwhile are
+    // kept over what the file holds.
+    bool tryReopen();
+    bool recoverDamaged(const StoreSnapshot& snap, const std::string& reason);
+    void openedReadOnly(const PrefsOpenResult& r, bool existed);
     // A read of another type than the key holds: one warning per key, naming it.
     void warnWrongType(std::string_view key, const char* wanted) const;
 
@@ -81,6 +117,12 @@ private:
     std::string path_;
     Log* log_ = nullptr;
     mutable std::set<std::string, std::less<>> wrongTypeWarned_;
+    bool reopenPending_ = false;  // the open failed (a lock, a full disk): try again at saves
+    bool newer_ = false;
+    std::string card_;
+    std::string problem_;
+    std::string loggedProblem_;  // a failing save is logged once per kind of failure
+    int retryIn_ = 0;            // autoSave() calls to let pass before the next try
 };
 
 }  // namespace rv

@@ -81,7 +81,7 @@ private:
 void settings(Hasher& h, const RenderSettings& s) {
     h(s.ambientColor), h(s.fog), h(s.fogColor), h(s.fogStart), h(s.fogEnd);
     h(s.shadows), h(s.shadowDistance), h(s.shadowShade), h(s.shadowMapSize);
-    h(s.renderScale), h(s.pixelLighting), h(s.cullRooms), h(s.highlightColor);
+    h(s.renderScale), h(s.pixelLighting), h(s.cullRooms), h(s.highlightColor), h(s.beaconColor);
 }
 
 void material(Hasher& h, const Material* m) {
@@ -132,6 +132,7 @@ FrameSignature frameSignature(const RenderWorld& world, UiSystem* ui) {
     h(world.screenSize().x), h(world.screenSize().y);
     settings(h, world.settings());
     h(static_cast<const void*>(world.highlight()));
+    h(static_cast<const void*>(world.beacon()));
 
     auto& w = const_cast<RenderWorld&>(world);  // the lists are read only
     const auto& cameras = w.cameras();

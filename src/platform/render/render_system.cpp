@@ -57,6 +57,8 @@ struct RenderSystem::Gl {
     Target offscreen;
     // The 3D picture at a render scale below 1, scaled up into the target.
     Target scaledScene;
+    // Pictures of a view other than the screen's (drawView).
+    Target view;
     GLuint fragmentQuery = 0;
 
     Gl(std::unique_ptr<Window> w, FontLibrary& fonts)
@@ -240,6 +242,30 @@ void RenderSystem::drawFrame() {
 #endif
     if (engine_.time().frameCount() % 300 == 0) gl_->cache.collect();
     drawnThisFrame_ = true;
+}
+
+bool RenderSystem::drawView(const Camera& camera, Texture2D& into) {
+    if (!gl_ && options_.target == RenderTarget::Null && options_.drawOnDemand && !triedOnDemand_) {
+        triedOnDemand_ = true;
+        openGl(true, nullptr);
+    }
+    if (!gl_ || into.width <= 0 || into.height <= 0) return false;
+    const glm::ivec2 size(into.width, into.height);
+    into.pixels.resize(static_cast<size_t>(size.x) * size.y * 4);
+    bool ok = gl_->view.bind(size);
+    if (ok) {
+        gl_->scene.draw(world_, camera, size);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.pixels.data());
+        for (size_t i = 3; i < into.pixels.size(); i += 4) into.pixels[i] = 255;
+        into.apply();
+    } else {
+        engine_.log().error("the frame buffer for a view picture is incomplete");
+    }
+    // The screen's own drawing goes on where it was.
+    bindTarget();
+    glViewport(0, 0, world_.screenSize().x, world_.screenSize().y);
+    return ok;
 }
 
 void RenderSystem::setPaused(bool paused) {

@@ -106,6 +106,11 @@ public:
     // A rect of the screen into a texture at (destX, destY); false when there is no picture.
     bool readScreen(Texture2D& into, int x, int y, int width, int height, int destX = 0, int destY = 0);
 
+    // Draws the scene as the camera sees it into a picture of the texture's size, off screen
+    // (the camera need not be enabled; nothing of it reaches the screen), and reads it back.
+    // Also outside a frame; a Null renderer opens its off-screen context for it. False when
+    // there is no drawing context.
+    bool drawView(const Camera& camera, Texture2D& into);
     // Draws the current state now (also outside a frame: tests, benchmarks).
     void drawFrame();
     const RenderStats& stats() const { return stats_; }

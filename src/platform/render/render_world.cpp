@@ -57,6 +57,13 @@ Object* RenderWorld::highlight() const {
     return o && o->activeInHierarchy() ? o : nullptr;
 }
 
+void RenderWorld::setBeacon(Object* o) { beacon_ = o; }
+
+Object* RenderWorld::beacon() const {
+    Object* o = beacon_.get();
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+
 Light* RenderWorld::mainLight() const { return lights_.empty() ? nullptr : lights_[0]; }
 
 void RenderWorld::adoptExisting() {

@@ -56,6 +56,8 @@ struct RenderSettings {
 
     // The glow on what the look is on (RenderWorld::highlight): colour and strength.
     glm::vec4 highlightColor{1.f, 0.86f, 0.38f, 0.5f};
+    // The glow of the beacon (RenderWorld::beacon), seen through walls.
+    glm::vec4 beaconColor{1.f, 0.78f, 0.25f, 0.9f};
 };
 
 class MemberListBase;
@@ -172,6 +174,10 @@ public:
     // The object (with everything under it) drawn highlighted; null for none.
     void setHighlight(Object* o);
     Object* highlight() const;
+    // An object (with everything under it) that glows through walls and from rooms out of
+    // sight, to show the player where it is; null for none.
+    void setBeacon(Object* o);
+    Object* beacon() const;
     const MemberList<Camera>& cameras() const { return cameras_; }
     const MemberList<MeshRenderer>& meshRenderers() const { return meshes_; }
     const MemberList<ParticleSystem>& particleSystems() const { return particles_; }
@@ -192,6 +198,7 @@ private:
     MemberList<RenderCell> cells_;
     MemberList<RenderPortal> portals_;
     Ref<Object> highlight_;
+    Ref<Object> beacon_;
 };
 
 }  // namespace rv

@@ -75,6 +75,7 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
     const RenderCell* eyeCell = CellVisibility::cellAt(world, eye);
     constexpr float kBeyondTheRoom = 1e4f;
     const Object* glowing = world.highlight();
+    const Object* beaconObj = world.beacon();
     const int mask = camera.cullingMask;
     const auto& renderers = world.meshRenderers();
     for (size_t i = 0; i < renderers.size(); ++i) {
@@ -83,7 +84,11 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
         const GpuMesh* gm = cache_.mesh(r.mesh);
         if (!gm) continue;
         const MeshRenderer::DrawCache& dc = r.drawCache();
-        if (const RenderCell* cell = dc.cell.get(); cell && !cell->visible()) {
+        // A beacon shows from rooms out of sight too, as its glow alone.
+        const bool beacon = beaconObj && under(r.object(), *beaconObj);
+        const RenderCell* cell = dc.cell.get();
+        const bool hidden = cell && !cell->visible();
+        if (hidden && !beacon) {
             ++stats_.cellCulled;
             continue;
         }
@@ -105,6 +110,12 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
         std::memcpy(inst.normal, glm::value_ptr(dc.normal), sizeof inst.normal);
         const bool glows = glowing && under(r.object(), *glowing);
         const int subs = r.mesh->submeshCount();
+        if (hidden) {
+            for (int s = 0; s < subs; ++s)
+                if (const Material* m = r.materialFor(s); m && r.mesh->submesh(s).indexCount > 0)
+                    beaconing_.push_back({distance, {gm, m, s, dc.mirrored}, r.mesh->submesh(s), inst});
+            continue;
+        }
         for (int s = 0; s < subs; ++s) {
             const Material* m = r.materialFor(s);
             if (!m) continue;
@@ -114,6 +125,7 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
             if (isTransparent(m)) transparent_.push_back(item);
             else opaque_.push_back({opaqueOrder, item.key, range, inst});
             if (glows) glowing_.push_back(item);
+            if (beacon) beaconing_.push_back(item);
         }
     }
 }
@@ -238,26 +250,38 @@ void ScenePass::drawItems(const std::vector<Item>& items, size_t start, bool tra
 }
 
 void ScenePass::drawGlow(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj, size_t start) {
-    if (glowing_.empty()) return;
+    if (glowing_.empty() && beaconing_.empty()) return;
     glow_.use();
     current_ = nullptr;
     boundMaterial_ = nullptr;
     glUniformMatrix4fv(glowU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(glowU_.cameraPos, 1, glm::value_ptr(camera.transform().position()));
-    glUniform4fv(glowU_.glow, 1, glm::value_ptr(world.settings().highlightColor));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     glDepthMask(GL_FALSE);
     glUniform1i(glowU_.texture, 0);
     glActiveTexture(GL_TEXTURE0);
-    for (size_t i = 0; i < glowing_.size(); ++i) {
-        const Material* m = glowing_[i].key.material;
-        const bool cover = isTransparent(m) && m->mainTexture();
-        glUniform1f(glowU_.coverage, cover ? 1.f : 0.f);
-        glUniform4f(glowU_.uvTransform, m->textureScale.x, m->textureScale.y, m->textureOffset.x, m->textureOffset.y);
-        if (cover) glBindTexture(GL_TEXTURE_2D, cache_.texture(m->mainTexture()));
-        drawRun(glowing_[i].key, glowing_[i].range, start + i, 1);
-        ++stats_.glowDraws;
+    auto run = [&](const std::vector<Item>& items, size_t from, const glm::vec4& colour) {
+        glUniform4fv(glowU_.glow, 1, glm::value_ptr(colour));
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Material* m = items[i].key.material;
+            const bool cover = isTransparent(m) && m->mainTexture();
+            glUniform1f(glowU_.coverage, cover ? 1.f : 0.f);
+            glUniform4f(glowU_.uvTransform, m->textureScale.x, m->textureScale.y, m->textureOffset.x,
+                        m->textureOffset.y);
+            if (cover) glBindTexture(GL_TEXTURE_2D, cache_.texture(m->mainTexture()));
+            drawRun(items[i].key, items[i].range, from + i, 1);
+            ++stats_.glowDraws;
+        }
+    };
+    run(glowing_, start, world.settings().highlightColor);
+    if (!beaconing_.empty()) {
+        // Through everything in front of it, from either side of a face.
+        glDepthFunc(GL_ALWAYS);
+        glDisable(GL_CULL_FACE);
+        run(beaconing_, start + glowing_.size(), world.settings().beaconColor);
+        glEnable(GL_CULL_FACE);
+        glDepthFunc(GL_LEQUAL);
     }
     glDepthMask(GL_TRUE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -270,6 +294,7 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     opaque_.clear();
     transparent_.clear();
     glowing_.clear();
+    beaconing_.clear();
     collect(world, camera, viewProj);
     // Strictly near first: the depth test then spares the shading of what lies hidden behind,
     // and the fragment work is what costs on the software rasteriser. Equal keys next to each
@@ -285,6 +310,7 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     for (const auto& t : transparent_) upload_.push_back(t.instance);
     const size_t glowStart = upload_.size();
     for (const auto& t : glowing_) upload_.push_back(t.instance);
+    for (const auto& t : beaconing_) upload_.push_back(t.instance);
     if (!upload_.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const size_t bytes = upload_.size() * sizeof(Instance);

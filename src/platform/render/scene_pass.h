@@ -94,7 +94,7 @@ private:
     GlProgram sky_, glow_;
     GLuint instanceBuffer_ = 0, emptyVao_ = 0;
     size_t instanceCapacity_ = 0;
-    std::vector<Item> opaque_, transparent_, glowing_;
+    std::vector<Item> opaque_, transparent_, glowing_, beaconing_;
     std::vector<Instance> upload_;
     const Material* boundMaterial_ = nullptr;
     bool allPixelLit_ = false;

@@ -18,6 +18,7 @@ Services::Services(Log& log, std::string dataFolder, MainThreadQueue& mainThread
       appInfo_(std::move(dataFolder)),
       files_(&log),
       urls_(log, !headless),
+      fileHandoff_(log, !headless),
       ads_(std::make_unique<DesktopAds>(log, mainThread)),
       analytics_(std::make_unique<DesktopAnalytics>(log, appInfo_.dataFolder(), localTime_)),
       shareSheet_(std::make_unique<DesktopShareSheet>(log, !headless)),

@@ -11,6 +11,7 @@
 #include "platform/services/app_info.h"
 #include "platform/services/app_installed_query.h"
 #include "platform/services/daily_reward.h"
+#include "platform/services/file_handoff.h"
 #include "platform/services/files.h"
 #include "platform/services/haptics.h"
 #include "platform/services/local_time.h"
@@ -38,6 +39,7 @@ public:
     LocalTime& localTime() { return localTime_; }
     UrlOpener& urls() { return urls_; }
     QuitRequest& quit() { return quit_; }
+    FileHandoff& fileHandoff() { return fileHandoff_; }
 
     Ads& ads() { return *ads_; }
     Analytics& analytics() { return *analytics_; }
@@ -56,6 +58,7 @@ private:
     LocalTime localTime_;
     UrlOpener urls_;
     QuitRequest quit_;
+    FileHandoff fileHandoff_;
     std::unique_ptr<Ads> ads_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<ShareSheet> shareSheet_;

@@ -158,6 +158,9 @@ Room readRoom(const Json& value, int n, const ColourScheme& scheme) {
     Room room;
     room.displayName = f.text("name");
     if (room.displayName.find(',') != std::string::npos) f.fail("name must not hold a comma (the size follows it)");
+    // The stored task lists end every room name with "/".
+    if (room.displayName.find('/') != std::string::npos)
+        f.fail("name must not hold a \"/\" (it ends a room in the saved lists)");
     room.sizeLabel = f.text("size");
     if (!isSizeLabel(room.sizeLabel)) f.fail("size must be the floor area in whole square metres, like \"20m\"");
     f.setWhere("room " + quote(room.objectName()));

@@ -19,14 +19,14 @@ using namespace style;
 
 void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
     const glm::vec2 centre{0.5f, 0.5f}, bottom{0.5f, 0.f};
-    Image& box = card(engine, "HouseCleanedPanel", canvas, centre, {0, 0}, {900, 640});
+    Image& box = card(engine, "HouseCleanedPanel", canvas, centre, {0, 0}, {1400, 900});
     atSlot(*cardTitle(engine, box.object(), "House cleaned!").object().parent(), game::house_cleaned_layout::kTitle);
-    atSlot(label(engine, "Coins", box.object(), centre, {120, 110}, {420, 110}, "+0 coins", font::title,
+    atSlot(label(engine, "Coins", box.object(), centre, {120, 270}, {420, 110}, "+0 coins", font::title,
                  color::primaryDark, TextAnchor::MiddleLeft, true)
                .object(),
            game::house_cleaned_layout::kCoins);
-    image(engine, "Coin", box.object(), centre, {-170, 110}, {120, 120}, "UI/Coin");
-    atSlot(label(engine, "Text", box.object(), centre, {0, -40}, {780, 130}, game::house_cleaned_layout::kJobWaiting,
+    image(engine, "Coin", box.object(), centre, {-170, 270}, {120, 120}, "UI/Coin");
+    atSlot(label(engine, "Text", box.object(), centre, {0, 130}, {1000, 130}, game::house_cleaned_layout::kJobWaiting,
                  font::body, color::text, TextAnchor::MiddleCenter, false)
                .object(),
            game::house_cleaned_layout::kLine);

@@ -23,6 +23,9 @@ void buildPanels(Engine& engine, Object& canvas, game::rayCastSript& c);
 void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c);
 // The tablet, its inbox with the row template, the opened e-mail.
 void buildTablet(Engine& engine, Object& canvas, game::rayCastSript& c);
+// The room reveal card and the house map (on the panel canvas), the map button beside the room
+// label and the map app on the tablet. After the tablet and the top bar.
+void buildReveal(Engine& engine, Object& canvas, game::rayCastSript& c);
 // The loading screen, the top of the panel canvas.
 void buildLoadingScreen(Engine& engine, Object& canvas, game::rayCastSript& c);
 // The black bars above and below the UI's band on a portrait screen (a canvas of its own).

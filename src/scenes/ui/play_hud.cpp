@@ -78,6 +78,7 @@ void buildPlayHud(Engine& engine, const game::PlayerRig& rig, game::rayCastSript
     hud::buildPanels(engine, panels, controller);
     hud::buildTablet(engine, panels, controller);
     buildAchievements(engine, panels, controller);
+    hud::buildReveal(engine, panels, controller);  // after the awards: it lays out the tablet's apps
     hud::buildLoadingScreen(engine, panels, controller);
     hud::buildLetterbox(engine);
     hud::buildFocusRing(engine);

@@ -19,6 +19,11 @@ void buildPlayHud(Engine& engine, const game::PlayerRig& rig, game::rayCastSript
 // watch-ad coins. Called after buildPlayHud.
 void buildPlayMenus(Engine& engine, const game::PlayerRig& rig, game::rayCastSript& controller);
 
+// The saves' word to the player: the lasting notice while progress is not being saved and the
+// card about this start, over everything but the house ads; the settings panel's export and
+// import buttons. Called after buildPlayHud.
+void buildSaveNotice(Engine& engine, game::rayCastSript& controller);
+
 // The held tool models under the controller (children 0 hands, 1 mop, 2 trowel, each with
 // four looks), the plaster on the trowel and the cleaning particles.
 void buildToolModels(Engine& engine, const game::PlayerRig& rig, game::rayCastSript& controller);
