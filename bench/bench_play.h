@@ -10,8 +10,11 @@
 
 #include "app/runtime.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/mail/mail_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
+#include "scenes/scenes.h"
 
 namespace bench {
 
@@ -45,6 +48,25 @@ inline rv::game::rayCastSript* enterOwnHouse(rv::app::Runtime& rt, int frames) {
     c->Tutorial();
     for (int i = 0; i < frames; ++i) rt.virtualFrame();
     return c;
+}
+
+// The play scene at this screen size with the player in house `house` (0 to 3) once its
+// loading screen is gone; null when the game cannot start.
+inline std::unique_ptr<rv::app::Runtime> startDrawnHouse(int house, int width, int height) {
+    rv::app::Options o = benchOptions("draw");
+    o.width = width;
+    o.height = height;
+    auto rt = benchRuntime(o);
+    std::string error;
+    if (!rt || !rv::scenes::registerScenes(rt->engine(), &error)) return nullptr;
+    auto* c = enterOwnHouse(*rt, 30);
+    if (!c) return nullptr;
+    if (house > 0) c->ChangeHouse(c->mailState().houses[static_cast<size_t>(house)]);
+    for (int i = 0; i < 600; ++i) {
+        rt->virtualFrame();
+        if (i > 90 && !(c->panelState().LoadingScreen && c->panelState().LoadingScreen->activeInHierarchy())) break;
+    }
+    return rt;
 }
 
 }  // namespace bench

@@ -1,18 +1,21 @@
 // The drawn frame of each house, off screen at 1280 x 720 and 1920 x 1080, from the spawn point
 // (the first view a player gets), with the HUD over it; simulation is left out (the play
-// benchmarks measure it). Beside it, interleaved frame by frame, two bare GL programs do the
-// same amount of work with no engine, no scene and no sort: as many triangles, making up as
-// many full-screen layers of shaded fragments as the game's frame had. One shades the 3D
-// picture's fragments with the game's own mesh shader (the variant the houses are drawn with: a
-// texture, the light from the vertices, one look-up in a shadow map; the sky's and the glow's
-// fragments are counted in as such) and blends the UI's share over it with the game's UI
+// benchmarks measure it). Beside it, interleaved frame by frame, two bare GL programs do what
+// the game's frame had the rasteriser do, with no engine, no scene and no sort: as many
+// triangles as the game's that face the eye and reach the screen (counted on the processor),
+// making up as many full-screen layers of shaded fragments as the game's frame had. One shades
+// them with the game's own mesh shader as the game did (the variant with the texture fetch for
+// the fragments of textured surfaces, the plain one for the rest: plain surfaces, blended ones,
+// the glow, the sky), back faces culled, and blends the UI's share over it with the game's UI
 // shader; the other shades every fragment with a flat colour.
 // Their ratios to the game's frame (counters "ratio" and "flatRatio") say how far the
 // renderer is from the rasteriser's limit for its work.
 //
-// Counters: "bareMs" the same-shader bare frame, "flatMs" the flat one, "triangles", "layers"
-// (shaded fragments / pixels of the screen), "uiLayers" (the UI's part of them), "drawCalls". Arguments: house, screen
-// width, shadows on, render scale in percent. Run with --benchmark_repetitions=N for the spread. With
+// Counters: "bareMs" the same-shader bare frame, "flatMs" the flat one, "triangles" submitted
+// and "frontTriangles" rasterised, "layers" (shaded fragments / pixels of the screen) and their
+// parts "opaqueLayers" (of which "texturedLayers"), "blendedLayers", "glowLayers", "skyLayers"
+// (the sky and particles) and "uiLayers", "drawCalls". Arguments: house, screen width, shadows
+// on, render scale in percent. Run with --benchmark_repetitions=N for the spread. With
 // RENOVARA_DRAW_SHOTS=DIR each case also writes the game's frame there as a PNG.
 #include <algorithm>
 #include <chrono>
@@ -48,30 +51,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::unique_ptr<rv::app::Runtime> startHouse(int house, int width, int height) {
-    rv::app::Options o = bench::benchOptions("draw");
-    o.width = width;
-    o.height = height;
-    auto rt = bench::benchRuntime(o);
-    std::string error;
-    if (!rt || !rv::scenes::registerScenes(rt->engine(), &error)) return nullptr;
-    auto* c = bench::enterOwnHouse(*rt, 30);
-    if (!c) return nullptr;
-    if (house > 0) c->ChangeHouse(c->mailState().houses[static_cast<size_t>(house)]);
-    for (int i = 0; i < 600; ++i) {
-        rt->virtualFrame();
-        if (i > 90 && !(c->panelState().LoadingScreen && c->panelState().LoadingScreen->activeInHierarchy())) break;
-    }
-    return rt;
-}
-
 // Layers of screen-filling grids, nearest last so that every fragment is shaded, the part layer
 // last covering the fraction left over. Shaded either flat or with the game's mesh shader.
 class BareFrame {
 public:
     enum class Shading { Flat, Game };
 
-    bool init(Shading shading, long triangles, double layers, glm::ivec2 size, std::string& error) {
+    // Layers go from depth zFar (drawn first) to zNear (last); `textured` picks the mesh
+    // shader's variant with the texture fetch.
+    bool init(Shading shading, long triangles, double layers, glm::ivec2 size, std::string& error, bool textured = true,
+              float zFar = 0.9f, float zNear = 0.1f) {
         static const char* flatVs = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 void main() { gl_Position = vec4(aPosition, 1.0); }
@@ -84,7 +73,7 @@ void main() { fragColor = vec4(0.6, 0.5, 0.4, 1.0); }
         if (shading == Shading::Flat) {
             if (!program_.build(flatVs, flatFs, error)) return false;
         } else {
-            const std::string defines = "#define TEXTURED\n";
+            const std::string defines = textured ? "#define TEXTURED\n" : "";
             const std::string vs = rv::vertexSource({&rv::meshVertexLayout(), &rv::meshInstanceLayout()},
                                                     rv::shaders::kMeshVertex, defines);
             const std::string fs = "#version 330 core\n" + defines + rv::shaders::kMeshFragment;
@@ -105,7 +94,7 @@ void main() { fragColor = vec4(0.6, 0.5, 0.4, 1.0); }
         // texel a pixel, as the walls near the eye have.
         std::vector<float> v;
         for (int l = 0; l < count; ++l) {
-            const float z = 0.9f - 0.8f * static_cast<float>(l) / static_cast<float>(std::max(1, count - 1));
+            const float z = zFar - (zFar - zNear) * static_cast<float>(l) / static_cast<float>(std::max(1, count - 1));
             const float top = l < full ? 1.f : static_cast<float>(-1.0 + 2.0 * part);
             for (int r = 0; r < rows; ++r)
                 for (int c = 0; c < cols; ++c) {
@@ -145,14 +134,21 @@ void main() { fragColor = vec4(0.6, 0.5, 0.4, 1.0); }
         if (texture_) glDeleteTextures(1, &texture_);
         if (shadowMap_) glDeleteTextures(1, &shadowMap_);
     }
-    void draw() const {
+    // The grids' triangles all face the eye, clockwise as the game's front faces are; back
+    // faces are culled as the game culls them.
+    void draw(bool clear = true) const {
         glViewport(0, 0, size_.x, size_.y);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (clear) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        if (vertices_ == 0) return;
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
         program_.use();
         if (shading_ == Shading::Game) {
             // The per-instance model and normal matrices, as one constant identity.
@@ -333,7 +329,7 @@ double median(std::vector<double> v) {
 void BM_DrawHouse(benchmark::State& state) {
     const int house = static_cast<int>(state.range(0));
     const int width = static_cast<int>(state.range(1)), height = width * 9 / 16;
-    auto rt = startHouse(house, width, height);
+    auto rt = bench::startDrawnHouse(house, width, height);
     if (!rt) {
         state.SkipWithError("the game did not start");
         return;
@@ -353,14 +349,26 @@ void BM_DrawHouse(benchmark::State& state) {
     r.countFragments = false;
     const rv::RenderStats counted = r.stats();
     const double pixels = static_cast<double>(width) * height;
-    const double layers = static_cast<double>(counted.fragments) / pixels;
-    const double uiLayers = static_cast<double>(counted.uiFragments) / pixels;
-    BareFrame bare, flat;
+    auto layersOf = [&](long fragments) { return static_cast<double>(fragments) / pixels; };
+    const double layers = layersOf(counted.fragments);
+    const double uiLayers = layersOf(counted.uiFragments);
+    // What the game rasterises: its front-facing triangles on the screen, its fragments shaded
+    // with the texture fetch where the game fetches one and without it elsewhere (the blended
+    // surfaces, the glow, the sky and particles go with the plain ones).
+    const double texturedLayers = layersOf(counted.texturedFragments);
+    const double plainLayers =
+        layersOf(counted.plainFragments + counted.blendedFragments + counted.glowFragments + counted.otherFragments);
+    const long texturedTriangles = counted.texturedFrontTriangles;
+    const long plainTriangles = counted.frontTriangles - counted.texturedFrontTriangles;
+    BareFrame barePlain, bareTextured, flat;
     BareUi bareUi;
     std::string error;
-    if (!bare.init(BareFrame::Shading::Game, counted.triangles, layers - uiLayers, {width, height}, error) ||
+    if (!barePlain.init(BareFrame::Shading::Game, plainTriangles, plainLayers, {width, height}, error, false, 0.9f,
+                        0.5f) ||
+        !bareTextured.init(BareFrame::Shading::Game, texturedTriangles, texturedLayers, {width, height}, error, true,
+                           0.45f, 0.05f) ||
         !bareUi.init(uiLayers, {width, height}, error) ||
-        !flat.init(BareFrame::Shading::Flat, counted.triangles, layers, {width, height}, error)) {
+        !flat.init(BareFrame::Shading::Flat, counted.frontTriangles, layers, {width, height}, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -384,7 +392,8 @@ void BM_DrawHouse(benchmark::State& state) {
         glFinish();
         const auto t1 = Clock::now();
         const double c1 = cpuSeconds();
-        bare.draw();
+        barePlain.draw();
+        bareTextured.draw(false);
         bareUi.draw();
         glFinish();
         const auto t2 = Clock::now();
@@ -411,8 +420,14 @@ void BM_DrawHouse(benchmark::State& state) {
     state.counters["shadowRedraws"] = static_cast<double>(r.shadowMapRenders() - shadowRendersBefore) /
                                       static_cast<double>(std::max<size_t>(game.size(), 1));
     state.counters["triangles"] = static_cast<double>(counted.triangles);
+    state.counters["frontTriangles"] = static_cast<double>(counted.frontTriangles);
     state.counters["layers"] = layers;
     state.counters["uiLayers"] = uiLayers;
+    state.counters["texturedLayers"] = texturedLayers;
+    state.counters["opaqueLayers"] = layersOf(counted.texturedFragments + counted.plainFragments);
+    state.counters["blendedLayers"] = layersOf(counted.blendedFragments);
+    state.counters["glowLayers"] = layersOf(counted.glowFragments);
+    state.counters["skyLayers"] = layersOf(counted.otherFragments);
     state.counters["drawCalls"] = counted.drawCalls + counted.uiDrawCalls;
 }
 BENCHMARK(BM_DrawHouse)

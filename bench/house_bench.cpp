@@ -79,13 +79,17 @@ std::unique_ptr<rv::app::Runtime> startHouse(const std::string& tag, int house, 
     return rt;
 }
 
+// One measured frame, a function of its own so that an instruction count can be taken of the
+// measured frames alone: valgrind --tool=callgrind --toggle-collect='*oneSimFrame*'.
+[[gnu::noinline]] void oneSimFrame(rv::app::Runtime& rt) { rt.virtualFrame(); }
+
 void simFrame(benchmark::State& state, int house, bool grow) {
     auto rt = startHouse("sim", house, grow);
     if (!rt) {
         state.SkipWithError("the game did not start");
         return;
     }
-    for (auto _ : state) rt->virtualFrame();
+    for (auto _ : state) oneSimFrame(*rt);
     state.counters["objects"] = static_cast<double>([&] {
         int n = 0;
         rt->engine().visit([&](rv::Object&) { return ++n, true; });

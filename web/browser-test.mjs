@@ -502,6 +502,25 @@ try {
     await sleep(800);
     await p.screenshot('room-web-desktop.png');
     report.fpsDesktop = await p.frameRate(5);
+    // Export progress comes down as a download; Import opens a file picker, and the file picked
+    // is checked and asked about in the game.
+    await p.eval(`window.downloads = []; window.pickers = [];
+      const click = HTMLAnchorElement.prototype.click;
+      HTMLAnchorElement.prototype.click = function () { if (this.download) window.downloads.push(this); else click.call(this); };
+      HTMLInputElement.prototype.click = function () { if (this.type === 'file') window.pickers.push(this); };
+      true`);
+    await p.probe('send "SaveNotices" ExportProgress');
+    const name = await p.eval('window.downloads.length ? window.downloads[0].download : ""');
+    check(/^renovara-progress-.*\.sqlite$/.test(name), 'Export progress downloads the progress', name);
+    await p.probe('send "SaveNotices" ImportProgress');
+    check(await p.eval('window.pickers.length === 1'), 'Import progress opens a file picker');
+    await p.eval(`fetch(window.downloads[0].href).then((r) => r.arrayBuffer()).then((b) => {
+      const t = new DataTransfer(); t.items.add(new File([b], 'progress.sqlite'));
+      const input = window.pickers[0]; input.files = t.files; input.onchange(); return true; })`);
+    await p.until('the import question', async () => (await p.probe('print obj("SaveCardYes").activeInHierarchy')) === 'true', 10)
+      .then(() => check(true, 'a picked progress file is asked about before it replaces anything'),
+            (e) => check(false, 'a picked progress file is asked about before it replaces anything', e.message));
+    await p.probe('send "SaveNotices" CancelImport');
     // Quitting from the play screen: the page keeps the saves and offers a new start.
     await p.tapObject('exitButton', false);
     await p.until('the quit question', async () => (await p.number('obj("ExitConfoPanel").scale')) === 1, 10);

@@ -418,10 +418,12 @@ Result<ScenarioValue> GameHost::objectProperty(ObjectHandle h, ObjectProperty p)
             std::string n = Layers::toName(o->layer());
             return n.empty() ? ScenarioValue(o->layer()) : ScenarioValue(n);
         }
-        case ObjectProperty::Text: {
+        case ObjectProperty::Text:
+        case ObjectProperty::TextSize: {
             Text* t = o->getComponent<Text>();
             if (!t) t = o->getComponentInChildren<Text>(true);
             if (!t) return fail("\"" + o->name() + "\" has no text");
+            if (p == ObjectProperty::TextSize) return ScenarioValue(t->computedLayout().fontSize);
             return ScenarioValue(t->text);
         }
         case ObjectProperty::ChildCount: return ScenarioValue(o->childCount());

@@ -15,6 +15,7 @@
 #include "scenes/hooks/plan_hooks.h"
 #include "scenes/ui/play_ui.h"
 #include "scenes/ui/promo_share_ui.h"
+#include "scenes/ui/text_scale_setting.h"
 
 namespace rv::scenes {
 
@@ -27,6 +28,7 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
         if (const auto* prefs = engine.find<PrefsStore>())
             applyRenderScale(render->world(), prefs->getInt(kRenderScaleKey, 0));
     }
+    TextScaleSetting::apply(engine);
     if (auto* physics = engine.find<PhysicsWorld>()) configureHouseCollisions(*physics);
 
     // The house templates stay inactive; the controller's loading routine plays a copy.

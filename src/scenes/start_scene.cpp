@@ -12,6 +12,7 @@
 #include "platform/ui/ui_build.h"
 #include "scenes/build/house_builder.h"
 #include "scenes/scenes.h"
+#include "scenes/ui/text_scale_setting.h"
 
 namespace rv::scenes {
 
@@ -23,6 +24,7 @@ void buildStartScene(Engine& engine) {
     if (auto* render = engine.find<RenderSystem>())
         if (const auto* prefs = engine.find<PrefsStore>())
             applyRenderScale(render->world(), prefs->getInt(kRenderScaleKey, 0));
+    TextScaleSetting::apply(engine);
 
     Object& canvas = ui::createCanvas(engine, "Splash", 0);
     RectTransform& bg = ui::createRect(engine, "Background", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});

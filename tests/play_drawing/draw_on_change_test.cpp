@@ -112,6 +112,11 @@ const Change kChanges[] = {
          RenderWorld::of(s.engine())->settings().ambientColor *= 0.9f;
          return true;
      }},
+    {"the text size changes",
+     [](DrawOnChange&, testing::PlaySession& s) {
+         s.engine().get<UiSystem>().setTextScale(1.5f);
+         return true;
+     }},
     {"the pause panel opens",
      [](DrawOnChange&, testing::PlaySession& s) { return s.run("key press Escape\n").status == 0; }},
 };

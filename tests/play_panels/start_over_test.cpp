@@ -11,6 +11,7 @@
 #include "game/ui/settings_layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_system.h"
 #include "support/play_session.h"
 
 namespace rv {
@@ -110,13 +111,14 @@ TEST(StartOver, BoughtLooksAndSettingsStayAndThePanelSaysWhatStartsOver) {
 
 // What belongs to the player and not to the houses comes through a fresh start: a daily gift
 // taken today stays taken (no second payout the same day), its streak stays, and so do the
-// motion setting and a player's counted first minutes.
-TEST(StartOver, TheDailyGiftTheStreakAndTheMotionSettingStay) {
+// motion and text size settings and a player's counted first minutes.
+TEST(StartOver, TheDailyGiftTheStreakAndTheMotionAndTextSettingsStay) {
     testing::PlaySession s(1, [](PrefsStore& p) {
         tutorialDoneAndRated(p);
         p.setInt("DailyGiftDay", 20270103);
         p.setInt("DailyGiftStreak", 4);
         p.setInt("ReduceMotion", 1);
+        p.setInt("TextScale", 150);
         p.setInt("NewPlayerSeconds", 400);
     });
     restart(s);
@@ -124,6 +126,8 @@ TEST(StartOver, TheDailyGiftTheStreakAndTheMotionSettingStay) {
     EXPECT_EQ(prefs.getInt("DailyGiftDay", -1), 20270103);
     EXPECT_EQ(prefs.getInt("DailyGiftStreak", -1), 4);
     EXPECT_EQ(prefs.getInt("ReduceMotion", -1), 1);
+    EXPECT_EQ(prefs.getInt("TextScale", -1), 150);
+    EXPECT_FLOAT_EQ(s.engine().get<UiSystem>().textScale(), 1.5f);
     EXPECT_EQ(prefs.getInt("NewPlayerSeconds", -1), 400);
 }
 

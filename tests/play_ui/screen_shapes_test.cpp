@@ -1,5 +1,6 @@
-// Every panel at every screen shape from 4:3 to 21:9: its buttons, toggles and texts lie on
-// the screen and none covers another.
+// Every panel at every screen shape from 4:3 to 21:9, at the smallest and the largest text
+// size: its buttons, toggles and texts lie on the screen, none covers another, and every text
+// fits its own box (no glyphs run out of it).
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,6 +96,8 @@ const View kViews[] = {
      [](rayCastSript&, Engine& e) { return std::vector<Object*>{e.findObjectOfType<game::HouseMap>()->panel.get()}; }},
     {"HouseMapFromTablet", "call tabBtn\nwait 1\npress OpenMapFromTablet\nwait 1\n",
      [](rayCastSript&, Engine& e) { return std::vector<Object*>{e.findObjectOfType<game::HouseMap>()->panel.get()}; }},
+    {"TutorialIntro", "call mainMenuButton\nwait 1.5\npref delete \"Tutorial\"\ncall Tutorial\nwait 4\n",
+     [](rayCastSript&, Engine& e) { return std::vector<Object*>{named(e, "Message")}; }},
     {"Wiping", "approach tag:\"dirtWindow\" 1.3\nframes 3\ntap center\nwait 0.6\n",
      // The pane's frame, the fill bar, the percentage and the close button (the sponge rests on
      // the pane on purpose).
@@ -104,15 +107,20 @@ const View kViews[] = {
      }},
 };
 
+// The "Text size" setting's smallest and largest choices, in percent.
+const int kTextScales[] = {100, 150};
+
 struct Case {
     Shape shape;
     const View* view;
+    int textScale;
 };
 
 std::vector<Case> allCases() {
     std::vector<Case> out;
-    for (const View& v : kViews)
-        for (Shape s : kShapes) out.push_back({s, &v});
+    for (int scale : kTextScales)
+        for (const View& v : kViews)
+            for (Shape s : kShapes) out.push_back({s, &v, scale});
     return out;
 }
 
@@ -132,10 +140,12 @@ class PanelShapes : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PanelShapes, NothingCoversAnythingElseAndAllIsOnScreen) {
     const Case k = GetParam();
-    testing::PlaySession s(1, [](PrefsStore& p) {
+    testing::PlaySession s(1, [&](PrefsStore& p) {
         p.setInt("Tutorial", 1);
         p.setInt("Rated", 1);
+        p.setInt("TextScale", k.textScale);
     });
+    ASSERT_FLOAT_EQ(s.engine().get<UiSystem>().textScale(), static_cast<float>(k.textScale) / 100.f);
     rayCastSript& c = *s.controller();
     // The screen as the window would report it: to the UI and to the scenario's "center".
     s.engine().get<UiSystem>().setScreenSize(k.shape.width, k.shape.height);
@@ -150,11 +160,13 @@ TEST_P(PanelShapes, NothingCoversAnythingElseAndAllIsOnScreen) {
         Rect r;
     };
     std::vector<Item> items;
+    std::vector<const Text*> texts;
     std::function<void(Object&, bool, bool)> walk = [&](Object& o, bool inControl, bool root) {
         if (!o.activeInHierarchy()) return;
         auto* rt = o.getComponent<RectTransform>();
         const bool control = o.getComponent<Selectable>() != nullptr;
         const Text* text = o.getComponent<Text>();
+        if (rt && text && text->enabled() && !text->text.empty()) texts.push_back(text);
         // The panel itself must be on the screen too.
         if (rt && (root || control || (text && !inControl && !text->text.empty()))) {
             Rect visible;
@@ -184,11 +196,21 @@ TEST_P(PanelShapes, NothingCoversAnythingElseAndAllIsOnScreen) {
             EXPECT_FALSE(cover) << items[i].object->name() << " covers " << items[j].object->name();
         }
     }
+    // Each text's lines inside its own rect (local units, so the canvas scale does not matter).
+    for (const Text* t : texts) {
+        const glm::vec2 box = t->rectTransform()->rect().size;
+        const TextLayout& lay = t->computedLayout();
+        const std::string path =
+            t->object().parent() ? t->object().parent()->name() + "/" + t->object().name() : t->object().name();
+        EXPECT_TRUE(lay.size.x <= box.x + slack && lay.size.y <= box.y + slack)
+            << path << " \"" << t->text << "\" runs out of its box: " << lay.size.x << " x " << lay.size.y << " in "
+            << box.x << " x " << box.y << " at size " << lay.fontSize;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PanelShapes, ::testing::ValuesIn(allCases()), [](const auto& test) {
     return std::string(test.param.view->name) + "_" + std::to_string(test.param.shape.width) + "x" +
-           std::to_string(test.param.shape.height);
+           std::to_string(test.param.shape.height) + "_text" + std::to_string(test.param.textScale);
 });
 
 }  // namespace

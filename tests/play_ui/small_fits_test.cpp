@@ -71,6 +71,11 @@ TEST_P(SmallFits, BothPictureButtonsOfTheSettingsShareOneTextSize) {
     ASSERT_TRUE(save && del);
     EXPECT_EQ(save->computedLayout().fontSize, del->computedLayout().fontSize);
     EXPECT_EQ(del->computedLayout().lines.size(), 1u);
+    // And at the largest text size, where the shorter name alone could grow further.
+    s->engine().get<UiSystem>().setTextScale(1.5f);
+    s->frames(2);
+    EXPECT_EQ(save->computedLayout().fontSize, del->computedLayout().fontSize);
+    EXPECT_GT(del->computedLayout().fontSize, 0.f);
 }
 
 // The prompt answers what the crosshair is on; it must not hide that thing (the patch being

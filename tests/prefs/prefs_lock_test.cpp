@@ -34,6 +34,9 @@ struct Blocker {
 };
 
 TEST(PrefsLock, ALockForHalfASecondAtTheStartIsWaitedFor) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page's build has no threads to let the lock go meanwhile";
+#endif
     TempDir dir;
     QuietLog log;
     const std::string path = dir.file("prefs.sqlite");

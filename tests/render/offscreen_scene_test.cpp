@@ -133,5 +133,58 @@ TEST_F(OffscreenScene, ReadsTheScreenIntoATextureAfterDrawing) {
     EXPECT_FALSE(renderer->readScreen(*tex, kW + 10, 0, 20, 10));
 }
 
+// A look behind the camera is made ready (texture uploaded, shaders compiled) in the first
+// frame drawn after it joins, and the pixel that costs stays the picture's own.
+TEST_F(OffscreenScene, ALookOutOfSightIsMadeReadyAtOnceAndLeavesThePictureAsItWas) {
+    renderer->drawFrame();
+    const auto before = renderer->readScreen();
+    auto texture = Texture2D::make("Stripes", 4, 4, 0x336699ff);
+    auto look = Material::make("Behind");
+    look->setMainTexture(texture);
+    Object& behind = engine.createObject("Behind");
+    behind.transform().setPosition({6.f, 4.f, -12.f});  // behind the camera
+    behind.addComponent<MeshRenderer>(Mesh::box(), look);
+    renderer->drawFrame();
+    EXPECT_NE(look->preparedIn, 0u);
+    EXPECT_EQ(look->preparedTexture, texture.get());
+    EXPECT_EQ(renderer->stats().drawCalls, [&] {
+        behind.setActive(false);
+        renderer->drawFrame();
+        behind.setActive(true);
+        return renderer->stats().drawCalls;
+    }()) << "what is made ready is not counted as drawn";
+    const auto after = renderer->readScreen();
+    EXPECT_EQ(pixel(*before, {0, 0}), pixel(*after, {0, 0}));
+    EXPECT_EQ(before->pixels, after->pixels);
+}
+
+// The look target (here a blended one) adds its glow in its own draw, where the glow pass drew
+// it over it before (as it still does under fog): the same picture, to a step or two of
+// rounding, one layer less.
+TEST_F(OffscreenScene, TheLookTargetGlowsInItsOwnDrawAsTheGlowPassWould) {
+    RenderWorld& world = renderer->world();
+    world.setHighlight(engine.findObject("Sheet"));
+    world.settings().fog = true;  // far beyond the scene: the glow pass draws the glow
+    world.settings().fogStart = 500.f;
+    world.settings().fogEnd = 1000.f;
+    renderer->drawFrame();
+    EXPECT_EQ(renderer->stats().glowDraws, 1);
+    const int passCalls = renderer->stats().drawCalls;
+    const auto passed = renderer->readScreen();
+    world.settings().fog = false;
+    renderer->drawFrame();
+    EXPECT_EQ(renderer->stats().glowDraws, 1);
+    EXPECT_EQ(renderer->stats().drawCalls, passCalls - 1) << "no glow pass of its own";
+    const auto folded = renderer->readScreen();
+    int worst = 0;
+    for (size_t i = 0; i < passed->pixels.size(); ++i)
+        worst = std::max(worst, std::abs(int(passed->pixels[i]) - int(folded->pixels[i])));
+    EXPECT_LE(worst, 2);
+    world.setHighlight(nullptr);
+    renderer->drawFrame();
+    const auto plain = renderer->readScreen();
+    EXPECT_NE(plain->pixels, folded->pixels) << "the glow shows";
+}
+
 }  // namespace
 }  // namespace rv

@@ -201,6 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
                      true},
         RelayoutCase{"Text", [](auto&, auto&, auto& text, auto&) { text.text = "two"; }, true},
         RelayoutCase{"TextSize", [](auto&, auto&, auto& text, auto&) { text.fontSize = 30; }, true},
+        RelayoutCase{"TextScale",
+                     [](auto&, auto&, auto& text, auto&) {
+                         text.object().engine().template get<UiSystem>().setTextScale(1.25f);
+                     },
+                     true},
         RelayoutCase{
             "GroupSpacing",
             [](auto& l, auto&, auto&, auto&) { l.object().template getComponent<VerticalLayoutGroup>()->spacing = 7; },

@@ -16,9 +16,9 @@ std::string Target::written() const {
 
 namespace {
 // clang-format off
-constexpr std::array<const char*, 17> propertyNames = {
+constexpr std::array<const char*, 18> propertyNames = {
     "name", "active", "activeInHierarchy", "tag", "layer", "text", "childCount", "siblingIndex",
-    "x", "y", "z", "scale", "eulerY", "alpha", "sprite", "fill", "enabled",
+    "x", "y", "z", "scale", "eulerY", "alpha", "sprite", "fill", "enabled", "textSize",
 };
 // clang-format on
 }  // namespace

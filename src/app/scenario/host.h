@@ -61,6 +61,7 @@ enum class ObjectProperty {
     Sprite,
     Fill,
     Enabled,
+    TextSize,
 };
 // "name", "activeInHierarchy", ...; and back (null when there is no such property).
 const char* objectPropertyName(ObjectProperty p);

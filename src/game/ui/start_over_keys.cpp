@@ -9,11 +9,12 @@ namespace rv::game {
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 21> kKept = {
+constexpr std::array<std::string_view, 22> kKept = {
     "Amount",                                                      // coins
     "Locks", "isPriceSet", "0", "1", "2", "IsToolSelected",        // bought and chosen looks
     "ActionIndicator", "Sound", "Music", "Vibrate", "isMusicOn",   // settings
     "LookSpeed", "InvertLook", "RenderScale", "ReduceMotion",      // look, motion and picture
+    "TextScale",                                                   // the text size
     "Rated",                                                       // the rate prompt's answer
     "MY_REWARD_KEY", "DailyGiftDay", "DailyGiftStreak",            // daily gifts paid, the streak
     "NewPlayerSeconds",                                            // a player's first minutes

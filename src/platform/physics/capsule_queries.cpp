@@ -112,6 +112,7 @@ void PhysicsWorld::Impl::placeCapsule(CharacterController& cc, const glm::vec3& 
     s.object->setWorldTransform(pose);
     s.object->setInterpolationWorldTransform(pose);
     if (s.inWorld) world.updateSingleAabb(s.object.get());
+    placedKinematic(*s.object);
     s.seenVersion = cc.transform().worldVersion();
 }
 

@@ -65,8 +65,11 @@ CollisionFlags CharacterController::move(const glm::vec3& displacement) {
     PhysicsWorld::Impl& impl = world->impl();
     const glm::vec3 start = worldCenter();
     const CapsuleMove m = moveCapsule(impl, *this, start, displacement);
-    t.setPosition(t.position() + (m.center - start));
-    impl.placeCapsule(*this, worldCenter());
+    // Standing still against the floor is no move: what follows the transform stays put.
+    if (m.center != start) {
+        t.setPosition(t.position() + (m.center - start));
+        impl.placeCapsule(*this, worldCenter());
+    }
     flags_ = m.flags;
     grounded_ = hasAny(flags_, CollisionFlags::Below);
     velocity_ = dt > 0.f ? (m.center - start) / dt : glm::vec3(0.f);

@@ -11,8 +11,6 @@ using namespace physics_detail;
 
 namespace {
 
-// Resting contacts sit within a few millimetres of zero.
-constexpr float kTouchDistance = 0.005f;
 constexpr size_t kMaxPoints = 8;
 
 std::uint32_t idOf(const Collider& c) { return c.physicsState()->id; }

@@ -44,6 +44,7 @@ struct Entry {
     std::uint32_t queryLayers = 0;  // layers a query must include to look closer
     RayIndex::Leaf leaf;            // static objects: their place in the ray index
     int moverSlot = -1;             // everything else: index in the world's movers
+    std::uint64_t placedAt = 0;     // kinematic objects: the step their pose was last set for
 };
 
 inline Entry* entryOf(const btCollisionObject* o) { return static_cast<Entry*>(o->getUserPointer()); }
@@ -123,6 +124,19 @@ void buildShape(ColliderState& state, const ShapeDesc& desc, const glm::vec3& sc
 btTransform shapePose(const Collider& c);
 float shapeVolume(const btCollisionShape& s);
 
+// Contacts count as touching within a few millimetres (resting contacts sit about zero).
+constexpr float kTouchDistance = 0.005f;
+
+// The distance between two shapes when both are spheres, capsules or boxes and not both boxes
+// (round_shapes.cpp); negative when they overlap. False for other shapes.
+struct RoundDistance {
+    float distance = 0.f;
+    btVector3 normalOnB{0, 1, 0};  // from B towards A
+    btVector3 pointOnB{0, 0, 0};
+};
+bool roundShapeDistance(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
+                        const btTransform& poseB, RoundDistance& out);
+
 // Looks again at a pair of objects that no contact can push (static or kinematic: trigger
 // zones on carried things, resting items) only once one of them moved, was reshaped or the
 // pair is new: until then the contacts found last still stand. A house of many such items
@@ -131,6 +145,9 @@ class SteadyPairDispatcher : public btCollisionDispatcher {
 public:
     explicit SteadyPairDispatcher(btCollisionConfiguration* config);
     long pairsSkipped() const { return skipped_; }
+    // A trigger meeting a round shape gets a touch test of its own (trigger_pairs.cpp).
+    btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                                        btPersistentManifold* shared, ebtDispatcherQueryType query) override;
 
 private:
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
@@ -147,6 +164,34 @@ private:
     long skipped_ = 0;
 };
 
+// Bullet's world without the island and solver passes on steps where no loose body is awake
+// (a house at rest): those passes go over every object, static ones included. A kinematic
+// object that moves still wakes the loose bodies it meets, as Bullet's island pass would.
+// Its other per-step passes look only at what can move (`movers`: every object that is not
+// static), where Bullet's go over every object to find the few awake ones.
+class QuietWorld : public btDiscreteDynamicsWorld {
+public:
+    QuietWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+               btCollisionConfiguration* config, const std::vector<btCollisionObject*>& movers)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), movers_(movers) {}
+    // Steps that had a loose body awake (island and solver passes run).
+    long busySteps() const { return busySteps_; }
+
+    void updateAabbs() override;
+    // Whether a kinematic object that pushes is awake this step (settleKinematics).
+    void setKinematicAwake(bool on) { kinematicAwake_ = on; }
+
+protected:
+    void calculateSimulationIslands() override;
+    void solveConstraints(btContactSolverInfo& info) override;
+    void saveKinematicState(btScalar timeStep) override;
+
+private:
+    const std::vector<btCollisionObject*>& movers_;
+    bool busy_ = true, kinematicAwake_ = true;
+    long busySteps_ = 0;
+};
+
 }  // namespace physics_detail
 
 struct PhysicsWorld::Impl {
@@ -159,7 +204,8 @@ struct PhysicsWorld::Impl {
     physics_detail::SteadyPairDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
+    std::vector<btCollisionObject*> movers;  // what is in the Bullet world and not static
+    physics_detail::QuietWorld world;
     std::unique_ptr<btOverlapFilterCallback> filter;
     glm::vec3 gravity{0.f, -9.81f, 0.f};
     std::array<std::uint32_t, 32> matrix;  // bit b of row a: layers a and b collide
@@ -187,8 +233,7 @@ struct PhysicsWorld::Impl {
     } synced;
     std::uint64_t steps = 0;
     ContactTracker contacts;
-    physics_detail::RayIndex rayIndex;       // static objects, for rays
-    std::vector<btCollisionObject*> movers;  // the rest of what is in the Bullet world
+    physics_detail::RayIndex rayIndex;  // static objects, for rays
     int addsSinceOptimize = 0;
 
     bool collide(int a, int b) const { return (matrix[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u; }
@@ -216,6 +261,10 @@ struct PhysicsWorld::Impl {
     void removeFromWorld(btCollisionObject* o, bool& inWorld);
     // Sleeping bodies near a static collider that appeared, moved or went wake up.
     void wakeAround(const btCollisionObject* o);
+    // A kinematic object whose pose was set is awake for the next step; one that was not
+    // sleeps, so Bullet neither refreshes its bounds nor looks at its pairs (physics_world.cpp).
+    void placedKinematic(btCollisionObject& o);
+    void settleKinematics();
     void addToWorld(btCollisionObject* o, bool& inWorld, int layer);
 
     // The step (physics_world.cpp).

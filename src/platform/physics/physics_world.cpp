@@ -70,7 +70,7 @@ glm::vec3 maskAxes(const glm::vec3& v, RigidbodyConstraints c) {
 }  // namespace
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& o, Engine& e)
-    : owner(o), engine(e), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config), contacts(e) {
+    : owner(o), engine(e), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config, movers), contacts(e) {
     matrix.fill(~0u);
     world.setGravity(toBt(gravity));
     world.setForceUpdateAllAabbs(false);
@@ -80,10 +80,70 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o, Engine& e)
 
 PhysicsWorld::Impl::~Impl() { world.getPairCache()->setOverlapFilterCallback(nullptr); }
 
+void QuietWorld::calculateSimulationIslands() {
+    // What Bullet's island pass does for a moving kinematic object: wake what it meets.
+    btDispatcher& d = *getDispatcher();
+    for (int i = 0, n = kinematicAwake_ ? d.getNumManifolds() : 0; i < n; ++i) {
+        const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        auto* a = const_cast<btCollisionObject*>(m->getBody0());
+        auto* b = const_cast<btCollisionObject*>(m->getBody1());
+        if (a->isKinematicObject() && a->isActive() && a->hasContactResponse()) b->activate();
+        if (b->isKinematicObject() && b->isActive() && b->hasContactResponse()) a->activate();
+    }
+    busy_ = getNumConstraints() > 0;
+    for (int i = 0; i < m_nonStaticRigidBodies.size() && !busy_; ++i) {
+        const btRigidBody* rb = m_nonStaticRigidBodies[i];
+        busy_ = !rb->isStaticOrKinematicObject() && rb->isActive();
+    }
+    if (!busy_) return;
+    ++busySteps_;
+    btDiscreteDynamicsWorld::calculateSimulationIslands();
+}
+
+void QuietWorld::solveConstraints(btContactSolverInfo& info) {
+    if (busy_) btDiscreteDynamicsWorld::solveConstraints(info);
+}
+
+// Static objects always sleep: only movers can need their bounds refreshed.
+void QuietWorld::updateAabbs() {
+    for (btCollisionObject* o : movers_)
+        if (o->isActive()) updateSingleAabb(o);
+}
+
+void QuietWorld::saveKinematicState(btScalar timeStep) {
+    for (btCollisionObject* o : movers_)
+        if (btRigidBody* rb = btRigidBody::upcast(o); rb && rb->isActive() && rb->isKinematicObject())
+            rb->saveKinematicState(timeStep);
+}
+
+void PhysicsWorld::Impl::placedKinematic(btCollisionObject& o) {
+    entryOf(&o)->placedAt = steps;
+    if (!o.isActive()) o.forceActivationState(ACTIVE_TAG);
+}
+
+void PhysicsWorld::Impl::settleKinematics() {
+    bool awake = false;
+    for (btCollisionObject* o : movers) {
+        if (!o->isKinematicObject() || !o->isActive()) continue;
+        if (entryOf(o)->placedAt == steps) {
+            awake = awake || o->hasContactResponse();
+            continue;
+        }
+        o->forceActivationState(ISLAND_SLEEPING);
+        // Still, as the step would have found it: what rests on it is not carried along.
+        if (auto* rb = btRigidBody::upcast(o)) {
+            rb->setLinearVelocity(btVector3(0, 0, 0));
+            rb->setAngularVelocity(btVector3(0, 0, 0));
+        }
+    }
+    world.setKinematicAwake(awake);
+}
+
 void PhysicsWorld::Impl::step() {
     contacts.setQuiet(false);
     syncAll();
     applyMoves();
+    settleKinematics();
     for (Rigidbody* b : bodies) {
         BodyState& bs = *b->physicsState();
         bs.preVelocity = toGlm(bs.rb->getLinearVelocity());
@@ -108,6 +168,7 @@ void PhysicsWorld::Impl::applyMoves() {
         const btTransform pose = toBt(p + q * bs.com, q);
         if (bs.simKinematic) {
             bs.rb->setWorldTransform(pose);  // Bullet takes the velocity from the old pose to this one
+            placedKinematic(*bs.rb);
         } else {
             bs.rb->setCenterOfMassTransform(pose);
             bs.rb->activate(true);

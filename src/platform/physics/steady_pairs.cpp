@@ -11,6 +11,12 @@ void SteadyPairDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispa
     auto& self = static_cast<SteadyPairDispatcher&>(dispatcher);
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // Two sleepers (static, or kinematic and still): Bullet would not look either; their
+    // contacts found last still stand.
+    if (!a->isActive() && !b->isActive()) {
+        ++self.skipped_;
+        return;
+    }
     if (pair.m_algorithm && a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) {
         // Stale entries of pairs gone would only grow the table: start it afresh now and then.
         if (self.seen_.size() > 4096) self.seen_.clear();

@@ -187,17 +187,26 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
 };
 
 struct SweepQuery : btCollisionWorld::ConvexResultCallback {
-    SweepQuery(const PhysicsWorld::Impl& world, int layers, bool withTriggers, float distance)
-        : w(world), mask(layers), triggers(withTriggers), length(distance) {}
+    SweepQuery(const PhysicsWorld::Impl& world, int layers, bool withTriggers, float distance,
+               const btConvexShape& castShape, const btTransform& castStart)
+        : w(world), mask(layers), triggers(withTriggers), length(distance), shape(castShape), start(castStart) {}
     const PhysicsWorld::Impl& w;
     int mask;
     bool triggers;
     float length;
+    const btConvexShape& shape;
+    btTransform start;
     std::optional<RaycastHit> best;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Entry* e = entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return e && entryPasses(*e, mask, triggers);
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const Entry* e = entryOf(o);
+        if (!e || !entryPasses(*e, mask, triggers)) return false;
+        // What the sweep starts inside is never its hit (the caster's own capsule, say): said
+        // in closed form here, where Bullet would find it out with its penetration solver.
+        RoundDistance d;
+        return !roundShapeDistance(shape, start, *o->getCollisionShape(), o->getWorldTransform(), d) ||
+               d.distance >= 0.f;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         if (r.m_hitFraction <= 0.f) return m_closestHitFraction;  // it started inside that shape
@@ -301,8 +310,8 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, floa
     if (!rayEnds(origin, direction, maxDistance, from, to, length) || !(radius > 0.f)) return std::nullopt;
     impl_->ensureSynced();
     btSphereShape sphere(radius);
-    SweepQuery q(*impl_, layerMask, hitTriggers, length);
     btTransform a(btQuaternion::getIdentity(), from), b(btQuaternion::getIdentity(), to);
+    SweepQuery q(*impl_, layerMask, hitTriggers, length, sphere, a);
     impl_->world.convexSweepTest(&sphere, a, b, q);
     return q.best;
 }

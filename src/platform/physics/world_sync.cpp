@@ -25,10 +25,17 @@ btVector3 axisFactors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyC
     return {hasAny(c, x) ? 0.f : 1.f, hasAny(c, y) ? 0.f : 1.f, hasAny(c, z) ? 0.f : 1.f};
 }
 
+// Loose bodies wake; kinematic things wake for a step, so that their pairs with it are looked at.
 struct WakeBodies : btBroadphaseAabbCallback {
+    explicit WakeBodies(PhysicsWorld::Impl& world) : w(world) {}
+    PhysicsWorld::Impl& w;
     bool process(const btBroadphaseProxy* p) override {
-        auto* rb = btRigidBody::upcast(static_cast<btCollisionObject*>(p->m_clientObject));
-        if (rb && !rb->isStaticOrKinematicObject() && !rb->isActive()) rb->activate(true);
+        auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
+        if (o->isKinematicObject()) {
+            if (entryOf(o)) w.placedKinematic(*o);
+        } else if (auto* rb = btRigidBody::upcast(o); rb && !rb->isStaticObject() && !rb->isActive()) {
+            rb->activate(true);
+        }
         return true;
     }
 };
@@ -81,6 +88,9 @@ void PhysicsWorld::Impl::syncAll() {
             if (auto* s = c->physicsState(); s->inWorld) addToWorld(s->object.get(), s->inWorld, s->entry.layer);
         for (Rigidbody* b : bodies)
             if (auto* s = b->physicsState(); s->inWorld) addToWorld(s->rb.get(), s->inWorld, s->entry.layer);
+        // Pairs made afresh between sleepers are looked at once.
+        for (btCollisionObject* o : movers)
+            if (o->isKinematicObject()) placedKinematic(*o);
     }
     for (size_t i = 0; i < colliders.size(); ++i) {
         const Watch& w = watches[i];
@@ -126,6 +136,7 @@ void PhysicsWorld::Impl::placeStandalone(Collider& c) {
     s.object->setWorldTransform(pose);
     s.object->setInterpolationWorldTransform(pose);
     world.updateSingleAabb(s.object.get());
+    if (s.object->isKinematicObject()) placedKinematic(*s.object);
     if (s.object->isStaticObject()) {
         rayIndex.update(s.entry.leaf, s.object.get());
         wakeAround(s.object.get());
@@ -135,7 +146,7 @@ void PhysicsWorld::Impl::placeStandalone(Collider& c) {
 void PhysicsWorld::Impl::wakeAround(const btCollisionObject* o) {
     btVector3 lo, hi;
     o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
-    WakeBodies wake;
+    WakeBodies wake(*this);
     broadphase.aabbTest(lo, hi, wake);
 }
 
@@ -194,9 +205,10 @@ void PhysicsWorld::Impl::rebuildCollider(Collider& c) {
     else flags |= btCollisionObject::CF_STATIC_OBJECT;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     s.object->setCollisionFlags(flags);
-    // Static objects sleep, so Bullet neither refreshes their bounds nor pairs them with each other.
-    s.object->forceActivationState((flags & btCollisionObject::CF_KINEMATIC_OBJECT) ? DISABLE_DEACTIVATION
-                                                                                    : ISLAND_SLEEPING);
+    // Static objects sleep, so Bullet neither refreshes their bounds nor pairs them with each other;
+    // kinematic ones sleep once they keep still (settleKinematics).
+    s.object->forceActivationState(ISLAND_SLEEPING);
+    if (flags & btCollisionObject::CF_KINEMATIC_OBJECT) placedKinematic(*s.object);
     const btTransform pose = shapePose(c);
     s.object->setWorldTransform(pose);
     s.object->setInterpolationWorldTransform(pose);
@@ -274,8 +286,9 @@ void PhysicsWorld::Impl::rebuildBody(Rigidbody& b) {
     if (bs.simKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     rb.setCollisionFlags(flags);
     rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    rb.forceActivationState(bs.simKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    rb.forceActivationState(ACTIVE_TAG);
     rb.setDeactivationTime(0);
+    if (bs.simKinematic) placedKinematic(rb);
     if (bs.simKinematic) {
         rb.setLinearVelocity(btVector3(0, 0, 0));
         rb.setAngularVelocity(btVector3(0, 0, 0));
@@ -313,7 +326,8 @@ void PhysicsWorld::Impl::pollBody(Rigidbody& b) {
     bs.seenVersion = v;
     // Moved by hand: the body jumps there (a kinematic one simply follows).
     bs.rb->setCenterOfMassTransform(bodyPoseFromObject(b));
-    if (!bs.simKinematic) bs.rb->activate(true);
+    if (bs.simKinematic) placedKinematic(*bs.rb);
+    else bs.rb->activate(true);
     if (bs.inWorld) world.updateSingleAabb(bs.rb.get());
 }
 

@@ -113,6 +113,7 @@ void uiItem(Hasher& h, const UiDrawItem& item) {
             const auto& t = static_cast<const Text&>(g);
             h(t.text), h(t.font), h(t.fontSize), h(t.bold), h(t.lineSpacing), h(t.alignment);
             h(t.wrap), h(t.truncate), h(t.bestFit), h(t.minSize), h(t.maxSize);
+            h(t.computedLayout().fontSize);  // the text size setting changes it alone
             break;
         }
         case GraphicKind::ScratchCard: {

@@ -2,6 +2,7 @@
 // How a surface looks: a colour with alpha, a main texture, named texture slots, an emission
 // and whether it is drawn opaque or blended. Materials are shared between renderers; a
 // renderer hands out its own copy when it is asked for its material to change (MeshRenderer).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,11 @@ public:
     bool hasTexture(const std::string& slot) const { return texture(slot) != nullptr; }
 
     bool transparent() const { return renderMode == RenderMode::Transparent; }
+
+    // The renderer's record of having made this look ready to draw (its texture uploaded, its
+    // shaders' variants compiled) before it is first seen: which drawing context, which texture.
+    mutable std::uint32_t preparedIn = 0;
+    mutable const Texture2D* preparedTexture = nullptr;
 
 private:
     std::shared_ptr<Texture2D> mainTexture_;

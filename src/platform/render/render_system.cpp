@@ -170,12 +170,6 @@ void RenderSystem::drawFrame() {
     stats_ = {};
     glViewport(0, 0, size.x, size.y);
     world_.camerasInOrder(cameras_);
-#ifdef GL_SAMPLES_PASSED  // OpenGL ES only says whether any sample passed: no count there
-    if (countFragments) {
-        if (!gl_->fragmentQuery) glGenQueries(1, &gl_->fragmentQuery);
-        glBeginQuery(GL_SAMPLES_PASSED, gl_->fragmentQuery);
-    }
-#endif
     if (cameras_.empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -203,9 +197,17 @@ void RenderSystem::drawFrame() {
     const bool scaled = (inner != size) && !cameras_.empty() && gl_->ensureSceneTarget(inner);
     if (!scaled && inner != size) bindTarget();
     stats_.renderScale = scaled && inner != viewSize ? scale : 1.f;
+    gl_->scene.measure = countFragments;
     for (Camera* c : cameras_) {
         gl_->scene.draw(world_, *c, scaled ? inner : size);
         const ScenePassStats& s = gl_->scene.stats();
+        stats_.texturedFragments += s.texturedFragments;
+        stats_.plainFragments += s.plainFragments;
+        stats_.blendedFragments += s.blendedFragments;
+        stats_.glowFragments += s.glowFragments;
+        stats_.otherFragments += s.otherFragments;
+        stats_.frontTriangles += s.frontTriangles;
+        stats_.texturedFrontTriangles += s.texturedFrontTriangles;
         stats_.drawCalls += s.drawCalls;
         stats_.instances += s.instances;
         stats_.culled += s.culled;
@@ -223,22 +225,24 @@ void RenderSystem::drawFrame() {
         bindTarget();
         glViewport(0, 0, size.x, size.y);
     }
-#ifdef GL_SAMPLES_PASSED
-    // The 3D picture's count, then the UI's on its own.
-    auto endCount = [&] {
-        if (!countFragments) return 0L;
-        glEndQuery(GL_SAMPLES_PASSED);
-        GLuint samples = 0;
-        glGetQueryObjectuiv(gl_->fragmentQuery, GL_QUERY_RESULT, &samples);
-        return static_cast<long>(samples);
-    };
-    stats_.fragments = endCount();
-    if (countFragments) glBeginQuery(GL_SAMPLES_PASSED, gl_->fragmentQuery);
+    // The 3D picture's count came from the scene pass; the UI's is taken on its own.
+    stats_.fragments = stats_.texturedFragments + stats_.plainFragments + stats_.blendedFragments +
+                       stats_.glowFragments + stats_.otherFragments;
+#ifdef GL_SAMPLES_PASSED  // OpenGL ES only says whether any sample passed: no count there
+    if (countFragments) {
+        if (!gl_->fragmentQuery) glGenQueries(1, &gl_->fragmentQuery);
+        glBeginQuery(GL_SAMPLES_PASSED, gl_->fragmentQuery);
+    }
 #endif
     if (auto* ui = engine_.find<UiSystem>()) stats_.uiDrawCalls = gl_->ui.draw(*ui, size);
 #ifdef GL_SAMPLES_PASSED
-    stats_.uiFragments = endCount();
-    stats_.fragments += stats_.uiFragments;
+    if (countFragments) {
+        glEndQuery(GL_SAMPLES_PASSED);
+        GLuint samples = 0;
+        glGetQueryObjectuiv(gl_->fragmentQuery, GL_QUERY_RESULT, &samples);
+        stats_.uiFragments = static_cast<long>(samples);
+        stats_.fragments += stats_.uiFragments;
+    }
 #endif
     if (engine_.time().frameCount() % 300 == 0) gl_->cache.collect();
     drawnThisFrame_ = true;

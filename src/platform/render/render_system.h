@@ -66,6 +66,10 @@ struct RenderStats {
     bool shadowsOn = false;
     long fragments = 0;    // shaded, when countFragments is on (benchmarks)
     long uiFragments = 0;  // of those, the UI's
+    // Also when counting: the 3D picture's fragments by what shaded them, and the triangles
+    // that face the eye and reach the screen (ScenePassStats).
+    long texturedFragments = 0, plainFragments = 0, blendedFragments = 0, glowFragments = 0, otherFragments = 0;
+    long frontTriangles = 0, texturedFrontTriangles = 0;
 };
 
 class RenderSystem : public EngineSystem {

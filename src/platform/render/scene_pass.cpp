@@ -25,33 +25,37 @@ bool under(const Object& o, const Object& root) { return &o == &root || o.isChil
 
 ScenePass::~ScenePass() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    if (samplesQuery_) glDeleteQueries(1, &samplesQuery_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool ScenePass::buildMeshPrograms(int from, int to, std::string& error) {
-    for (int variant = from; variant < to; ++variant) {
+bool ScenePass::buildMeshPrograms(std::initializer_list<int> variants, std::string& error) {
+    for (const int variant : variants) {
         std::string defines;
         if (variant & 1) defines += "#define TEXTURED\n";
         if (variant & 2) defines += "#define PIXEL_LIT\n";
-        if (variant & 4) defines += "#define FOG\n";
+        if (variant & kFogBit) defines += "#define FOG\n";
+        if (variant & kGlowBit) defines += "#define GLOW\n";
         const std::string vertex =
             vertexSource({&meshVertexLayout(), &meshInstanceLayout()}, shaders::kMeshVertex, defines);
         const std::string fragment = "#version 330 core\n" + defines + shaders::kMeshFragment;
         MeshProgram& mp = meshPrograms_[variant];
         if (!mp.program.build(vertex.c_str(), fragment.c_str(), error)) return false;
         const GlProgram& p = mp.program;
-        mp.u = {p.uniform("uViewProj"),     p.uniform("uUvTransform"), p.uniform("uColor"),
-                p.uniform("uEmission"),     p.uniform("uLit"),         p.uniform("uOpaque"),
-                p.uniform("uLightDir"),     p.uniform("uLightColor"),  p.uniform("uSpecular"),
-                p.uniform("uAmbient"),      p.uniform("uCameraPos"),   p.uniform("uFog"),
-                p.uniform("uFogColor"),     p.uniform("uTexture"),     p.uniform("uShadowMap"),
-                p.uniform("uShadowMatrix"), p.uniform("uShadowBias"),  p.uniform("uShadowSoft")};
+        mp.u = {
+            p.uniform("uViewProj"),   p.uniform("uUvTransform"), p.uniform("uColor"),     p.uniform("uEmission"),
+            p.uniform("uLit"),        p.uniform("uOpaque"),      p.uniform("uLightDir"),  p.uniform("uLightColor"),
+            p.uniform("uSpecular"),   p.uniform("uAmbient"),     p.uniform("uCameraPos"), p.uniform("uFog"),
+            p.uniform("uFogColor"),   p.uniform("uTexture"),     p.uniform("uShadowMap"), p.uniform("uShadowMatrix"),
+            p.uniform("uShadowBias"), p.uniform("uShadowSoft"),  p.uniform("uGlow")};
     }
     return true;
 }
 
 bool ScenePass::init(std::string& error) {
-    if (!buildMeshPrograms(0, kMeshVariants / 2, error)) return false;
+    static std::uint32_t passes = 0;
+    passId_ = ++passes;
+    if (!buildMeshPrograms({0, 1, 2, 3, kGlowBit, kGlowBit | 1, kGlowBit | 2, kGlowBit | 3}, error)) return false;
     if (!sky_.build(shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
     const std::string glowVertex = vertexSource({&meshVertexLayout(), &meshInstanceLayout()}, shaders::kGlowVertex);
     if (!glow_.build(glowVertex.c_str(), shaders::kGlowFragment, error)) return false;
@@ -84,6 +88,18 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
         const GpuMesh* gm = cache_.mesh(r.mesh);
         if (!gm) continue;
         const MeshRenderer::DrawCache& dc = r.drawCache();
+        for (int s = 0, subs = r.mesh->submeshCount(); s < subs; ++s) {
+            const Material* m = r.materialFor(s);
+            if (!m || (m->preparedIn == passId_ && m->preparedTexture == m->mainTexture().get())) continue;
+            m->preparedIn = passId_;
+            m->preparedTexture = m->mainTexture().get();
+            const SubMesh range = r.mesh->submesh(s);
+            if (range.indexCount == 0) continue;
+            Instance inst;
+            std::memcpy(inst.model, glm::value_ptr(dc.model), sizeof inst.model);
+            std::memcpy(inst.normal, glm::value_ptr(dc.normal), sizeof inst.normal);
+            unprepared_.push_back({0.f, {gm, m, s, dc.mirrored}, {range.firstIndex, 3}, inst});
+        }
         // A beacon shows from rooms out of sight too, as its glow alone.
         const bool beacon = beaconObj && under(r.object(), *beaconObj);
         const RenderCell* cell = dc.cell.get();
@@ -121,10 +137,11 @@ void ScenePass::collect(const RenderWorld& world, const Camera& camera, const gl
             if (!m) continue;
             const SubMesh range = r.mesh->submesh(s);
             if (range.indexCount == 0) continue;
-            const Item item{distance, {gm, m, s, dc.mirrored}, range, inst};
+            // The look target adds its own glow where it is drawn: no layer of glow over it.
+            const Item item{distance, {gm, m, s, dc.mirrored}, range, inst, r.mesh.get(), glows && foldGlow_};
             if (isTransparent(m)) transparent_.push_back(item);
-            else opaque_.push_back({opaqueOrder, item.key, range, inst});
-            if (glows) glowing_.push_back(item);
+            else opaque_.push_back({opaqueOrder, item.key, range, inst, r.mesh.get(), item.glows});
+            if (glows && !foldGlow_) glowing_.push_back(item);
             if (beacon) beaconing_.push_back(item);
         }
     }
@@ -171,12 +188,12 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
     const RenderSettings& s = world.settings();
     allPixelLit_ = s.pixelLighting;
     fogVariant_ = 0;
-    if (s.fog && !meshPrograms_[kMeshVariants / 2].program.id()) {
+    if (s.fog && !meshPrograms_[kFogBit].program.id()) {
         std::string error;
-        if (!buildMeshPrograms(kMeshVariants / 2, kMeshVariants, error))
+        if (!buildMeshPrograms({kFogBit, kFogBit | 1, kFogBit | 2, kFogBit | 3}, error))
             world.engine().log().error("cannot build the fogged mesh shaders: " + error);
     }
-    if (s.fog && meshPrograms_[kMeshVariants - 1].program.id()) fogVariant_ = kMeshVariants / 2;
+    if (s.fog && meshPrograms_[kFogBit | 3].program.id()) fogVariant_ = kFogBit;
     stats_.shadowsOn = shadows_.update(world, camera, lightDir);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows_.texture());
@@ -199,14 +216,15 @@ void ScenePass::setupFrameUniforms(const RenderWorld& world, const Camera& camer
         glUniformMatrix4fv(mp.u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadows_.matrix()));
         glUniform1f(mp.u.shadowBias, shadows_.texelMetres() * 1.5f);
         glUniform2f(mp.u.shadowSoft, shade, shadows_.texel());
+        if (mp.u.glow >= 0) glUniform4fv(mp.u.glow, 1, glm::value_ptr(s.highlightColor));
     }
     current_ = nullptr;
     boundMaterial_ = nullptr;
 }
 
-void ScenePass::bindMaterial(const Material* m, bool transparentPass) {
-    const MeshProgram& mp =
-        meshPrograms_[(m->mainTexture() ? 1 : 0) | (m->pixelLit || allPixelLit_ ? 2 : 0) | fogVariant_];
+void ScenePass::bindMaterial(const Material* m, bool transparentPass, bool glowing) {
+    const MeshProgram& mp = meshPrograms_[(m->mainTexture() ? 1 : 0) | (m->pixelLit || allPixelLit_ ? 2 : 0) |
+                                          fogVariant_ | (glowing && !fogVariant_ ? kGlowBit : 0)];
     if (m == boundMaterial_ && &mp == current_) return;
     if (&mp != current_) {
         mp.program.use();
@@ -242,9 +260,26 @@ void ScenePass::drawItems(const std::vector<Item>& items, size_t start, bool tra
     size_t i = 0;
     while (i < items.size()) {
         size_t j = i + 1;
-        while (j < items.size() && items[j].key == items[i].key) ++j;
-        bindMaterial(items[i].key.material, transparentPass);
+        while (j < items.size() && items[j].key == items[i].key && items[j].glows == items[i].glows) ++j;
+        const Material* m = items[i].key.material;
+        const bool glows = items[i].glows;
+        bindMaterial(m, transparentPass, glows);
+        // Blended, its colour comes premultiplied with the glow added (the glow pass added it after).
+        if (glows && transparentPass) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE);
+        if (measure) beginSamples();
         drawRun(items[i].key, items[i].range, start + i, j - i);
+        if (glows && transparentPass) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        if (glows) stats_.glowDraws += static_cast<int>(j - i);
+        if (measure) {
+            const long n = endSamples();
+            (transparentPass ? stats_.blendedFragments
+                             : (m->mainTexture() ? stats_.texturedFragments : stats_.plainFragments)) += n;
+            for (size_t k = i; k < j; ++k) {
+                const long front = frontTriangles(items[k], viewProj_);
+                stats_.frontTriangles += front;
+                if (m->mainTexture()) stats_.texturedFrontTriangles += front;
+            }
+        }
         i = j;
     }
 }
@@ -290,11 +325,14 @@ void ScenePass::drawGlow(const RenderWorld& world, const Camera& camera, const g
 void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 viewport) {
     stats_ = {};
     const glm::mat4 viewProj = camera.viewProjection(viewport);
+    viewProj_ = viewProj;
 
     opaque_.clear();
     transparent_.clear();
     glowing_.clear();
     beaconing_.clear();
+    unprepared_.clear();
+    foldGlow_ = !world.settings().fog;
     collect(world, camera, viewProj);
     // Strictly near first: the depth test then spares the shading of what lies hidden behind,
     // and the fragment work is what costs on the software rasteriser. Equal keys next to each
@@ -311,6 +349,8 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     const size_t glowStart = upload_.size();
     for (const auto& t : glowing_) upload_.push_back(t.instance);
     for (const auto& t : beaconing_) upload_.push_back(t.instance);
+    const size_t prepareStart = upload_.size();
+    for (const auto& t : unprepared_) upload_.push_back(t.instance);
     if (!upload_.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const size_t bytes = upload_.size() * sizeof(Instance);
@@ -324,6 +364,14 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     // The shadow map (drawn in here when due) comes before this camera's target is touched.
     setupFrameUniforms(world, camera, viewProj);
     glViewport(0, 0, viewport.x, viewport.y);
+    // Only under a camera that paints every pixel afresh (the sky or a colour): the pixel used
+    // is drawn over.
+    const ScenePassStats kept = stats_;
+    if (camera.clearFlags == Camera::Clear::Sky || camera.clearFlags == Camera::Clear::SolidColor)
+        prepare(world, camera, viewProj, prepareStart);
+    else
+        for (const Item& it : unprepared_) it.key.material->preparedIn = 0;  // a later camera does it
+    stats_ = kept;
     clearBackground(camera);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -331,7 +379,11 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     drawItems(opaque_, 0, false);
-    if (camera.clearFlags == Camera::Clear::Sky) drawSky(camera, viewProj);
+    if (camera.clearFlags == Camera::Clear::Sky) {
+        if (measure) beginSamples();
+        drawSky(camera, viewProj);
+        if (measure) stats_.otherFragments += endSamples(), ++stats_.frontTriangles;
+    }
 
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
@@ -342,9 +394,18 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
         drawItems(transparent_, transparentStart, true);
         glDepthMask(GL_TRUE);
     }
-    drawGlow(world, camera, viewProj, glowStart);
+    if (measure) {
+        beginSamples();
+        drawGlow(world, camera, viewProj, glowStart);
+        stats_.glowFragments += endSamples();
+        for (const Item& it : glowing_) stats_.frontTriangles += frontTriangles(it, viewProj);
+    } else {
+        drawGlow(world, camera, viewProj, glowStart);
+    }
     glFrontFace(GL_CW);
+    if (measure) beginSamples();
     stats_.drawCalls += effects_.draw(world, camera, viewProj);
+    if (measure) stats_.otherFragments += endSamples();
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }

@@ -2,8 +2,9 @@
 
 namespace rv::shaders {
 
-// The mesh program in eight variants: with or without a texture (TEXTURED), lit per vertex or
-// per pixel (PIXEL_LIT), with or without fog (FOG). Diffuse light from the sun on the flat
+// The mesh program in its variants: with or without a texture (TEXTURED), lit per vertex or
+// per pixel (PIXEL_LIT), with or without fog (FOG), and for the look target with its glow added
+// (GLOW). Diffuse light from the sun on the flat
 // faces the houses are made of is the same either way, and the fragment work is what costs on
 // a software rasteriser; per pixel is kept for surfaces whose highlight shows (the tools). The
 // sun's part of the light goes through the shadow map; the ambient part never does.
@@ -28,6 +29,9 @@ out vec3 vShadow;
 out vec3 vWorld;
 out vec3 vNormal;
 #endif
+#ifdef GLOW
+out float vRim;
+#endif
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
@@ -45,6 +49,9 @@ void main() {
     float s = max(dot(n, h), 0.0);
     s *= s; s *= s; s *= s; s *= s; s *= s;
     vSurface = vec4(uv, diffuse, ndl > 0.0 ? s * uSpecular : 0.0);
+#endif
+#ifdef GLOW
+    vRim = 1.0 - abs(dot(n, normalize(uCameraPos - world.xyz)));
 #endif
     gl_Position = uViewProj * world;
 #ifdef FOG
@@ -66,6 +73,10 @@ in vec3 vShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 #endif
+#ifdef GLOW
+in float vRim;
+uniform vec4 uGlow;  // colour, strength
+#endif
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
@@ -83,8 +94,10 @@ uniform vec2 uShadowSoft;  // the shade in full shadow, and one texel of the map
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
-    vec4 base = uColor * texture(uTexture, vSurface.xy);
+    vec4 texel = texture(uTexture, vSurface.xy);
+    vec4 base = uColor * texel;
 #else
+    vec4 texel = vec4(1.0);
     vec4 base = uColor;
 #endif
 #ifdef PIXEL_LIT
@@ -106,7 +119,16 @@ void main() {
 #ifdef FOG
     rgb = mix(rgb, uFogColor, clamp((vShadow.w - uFog.x) * uFog.w, 0.0, 1.0));
 #endif
+#ifdef GLOW
+    // The look target with the glow the glow shader would add over it (strongest at the
+    // outline; on a blended surface only where its picture covers), premultiplied when blended.
+    float a = mix(base.a, 1.0, uOpaque);
+    float r = clamp(vRim, 0.0, 1.0);
+    float cover = mix(texel.a, 1.0, uOpaque);
+    fragColor = vec4(rgb * a + uGlow.rgb * (uGlow.a * cover * (0.3 + 1.2 * r * r)), a);
+#else
     fragColor = vec4(rgb, mix(base.a, 1.0, uOpaque));
+#endif
 }
 )";
 

@@ -6,7 +6,8 @@ namespace rv::shaders {
 
 // Lit meshes, instanced (meshVertexLayout and meshInstanceLayout, gpu_cache.h). The fragment
 // source has no version line either: both are built with and without "#define TEXTURED",
-// "#define PIXEL_LIT" and "#define FOG".
+// "#define PIXEL_LIT", "#define FOG" and "#define GLOW" (the look target's glow added in its own
+// fragment, the colour premultiplied when blended).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // The shadow map's depth from the sun (same instance attributes).

@@ -105,15 +105,21 @@ void Transform::markDirty() {
     for (int i = 0, n = owner_->childCount(); i < n; ++i) owner_->child(i)->transform().markDirty();
 }
 
+// Setting what is already there is no change: nothing that follows the transform (physics,
+// caches, the moved list) has to look again. A look script sets its rotation every frame.
 void Transform::setLocalPosition(const glm::vec3& p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     invalidate();
 }
 void Transform::setLocalRotation(const glm::quat& q) {
-    localRotation_ = glm::normalize(q);
+    const glm::quat n = glm::normalize(q);
+    if (n == localRotation_) return;
+    localRotation_ = n;
     invalidate();
 }
 void Transform::setLocalScale(const glm::vec3& s) {
+    if (s == localScale_) return;
     localScale_ = s;
     invalidate();
 }

@@ -22,7 +22,7 @@ bool FileHandoff::offer(const std::string& path, const std::string& name) {
             link.download = UTF8ToString($1);
             document.body.appendChild(link);
             link.click();
-            setTimeout(() => { URL.revokeObjectURL(link.href); link.remove(); }, 1000);
+            setTimeout(() => { URL.revokeObjectURL(link.href); link.remove(); }, 60000);
             return 1;
         } catch (e) { console.warn('download: ' + e); return 0; }
     }, path.c_str(), name.c_str()) != 0;

@@ -148,7 +148,7 @@ bool LayoutPass::inputsChanged(std::vector<Node>& nodes) const {
         n.rt->syncFromTransform();
         readInputs(n, now);
         if (!(now == n.inputs)) return true;
-        if (n.text && !n.text->laidOutFrom(*measurer_)) return true;
+        if (n.text && !n.text->laidOutFrom(*measurer_, textScale_)) return true;
         i = n.object->activeSelf() ? i + 1 : static_cast<size_t>(n.end);
     }
     return false;
@@ -169,13 +169,14 @@ bool LayoutPass::layoutCanvas(Canvas& canvas, glm::vec2 screen, const TextMeasur
     const std::uint64_t structure = root.engine().structureVersion();
     const bool fresh = force || cache.structure != structure || cache.nodes.empty();
     if (!fresh && cache.screen == screen && cache.scale == scale && cache.measurer == &measurer &&
-        !inputsChanged(cache.nodes))
+        cache.textScale == textScale_ && !inputsChanged(cache.nodes))
         return false;
     ++layoutsRun_;
     cache.structure = structure;
     cache.screen = screen;
     cache.scale = scale;
     cache.measurer = &measurer;
+    cache.textScale = textScale_;
     nodes_.swap(cache.nodes);
     children_.swap(cache.children);
     nestedCanvases_.swap(cache.nested);
@@ -220,14 +221,34 @@ bool LayoutPass::layoutCanvas(Canvas& canvas, glm::vec2 screen, const TextMeasur
         n.rt->place(nodes_[static_cast<size_t>(n.parent)].rt->rect());
     }
     for (Canvas* nested : nestedCanvases_) nested->scaleFactor_ = scale;
-    for (Node& n : nodes_) {
-        if (n.text) n.text->relayout(n.rt->rect().size, measurer);
-        readInputs(n, n.inputs);
-    }
+    for (Node& n : nodes_)
+        if (n.text) n.text->relayout(n.rt->rect().size, measurer, textScale_);
+    matchSizeGroups();
+    for (Node& n : nodes_) readInputs(n, n.inputs);
     nodes_.swap(cache.nodes);
     children_.swap(cache.children);
     nestedCanvases_.swap(cache.nested);
     return true;
+}
+
+// Each size group takes the smallest size one of its shown texts came out at.
+void LayoutPass::matchSizeGroups() {
+    std::vector<std::pair<const std::string*, float>> groups;
+    for (const Node& n : nodes_) {
+        if (!n.text || n.text->sizeGroup.empty() || !n.object->activeInHierarchy()) continue;
+        const float size = n.text->computedLayout().fontSize;
+        auto it =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return *g.first == n.text->sizeGroup; });
+        if (it == groups.end()) groups.emplace_back(&n.text->sizeGroup, size);
+        else it->second = std::min(it->second, size);
+    }
+    if (groups.empty()) return;
+    for (Node& n : nodes_) {
+        if (!n.text || n.text->sizeGroup.empty()) continue;
+        auto it =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return *g.first == n.text->sizeGroup; });
+        if (it != groups.end()) n.text->relayout(n.rt->rect().size, *measurer_, textScale_, it->second);
+    }
 }
 
 bool LayoutPass::inLayout(const Node& child) const {
@@ -336,7 +357,8 @@ LayoutPass::Sizes LayoutPass::ownSizes(const Node& n, int axis) const {
         s = gridSizes(n, axis);
     } else if (n.text) {
         const Text& t = *n.text;
-        const float size = static_cast<float>(t.fontSize);
+        // A box that fits itself to its text is asked for the size the player's text scale wants.
+        const float size = t.settings(textScale_).fontSize;
         if (axis == 0) {
             for (const auto& line : breakLines(t.text, size, t.bold, false, 0, *measurer_))
                 s.preferred = std::max(s.preferred, measurer_->lineWidth(line, size, t.bold));

@@ -42,6 +42,10 @@ public:
     // Drops what is kept for a canvas (it went away or stopped being laid out).
     void forget(const Canvas* canvas) { caches_.erase(canvas); }
     void forgetAll() { caches_.clear(); }
+    // The player's text size: every scalable text is laid out this much larger (1 as written);
+    // a change lays every canvas out again on its next pass.
+    void setTextScale(float scale) { textScale_ = scale > 0.f ? scale : 1.f; }
+    float textScale() const { return textScale_; }
     // Canvas layouts that ran, and of those the ones that collected the tree anew.
     long layoutsRun() const { return layoutsRun_; }
     long treesCollected() const { return treesCollected_; }
@@ -92,6 +96,7 @@ private:
         glm::vec2 screen{-1.f};
         float scale = 0;
         const TextMeasurer* measurer = nullptr;
+        float textScale = 1.f;
         std::vector<Node> nodes;
         std::vector<int> children;
         std::vector<Canvas*> nested;
@@ -109,12 +114,14 @@ private:
     static void setChild(RectTransform& r, int axis, float pos, float size);
     void setLineChildren(Node& n, int axis);
     void setGridChildren(Node& n, int axis);
+    void matchSizeGroups();
     bool inLayout(const Node& child) const;
     int layoutChildCount(const Node& n) const;
     template <class F>
     void forLayoutChildren(const Node& n, F&& fn);
 
     const TextMeasurer* measurer_ = nullptr;
+    float textScale_ = 1.f;
     // The canvas being laid out (swapped in from its cache and back).
     std::vector<Node> nodes_;
     std::vector<int> children_;

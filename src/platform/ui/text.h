@@ -22,23 +22,33 @@ public:
     bool bestFit = false;   // the largest size in [minSize, maxSize] that fits the rect
     int minSize = 10;
     int maxSize = 40;
+    // Whether the player's text size (the UI system's text scale) applies to this text.
+    bool scalable = true;
+    // Texts of one canvas that name the same group are drawn at one size, the largest all of
+    // them fit at (a row of buttons that reads as one); empty for none.
+    std::string sizeGroup;
 
     GraphicKind kind() const override { return GraphicKind::Text; }
-    TextSettings settings() const;
+    // The settings as written, or as laid out at a text scale: a larger text grows as far as
+    // its rect holds, never below its own size, so a text that fits keeps fitting.
+    TextSettings settings(float textScale = 1.f) const;
+    // The same, no larger than `cap` (0: no cap).
+    TextSettings settings(float textScale, float cap) const;
     const TextLayout& computedLayout() const { return layout_; }
 
     static void describe(TypeBuilder<Text>& b);
 
 private:
     friend class LayoutPass;
-    void relayout(glm::vec2 rectSize, const TextMeasurer& m);
+    void relayout(glm::vec2 rectSize, const TextMeasurer& m, float textScale, float cap = 0.f);
     // True when the cached lines were made from this text and these settings with m.
-    bool laidOutFrom(const TextMeasurer& m) const;
+    bool laidOutFrom(const TextMeasurer& m, float textScale) const;
     TextLayout layout_;
     // What the cached layout was made from.
     std::string laidText_;
     TextSettings laidSettings_;
     glm::vec2 laidRect_{-1.f};
+    float laidCap_ = 0.f;  // the size group's size when it was laid out
     const TextMeasurer* laidMeasurer_ = nullptr;
 };
 

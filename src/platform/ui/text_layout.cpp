@@ -110,10 +110,23 @@ TextLayout layoutAtSize(std::string_view text, const TextSettings& s, float size
     return out;
 }
 
+// Whether every word fits the width whole: a size that would break a word in two ("150" over
+// "%") is too big even when the pieces fit.
+bool wordsFitWidth(std::string_view text, float size, bool bold, float width, const TextMeasurer& m) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t end = std::min(text.find_first_of(" \n", i), text.size());
+        if (end > i && m.lineWidth(text.substr(i, end - i), size, bold) > width + 0.01f) return false;
+        i = end + 1;
+    }
+    return true;
+}
+
 bool fitsRect(std::string_view text, const TextSettings& s, int size, glm::vec2 rect, const TextMeasurer& m) {
     TextSettings t = s;
     t.truncate = false;
     TextLayout l = layoutAtSize(text, t, static_cast<float>(size), rect, m);
+    if (s.wrap && !wordsFitWidth(text, static_cast<float>(size), s.bold, rect.x, m)) return false;
     return l.size.y <= rect.y + 0.01f && l.size.x <= rect.x + 0.01f;
 }
 

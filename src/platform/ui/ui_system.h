@@ -55,6 +55,10 @@ public:
     void setTextMeasurer(const TextMeasurer* m) { measurer_ = m; }
     const TextMeasurer& textMeasurer() const { return measurer_ ? *measurer_ : EstimateTextMeasurer::instance(); }
 
+    // The player's text size as a factor (1, 1.25, 1.5 ...); every canvas is laid out anew.
+    void setTextScale(float scale) { pass_.setTextScale(scale); }
+    float textScale() const { return pass_.textScale(); }
+
     // Lays out the live canvases where something changed, now.
     void layout();
     // Lays out every canvas in the scene, live or not, changed or not.

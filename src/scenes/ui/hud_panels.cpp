@@ -16,6 +16,7 @@
 #include "scenes/layout_slot.h"
 #include "scenes/ui/hud_parts.h"
 #include "scenes/ui/render_scale_setting.h"
+#include "scenes/ui/text_scale_setting.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {
@@ -85,13 +86,15 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
     bar.onValueChanged().addValueListener(&c, "SetLookSpeed");
     c.panelState().lookSpeedRow = &row.object();
 
-    const float below = at.y - (size.y + 60) / 2.f - 24 - size.y / 2.f;
+    // Rows 16 apart: the progress buttons come under the last one.
+    constexpr float gap = 16;
+    const float below = at.y - (size.y + 60) / 2.f - gap - size.y / 2.f;
     Toggle& invert =
         toggleRow(engine, "InvertLookToggle", box, kTop, {at.x, below}, size, "Invert look", nullptr, "", false);
     invert.onValueChanged().addValueListener(&c, "SetInvertLook");
     c.panelState().invertLookToggle = &invert.object();
-    buildRenderScaleRow(engine, box, size.x, {at.x, below - size.y - 24});
-    Toggle& motion = toggleRow(engine, "ReduceMotionToggle", box, kTop, {at.x, below - 2 * (size.y + 24)}, size,
+    buildRenderScaleRow(engine, box, size.x, {at.x, below - size.y - gap});
+    Toggle& motion = toggleRow(engine, "ReduceMotionToggle", box, kTop, {at.x, below - 2 * (size.y + gap)}, size,
                                "Reduce motion", nullptr, "", false);
     auto& setting = motion.object().addComponent<game::MotionSetting>();
     motion.onValueChanged().addValueListener(&setting, "SetReduceMotion");
@@ -100,7 +103,8 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
 // settingsPanel: the four switches, then the title and the close button, then the look settings
 // in a second column.
 void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
-    Image& box = card(engine, "settingsPanel", canvas, kCentre, {0, -10}, {1560, 800});
+    // Tall enough for a fifth row under the switches (the text size).
+    Image& box = card(engine, "settingsPanel", canvas, kCentre, {0, -10}, {1560, 840});
     struct Row {
         int slot;
         const char* name;
@@ -119,11 +123,12 @@ void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
             toggleRow(engine, r.name, box.object(), kTop, {-380, y}, {700, metric::rowHeight}, r.text, nullptr, "");
         atSlot(t.object(), r.slot);
         t.onValueChanged().addListener(&c, r.operation);
-        y -= metric::rowHeight + 24;
+        y -= metric::rowHeight + 16;
     }
     cardTitle(engine, box.object(), "SETTINGS");
     cornerButton(engine, "CloseButton", box.object(), "UI/Close", &c, "settingsBtn");
     buildLookSettings(engine, box.object(), c, {380, -200 - 30});
+    buildTextScaleRow(engine, box.object(), 700, {-380, y});
     c.panelState().settingsPanel = &box.object();
     box.object().setActive(false);
 }
@@ -131,7 +136,8 @@ void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
 void buildExitQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& box = card(engine, "ExitConfoPanel", canvas, kCentre, {0, 0}, {800, 460});
     cardTitle(engine, box.object(), "QUIT");
-    label(engine, "Question", box.object(), kCentre, {0, 30}, {680, 130},
+    // All the height between the title and the buttons: room for both lines at the larger text sizes.
+    label(engine, "Question", box.object(), kCentre, {0, 22}, {680, 164},
           "Do you want to quit the game?\nYour progress is saved.", font::body, color::text, TextAnchor::MiddleCenter,
           false);
     button(engine, "YesButton", box.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", &c,

@@ -46,14 +46,16 @@ void buildSaveNotice(Engine& engine, game::rayCastSript& c) {
     notice.noButton->setActive(false);
     notice.card = &dim.object();
 
-    // The settings panel's two progress buttons, in the switches' column under the last switch
-    // (the look column is full, the picture buttons take the bottom row).
+    // The settings panel's two progress buttons, in the look column under its last row (the
+    // switches' column ends with the text size, the picture buttons take the bottom row).
     if (Object* settings = c.panelState().settingsPanel.get()) {
         const glm::vec2 size{340, 78};
-        button(engine, "ExportProgressButton", *settings, {0.5f, 1.f}, {-380 - 178, -770}, size, "Export progress",
-               &notice, "ExportProgress");
-        button(engine, "ImportProgressButton", *settings, {0.5f, 1.f}, {-380 + 178, -770}, size, "Import progress",
-               &notice, "ImportProgress");
+        Button& out = button(engine, "ExportProgressButton", *settings, {0.5f, 1.f}, {380 - 178, -807}, size,
+                             "Export progress", &notice, "ExportProgress");
+        Button& in = button(engine, "ImportProgressButton", *settings, {0.5f, 1.f}, {380 + 178, -807}, size,
+                            "Import progress", &notice, "ImportProgress");
+        for (Button* b : {&out, &in})
+            if (Text* t = b->object().getComponentInChildren<Text>(true)) t->sizeGroup = "ProgressButtons";
     }
 }
 

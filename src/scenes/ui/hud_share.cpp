@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "scenes/ui/promo_share_ui.h"
 #include "scenes/ui/ui_style.h"
 
@@ -42,10 +43,13 @@ void buildShareButtons(Engine& engine, game::rayCastSript& c) {
             rt->setAnchoredPosition(rt->anchoredPosition() - glm::vec2(0, 20.f));
             // Wide enough for the longer name at the size of the shorter: the pair reads as one row.
             const glm::vec2 size{580, metric::buttonHeight - 20.f};
-            button(engine, "SavePictureButton", *settings, {0.5f, 0.f}, {-310, 90}, size, "Save a picture", &share,
-                   "Screenshot", {}, ButtonKind::Primary);
-            button(engine, "DeletePicturesButton", *settings, {0.5f, 0.f}, {310, 90}, size, "Delete saved pictures",
-                   &share, "Clear_SavedScreenShots", {}, ButtonKind::Danger);
+            Button& save = button(engine, "SavePictureButton", *settings, {0.5f, 0.f}, {-310, 90}, size,
+                                  "Save a picture", &share, "Screenshot", {}, ButtonKind::Primary);
+            Button& clear = button(engine, "DeletePicturesButton", *settings, {0.5f, 0.f}, {310, 90}, size,
+                                   "Delete saved pictures", &share, "Clear_SavedScreenShots", {}, ButtonKind::Danger);
+            // At every text size the pair keeps one size.
+            for (Button* b : {&save, &clear})
+                if (Text* t = b->object().getComponentInChildren<Text>(true)) t->sizeGroup = "PictureButtons";
         }
 }
 

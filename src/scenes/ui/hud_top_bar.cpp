@@ -139,11 +139,12 @@ void buildRoomLabel(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& plate = card(engine, "roomName", canvas, {0.5f, 1.f}, {0, kBarY}, {440, 116}, CardKind::Dark);
     plate.color = {1, 1, 1, 0.9f};
     plate.raycastTarget = false;
-    atSlot(label(engine, "Name", plate.object(), {0.5f, 0.5f}, {0, 18}, {400, 56}, "My House", 44, color::textOnDark,
+    // The two lines take the plate's whole height, so they can grow with the text size.
+    atSlot(label(engine, "Name", plate.object(), {0.5f, 0.5f}, {0, 20}, {400, 64}, "My House", 44, color::textOnDark,
                  TextAnchor::MiddleCenter, true)
                .object(),
            game::top_bar_layout::kRoomName);
-    atSlot(label(engine, "Size", plate.object(), {0.5f, 0.5f}, {0, -28}, {400, 40}, "", font::caption, color::accent,
+    atSlot(label(engine, "Size", plate.object(), {0.5f, 0.5f}, {0, -31}, {400, 44}, "", font::caption, color::accent,
                  TextAnchor::MiddleCenter, true)
                .object(),
            game::top_bar_layout::kRoomSize);

@@ -62,15 +62,18 @@ void buildTabs(Engine& engine, Object& shop, game::rayCastSript& c) {
     }
 }
 
-// A card of the coins page: picture, heading, a line, and an optional button.
-Object& offerCard(Engine& engine, Object& page, float x, const char* picture, const char* heading, const char* line) {
+// A card of the coins page: picture, heading, a line, and an optional button. A card without
+// a button gives its line the room down to its foot, for the larger text sizes.
+Object& offerCard(Engine& engine, Object& page, float x, const char* picture, const char* heading, const char* line,
+                  bool withButton = false) {
     Image& cardImage = card(engine, std::string(heading), page, kMiddle, {x, 0}, {460, 600}, CardKind::Dark);
     Object& o = cardImage.object();
     image(engine, "Picture", o, kTop, {0, -140}, {190, 190}, picture);
-    label(engine, "Heading", o, kTop, {0, -290}, {400, 70}, heading, font::heading, color::accent,
+    label(engine, "Heading", o, kTop, {0, -294}, {420, 80}, heading, font::heading, color::accent,
           TextAnchor::MiddleCenter, true);
-    Text& t = label(engine, "Line", o, kTop, {0, -390}, {380, 100}, line, font::caption, color::textOnDark,
-                    TextAnchor::UpperCenter);
+    const float lineHeight = withButton ? 100.f : 220.f;
+    Text& t = label(engine, "Line", o, kTop, {0, -340 - lineHeight / 2}, {380, lineHeight}, line, font::caption,
+                    color::textOnDark, TextAnchor::UpperCenter);
     t.bestFit = false;
     return o;
 }
@@ -79,7 +82,7 @@ Object& offerCard(Engine& engine, Object& page, float x, const char* picture, co
 void buildCoinsPage(Engine& engine, Object& shop, game::rayCastSript& c) {
     RectTransform& page = panel(engine, "Page0", shop, kTop, {0, kPageY}, kPageSize);
     atSlot(page.object(), game::shop_layout::kCoinsPage);
-    Object& video = offerCard(engine, page.object(), -500, "UI/Video", "+50 coins", "Watch a short video");
+    Object& video = offerCard(engine, page.object(), -500, "UI/Video", "+50 coins", "Watch a short video", true);
     button(engine, "WatchButton", video, kBottom, {0, 90}, {360, 120}, "Watch", &c, "rewardedAdsReward", {},
            ButtonKind::Accent);
     offerCard(engine, page.object(), 0, "UI/Gift", "Daily gift", "Open the gift on the main menu for free coins");

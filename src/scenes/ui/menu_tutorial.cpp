@@ -82,7 +82,8 @@ Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& cardImage = card(engine, "Message", bd, {1.f, 0.5f}, {720, 0}, {1120, 700}, CardKind::Dark);
     Object& msg = cardImage.object();
     atSlot(msg, game::tutorial_layout::kMessage);
-    Text& body = label(engine, "Text", msg, kTop, {0, -290}, {980, 250},
+    // Between the heading and the buttons, clear of both at every text size.
+    Text& body = label(engine, "Text", msg, kTop, {0, -270}, {980, 210},
                        "This old house needs a lot of love. Throw out the trash, mop the floors, wipe the windows "
                        "and fix the walls. A quick tour shows you how.",
                        font::body, {1, 1, 1, 0});

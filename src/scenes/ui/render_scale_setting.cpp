@@ -9,11 +9,9 @@
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/build/house_builder.h"
-#include "scenes/ui/ui_style.h"
+#include "scenes/ui/stepper_row.h"
 
 namespace rv::scenes {
 
@@ -76,29 +74,13 @@ void RenderScaleSetting::describe(TypeBuilder<RenderScaleSetting>& b) {
 }
 
 void buildRenderScaleRow(Engine& engine, Object& box, float width, glm::vec2 at) {
-    using namespace style;
-    const glm::vec2 size{width, metric::rowHeight};
-    RectTransform& row = style::panel(engine, "RenderScaleRow", box, {0.5f, 1.f}, at, size);
-    Image& plate = row.object().addComponent<Image>();
-    plate.sprite = style::sprite(engine, "UI/Row");
-    if (plate.sprite && plate.sprite->sliced()) plate.type = Image::Type::Sliced;
-    plate.raycastTarget = false;
-    auto& setting = row.object().addComponent<RenderScaleSetting>();
-    // Label, value, then the arrows either side of the value.
-    const float arrow = 80.f, valueWidth = 124.f;
-    const float nextX = -40.f - arrow / 2.f, valueX = nextX - arrow / 2.f - valueWidth / 2.f,
-                previousX = valueX - valueWidth / 2.f - arrow / 2.f;
-    const float labelWidth = size.x - 40.f - (-previousX + arrow / 2.f) - 8.f;
-    label(engine, "Label", row.object(), {0.f, 0.5f}, {40.f + labelWidth / 2.f, 4.f}, {labelWidth, size.y - 24.f},
-          "Render scale", font::body, color::text, TextAnchor::MiddleLeft, true);
-    setting.value = &label(engine, "Value", row.object(), {1.f, 0.5f}, {valueX, 4.f}, {valueWidth, size.y - 24.f},
-                           "Auto", font::body, color::primaryDark, TextAnchor::MiddleCenter, true);
-    setting.previous = &roundButton(engine, "Previous", row.object(), {1.f, 0.5f}, {previousX, 4.f}, {arrow, arrow},
-                                    "UI/Back", &setting, "PreviousRenderScale");
-    Button& next = roundButton(engine, "Next", row.object(), {1.f, 0.5f}, {nextX, 4.f}, {arrow, arrow}, "UI/Back",
-                               &setting, "NextRenderScale");
-    if (Object* icon = next.object().child(0)) icon->transform().setLocalScale({-1, 1, 1});
-    setting.next = &next;
+    const style::StepperParts parts =
+        style::stepperRow(engine, "RenderScaleRow", box, width, at, "Render scale", "Auto");
+    auto& setting = parts.row->addComponent<RenderScaleSetting>();
+    style::bindStepper(parts, setting, "PreviousRenderScale", "NextRenderScale");
+    setting.value = parts.value;
+    setting.previous = parts.previous;
+    setting.next = parts.next;
 }
 
 }  // namespace rv::scenes
