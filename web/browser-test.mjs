@@ -446,15 +446,17 @@ try {
       await intoTheHouse(q, true);
       const left = await q.number('count.tag("TRASH BAG")');
       check(left === thrown.bags, 'closing the tab 0.1 s after an item keeps the item done', `${left} bags (wanted ${thrown.bags})`);
-      // The back gesture 0.3 s after the next bag: the game's back key, then the tab goes.
+      // The back gesture 0.3 s after the next bag, then the tab goes.
       const again = await throwBag(q);
       if (again) {
         await sleep(300);
         const h = await q.send('Page.getNavigationHistory');
         await q.send('Page.navigateToHistoryEntry', { entryId: h.entries[h.currentIndex - 1].id });
-        await q.until('the pause panel', async () => (await q.probe('print ctl.pauseScreenPanel.active')) === 'true', 5)
-          .then(() => check(true, 'the back gesture in play is the game\'s back key (the pause panel)'),
-                (e) => check(false, 'the back gesture in play is the game\'s back key (the pause panel)', e.message));
+        // In play the gesture asks before leaving the game: the exit question, not the pause.
+        const asks = 'the back gesture in play asks before leaving the game (the exit question)';
+        await q.until('the exit question', async () => (await q.probe('print ctl.ExitConfoPanel.active')) === 'true', 5)
+          .then(async () => check((await q.probe('print ctl.pauseScreenPanel.active')) === 'false', asks),
+                (e) => check(false, asks, e.message));
         check((await q.eval('location.pathname')) === '/', 'the back gesture does not leave the game');
         await sleep(100);
         await q.closeTab();

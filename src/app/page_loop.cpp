@@ -11,6 +11,7 @@
 #include "app/runtime.h"
 #include "app/scenario/parser.h"
 #include "app/scenario/runner.h"
+#include "game/ui/page_back.h"
 #include "game/ui/save_notice.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
@@ -89,9 +90,11 @@ EMSCRIPTEN_KEEPALIVE int renovara_import_save(const char* path) {
     return 0;
 }
 
-// The browser's back gesture: the game's back key, pressed and released.
+// The browser's back gesture: the game's back key, pressed and released, marked as the page's
+// (in plain play it asks before leaving the game rather than pausing it).
 EMSCRIPTEN_KEEPALIVE void renovara_back() {
     if (!rv::app::running) return;
+    rv::game::page_back::mark();
     rv::Input& in = rv::app::running->ui().input();
     in.push(rv::InputEvent::keyDown(rv::Key::Escape));
     in.push(rv::InputEvent::keyUp(rv::Key::Escape));

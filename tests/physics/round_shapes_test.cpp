@@ -62,7 +62,9 @@ TEST(RoundShapes, DistancesAgreeWithBulletsGeneralSolver) {
         const btScalar reference = r.distance - a->getMargin() - b->getMargin();
         ++(reference > 0 ? separated : overlapping);
         if (r.distance > 1e-3f) {
-            EXPECT_NEAR(mine.distance, reference, 1e-3f) << "case " << i;
+            // Bullet's solver stops at a tolerance of its own; built for the page (other float
+            // arithmetic) its answer moves by up to 2 mm. Touches count within 5 mm.
+            EXPECT_NEAR(mine.distance, reference, 2.5e-3f) << "case " << i;
             EXPECT_NEAR(mine.normalOnB.length(), 1.f, 1e-4f);
         } else {
             EXPECT_LT(mine.distance, 0.f) << "case " << i;

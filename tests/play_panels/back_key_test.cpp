@@ -8,9 +8,12 @@
 #include "game/core/look_state.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
+#include "game/ui/page_back.h"
 #include "game/ui/panel_state.h"
 #include "panel_fixture.h"
+#include "platform/input/input.h"
 #include "platform/services/services.h"
+#include "platform/ui/ui_system.h"
 #include "support/play_session.h"
 
 namespace rv {
@@ -143,6 +146,46 @@ TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
         const bool resumes = row.what == "pause resumes with an interstitial";
         EXPECT_EQ(ads.requestCount(AdKind::Interstitial) - interstitials, resumes ? 1 : 0);
     }
+}
+
+// The browser's back gesture is the back key, except in plain play: there it asks before the
+// page is left (the exit question), and NO brings play back. The keyboard's back key pauses.
+TEST(BackKey, TheBrowsersBackGestureAsksBeforeLeavingPlay) {
+    testing::PlaySession s(1, [](PrefsStore& p) {
+        p.setInt("Tutorial", 1);
+        p.setInt("Rated", 1);
+    });
+    rayCastSript& ctl = *s.controller();
+    testing::PanelFixture fixture(s.engine(), ctl);
+    ASSERT_EQ(s.run("call Tutorial\nwait 1.5\n").status, 0) << s.lastOutput();
+    // As the page hands it over between two frames: marked, then pressed and released at once.
+    const auto pageBack = [&] {
+        game::page_back::mark();
+        Input& in = s.runtime().ui().input();
+        in.push(InputEvent::keyDown(Key::Escape));
+        in.push(InputEvent::keyUp(Key::Escape));
+        s.frames(2);
+    };
+
+    pageBack();
+    EXPECT_TRUE(ctl.panelState().ExitConfoPanel->activeSelf());
+    EXPECT_FALSE(ctl.panelState().pauseScreenPanel->activeSelf());
+    pageBack();
+    EXPECT_FALSE(ctl.panelState().ExitConfoPanel->activeSelf());
+    EXPECT_TRUE(fixture.hudShown());
+    EXPECT_TRUE(rayCastSript::is_Casting);
+
+    // Over a panel it is the back key: the pause resumes.
+    ctl.pauseResumeButton();
+    pageBack();
+    EXPECT_FALSE(ctl.panelState().pauseScreenPanel->activeSelf());
+    EXPECT_FALSE(ctl.panelState().ExitConfoPanel->activeSelf());
+    EXPECT_TRUE(fixture.hudShown());
+
+    // The mark is for one back key only: the keyboard's pauses.
+    ASSERT_EQ(s.run("key press Escape\nframes 2\n").status, 0) << s.lastOutput();
+    EXPECT_TRUE(ctl.panelState().pauseScreenPanel->activeSelf());
+    EXPECT_FALSE(ctl.panelState().ExitConfoPanel->activeSelf());
 }
 
 }  // namespace

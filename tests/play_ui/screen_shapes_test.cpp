@@ -99,9 +99,11 @@ const View kViews[] = {
     {"TutorialIntro", "call mainMenuButton\nwait 1.5\npref delete \"Tutorial\"\ncall Tutorial\nwait 4\n",
      [](rayCastSript&, Engine& e) { return std::vector<Object*>{named(e, "Message")}; }},
     {"Wiping", "approach tag:\"dirtWindow\" 1.3\nframes 3\ntap center\nwait 0.6\n",
-     // The pane's frame, the fill bar and the percentage (the sponge rests on the pane on purpose).
+     // The pane's frame, the fill bar, the percentage and the close button (the sponge rests on
+     // the pane on purpose).
      [](rayCastSript&, Engine& e) {
-         return std::vector<Object*>{named(e, "Frame"), named(e, "Progress"), named(e, "ProgTxt")};
+         return std::vector<Object*>{named(e, "Frame"), named(e, "Progress"), named(e, "ProgTxt"),
+                                     named(e, "CloseWipeView")};
      }},
 };
 

@@ -3,6 +3,7 @@
 // it must.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -181,9 +182,14 @@ TEST(PrefsDamage, AtMostThreeDamagedCopiesAreKeptTheNewest) {
         EXPECT_TRUE(store.open(path, log.log));
     }
     auto aside = dir.filesStartingWith("prefs.sqlite.damaged-");
-    std::sort(aside.begin(), aside.end());
     EXPECT_EQ(aside.size(), 6u);  // three copies, each with its log
-    EXPECT_TRUE(readFile(aside[4]) == last);
+    // The copies' own names sort by age (a log's name sorts among them, so leave the logs out).
+    std::vector<std::string> copies;
+    std::copy_if(aside.begin(), aside.end(), std::back_inserter(copies),
+                 [](const std::string& f) { return f.size() < 4 || f.compare(f.size() - 4, 4, "-wal") != 0; });
+    std::sort(copies.begin(), copies.end());
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_TRUE(readFile(copies.back()) == last);
 }
 
 // A log left next to a damaged file must not be replayed into the new store, so it moves too.

@@ -31,6 +31,7 @@ void rayCastSript::describeActivities(TypeBuilder<rayCastSript>& b) {
     b.op("DestroyTrash", &rayCastSript::DestroyTrash);
     b.op("CleanDirt", &rayCastSript::CleanDirt);
     b.op("CleanWindowDirt", &rayCastSript::CleanWindowDirt);
+    b.op("CloseWipeView", &rayCastSript::CloseWipeView);
     b.op("Func_getPlaster", &rayCastSript::Func_getPlaster);
     b.op("Func_applyPlaster", &rayCastSript::Func_applyPlaster);
     b.op("MoveUp", &rayCastSript::MoveUp);

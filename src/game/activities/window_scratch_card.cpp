@@ -55,4 +55,12 @@ void WindowScratchCard::onScratchEnd(int pointerId, glm::vec2 p) {
     cleanerPointer = kAnyPointer;
 }
 
+void WindowScratchCard::letGo() {
+    // Only a drag under way has a start to go back to.
+    if (isCleaner && cleaner) cleaner->transform().setPosition({cleanerHome_.x, cleanerHome_.y, 0.f});
+    isCleaner = false;
+    cleanerPointer = kAnyPointer;
+    setInputEnabled(false);
+}
+
 }  // namespace rv::game

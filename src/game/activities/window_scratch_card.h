@@ -19,6 +19,9 @@ public:
     // The pointer that pressed the cleaner; the other fingers neither erase nor move it.
     int cleanerPointer = kAnyPointer;
 
+    // Ends a drag on the cleaner as a release would: the cleaner back where it started.
+    void letGo();
+
     static void describe(TypeBuilder<WindowScratchCard>& b);
 
 protected:

@@ -16,6 +16,7 @@
 #include "game/tasks/task_state.h"
 #include "game/ui/loading_layout.h"
 #include "game/ui/main_menu_layout.h"
+#include "game/ui/page_back.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/settings_layout.h"
 #include "game/ui/tutorial_state.h"
@@ -181,7 +182,11 @@ void rayCastSript::update() {
         ads_Interstational();
     }
 
-    if (const Input* in = engine().find<Input>(); in && in->keyUp(Key::Escape)) EscapeResponse();
+    const bool fromPage = page_back::take();
+    if (const Input* in = engine().find<Input>(); in && in->keyUp(Key::Escape)) {
+        if (fromPage) PageBack();
+        else EscapeResponse();
+    }
 
     // A finished house makes its follow-up e-mail once; GenrateEmail sets the flag. Every
     // finished house has its "House cleaned!" card, the last one too (before its restart offer).

@@ -141,6 +141,8 @@ public:
     Routine Fade(Ref<Object> patch);
     void CleanWindowDirt(Ref<Object> window);
     Routine CleanWindowOnMove(Ref<Object> window);
+    // The wiping view's close button and the back key: back to play, the window as it was.
+    void CloseWipeView();
     void Func_getPlaster(Ref<Object> _detected);
     void Func_applyPlaster(Ref<Object> wall);
     void MoveBack();
@@ -220,6 +222,8 @@ public:
     void Restart();
     void RestrtPnlDelay();
     void EscapeResponse();
+    // The browser's back gesture: the back key, except that plain play asks before leaving.
+    void PageBack();
     void Toggle_Sound();
     void Toggle_Music();
     void Toggle_Heptic();
@@ -331,6 +335,8 @@ public:
     static void describe(TypeBuilder<rayCastSript>& b);
 
 private:
+    // EscapeResponse and PageBack: the back key, asking before leaving plain play or not.
+    void backKey(bool askBeforeLeaving);
     static void describeLook(TypeBuilder<rayCastSript>& b);        // core/look_describe.cpp
     static void describeTasks(TypeBuilder<rayCastSript>& b);       // tasks/task_describe.cpp
     static void describeActivities(TypeBuilder<rayCastSript>& b);  // activities/activity_describe.cpp

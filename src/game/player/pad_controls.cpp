@@ -37,6 +37,18 @@ float keyPair(const Input& in, Key neg, Key pos) {
 
 }  // namespace
 
+// A card over the play view (the rate prompt, a reward, an ad) makes it a menu: the pad and the
+// keys move the focus over the card's buttons instead of looking about behind it.
+bool PadControls::viewInReach(rayCastSript& c) const {
+    const auto* events = engine().find<EventSystem>();
+    const auto* ui = engine().find<UiSystem>();
+    Object* field = c.panelState().touchFieldPanel.get();
+    if (!events || !ui || !field) return true;
+    for (Object* o = events->raycast(ui->screenSize() * 0.5f); o; o = o->parent())
+        if (o == field) return true;
+    return false;
+}
+
 PadControls::Intent PadControls::read(const Input& in) {
     Intent i;
     i.look = glm::vec2(in.padAxis(PadAxis::RightX), -in.padAxis(PadAxis::RightY)) +
@@ -64,7 +76,7 @@ void PadControls::update() {
 
     const bool moving = GlobalValues::cloneobject.get() != nullptr;
     const bool wiping = c->activityState().wipedWindow_.get() != nullptr;
-    const bool playing = rayCastSript::is_Casting && shows(c->panelState().touchFieldPanel);
+    const bool playing = rayCastSript::is_Casting && shows(c->panelState().touchFieldPanel) && viewInReach(*c);
     // The pad's own play (and the sponge) has the buttons; every other screen is a menu.
     if (auto* nav = engine().find<FocusNavigator>()) nav->setEnabled(!playing && !moving && !wiping);
 

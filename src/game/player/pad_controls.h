@@ -52,6 +52,7 @@ private:
     void sponge(const Intent& i);
     void letGoOfSponge();
     void tap(rayCastSript& c);
+    bool viewInReach(rayCastSript& c) const;
 
     Ref<FirstPersonController> walker_;
     bool wiping_ = false;

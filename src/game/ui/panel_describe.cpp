@@ -48,6 +48,7 @@ void rayCastSript::describePanels(TypeBuilder<rayCastSript>& b) {
     b.op("Restart", &rayCastSript::Restart);
     b.op("RestrtPnlDelay", &rayCastSript::RestrtPnlDelay);
     b.op("EscapeResponse", &rayCastSript::EscapeResponse);
+    b.op("PageBack", &rayCastSript::PageBack);
     b.op("Toggle_Sound", &rayCastSript::Toggle_Sound);
     b.op("Toggle_Music", &rayCastSript::Toggle_Music);
     b.op("Toggle_Heptic", &rayCastSript::Toggle_Heptic);

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/activities/activity_state.h"
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
@@ -229,7 +230,11 @@ void rayCastSript::Reset() {
 
 void rayCastSript::RestrtPnlDelay() { ShowAllDone(); }
 
-void rayCastSript::EscapeResponse() {
+void rayCastSript::EscapeResponse() { backKey(false); }
+
+void rayCastSript::PageBack() { backKey(true); }
+
+void rayCastSript::backKey(bool askBeforeLeaving) {
     // The saves' card lies over everything: back closes it first (NO to a question).
     if (auto* saves = engine().findObjectOfType<SaveNotice>(); saves && saves->cardOpen()) {
         saves->CancelImport();
@@ -255,7 +260,15 @@ void rayCastSript::EscapeResponse() {
     // before it would ask about quitting.
     else if (isActive(shopState().purchasingPanel)) Shop();
     else if (isActive(adState().moreGamesPanel)) MoreGames();
+    // The rate prompt is never hidden, only shrunk: back closes it as its close button does.
+    else if (Object* rate = tutorialState().ratePanel.get();
+             rate && rate->activeInHierarchy() && rate->transform().localScale().x > 0.5f)
+        HideRatePanel();
     else if (isActive(panelState().MainMenu)) openPanel(panelState().ExitConfoPanel, true);
+    // The wiping view closes (a window finishing takes its second on its own).
+    else if (activityState().wipedWindow_) CloseWipeView();
+    // In plain play the browser's back gesture would leave the page: the game asks first.
+    else if (isActive(lookState().toolsPanel) && askBeforeLeaving) Exit();
     else if (isActive(lookState().toolsPanel)) pauseResumeButton();
 }
 

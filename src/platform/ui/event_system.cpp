@@ -39,10 +39,10 @@ void EventSystem::setSelectedObject(Object* o) {
 std::vector<Object*> EventSystem::raycastAll(glm::vec2 p) const {
     std::vector<Object*> hits;  // back to front
     for (Canvas* c : visibleRootCanvases(engine_)) {
-        forEachVisibleGraphic(*c, [&](Graphic& g, RectTransform& rt, const Rect* clip) {
+        forEachVisibleGraphic(*c, [&](Graphic& g, RectTransform&, const Rect* clip) {
             if (!g.raycastTarget) return;
             if (clip && !clip->contains(p)) return;
-            if (!rt.containsScreenPoint(p)) return;
+            if (!g.hitsScreenPoint(p)) return;
             if (hits.empty() || hits.back() != &g.object()) hits.push_back(&g.object());
         });
     }

@@ -19,6 +19,7 @@
 #include "scenes/build/build_context.h"
 #include "scenes/feel/feel_ui.h"
 #include "scenes/hooks/house_hooks.h"
+#include "scenes/hooks/wipe_view_close_button.h"
 #include "scenes/layout_slot.h"
 #include "scenes/ui/ui_style.h"
 
@@ -145,6 +146,7 @@ void attachWindowView(Engine& engine, Object& window, const house::WorkItem&) {
                  style::font::body, style::color::text, TextAnchor::MiddleCenter, true);
     Text& percent = style::label(engine, "ProgTxt", *view, {0.5f, 1.f}, {390, -48}, {160, 60}, "0%",
                                  style::font::heading, style::color::text, TextAnchor::MiddleLeft, true);
+    addWipeViewCloseButton(engine, *view);
 
     makeCanvas(*cleanerRoot, kWipeViewOrder + 1);
     Object& widget = sponge(engine, *cleanerRoot);

@@ -95,6 +95,7 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     atSlot(count.object(), game::task_list_layout::kBarCount);
     Button& toggle = bar.object().addComponent<Button>();
     toggle.targetGraphic = &track;
+    track.minHitSize = glm::vec2(0.f, metric::touch);
     toggle.onClick().addListener(&c, "btn_taskList");
 
     // The list: a masked, scrolling viewport with the rows stacked from the top.

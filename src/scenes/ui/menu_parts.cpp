@@ -33,6 +33,7 @@ void rewardCoins(Engine& engine, Object& parent, int count, float size, float ri
 Button& pressable(Image& image) {
     Button& b = image.object().addComponent<Button>();
     b.targetGraphic = &image;
+    image.minHitSize = glm::vec2(style::metric::touch);
     b.colors.highlighted = glm::vec4(1.f);
     b.colors.selected = glm::vec4(1.f);
     b.colors.pressed = {0.82f, 0.86f, 0.88f, 1.f};

@@ -50,6 +50,7 @@ void buildTick(Engine& engine, Object& parent, game::rayCastSript& c) {
     RectTransform& row = panel(engine, "DontShowAgain", parent, kMiddle, {0, -130}, {560, 84});
     Image& hit = row.object().addComponent<Image>();
     hit.color = color::clear;  // the whole row is the tap target
+    hit.minHitSize = glm::vec2(metric::touch);
     Button& b = row.object().addComponent<Button>();
     b.transition = Selectable::Transition::None;
     b.onClick().addListener(&c, "DontShowAgain");

@@ -40,6 +40,7 @@ void listen(Button& b, Component* target, std::string operation, Value argument)
 Button& finishButton(Object& o, Image& graphic, Component* target, std::string operation, Value argument) {
     Button& b = o.addComponent<Button>();
     b.targetGraphic = &graphic;
+    graphic.minHitSize = glm::vec2(metric::touch);
     softColors(b);
     listen(b, target, std::move(operation), std::move(argument));
     return b;
@@ -164,6 +165,7 @@ Toggle& toggleRow(Engine& engine, std::string name, Object& parent, glm::vec2 an
     // The whole row is the switch: a bigger target than the box alone.
     Toggle& tg = rt.object().addComponent<Toggle>();
     tg.targetGraphic = &plate;
+    plate.minHitSize = glm::vec2(metric::touch);
     tg.graphic = &check;
     softColors(tg);
     tg.setIsOnWithoutNotify(on);

@@ -61,6 +61,9 @@ inline constexpr float iconButton = 132.f;  // the square HUD and panel corner b
 inline constexpr float margin = 36.f;       // from the screen edge
 inline constexpr float padding = 48.f;      // inside cards
 inline constexpr float rowHeight = 128.f;
+// The least side of the area a press lands on (an invisible margin round smaller drawings):
+// 44 CSS pixels on a landscape phone of 844x390, where the reference screen shrinks to 0.36.
+inline constexpr float touch = 126.f;
 }  // namespace metric
 
 // Canvas sorting orders of the play scene. The HUD canvas ("PlayCanvas") holds the walking
