@@ -85,6 +85,9 @@ tap center
 wait 0.6
 screenshot "demo-07-mop.png"
 wait 2.5
+# A room finished by the patch shows its before and after over the tools first.
+send "RoomReveal" ContinueReveal
+frames 2
 press setMopActive
 frames 2
 press setHandActive
