@@ -57,18 +57,7 @@ void buildScreen(Engine& engine, Object& canvas, game::rayCastSript& c, game::Ac
     port.object().addComponent<RectMask>();
     Image& hit = port.object().addComponent<Image>();  // takes the drags that scroll the list
     hit.color = color::clear;
-    RectTransform& list = ui::createRect(engine, "AwardList", port.object(), {0, 1}, {1, 1}, {0, 0}, {0, 0});
-    list.setPivot({0.5f, 1.f});
-    list.setAnchoredPosition({0, 0});
-    auto& v = list.object().addComponent<VerticalLayoutGroup>();
-    v.padding = {20, 20, 10, 10};
-    v.spacing = 14;
-    v.childControlHeight = true;
-    v.childForceExpandHeight = false;
-    list.object().addComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    auto& scroll = port.object().addComponent<ScrollRect>();
-    scroll.content = &list;
-    scroll.horizontal = false;
+    RectTransform& list = scrollList(engine, "AwardList", port.object(), {20, 20, 10, 10}, 14);
     for (const game::AchievementInfo& a : game::kAchievements) shown.rows.push_back(buildRow(engine, list.object(), a));
     cardTitle(engine, box.object(), "AWARDS", 520);
     cornerButton(engine, "BackButton", box.object(), "UI/Back", &c, "openAchievements");

@@ -141,18 +141,7 @@ void buildInbox(Engine& engine, Object& canvas, game::rayCastSript& c) {
     label(engine, "NoMail", port.object(), {0.5f, 1.f}, {0, -110}, {1000, 180},
           "No job offers yet.\nFinish every task here and clients will write to you!", font::body, color::textMuted,
           TextAnchor::MiddleCenter, false);
-    RectTransform& list = ui::createRect(engine, "emailScreen", port.object(), {0, 1}, {1, 1}, {0, 0}, {0, 0});
-    list.setPivot({0.5f, 1.f});
-    list.setAnchoredPosition({0, 0});
-    auto& v = list.object().addComponent<VerticalLayoutGroup>();
-    v.padding = {20, 20, 10, 10};
-    v.spacing = 18;
-    v.childControlHeight = true;
-    v.childForceExpandHeight = false;
-    list.object().addComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    auto& scroll = port.object().addComponent<ScrollRect>();
-    scroll.content = &list;
-    scroll.horizontal = false;
+    RectTransform& list = scrollList(engine, "emailScreen", port.object(), {20, 20, 10, 10}, 18);
     Object& row = buildRowTemplate(engine, box.object());
     cardTitle(engine, box.object(), "JOB OFFERS", 560);
     cornerButton(engine, "BackButton", box.object(), "UI/Back", &c, "openEmails");

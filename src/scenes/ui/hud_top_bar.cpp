@@ -107,19 +107,7 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     portBg.color = {1, 1, 1, 0.9f};
     port.object().addComponent<RectMask>();
     atSlot(port.object(), game::task_list_layout::kViewport);
-    RectTransform& content = ui::createRect(engine, "content", port.object(), {0, 1}, {1, 1}, {0, 0}, {0, 0});
-    content.setPivot({0.5f, 1.f});
-    content.setAnchoredPosition({0, 0});
-    auto& list = content.object().addComponent<VerticalLayoutGroup>();
-    list.padding = {14, 14, 16, 16};
-    list.spacing = 10;
-    list.childControlHeight = true;
-    list.childForceExpandHeight = false;
-    auto& fit = content.object().addComponent<ContentSizeFitter>();
-    fit.verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    auto& scroll = port.object().addComponent<ScrollRect>();
-    scroll.content = &content;
-    scroll.horizontal = false;
+    RectTransform& content = scrollList(engine, "content", port.object(), {14, 14, 16, 16}, 10);
     Object& row = buildRowTemplate(engine, port.object());
     port.object().setActive(false);
 

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_build.h"
@@ -199,6 +200,22 @@ Image& progressBar(Engine& engine, std::string name, Object& parent, glm::vec2 a
     f.fillOrigin = 0;
     f.setFillAmount(amount);
     return f;
+}
+
+RectTransform& scrollList(Engine& engine, std::string name, Object& port, Padding padding, float spacing) {
+    RectTransform& list = ui::createRect(engine, std::move(name), port, {0, 1}, {1, 1}, {0, 0}, {0, 0});
+    list.setPivot({0.5f, 1.f});
+    list.setAnchoredPosition({0, 0});
+    auto& v = list.object().addComponent<VerticalLayoutGroup>();
+    v.padding = padding;
+    v.spacing = spacing;
+    v.childControlHeight = true;
+    v.childForceExpandHeight = false;
+    list.object().addComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    auto& scroll = port.addComponent<ScrollRect>();
+    scroll.content = &list;
+    scroll.horizontal = false;
+    return list;
 }
 
 }  // namespace rv::scenes::style

@@ -15,6 +15,7 @@
 
 #include "platform/core/value.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/text_layout.h"
 
 namespace rv {
@@ -91,6 +92,11 @@ RectTransform& fill(Engine& engine, std::string name, Object& parent, bool activ
 // A rounded card (cream Panel, or the dark slate PanelDark), nine-sliced.
 Image& card(Engine& engine, std::string name, Object& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
             CardKind kind = CardKind::Light, bool active = true);
+
+// A list that scrolls up and down inside `port` (which masks it): rows stack from the top at
+// their own heights with `spacing` between them, the list as tall as its rows. Returns the
+// list, the rows' parent.
+RectTransform& scrollList(Engine& engine, std::string name, Object& port, Padding padding, float spacing);
 
 // The dim full-screen backdrop behind a modal card; it takes the touches so nothing behind
 // reacts.
