@@ -2,6 +2,7 @@
 #include "scenes/feel/feel_ui.h"
 
 #include "game/ads/house_ad_pacing.h"
+#include "game/core/play_parts.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
@@ -52,7 +53,8 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     rig.controller->setEnabled(false);
     attachPlayerSensors(engine, rig);
 
-    auto& controller = rig.controllerSlot->addComponent<game::rayCastSript>();
+    // The builders see the controller's parts and the controller as their buttons' target.
+    const game::PlayParts controller(rig.controllerSlot->addComponent<game::rayCastSript>());
     rig.controllerSlot->addComponent<game::HouseAdPacing>();
     for (Object* t : built) controller.mailState().houses.push_back(t);
     buildToolModels(engine, rig, controller);

@@ -3,6 +3,7 @@
 // the game takes no input under a card; --ads none records requests only.
 #include <gtest/gtest.h>
 
+#include "game/core/ray_cast_sript.h"
 #include "ads_fixture.h"
 #include "platform/input/input.h"
 

@@ -3,6 +3,7 @@
 // look stays as it was.
 #include <gtest/gtest.h>
 
+#include "game/core/ray_cast_sript.h"
 #include "platform/input/input.h"
 #include "support/play_session.h"
 

@@ -8,8 +8,8 @@ namespace {
 
 TEST(PlayScene, HasOneControllerOnTheCamerasFirstChild) {
     testing::PlaySession s;
-    game::rayCastSript* c = s.controller();
-    ASSERT_NE(c, nullptr);
+    auto c = s.parts();
+    ASSERT_TRUE(c.has_value());
     EXPECT_EQ(c->object().parent()->name(), "Main Camera");
     EXPECT_EQ(c->mailState().houses.size(), 4u);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/economy/daily_gift.h"
 #include "game/economy/integration_daily_rewards.h"
 #include "game/economy/reward_layout.h"

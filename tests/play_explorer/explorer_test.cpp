@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "play_explorer/ui_explorer.h"

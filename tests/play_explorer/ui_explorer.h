@@ -139,7 +139,7 @@ private:
         for (int i = 0; i < 36 && still < 6; ++i) {
             live.session.frames(10);
             const std::string now = look(live);
-            game::rayCastSript* c = live.session.controller();
+            auto c = live.session.parts();
             const bool loading = c && c->panelState().LoadingScreen && c->panelState().LoadingScreen->activeSelf();
             if (now == last && !loading && !uiTweening(live)) ++still;
             else still = 0;

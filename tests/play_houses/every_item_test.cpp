@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "platform/core/log.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "support/play_session.h"
 

@@ -32,7 +32,7 @@ std::vector<std::uint8_t> draw(RenderSystem& r, bool cull) {
 TEST_P(RoomCulling, HidesNothingThatShows) {
     testing::PlaySession s(1, testing::tutorialDoneAndRated);
     ASSERT_TRUE(testing::enterHouse(s, GetParam(), 1.5f));
-    auto* c = s.controller();
+    auto c = s.parts();
     ASSERT_TRUE(c->mailState().currHouse);
     RenderSystem& r = s.runtime().render();
     r.setScreenSize({192, 108});

@@ -29,12 +29,12 @@ class SpawnView : public ::testing::TestWithParam<int> {};
 TEST_P(SpawnView, TheFirstViewShowsAWorkItem) {
     testing::PlaySession s(1, testing::tutorialDoneAndRated);
     ASSERT_TRUE(testing::enterHouse(s, GetParam(), 1.2f));
-    game::rayCastSript& c = *s.controller();
+    const game::PlayParts c = *s.parts();
 
     // The starting room, as the room label names it ("Living Area" for "Living Area,20m").
     const std::string room = c.panelState().roomName->child(0)->getComponent<Text>()->text + ",";
     PhysicsWorld& physics = s.engine().get<PhysicsWorld>();
-    const Transform& eye = c.transform();
+    const Transform& eye = c.object().transform();
     std::string seen;
     // The middle of the view: 20 degrees to each side, from the floor ahead to the horizon.
     for (float pitch = -35.f; pitch <= 5.f; pitch += 5.f)
@@ -59,9 +59,9 @@ TEST_P(SpawnView, TheFirstViewShowsAWorkItem) {
 TEST_P(SpawnView, NothingStandsRightInFrontOfTheFace) {
     testing::PlaySession s(1, testing::tutorialDoneAndRated);
     ASSERT_TRUE(testing::enterHouse(s, GetParam(), 1.2f));
-    game::rayCastSript& c = *s.controller();
+    const game::PlayParts c = *s.parts();
     PhysicsWorld& physics = s.engine().get<PhysicsWorld>();
-    const Transform& eye = c.transform();
+    const Transform& eye = c.object().transform();
     constexpr float kClear = 2.f;
     for (float yaw = -20.f; yaw <= 20.f; yaw += 10.f) {
         const glm::vec3 dir =

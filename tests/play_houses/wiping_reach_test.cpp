@@ -57,7 +57,7 @@ class WipingView : public ::testing::TestWithParam<int> {};
 
 TEST_P(WipingView, WipingEveryVisiblePartFinishesIt) {
     testing::PlaySession s(1, [](PrefsStore& p) { p.setInt("Tutorial", 1); });
-    Object& house = *s.controller()->mailState().houses.at(static_cast<size_t>(GetParam()));
+    Object& house = *s.parts()->mailState().houses.at(static_cast<size_t>(GetParam()));
     int windows = 0;
     for (int r = 0; r < house.childCount(); ++r)
         for (int i = 0; i < house.child(r)->childCount(); ++i) {

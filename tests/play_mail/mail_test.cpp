@@ -1,6 +1,7 @@
 // Job e-mails and the move between houses, in the real play scene.
 #include <gtest/gtest.h>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/tutorial_state.h"

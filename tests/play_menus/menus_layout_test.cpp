@@ -24,7 +24,7 @@ struct Control {
 };
 
 // The buttons, the captions under them, the title and the balance.
-std::vector<Control> menuControls(game::rayCastSript& c) {
+std::vector<Control> menuControls(const game::PlayParts& c) {
     std::vector<Control> out;
     auto add = [&](const Object& o) {
         if (auto* rt = o.getComponent<RectTransform>(); rt && o.activeInHierarchy())
@@ -45,7 +45,7 @@ class MenuAtSize : public ::testing::TestWithParam<glm::ivec2> {};
 TEST_P(MenuAtSize, ControlsLieOnScreenApart) {
     const glm::ivec2 size = GetParam();
     testing::PlaySession s;
-    game::rayCastSript& c = *s.controller();
+    const game::PlayParts c = *s.parts();
     s.runtime().ui().system().setScreenSize(size.x, size.y);
     // The entrance's places are the layout's: let one frame lay the menu out at this size.
     s.frames(1);
@@ -86,7 +86,7 @@ TEST_P(MenuResized, TitleAndBarStayAtTheirPlaces) {
                      : when == Entering ? "resized while entering"
                                         : "resized while hidden");
         testing::PlaySession s;
-        game::rayCastSript& c = *s.controller();
+        const game::PlayParts c = *s.parts();
         s.seconds(when == Entering ? 0.2f : 2.f);
         if (when == Hidden) c.panelState().MainMenu->setActive(false);
         s.frames(1);

@@ -28,7 +28,7 @@
 namespace rv {
 namespace {
 
-using Ctl = game::rayCastSript;
+using Ctl = game::PlayParts;
 
 Object* at(Object* o, const std::vector<int>& path) {
     for (int i : path) o = o ? o->child(i) : nullptr;
@@ -36,7 +36,7 @@ Object* at(Object* o, const std::vector<int>& path) {
 }
 
 // The roots the menus build; every button under them is checked.
-std::vector<Object*> menuRoots(Ctl& c) {
+std::vector<Object*> menuRoots(const Ctl& c) {
     return {c.panelState().MainMenu.get(),         c.tutorialState().tutorialPanel.get(),
             c.tutorialState().skip_Tutorial.get(), c.tutorialState().taskPointer.get(),
             c.tutorialState().ratePanel.get(),     c.shopState().purchasingPanel.get()};
@@ -44,21 +44,21 @@ std::vector<Object*> menuRoots(Ctl& c) {
 
 struct Path {
     const char* what;
-    std::function<Object*(Ctl&)> root;
+    std::function<Object*(const Ctl&)> root;
     std::vector<int> path;
 };
 
 TEST(PlayMenus, EveryAddressedChildIsThere) {
     testing::PlaySession s;
-    Ctl* c = s.controller();
-    ASSERT_NE(c, nullptr);
-    auto mainMenu = [](Ctl& x) { return x.panelState().MainMenu.get(); };
-    auto intro = [](Ctl& x) { return x.tutorialState().tutorialPanel.get(); };
-    auto overlay = [](Ctl& x) { return x.tutorialState().skip_Tutorial.get(); };
-    auto rate = [](Ctl& x) { return x.tutorialState().ratePanel.get(); };
-    auto shop = [](Ctl& x) { return x.shopState().purchasingPanel.get(); };
-    auto box = [](Ctl& x) { return x.shopState().dailyReward.get(); };
-    auto ad = [](Ctl& x) { return x.shopState().watchAdShop.get(); };
+    const auto c = s.parts();
+    ASSERT_TRUE(c.has_value());
+    auto mainMenu = [](const Ctl& x) { return x.panelState().MainMenu.get(); };
+    auto intro = [](const Ctl& x) { return x.tutorialState().tutorialPanel.get(); };
+    auto overlay = [](const Ctl& x) { return x.tutorialState().skip_Tutorial.get(); };
+    auto rate = [](const Ctl& x) { return x.tutorialState().ratePanel.get(); };
+    auto shop = [](const Ctl& x) { return x.shopState().purchasingPanel.get(); };
+    auto box = [](const Ctl& x) { return x.shopState().dailyReward.get(); };
+    auto ad = [](const Ctl& x) { return x.shopState().watchAdShop.get(); };
     const Path cases[] = {
         {"menu backdrop", mainMenu, {0}},
         {"menu pinned balance", mainMenu, {3}},
@@ -73,7 +73,7 @@ TEST(PlayMenus, EveryAddressedChildIsThere) {
         {"look hint", overlay, {1}},
         {"joystick hint", overlay, {2}},
         {"task-view hint", overlay, {3}},
-        {"task pointer", [](Ctl& x) { return x.tutorialState().taskPointer.get(); }, {}},
+        {"task pointer", [](const Ctl& x) { return x.tutorialState().taskPointer.get(); }, {}},
         {"star 0", rate, {0, 0, 0}},
         {"star 4", rate, {0, 0, 4}},
         {"shop header", shop, {0}},
@@ -87,7 +87,7 @@ TEST(PlayMenus, EveryAddressedChildIsThere) {
         {"box coin", box, {0, 2, 0}},
         {"watch-ad coin", ad, {0, 0}},
         {"coin target",
-         [](Ctl& x) { return x.shopState().coinCash ? x.shopState().coinCash->object().parent() : nullptr; },
+         [](const Ctl& x) { return x.shopState().coinCash ? x.shopState().coinCash->object().parent() : nullptr; },
          {0}},
     };
     for (const Path& p : cases) {
@@ -100,7 +100,7 @@ TEST(PlayMenus, EveryAddressedChildIsThere) {
 
 TEST(PlayMenus, AddressedChildrenCarryWhatTheOperationsUse) {
     testing::PlaySession s;
-    Ctl& c = *s.controller();
+    const Ctl c = *s.parts();
 
     auto* mm = c.panelState().MainMenu->getComponent<game::MainManu>();
     ASSERT_NE(mm, nullptr);
@@ -166,7 +166,7 @@ int canvasOrder(const Object* o) {
 // menu and the tutorial, and the shop opens over the panels' dim layer.
 TEST(PlayMenus, MenusLieBetweenTheHudAndThePanels) {
     testing::PlaySession s;
-    Ctl& c = *s.controller();
+    const Ctl c = *s.parts();
     const int hud = canvasOrder(c.lookState().toolsPanel.get()),
               panels = canvasOrder(c.panelState().settingsPanel.get());
     for (Object* o : {c.panelState().MainMenu.get(), c.tutorialState().tutorialPanel.get(),
@@ -192,7 +192,7 @@ bool argumentFits(Operation::Arg kind, const Value& v) {
 
 TEST(PlayMenus, EveryButtonCallsAnOperationItsTargetHas) {
     testing::PlaySession s;
-    Ctl& c = *s.controller();
+    const Ctl c = *s.parts();
     std::multiset<std::string> bound;
     auto check = [&](const UiEvent& e, const Object& owner) {
         EXPECT_GT(e.listeners().size(), 0u) << owner.name() << " does nothing";

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/activities/activity_state.h"
 #include "game/activities/bucket_script.h"
 #include "game/activities/scratch_card_manager.h"

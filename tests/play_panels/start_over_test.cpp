@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/core/global_values.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_state.h"

@@ -2,6 +2,7 @@
 // panel, then the stars; rating remembers, reports and opens the store page.
 #include <gtest/gtest.h>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/services/services.h"

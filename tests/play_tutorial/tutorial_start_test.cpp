@@ -2,6 +2,7 @@
 // end of the tutorial with the whole HUD and the starting room's label.
 #include <gtest/gtest.h>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
 #include "game/economy/shop_state.h"

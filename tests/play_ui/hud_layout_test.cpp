@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/activities/activity_state.h"
 #include "game/core/look_state.h"
 #include "game/economy/shop_state.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_map.h"

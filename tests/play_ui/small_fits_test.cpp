@@ -81,7 +81,7 @@ TEST_P(SmallFits, BothPictureButtonsOfTheSettingsShareOneTextSize) {
 // The prompt answers what the crosshair is on; it must not hide that thing (the patch being
 // mopped lies around the crosshair), and the bucket question must not hide the prompt.
 TEST_P(SmallFits, ThePromptStaysClearOfTheCrosshairAndTheBucketQuestion) {
-    game::rayCastSript& c = *s->controller();
+    const game::PlayParts& c = *s->controller();
     Object* prompt = c.lookState().actionCall_textPanel.get();
     ASSERT_NE(prompt, nullptr);
     prompt->setActive(true);
@@ -98,7 +98,7 @@ TEST_P(SmallFits, ThePromptStaysClearOfTheCrosshairAndTheBucketQuestion) {
 
 // Where a shared picture went is a note, not a warning, and it hides none of the pause panel.
 TEST_P(SmallFits, TheShareNoteIsNoWarningAndCoversNoButton) {
-    game::rayCastSript& c = *s->controller();
+    const game::PlayParts& c = *s->controller();
     ASSERT_EQ(s->run("call pauseResumeButton\nwait 0.6\npress ShareScreenshotWithText\nwait 0.5\n"
                      "expect obj(\"NoticeToast\").text contains \"Picture saved\"\n")
                   .status,

@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/services/services.h"

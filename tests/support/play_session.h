@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -16,7 +17,7 @@
 #include "app/runtime.h"
 #include "app/scenario/parser.h"
 #include "app/scenario/runner.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "scenes/scenes.h"
@@ -63,8 +64,13 @@ public:
     PrefsStore& prefs() { return rt_->prefs(); }
     app::GameHost& host() { return *host_; }
     const std::string& dataDir() const { return dataDir_; }
-    // Null when the loaded scene has none.
-    game::rayCastSript* controller() { return game::findController(engine()); }
+    // Null when the loaded scene has none. What calls its operations includes its header;
+    // what reads or sets its state parts needs only parts().
+    game::rayCastSript* controller() {
+        auto p = game::findPlayParts(engine());
+        return p ? &p->controller() : nullptr;
+    }
+    std::optional<game::PlayParts> parts() { return game::findPlayParts(engine()); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt_->virtualFrame();

@@ -1,5 +1,6 @@
 #include "game/activities/activity_steps.h"
 
+#include "game/core/play_parts.h"
 #include "game/activities/activity_state.h"
 #include "game/core/animator.h"
 #include "game/core/camera_sound.h"
@@ -14,7 +15,7 @@
 
 namespace rv::game::activity {
 
-void setPrompt(rayCastSript& c, const std::string& prompt) {
+void setPrompt(const PlayParts& c, const std::string& prompt) {
     if (!c.lookState().text) return;
     if (Object* panel = c.lookState().text->object().parent()) panel->setActive(c.panelState().actionIndicator);
     c.lookState().text->text = prompt;
@@ -27,21 +28,21 @@ bool uiHasSelection(Engine& engine) {
     return events && events->selectedObject();
 }
 
-void cleaningPuff(rayCastSript& c, glm::vec3 at) {
+void cleaningPuff(const PlayParts& c, glm::vec3 at) {
     if (!c.activityState().dirt_Cleaning_PS) return;
     c.activityState().dirt_Cleaning_PS->transform().setPosition(at);
     if (Object* fx = c.activityState().dirt_Cleaning_PS->child(tool_bar_layout::kCleaningPuff))
         if (auto* ps = fx->getComponent<ParticleSystem>()) ps->play();
 }
 
-void playWinSound(rayCastSript& c) { game::playCameraSound(c, "Sounds/Win Sound"); }
+void playWinSound(const PlayParts& c) { game::playCameraSound(c, "Sounds/Win Sound"); }
 
-void setMopScrubbing(rayCastSript& c, bool on) {
+void setMopScrubbing(const PlayParts& c, bool on) {
     if (!c.lookState().mop) return;
     if (auto* scrub = c.lookState().mop->getComponent<Animator>()) scrub->setEnabled(on);
 }
 
-void moveMopBack(rayCastSript& c) {
+void moveMopBack(const PlayParts& c) {
     if (!c.lookState().mop) return;
     tween::moveTo(*c.lookState().mop, tween::args("position", c.lookState().MopPos, "time", 0.25f, "easetype", "linear",
                                                   "axis", "", "islocal", true));

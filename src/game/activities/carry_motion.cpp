@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/player/first_person_controller.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -23,7 +23,7 @@ glm::vec3 level(glm::vec3 v) {
 
 Object* mainCameraObject(Engine& engine) {
     if (Camera* cam = Camera::main(engine)) return &cam->object();
-    if (rayCastSript* c = findController(engine)) return c->object().parent();
+    if (auto c = findPlayParts(engine)) return c->object().parent();
     return nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "platform/physics/collider.h"
@@ -35,7 +35,7 @@ void RoomDetector::start() { label(); }
 Object* RoomDetector::label() {
     // The label is built after the player; take it from the controller once everything is there.
     if (!roomName)
-        if (rayCastSript* c = findController(engine())) roomName = c->panelState().roomName;
+        if (auto c = findPlayParts(engine())) roomName = c->panelState().roomName;
     return roomName.get();
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/activities/window_cleaner_script.h"
 #include "game/core/camera_sound.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/ui/event_system.h"
@@ -39,7 +39,7 @@ void WindowScratchCard::onScratchMove(int pointerId, glm::vec2 p) {
         // The sponge squeaks while it moves, one swish after the other.
         const double now = engine().time().realtimeSinceStartup();
         if (now - lastWipeSound_ >= kWipeSoundGap)
-            if (rayCastSript* c = findController(engine())) {
+            if (auto c = findPlayParts(engine())) {
                 playActionSound(*c, "Sounds/Wipe");
                 lastWipeSound_ = now;
             }

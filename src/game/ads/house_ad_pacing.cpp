@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
@@ -33,7 +33,7 @@ bool houseAdMayFill(AdKind kind, const HouseAdMoment& m) {
 
 void HouseAdPacing::awake() {
     storedPlay_ = engine().get<PrefsStore>().getInt(kPlayedKey, 0);
-    if (auto* c = object().getComponent<rayCastSript>()) lastTaskDone_ = c->taskState().taskDone;
+    if (auto c = playPartsOn(object())) lastTaskDone_ = c->taskState().taskDone;
 }
 
 void HouseAdPacing::onEnable() {
@@ -65,13 +65,13 @@ void HouseAdPacing::onDisable() {
 }
 
 bool HouseAdPacing::inPlay() const {
-    const auto* c = object().getComponent<rayCastSript>();
+    const auto c = playPartsOn(object());
     if (!c || background_ || !c->mailState().currHouse) return false;
     return !shown(c->panelState().MainMenu) && !shown(c->panelState().LoadingScreen);
 }
 
 void HouseAdPacing::update() {
-    auto* c = object().getComponent<rayCastSript>();
+    const auto c = playPartsOn(object());
     if (!c) return;
     // A finished item counts one more done; a house loading sets the count as stored, which
     // is no finish (the house is not in play yet).
@@ -97,7 +97,7 @@ HouseAdMoment HouseAdPacing::moment() const {
     m.sinceCompletion = engine().time().time() - lastCompletion_;
     m.away = background_;
     m.awaySeconds = background_ ? engine().time().realtimeSinceStartup() - backgroundAt_ : awaySeconds_;
-    if (const auto* c = object().getComponent<rayCastSript>()) {
+    if (const auto c = playPartsOn(object())) {
         // From the intro to the end of its last step (or a skip).
         const auto& t = c->tutorialState();
         m.tutorial = shown(t.skip_Tutorial) || (t.isTutorialLoaded && !t.isTutorialCompleted);

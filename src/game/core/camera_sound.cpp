@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/resources.h"
@@ -13,7 +13,7 @@ namespace rv::game {
 namespace {
 
 // The camera's audio source and the clip, when the Sound setting is on and both exist.
-AudioSource* soundSource(rayCastSript& c, const std::string& clip, std::shared_ptr<AudioClip>* out) {
+AudioSource* soundSource(const PlayParts& c, const std::string& clip, std::shared_ptr<AudioClip>* out) {
     PrefsStore* prefs = c.engine().find<PrefsStore>();
     if (!prefs || prefs->getInt("Sound", 0) != 1) return nullptr;
     Object* camera = c.object().parent();
@@ -26,7 +26,7 @@ AudioSource* soundSource(rayCastSript& c, const std::string& clip, std::shared_p
 
 }  // namespace
 
-void playCameraSound(rayCastSript& c, const std::string& clip) {
+void playCameraSound(const PlayParts& c, const std::string& clip) {
     std::shared_ptr<AudioClip> sound;
     if (AudioSource* source = soundSource(c, clip, &sound)) {
         source->clip = sound;
@@ -34,7 +34,7 @@ void playCameraSound(rayCastSript& c, const std::string& clip) {
     }
 }
 
-void playActionSound(rayCastSript& c, const std::string& clip) {
+void playActionSound(const PlayParts& c, const std::string& clip) {
     std::shared_ptr<AudioClip> sound;
     if (AudioSource* source = soundSource(c, clip, &sound)) source->playOneShot(sound);
 }

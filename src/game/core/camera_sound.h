@@ -5,11 +5,11 @@
 
 namespace rv::game {
 
-class rayCastSript;
+class PlayParts;
 
-void playCameraSound(rayCastSript& c, const std::string& clip);
+void playCameraSound(const PlayParts& c, const std::string& clip);
 // The sound of an action (mopping, wiping, plastering, coins) on the camera's audio source as
 // a one-shot, so it neither cuts nor is cut by the clicks and picks; "Sound" gates it too.
-void playActionSound(rayCastSript& c, const std::string& clip);
+void playActionSound(const PlayParts& c, const std::string& clip);
 
 }  // namespace rv::game

@@ -25,7 +25,10 @@
 
 #include "game/core/ads_calling.h"
 #include "game/core/part.h"
+#include "game/core/play_parts.h"
 #include "game/player/play_controller_link.h"
+#include "game/tasks/task_kind.h"
+#include "game/ui/settings_layout.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 #include "platform/time/routine.h"
@@ -283,14 +286,14 @@ public:
     // The look speed ("LookSpeed", percent, 25 to 300 in steps of 25, 100 when absent) and the
     // up-down inversion ("InvertLook", 1 = inverted) of the settings panel, applied to the
     // walker's look.
-    static constexpr int kLookSpeedSteps = 12;
+    static constexpr int kLookSpeedSteps = settings_layout::kLookSpeedSteps;
     void SetLookSpeed(float position);
     void SetInvertLook(bool on);
     void ApplyLookSettings();
 
     // ==== task completion (tasks/task_completion.cpp) ====================================
-    // The four kinds of work item; the key letter of each is "t", "d", "w", "p".
-    enum class TaskKind { Trash, Dirt, Window, Plaster };
+    // The four kinds of work item (tasks/task_kind.h).
+    using TaskKind = game::TaskKind;
     // The bookkeeping every activity runs once a work item is finished:
     //   counts the item in its room (the item's parent) and updates that room's row, greeting
     //   when the row is now full; Trash/Dirt/Window: deactivates the item and stores 0 under its

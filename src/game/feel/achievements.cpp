@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/core/camera_sound.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "platform/prefs/prefs_store.h"
@@ -24,7 +24,7 @@ constexpr const char* kHousesDone = "AchHouseList";  // the houses counted, each
 
 std::string earnedKey(int index) { return std::string("AchEarned") + kAchievements[static_cast<size_t>(index)].id; }
 
-std::string visitOf(const rayCastSript& c) {
+std::string visitOf(const PlayParts& c) {
     return c.mailState().HouseName + std::to_string(c.mailState().OpenedEmail);
 }
 
@@ -63,14 +63,14 @@ void count(Engine& engine, AchievementStat stat, int by) {
     prefs->save();
 }
 
-std::string bucketsKey(const rayCastSript& c) { return "BucketsBought" + visitOf(c); }
+std::string bucketsKey(const PlayParts& c) { return "BucketsBought" + visitOf(c); }
 
-void bucketBought(rayCastSript& c) {
+void bucketBought(const PlayParts& c) {
     if (auto* prefs = c.engine().find<PrefsStore>()) prefs->setInt(bucketsKey(c), prefs->getInt(bucketsKey(c), 0) + 1);
 }
 
-void taskDone(rayCastSript& c, rayCastSript::TaskKind kind) {
-    using K = rayCastSript::TaskKind;
+void taskDone(const PlayParts& c, TaskKind kind) {
+    using K = TaskKind;
     count(c.engine(), kind == K::Trash    ? AchievementStat::Thrown
                       : kind == K::Dirt   ? AchievementStat::Mopped
                       : kind == K::Window ? AchievementStat::Wiped
@@ -78,7 +78,7 @@ void taskDone(rayCastSript& c, rayCastSript::TaskKind kind) {
     if (c.taskState().totalTasks > 0 && c.taskState().taskDone == c.taskState().totalTasks) houseFinished(c);
 }
 
-void houseFinished(rayCastSript& c) {
+void houseFinished(const PlayParts& c) {
     auto* prefs = c.engine().find<PrefsStore>();
     if (!prefs) return;
     const std::string visit = visitOf(c) + "/";
@@ -130,7 +130,7 @@ void Achievements::showNext() {
     if (Text* t = toastTitle.get()) t->text = a.title;
     toast->setActive(true);
     toastAge_ = 0.;
-    if (rayCastSript* c = findController(engine())) playActionSound(*c, "Sounds/Achievement");
+    if (auto c = findPlayParts(engine())) playActionSound(*c, "Sounds/Achievement");
 }
 
 void Achievements::start() {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ray_cast_sript.h"
 #include "game/feel/achievement_list.h"
+#include "game/tasks/task_kind.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 
@@ -23,20 +23,22 @@ struct Sprite;
 
 namespace rv::game {
 
+class PlayParts;
+
 namespace achievements {
 // Adds to a counted stat, then earns what it reaches.
 void count(Engine& engine, AchievementStat stat, int by = 1);
 // The house being played is finished: counts it once per house (whatever the restarts) and,
 // when it took one bought bucket at most, as a thrifty one.
-void houseFinished(rayCastSript& c);
+void houseFinished(const PlayParts& c);
 // A work item was finished (counted once per item): its kind's count, and the house when it
 // was the last.
-void taskDone(rayCastSript& c, rayCastSript::TaskKind kind);
+void taskDone(const PlayParts& c, TaskKind kind);
 // A bucket was bought in the house being played.
-void bucketBought(rayCastSript& c);
+void bucketBought(const PlayParts& c);
 // The key of the bought buckets of the house being played (not kept by the full restart: the
 // house starts afresh).
-std::string bucketsKey(const rayCastSript& c);
+std::string bucketsKey(const PlayParts& c);
 // Marks everything whose stat reached its goal as earned and saves; the ones newly earned.
 std::vector<int> earnReached(PrefsStore& prefs);
 bool earned(const PrefsStore& prefs, int index);

@@ -9,7 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/core/camera_sound.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/core/tags.h"
 #include "game/feel/work_effects.h"
 #include "game/mail/mail_state.h"
@@ -78,7 +78,7 @@ void WorkEffects::addToPile(const Ref<Object>& bagLook, glm::vec3 at, float yaw)
     ++pileCount_;
 }
 
-void WorkEffects::ensurePile(rayCastSript& c) {
+void WorkEffects::ensurePile(const PlayParts& c) {
     Object* house = c.mailState().currHouse.get();
     if (house == pileHouse_.get() && (pile_ || !house)) return;
     // Behind the loading screen the house's stored progress is not read yet.
@@ -127,7 +127,7 @@ void WorkEffects::ensurePile(rayCastSript& c) {
 }
 
 void WorkEffects::bagThrown(Ref<Object> bag) {
-    rayCastSript* c = controller();
+    const auto c = controller();
     if (!bag || !c) return;
     ensurePile(*c);
     MeshRenderer* look = bag->getComponentInChildren<MeshRenderer>(true);
@@ -145,7 +145,7 @@ void WorkEffects::bagThrown(Ref<Object> bag) {
     flights_.push_back({&flying, from, to, std::clamp(0.9f + 0.12f * span, 0.9f, 1.6f), 0.f});
 }
 
-void WorkEffects::updateBags(rayCastSript& c, float dt) {
+void WorkEffects::updateBags(const PlayParts& c, float dt) {
     ensurePile(c);
     for (Flight& f : flights_) {
         Object* bag = f.bag.get();

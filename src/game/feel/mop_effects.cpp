@@ -9,7 +9,7 @@
 #include "game/core/animator.h"
 #include "game/core/camera_sound.h"
 #include "game/core/look_state.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/feel/work_effects.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/material.h"
@@ -39,7 +39,7 @@ bool flatPatch(const Object& patch) {
 
 }  // namespace
 
-void WorkEffects::beginScrub(rayCastSript& c, Object& patch) {
+void WorkEffects::beginScrub(const PlayParts& c, Object& patch) {
     scrubPatch_ = &patch;
     scrubAge_ = 0.f;
     fleckWait_ = 0.f;
@@ -98,7 +98,7 @@ void WorkEffects::endScrub(bool finished) {
     flecks_ = nullptr;
 }
 
-void WorkEffects::updateMop(rayCastSript& c, float dt) {
+void WorkEffects::updateMop(const PlayParts& c, float dt) {
     Object* mop = c.lookState().mop.get();
     Animator* scrub = mop ? mop->getComponent<Animator>() : nullptr;
     const bool on = scrub && scrub->enabled() && mop->activeInHierarchy();
@@ -114,7 +114,7 @@ void WorkEffects::updateMop(rayCastSript& c, float dt) {
 
     // The strokes centred where the strands meet the patch on screen: the head is put on the
     // line from the eye to the patch, as far from the eye as it is at rest.
-    const Transform& slot = c.transform();
+    const Transform& slot = c.object().transform();
     const glm::vec3 eye =
         c.object().parent() ? slot.inverseTransformPoint(c.object().parent()->transform().position()) : glm::vec3(0.f);
     const glm::vec3 target = slot.inverseTransformPoint(patch->transform().position());

@@ -6,7 +6,7 @@
 #include "game/activities/activity_state.h"
 #include "game/core/camera_sound.h"
 #include "game/core/look_state.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/feel/work_effects.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/material.h"
@@ -25,7 +25,7 @@ const glm::vec4 kWet{0.86f, 0.85f, 0.82f, 1.f}, kSet{1.f, 1.f, 1.f, 1.f};
 
 }  // namespace
 
-void WorkEffects::updatePlaster(rayCastSript& c, float dt) {
+void WorkEffects::updatePlaster(const PlayParts& c, float dt) {
     const int move = c.activityState().trowelMove_;
     Object* coat = coat_.get();
     // A coat that lost its wall or its house mid-stroke goes with them.

@@ -7,7 +7,7 @@
 
 #include "game/activities/window_scratch_card.h"
 #include "game/core/camera_sound.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -137,7 +137,7 @@ void WipeTrail::update() {
               1.18f);
         if (sudsSound_ <= 0.f) {
             sudsSound_ = kSudsSoundEvery;
-            if (rayCastSript* ctl = findController(engine())) playActionSound(*ctl, "Sounds/Suds");
+            if (auto ctl = findPlayParts(engine())) playActionSound(*ctl, "Sounds/Suds");
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/resources.h"
@@ -10,9 +10,9 @@
 
 namespace rv::game {
 
-WorkEffects* workEffects(rayCastSript& c) { return c.engine().findObjectOfType<WorkEffects>(); }
+WorkEffects* workEffects(const PlayParts& c) { return c.engine().findObjectOfType<WorkEffects>(); }
 
-rayCastSript* WorkEffects::controller() { return findController(engine()); }
+std::optional<PlayParts> WorkEffects::controller() { return findPlayParts(engine()); }
 
 std::shared_ptr<Material> WorkEffects::effectMaterial(const char* name, const char* texture) {
     auto m = Material::make(name, glm::vec4(1.f), RenderMode::Transparent);
@@ -21,7 +21,7 @@ std::shared_ptr<Material> WorkEffects::effectMaterial(const char* name, const ch
 }
 
 void WorkEffects::update() {
-    rayCastSript* c = controller();
+    const auto c = controller();
     if (!c) return;
     const float dt = engine().time().deltaTime();
     updateMop(*c, dt);

@@ -8,10 +8,12 @@
 //   keeps the bags thrown in the visit.
 // Everything it makes belongs to the house being played, so leaving the house takes it away;
 // it watches the controller's state each frame and owns nothing the game relies on.
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "game/core/play_parts.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 
@@ -23,7 +25,7 @@ class ParticleSystem;
 
 namespace rv::game {
 
-class rayCastSript;
+class PlayParts;
 
 class WorkEffects : public ComponentT<WorkEffects> {
 public:
@@ -54,18 +56,18 @@ private:
         float apex, age;
     };
 
-    rayCastSript* controller();
+    std::optional<PlayParts> controller();
     std::shared_ptr<Material> effectMaterial(const char* name, const char* texture);
 
     // Mop (mop_effects.cpp).
-    void updateMop(rayCastSript& c, float dt);
-    void beginScrub(rayCastSript& c, Object& patch);
+    void updateMop(const PlayParts& c, float dt);
+    void beginScrub(const PlayParts& c, Object& patch);
     void endScrub(bool finished);
     // Trowel (plaster_effects.cpp).
-    void updatePlaster(rayCastSript& c, float dt);
+    void updatePlaster(const PlayParts& c, float dt);
     // Bags (bag_effects.cpp).
-    void updateBags(rayCastSript& c, float dt);
-    void ensurePile(rayCastSript& c);
+    void updateBags(const PlayParts& c, float dt);
+    void ensurePile(const PlayParts& c);
     glm::vec3 pileSlot(int n) const;
     void addToPile(const Ref<Object>& bagLook, glm::vec3 at, float yaw);
     void updateDrying(float dt);
@@ -87,6 +89,6 @@ private:
 };
 
 // The effects of the scene, or null.
-WorkEffects* workEffects(rayCastSript& c);
+WorkEffects* workEffects(const PlayParts& c);
 
 }  // namespace rv::game

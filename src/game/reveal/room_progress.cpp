@@ -1,4 +1,5 @@
 #include "game/reveal/room_progress.h"
+#include "game/core/play_parts.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@
 
 namespace rv::game {
 
-RoomProgress roomProgress(rayCastSript& c, const std::string& roomObjectName) {
+RoomProgress roomProgress(const PlayParts& c, const std::string& roomObjectName) {
     RoomProgress p;
     for (TaskKind kind : kTaskKinds) {
         const TaskLists l = taskLists(c, kind);
@@ -32,7 +33,7 @@ int itemKind(const Object& item) {
     return -1;
 }
 
-std::vector<Object*> openItems(const rayCastSript& c, const Object& under) {
+std::vector<Object*> openItems(const PlayParts& c, const Object& under) {
     std::vector<Object*> out;
     const auto& finished = c.taskState().finishedItems_;
     auto walk = [&](auto&& self, const Object& o) -> void {

@@ -10,7 +10,7 @@ class Object;
 
 namespace rv::game {
 
-class rayCastSript;
+class PlayParts;
 
 struct RoomProgress {
     int total = 0;  // tasks of the room in this job, every kind
@@ -22,11 +22,11 @@ struct RoomProgress {
     bool nearlyDone() const { return total > 0 && done < total && done * 4 >= total * 3; }
 };
 
-RoomProgress roomProgress(rayCastSript& c, const std::string& roomObjectName);
+RoomProgress roomProgress(const PlayParts& c, const std::string& roomObjectName);
 
 // The work items still to do under the object (a room or the whole house): active, tagged as
 // work and not finished in this visit.
-std::vector<Object*> openItems(const rayCastSript& c, const Object& under);
+std::vector<Object*> openItems(const PlayParts& c, const Object& under);
 
 // The kind of an open item by its tag: 0 trash, 1 dirt or mould, 2 window, 3 wall; -1 none.
 int itemKind(const Object& item);

@@ -1,4 +1,5 @@
 #include "game/tasks/task_kinds.h"
+#include "game/core/play_parts.h"
 #include "game/tasks/task_state.h"
 
 #include <algorithm>
@@ -6,7 +7,7 @@
 
 namespace rv::game {
 
-TaskLists taskLists(rayCastSript& c, TaskKind kind) {
+TaskLists taskLists(const PlayParts& c, TaskKind kind) {
     switch (kind) {
         case TaskKind::Trash:
             return {kind,

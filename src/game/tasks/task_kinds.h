@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/ray_cast_sript.h"
+#include "game/tasks/task_kind.h"
 
 namespace rv::game {
 
-using TaskKind = rayCastSript::TaskKind;
+class PlayParts;
 
 struct TaskLists {
     TaskKind kind;
@@ -21,7 +21,7 @@ struct TaskLists {
     std::vector<int>& done;
 };
 
-TaskLists taskLists(rayCastSript& c, TaskKind kind);
+TaskLists taskLists(const PlayParts& c, TaskKind kind);
 
 // The four kinds in list-building order: trash, dirt, windows, walls.
 inline constexpr TaskKind kTaskKinds[] = {TaskKind::Trash, TaskKind::Dirt, TaskKind::Window, TaskKind::Plaster};

@@ -14,5 +14,7 @@ inline constexpr int kSwitchCount = 4;
 // lookSpeedRow: the label, the value text, the stepped bar.
 inline constexpr int kLookSpeedValue = 1;
 inline constexpr int kLookSpeedBar = 2;
+// The bar's steps: 25 to 300 percent in steps of 25.
+inline constexpr int kLookSpeedSteps = 12;
 
 }  // namespace rv::game::settings_layout

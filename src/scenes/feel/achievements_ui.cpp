@@ -1,7 +1,7 @@
 // The awards: an app on the tablet's home screen opens a screen listing every award with its
 // trophy, what it asks, a progress bar and the count; a toast slides down from the top when
 // one is earned.
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/feel/achievements.h"
 #include "game/mail/tablet_layout.h"
 #include "game/ui/panel_state.h"
@@ -51,7 +51,7 @@ game::Achievements::Row buildRow(Engine& engine, Object& list, const game::Achie
     return row;
 }
 
-void buildScreen(Engine& engine, Object& canvas, game::rayCastSript& c, game::Achievements& shown) {
+void buildScreen(Engine& engine, Object& canvas, const game::PlayParts& c, game::Achievements& shown) {
     Image& box = card(engine, "achievementsPanel", canvas, kCentre, {0, -20}, kDevice);
     RectTransform& port = panel(engine, "Viewport", box.object(), kCentre, {0, -40}, {kRowWidth + 40, 660});
     port.object().addComponent<RectMask>();
@@ -60,21 +60,21 @@ void buildScreen(Engine& engine, Object& canvas, game::rayCastSript& c, game::Ac
     RectTransform& list = scrollList(engine, "AwardList", port.object(), {20, 20, 10, 10}, 14);
     for (const game::AchievementInfo& a : game::kAchievements) shown.rows.push_back(buildRow(engine, list.object(), a));
     cardTitle(engine, box.object(), "AWARDS", 520);
-    cornerButton(engine, "BackButton", box.object(), "UI/Back", &c, "openAchievements");
+    cornerButton(engine, "BackButton", box.object(), "UI/Back", c.target(), "openAchievements");
     shown.panel = &box.object();
     c.panelState().achievementsPanel = &box.object();
     box.object().setActive(false);
 }
 
 // The awards app beside the tablet's other two, the three spread evenly over the dock.
-void buildApp(Engine& engine, game::rayCastSript& c) {
+void buildApp(Engine& engine, const game::PlayParts& c) {
     Object* device = c.panelState().tabScreeenPanel.get();
     if (!device) return;
     for (int slot : {game::tablet_layout::kMailApp, game::tablet_layout::kHomeApp}) {
         auto* rt = device->child(slot) ? device->child(slot)->getComponent<RectTransform>() : nullptr;
         if (rt) rt->setAnchoredPosition({slot == game::tablet_layout::kMailApp ? -kAppSpacing : 0.f, kAppY});
     }
-    Button& b = roundButton(engine, "AwardsApp", *device, kCentre, {kAppSpacing, kAppY}, {210, 210}, "UI/Trophy", &c,
+    Button& b = roundButton(engine, "AwardsApp", *device, kCentre, {kAppSpacing, kAppY}, {210, 210}, "UI/Trophy", c.target(),
                             "openAchievements");
     label(engine, "Name", b.object(), {0.5f, 0.f}, {0, -44}, {320, 60}, "Awards", font::body, color::textOnDark,
           TextAnchor::MiddleCenter, true);
@@ -94,7 +94,7 @@ void buildToast(Engine& engine, game::Achievements& shown) {
 
 }  // namespace
 
-void buildAchievements(Engine& engine, Object& panelCanvas, game::rayCastSript& c) {
+void buildAchievements(Engine& engine, Object& panelCanvas, const game::PlayParts& c) {
     Object& keeper = engine.createObject("Achievements");
     auto& shown = keeper.addComponent<game::Achievements>();
     shown.trophyOn = sprite(engine, "UI/Trophy");

@@ -9,7 +9,7 @@ class Object;
 }  // namespace rv
 
 namespace rv::game {
-class rayCastSript;
+class PlayParts;
 class WindowScratchCard;
 }  // namespace rv::game
 
@@ -17,12 +17,12 @@ namespace rv::scenes {
 
 // The awards app on the tablet's home screen, the awards screen on the panel canvas and the
 // toast on a canvas of its own over everything.
-void buildAchievements(Engine& engine, Object& panelCanvas, game::rayCastSript& c);
+void buildAchievements(Engine& engine, Object& panelCanvas, const game::PlayParts& c);
 
 // What the sponge leaves on the pane of a wiping view (the pane's size in canvas units).
 void attachWipeTrail(Engine& engine, Object& pane, game::WindowScratchCard& card, glm::vec2 paneSize);
 
 // The effects of the mop, the trowel and the thrown bags (they live beside the controller).
-void buildWorkEffects(Engine& engine, game::rayCastSript& c);
+void buildWorkEffects(Engine& engine, const game::PlayParts& c);
 
 }  // namespace rv::scenes

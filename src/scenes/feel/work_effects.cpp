@@ -11,7 +11,7 @@
 
 namespace rv::scenes {
 
-void buildWorkEffects(Engine& engine, game::rayCastSript&) {
+void buildWorkEffects(Engine& engine, const game::PlayParts&) {
     engine.createObject("WorkEffects").addComponent<game::WorkEffects>();
 }
 

@@ -8,7 +8,7 @@
 #include "game/activities/moveable_script.h"
 #include "game/activities/room_detector.h"
 #include "game/core/game_facts.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/core/tags.h"
 #include "game/economy/shop_state.h"
 #include "platform/physics/character_controller.h"
@@ -119,7 +119,7 @@ void attachPlayerSensors(Engine& engine, const game::PlayerRig& rig) {
     detector.addComponent<game::RoomDetector>();
 }
 
-void buildBucketTemplate(Engine& engine, game::rayCastSript& controller) {
+void buildBucketTemplate(Engine& engine, const game::PlayParts& controller) {
     Object& bucket = engine.createObject("plasterBucket", nullptr, false);
     bucket.setTag(game::tags::kBucket);
     bucket.setLayer(GameLayers::Bucket);

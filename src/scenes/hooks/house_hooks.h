@@ -5,7 +5,7 @@
 #include "scenes/build/house_builder.h"
 
 namespace rv::game {
-class rayCastSript;
+class PlayParts;
 }
 
 namespace rv::scenes {
@@ -23,7 +23,7 @@ void attachFurniture(Engine& engine, Object& piece, const house::Furniture& data
 // the room detector.
 void attachPlayerSensors(Engine& engine, const game::PlayerRig& rig);
 // The plaster bucket template (inactive), set as the controller's plasterBucket.
-void buildBucketTemplate(Engine& engine, game::rayCastSript& controller);
+void buildBucketTemplate(Engine& engine, const game::PlayParts& controller);
 
 // All of the above that concern a house, as builder hooks.
 HouseBuildHooks makeHouseHooks(Engine& engine);

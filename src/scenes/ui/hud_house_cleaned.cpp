@@ -1,7 +1,7 @@
 // "House cleaned!": the card shown when the last job of a house is done: the title, the coins
 // the house paid, then the coin, a line and the buttons: one to the new job
 // e-mail, one to go on looking round the clean house.
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/mail/house_cleaned_layout.h"
 #include "game/mail/mail_state.h"
 #include "platform/scene/object.h"
@@ -17,7 +17,7 @@ namespace rv::scenes::hud {
 
 using namespace style;
 
-void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildHouseCleaned(Engine& engine, Object& canvas, const game::PlayParts& c) {
     const glm::vec2 centre{0.5f, 0.5f}, bottom{0.5f, 0.f};
     Image& box = card(engine, "HouseCleanedPanel", canvas, centre, {0, 0}, {1400, 900});
     atSlot(*cardTitle(engine, box.object(), "House cleaned!").object().parent(), game::house_cleaned_layout::kTitle);
@@ -31,11 +31,11 @@ void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
                .object(),
            game::house_cleaned_layout::kLine);
     atSlot(button(engine, "ReadJobButton", box.object(), bottom, {-200, 110}, {380, metric::buttonHeight},
-                  "READ THE JOB", &c, "ReadNewJobEmail", {}, ButtonKind::Accent)
+                  "READ THE JOB", c.target(), "ReadNewJobEmail", {}, ButtonKind::Accent)
                .object(),
            game::house_cleaned_layout::kReadJob);
     atSlot(button(engine, "KeepLookingButton", box.object(), bottom, {game::house_cleaned_layout::kCloseBesideX, 110},
-                  {300, metric::buttonHeight}, game::house_cleaned_layout::kLater, &c, "HideHouseCleaned", {},
+                  {300, metric::buttonHeight}, game::house_cleaned_layout::kLater, c.target(), "HideHouseCleaned", {},
                   ButtonKind::Neutral)
                .object(),
            game::house_cleaned_layout::kClose);

@@ -1,7 +1,7 @@
 // Scene data of the play controller: the job letters clients send (sender, subject, body and
 // picture at the same index) and the audio sources of music, trash and doors.
 #include "game/activities/activity_state.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
@@ -59,7 +59,7 @@ AudioSource& source(Engine& engine, Object& parent, const char* name, const char
 
 }  // namespace
 
-void fillSceneData(Engine& engine, game::rayCastSript& c) {
+void fillSceneData(Engine& engine, const game::PlayParts& c) {
     c.mailState().senderNames.clear();
     c.mailState().subjects.clear();
     c.mailState().body.clear();

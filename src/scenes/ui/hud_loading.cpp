@@ -1,5 +1,5 @@
 // The loading screen shown while a house is put together.
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/ui/loading_layout.h"
 #include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
@@ -18,7 +18,7 @@ using namespace style;
 
 // LoadingScreen: the house picture, the loading bar (a Scrollbar whose handle is the fill, with
 // the percentage inside), the logo, a tip.
-void buildLoadingScreen(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildLoadingScreen(Engine& engine, Object& canvas, const game::PlayParts& c) {
     RectTransform& screen = fill(engine, "LoadingScreen", canvas);
     Image& picture = screen.object().addComponent<Image>();  // takes every touch while loading
     picture.color = {0.55f, 0.80f, 0.95f, 1.f};

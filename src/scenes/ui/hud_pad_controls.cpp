@@ -1,7 +1,7 @@
 // The game controller's play: its component on the controller's object, and the A it shows on
 // the action prompt while the pad is in use.
 #include "game/core/look_state.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/player/pad_controls.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -13,7 +13,7 @@ namespace rv::scenes::hud {
 
 using namespace style;
 
-void buildPadControls(Engine& engine, game::rayCastSript& c) {
+void buildPadControls(Engine& engine, const game::PlayParts& c) {
     auto& pad = c.object().addComponent<game::PadControls>();
     Object* prompt = c.lookState().actionCall_textPanel.get();
     if (!prompt) return;

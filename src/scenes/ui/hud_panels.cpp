@@ -1,7 +1,7 @@
 // The modal panels of the play scene: the dim overlay, pause, settings, the exit question and
 // the restart offer after the last house. Each panel object is its card, so the pop-in
 // animation scales the card and the overlay stays put.
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/settings_layout.h"
@@ -29,7 +29,7 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTop{0.5f, 1.f};
 constexpr glm::vec2 kWide{560, metric::buttonHeight};
 
-void buildPause(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildPause(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& box = card(engine, "pauseScreenPanel", canvas, kCentre, {0, -10}, {760, 800});
     cardTitle(engine, box.object(), "PAUSED");
     struct Entry {
@@ -44,7 +44,7 @@ void buildPause(Engine& engine, Object& canvas, game::rayCastSript& c) {
                              {"MainMenuButton", "MAIN MENU", "mainMenuButton", ButtonKind::Neutral}};
     float y = -190;
     for (const Entry& e : entries) {
-        button(engine, e.name, box.object(), kTop, {0, y}, kWide, e.text, &c, e.operation, {}, e.kind);
+        button(engine, e.name, box.object(), kTop, {0, y}, kWide, e.text, c.target(), e.operation, {}, e.kind);
         y -= metric::buttonHeight + 32;
     }
     c.panelState().pauseScreenPanel = &box.object();
@@ -53,7 +53,7 @@ void buildPause(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
 // The look settings beside the four switches: the look speed (a stepped bar, its value text
 // child 1 of the row) and the up-down inversion; then the render scale.
-void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::vec2 at) {
+void buildLookSettings(Engine& engine, Object& box, const game::PlayParts& c, glm::vec2 at) {
     const glm::vec2 size{700, metric::rowHeight};
     RectTransform& row = panel(engine, "LookSpeedRow", box, kTop, at, {size.x, size.y + 60});
     Image& plate = row.object().addComponent<Image>();
@@ -81,9 +81,9 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
     auto& bar = track.object().addComponent<Scrollbar>();
     bar.handleRect = &handle;
     bar.setSize(0.12f);
-    bar.numberOfSteps = game::rayCastSript::kLookSpeedSteps;
+    bar.numberOfSteps = game::settings_layout::kLookSpeedSteps;
     bar.targetGraphic = &trackImage;
-    bar.onValueChanged().addValueListener(&c, "SetLookSpeed");
+    bar.onValueChanged().addValueListener(c.target(), "SetLookSpeed");
     c.panelState().lookSpeedRow = &row.object();
 
     // Rows 16 apart: the progress buttons come under the last one.
@@ -91,7 +91,7 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
     const float below = at.y - (size.y + 60) / 2.f - gap - size.y / 2.f;
     Toggle& invert =
         toggleRow(engine, "InvertLookToggle", box, kTop, {at.x, below}, size, "Invert look", nullptr, "", false);
-    invert.onValueChanged().addValueListener(&c, "SetInvertLook");
+    invert.onValueChanged().addValueListener(c.target(), "SetInvertLook");
     c.panelState().invertLookToggle = &invert.object();
     buildRenderScaleRow(engine, box, size.x, {at.x, below - size.y - gap});
     Toggle& motion = toggleRow(engine, "ReduceMotionToggle", box, kTop, {at.x, below - 2 * (size.y + gap)}, size,
@@ -102,7 +102,7 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
 
 // settingsPanel: the four switches, then the title and the close button, then the look settings
 // in a second column.
-void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildSettings(Engine& engine, Object& canvas, const game::PlayParts& c) {
     // Tall enough for a fifth row under the switches (the text size).
     Image& box = card(engine, "settingsPanel", canvas, kCentre, {0, -10}, {1560, 840});
     struct Row {
@@ -122,34 +122,34 @@ void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
         Toggle& t =
             toggleRow(engine, r.name, box.object(), kTop, {-380, y}, {700, metric::rowHeight}, r.text, nullptr, "");
         atSlot(t.object(), r.slot);
-        t.onValueChanged().addListener(&c, r.operation);
+        t.onValueChanged().addListener(c.target(), r.operation);
         y -= metric::rowHeight + 16;
     }
     cardTitle(engine, box.object(), "SETTINGS");
-    cornerButton(engine, "CloseButton", box.object(), "UI/Close", &c, "settingsBtn");
+    cornerButton(engine, "CloseButton", box.object(), "UI/Close", c.target(), "settingsBtn");
     buildLookSettings(engine, box.object(), c, {380, -200 - 30});
     buildTextScaleRow(engine, box.object(), 700, {-380, y});
     c.panelState().settingsPanel = &box.object();
     box.object().setActive(false);
 }
 
-void buildExitQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildExitQuestion(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& box = card(engine, "ExitConfoPanel", canvas, kCentre, {0, 0}, {800, 460});
     cardTitle(engine, box.object(), "QUIT");
     // All the height between the title and the buttons: room for both lines at the larger text sizes.
     label(engine, "Question", box.object(), kCentre, {0, 22}, {680, 164},
           "Do you want to quit the game?\nYour progress is saved.", font::body, color::text, TextAnchor::MiddleCenter,
           false);
-    button(engine, "YesButton", box.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", &c,
+    button(engine, "YesButton", box.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", c.target(),
            "YesButton", {}, ButtonKind::Danger);
-    button(engine, "NoButton", box.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", &c, "NoButton",
+    button(engine, "NoButton", box.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", c.target(), "NoButton",
            {}, ButtonKind::Primary);
     c.panelState().ExitConfoPanel = &box.object();
     box.object().setActive(false);
 }
 
 // After the last house: a fresh start keeps the coins, the looks and the settings.
-void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildRestartOffer(Engine& engine, Object& canvas, const game::PlayParts& c) {
     // Wider than the action prompt under it: the play screen stays live behind the offer.
     Image& box = card(engine, "RestartPnl", canvas, kCentre, {0, 0}, {1040, 600});
     cardTitle(engine, box.object(), "ALL DONE!");
@@ -161,10 +161,10 @@ void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
           "bought looks and settings stay.",
           font::body, color::text, TextAnchor::MiddleCenter, false);
     button(engine, "RestartButton", box.object(), {0.5f, 0.f}, {-160, 100}, {460, metric::buttonHeight}, "PLAY AGAIN",
-           &c, "Restart", {}, ButtonKind::Accent);
+           c.target(), "Restart", {}, ButtonKind::Accent);
     // The offer can wait: the tablet offers the same fresh start later.
     button(engine, "RestartLaterButton", box.object(), {0.5f, 0.f}, {250, 100}, {300, metric::buttonHeight}, "LATER",
-           &c, "RestartLater", {}, ButtonKind::Neutral);
+           c.target(), "RestartLater", {}, ButtonKind::Neutral);
     c.panelState().RestartPnl = &box.object();
     // It comes up by itself when the last house is done, under the finger that finished it.
     box.object().addComponent<PressGuard>();
@@ -173,7 +173,7 @@ void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
 }  // namespace
 
-void buildPanels(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildPanels(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& dim = overlay(engine, "BackgroundOverlay", canvas, false);
     c.panelState().BackgroundOverlay = &dim.object();
     buildPause(engine, canvas, c);

@@ -1,6 +1,6 @@
 // The middle of the play screen: what the player aims with and what answers them.
 #include "game/core/look_state.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/tasks/task_state.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -21,7 +21,7 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 // The action prompt: a dark pill low on the screen, just above the joystick and the tool row,
 // clear of the crosshair and of the patch being worked on around it; the controller writes
 // its text.
-void buildPrompt(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildPrompt(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& pill = card(engine, "actionCall_textPanel", canvas, {0.5f, 0.f}, {0, 300}, {980, 104}, CardKind::Dark);
     pill.color = {1, 1, 1, 0.88f};
     pill.raycastTarget = false;  // the look field under it must still take taps
@@ -34,7 +34,7 @@ void buildPrompt(Engine& engine, Object& canvas, game::rayCastSript& c) {
 }
 
 // The room banner waits below the screen; finishing a room slides it up (world pixels).
-void buildBanner(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildBanner(Engine& engine, Object& canvas, const game::PlayParts& c) {
     // Tall enough for a room name that takes two lines.
     Image& banner = card(engine, "TaskCompleteNotify", canvas, {0.5f, 0.f}, {0, -260}, {1100, 170});
     banner.raycastTarget = false;
@@ -48,7 +48,7 @@ void buildBanner(Engine& engine, Object& canvas, game::rayCastSript& c) {
 }
 
 // The greeting picture pops from scale 0 over the crosshair when a row is finished.
-void buildGreeting(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildGreeting(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& g = image(engine, "greetings", canvas, kCentre, {0, 150}, {460, 460}, "Greetings/Greeting1");
     g.object().transform().setLocalScale(glm::vec3(0.f));
     c.taskState().greetings = &g.object();
@@ -56,7 +56,7 @@ void buildGreeting(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
 }  // namespace
 
-void buildPlayScreen(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildPlayScreen(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& cross = image(engine, "Crosshair", canvas, kCentre, {0, 0}, {56, 56}, "UI/Crosshair");
     (void)cross;
     buildPrompt(engine, canvas, c);

@@ -3,7 +3,7 @@
 // on the tablet.
 #include <vector>
 
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_map.h"
 #include "game/reveal/room_reveal.h"
@@ -53,7 +53,7 @@ void tag(Engine& engine, Object& frame, const char* name, glm::vec2 anchor, glm:
           TextAnchor::MiddleCenter, true);
 }
 
-void buildRevealCard(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildRevealCard(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Object& holder = engine.createObject("RoomReveal");
     auto& reveal = holder.addComponent<game::RoomReveal>();
 
@@ -148,7 +148,7 @@ void layOutApps(Object& device) {
                     rt->setSizeDelta({n * kAppSpacing + 60.f, rt->sizeDelta().y});
 }
 
-void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildMap(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Object& holder = engine.createObject("HouseMap");
     auto& map = holder.addComponent<game::HouseMap>();
 
@@ -228,7 +228,7 @@ void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
 }  // namespace
 
-void buildReveal(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildReveal(Engine& engine, Object& canvas, const game::PlayParts& c) {
     buildRevealCard(engine, canvas, c);
     buildMap(engine, canvas, c);
 }

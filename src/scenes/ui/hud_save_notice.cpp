@@ -1,4 +1,4 @@
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/save_notice.h"
 #include "platform/scene/object.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr int kSaveNoticeOrder = 900;
 }  // namespace
 
-void buildSaveNotice(Engine& engine, game::rayCastSript& c) {
+void buildSaveNotice(Engine& engine, const game::PlayParts& c) {
     using namespace style;
     Object& canvas = ui::createCanvas(engine, "SaveCanvas", kSaveNoticeOrder);
     auto& notice = engine.createObject("SaveNotices").addComponent<game::SaveNotice>();

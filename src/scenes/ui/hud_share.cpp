@@ -1,6 +1,6 @@
 // Sharing from the game: Share on the pause panel and the tablet, and the saved pictures'
 // buttons on the settings panel, all calling the share component.
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/share/test.h"
 #include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
@@ -26,7 +26,7 @@ void shareButton(Engine& engine, const Ref<Object>& cardObject, game::Test& shar
 
 }  // namespace
 
-void buildShareButtons(Engine& engine, game::rayCastSript& c) {
+void buildShareButtons(Engine& engine, const game::PlayParts& c) {
     Object& holder = engine.createObject("Share");
     auto& share = holder.addComponent<game::Test>();
     share.hideWhileCapturing = {c.panelState().pauseScreenPanel, c.panelState().tabScreeenPanel,

@@ -1,6 +1,6 @@
 // The in-game tablet: a home screen with the mail and own-house apps, the inbox listing the
 // job e-mails (rows made from a template) and the opened e-mail with its continue button.
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
 #include "game/ui/panel_state.h"
@@ -30,8 +30,8 @@ constexpr float kRowWidth = 1240.f;
 
 // An app on the home screen: a round icon button with its name under it.
 Button& app(Engine& engine, Object& parent, const char* name, glm::vec2 pos, const char* icon, const char* title,
-            game::rayCastSript& c, const char* operation) {
-    Button& b = roundButton(engine, name, parent, kCentre, pos, {210, 210}, icon, &c, operation);
+            const game::PlayParts& c, const char* operation) {
+    Button& b = roundButton(engine, name, parent, kCentre, pos, {210, 210}, icon, c.target(), operation);
     label(engine, "Name", b.object(), {0.5f, 0.f}, {0, -44}, {320, 60}, title, font::body, color::textOnDark,
           TextAnchor::MiddleCenter, true);
     return b;
@@ -39,8 +39,8 @@ Button& app(Engine& engine, Object& parent, const char* name, glm::vec2 pos, con
 
 // Once every house is finished: [5] "Start over" at the top left of the screen, and [6] the
 // question it asks first (yes restarts, no closes it).
-void buildStartOver(Engine& engine, Object& device, game::rayCastSript& c) {
-    Button& start = button(engine, "StartOverButton", device, kTopLeft, {245, -95}, {360, 84}, "START OVER", &c,
+void buildStartOver(Engine& engine, Object& device, const game::PlayParts& c) {
+    Button& start = button(engine, "StartOverButton", device, kTopLeft, {245, -95}, {360, 84}, "START OVER", c.target(),
                            "StartOver", {}, ButtonKind::Danger);
     start.object().setActive(false);
     c.panelState().startOverButton = &start.object();
@@ -51,9 +51,9 @@ void buildStartOver(Engine& engine, Object& device, game::rayCastSript& c) {
           "Every house gets dirty again and the job e-mails\nstart over; you begin in your own house.\nYour coins, "
           "bought looks and settings stay.",
           font::body, color::text, TextAnchor::MiddleCenter, false);
-    button(engine, "StartOverYes", ask.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", &c,
+    button(engine, "StartOverYes", ask.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", c.target(),
            "Restart", {}, ButtonKind::Danger);
-    button(engine, "StartOverNo", ask.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", &c,
+    button(engine, "StartOverNo", ask.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", c.target(),
            "StartOver", {}, ButtonKind::Primary);
     ask.object().setActive(false);
     c.panelState().startOverQuestion = &ask.object();
@@ -61,7 +61,7 @@ void buildStartOver(Engine& engine, Object& device, game::rayCastSript& c) {
 
 // tabScreeenPanel: the screen, the mail app with its badge, the own-house app, the message the
 // own-house app flashes when the player is home already, close; then the start-over parts.
-void buildHome(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildHome(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& device = card(engine, "tabScreeenPanel", canvas, kCentre, {0, -20}, kDevice, CardKind::Dark);
     Image& screen = image(engine, "Screen", device.object(), kCentre, {0, 0}, kDevice - glm::vec2(90, 90), "UI/Loading",
                           glm::vec4(1.f), true);
@@ -85,7 +85,7 @@ void buildHome(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Text& note = label(engine, "AtHomeMessage", device.object(), {0.5f, 0.f}, {0, 235}, {800, 64},
                        "You are already at home!", font::body, {1, 1, 1, 0}, TextAnchor::MiddleCenter, true);
     atSlot(note.object(), game::tablet_layout::kAtHomeMessage);
-    cornerButton(engine, "CloseButton", device.object(), "UI/Close", &c, "tabBtn");
+    cornerButton(engine, "CloseButton", device.object(), "UI/Close", c.target(), "tabBtn");
     buildStartOver(engine, device.object(), c);
     c.panelState().tabScreeenPanel = &device.object();
     device.object().setActive(false);
@@ -131,7 +131,7 @@ Object& buildRowTemplate(Engine& engine, Object& parent) {
     return rt.object();
 }
 
-void buildInbox(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildInbox(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& box = card(engine, "emailpanel", canvas, kCentre, {0, -20}, kDevice);
     RectTransform& port = panel(engine, "Viewport", box.object(), kCentre, {0, -40}, {kRowWidth + 40, 640});
     port.object().addComponent<RectMask>();
@@ -144,7 +144,7 @@ void buildInbox(Engine& engine, Object& canvas, game::rayCastSript& c) {
     RectTransform& list = scrollList(engine, "emailScreen", port.object(), {20, 20, 10, 10}, 18);
     Object& row = buildRowTemplate(engine, box.object());
     cardTitle(engine, box.object(), "JOB OFFERS", 560);
-    cornerButton(engine, "BackButton", box.object(), "UI/Back", &c, "openEmails");
+    cornerButton(engine, "BackButton", box.object(), "UI/Back", c.target(), "openEmails");
     c.mailState().emailpanel = &box.object();
     c.mailState().emailScreen = &list.object();
     c.mailState().emailPrefab = &row;
@@ -153,7 +153,7 @@ void buildInbox(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
 // openedEmailPanel: sender picture, sender, subject, the letter; then the continue button and
 // the back button.
-void buildOpenedEmail(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildOpenedEmail(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& box = card(engine, "openedEmailPanel", canvas, kCentre, {0, -20}, kDevice);
     atSlot(image(engine, "SenderPicture", box.object(), kTopLeft, {70 + 100, -70 - 100}, {200, 200}, "Senders/Sender0")
                .object(),
@@ -174,15 +174,15 @@ void buildOpenedEmail(Engine& engine, Object& canvas, game::rayCastSript& c) {
     label(engine, "BodyText", paper.object(), kCentre, {0, 0}, {kDevice.x - 220, 330}, "", font::body, color::text,
           TextAnchor::UpperLeft, false);
     button(engine, "ContinueButton", box.object(), {0.5f, 0.f}, {0, 100}, {620, metric::buttonHeight}, "TAKE THE JOB",
-           &c, "ContinueButton", {}, ButtonKind::Accent);
-    cornerButton(engine, "BackButton", box.object(), "UI/Back", &c, "openEmail");
+           c.target(), "ContinueButton", {}, ButtonKind::Accent);
+    cornerButton(engine, "BackButton", box.object(), "UI/Back", c.target(), "openEmail");
     c.mailState().openedEmailPanel = &box.object();
     box.object().setActive(false);
 }
 
 }  // namespace
 
-void buildTablet(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildTablet(Engine& engine, Object& canvas, const game::PlayParts& c) {
     buildHome(engine, canvas, c);
     buildInbox(engine, canvas, c);
     buildOpenedEmail(engine, canvas, c);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/core/look_state.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_state.h"
 #include "game/ui/panel_state.h"
@@ -31,7 +31,7 @@ constexpr glm::vec2 kBottomRight{1.f, 0.f};
 constexpr float kTool = 170.f;
 constexpr float kToolGap = 24.f;
 
-void buildHints(Engine& engine, Object& bar, game::rayCastSript& c);
+void buildHints(Engine& engine, Object& bar, const game::PlayParts& c);
 
 void useSprite(Engine& engine, Button& b, const char* path) {
     if (auto* bg = b.object().getComponent<Image>()) {
@@ -44,7 +44,7 @@ void useSprite(Engine& engine, Button& b, const char* path) {
 // toolsPanel: the bucket button (above the bar, outside its row), hands, mop, trowel, the hint
 // images. The row packs its visible buttons to the right, so the folded picker is one
 // button in the corner and the open one three in a row.
-void buildTools(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildTools(Engine& engine, Object& canvas, const game::PlayParts& c) {
     const float width = 3 * kTool + 2 * kToolGap;
     RectTransform& bar = panel(engine, "toolsPanel", canvas, kBottomRight,
                                {-metric::margin - width / 2.f, metric::margin + kTool / 2.f}, {width, kTool});
@@ -55,7 +55,7 @@ void buildTools(Engine& engine, Object& canvas, game::rayCastSript& c) {
     row.childForceExpandWidth = row.childForceExpandHeight = false;
 
     Button& bucket = roundButton(engine, "Bucket_btn", bar.object(), {1.f, 1.f}, {-kTool / 2.f, 56 + 75}, {150, 150},
-                                 "UI/Bucket", &c, "getBucket");
+                                 "UI/Bucket", c.target(), "getBucket");
     useSprite(engine, bucket, "UI/ButtonYellow");
     bucket.object().addComponent<LayoutElement>().ignoreLayout = true;
     Image& tag = card(engine, "Price", bucket.object(), {0.5f, 0.f}, {0, -6}, {120, 52}, CardKind::Dark);
@@ -79,7 +79,7 @@ void buildTools(Engine& engine, Object& canvas, game::rayCastSript& c) {
         {layout::kMopButton, "mop_btn", "Tools/Mop", "setMopActive", &c.lookState().mop_btn},
         {layout::kTrowelButton, "trowler_btn", "Tools/Trowel", "setTrowlerActive", &c.lookState().trowler_btn}};
     for (const ToolButton& t : tools) {
-        Button& b = roundButton(engine, t.name, bar.object(), kCentre, {0, 0}, {kTool, kTool}, t.icon, &c, t.operation);
+        Button& b = roundButton(engine, t.name, bar.object(), kCentre, {0, 0}, {kTool, kTool}, t.icon, c.target(), t.operation);
         atSlot(b.object(), t.index);
         *t.slot = &b.object();
         // The hands come first: the picker starts folded on them.
@@ -93,15 +93,15 @@ void buildTools(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
 // BucketPurchaseConfirmation: its first text is the question the controller writes. It
 // stands above the prompt.
-void buildBucketQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildBucketQuestion(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& box = card(engine, "BucketPurchaseConfirmation", canvas, kCentre, {0, 120}, {880, 440});
     label(engine, "Question", box.object(), kCentre, {0, 34}, {820, 110},
           "Do you want to buy plaster bucket?\nCost: " + std::to_string(c.shopState().bucketPrice), 38, color::text,
           TextAnchor::MiddleCenter, true);
     image(engine, "Bucket", box.object(), {0.5f, 1.f}, {0, -70}, {110, 110}, "UI/Bucket");
-    button(engine, "BuyButton", box.object(), {0.5f, 0.f}, {-180, 82}, {320, metric::buttonHeight}, "BUY", &c,
+    button(engine, "BuyButton", box.object(), {0.5f, 0.f}, {-180, 82}, {320, metric::buttonHeight}, "BUY", c.target(),
            "BuyBucket", {}, ButtonKind::Success);
-    button(engine, "CancelButton", box.object(), {0.5f, 0.f}, {180, 82}, {320, metric::buttonHeight}, "NO", &c,
+    button(engine, "CancelButton", box.object(), {0.5f, 0.f}, {180, 82}, {320, metric::buttonHeight}, "NO", c.target(),
            "getBucket", {}, ButtonKind::Neutral);
     c.shopState().BucketPurchaseConfirmation = &box.object();
     box.object().setActive(false);
@@ -109,7 +109,7 @@ void buildBucketQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) 
 
 // ImgForHint, the tool the prompt asks for (hands, mop, trowel): beside the
 // prompt, above the tool bar whose child it is, so it goes away with the bar.
-void buildHints(Engine& engine, Object& bar, game::rayCastSript& c) {
+void buildHints(Engine& engine, Object& bar, const game::PlayParts& c) {
     RectTransform& holder = panel(engine, "ImgForHint", bar, kCentre, {-45, 249}, {170, 170});
     holder.object().addComponent<LayoutElement>().ignoreLayout = true;
     const char* pictures[] = {"Hints/Hands", "Hints/Mop", "Hints/Trowel"};
@@ -126,7 +126,7 @@ void buildHints(Engine& engine, Object& bar, game::rayCastSript& c) {
     holder.object().setActive(false);
 }
 
-void buildCoinsPopup(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildCoinsPopup(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& pop = card(engine, "paintCoinsPopup", canvas, kCentre, {0, 40}, {700, 190});
     pop.raycastTarget = false;
     image(engine, "Coin", pop.object(), {0.f, 0.5f}, {100, 4}, {120, 120}, "UI/Coin");
@@ -136,12 +136,12 @@ void buildCoinsPopup(Engine& engine, Object& canvas, game::rayCastSript& c) {
     pop.object().setActive(false);
 }
 
-Button& turnButton(Engine& engine, Object& parent, const char* name, glm::vec2 pos, bool right, game::rayCastSript& c) {
+Button& turnButton(Engine& engine, Object& parent, const char* name, glm::vec2 pos, bool right, const game::PlayParts& c) {
     Button& b = roundButton(engine, name, parent, kBottomRight, pos, {150, 150}, "UI/Back", nullptr, "");
     if (right)
         if (Object* icon = b.object().child(0)) icon->transform().setLocalScale({-1, 1, 1});
     auto& relay = b.object().addComponent<PointerRelay>();
-    relay.target = &c;
+    relay.target = c.target();
     relay.downOperation = "RotateRight";
     relay.downArgument = right;
     relay.upOperation = "RotateCompleted";
@@ -151,7 +151,7 @@ Button& turnButton(Engine& engine, Object& parent, const char* name, glm::vec2 p
 // instructionPanel: [0] what to do, [1] turn left, [2] turn right, [3] put it back. The
 // panel spans the screen without a graphic (touches pass to the look field); the hint stands
 // under the room label, the buttons where the tool bar was.
-void buildInstructions(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildInstructions(Engine& engine, Object& canvas, const game::PlayParts& c) {
     RectTransform& root = fill(engine, "instructionPanel", canvas);
     Image& hint = card(engine, "PlaceHint", root.object(), {0.5f, 1.f}, {0, -228}, {760, 96}, CardKind::Dark);
     hint.color = {1, 1, 1, 0.9f};
@@ -162,14 +162,14 @@ void buildInstructions(Engine& engine, Object& canvas, game::rayCastSript& c) {
     turnButton(engine, root.object(), "RotateLeft", row + glm::vec2(-240, 0), false, c);
     turnButton(engine, root.object(), "RotateRight", row + glm::vec2(-70, 0), true, c);
     button(engine, "RevertButton", root.object(), kBottomRight, row + glm::vec2(180, 0), {280, metric::buttonHeight},
-           "CANCEL", &c, "RevertObject", {}, ButtonKind::Danger);
+           "CANCEL", c.target(), "RevertObject", {}, ButtonKind::Danger);
     c.panelState().instructionPanel = &root.object();
     root.object().setActive(false);
 }
 
 }  // namespace
 
-void buildToolBar(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildToolBar(Engine& engine, Object& canvas, const game::PlayParts& c) {
     buildTools(engine, canvas, c);
     buildInstructions(engine, canvas, c);
     buildBucketQuestion(engine, canvas, c);

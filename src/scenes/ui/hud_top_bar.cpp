@@ -1,6 +1,6 @@
 // The top of the play HUD: on the left the task list under its progress bar with the pause
 // button, in the middle the room label, on the right the coins, the tablet and the exit.
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/economy/shop_state.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
@@ -61,7 +61,7 @@ Object& buildRowTemplate(Engine& engine, Object& parent) {
 
 // scrollView: the progress bar (tap: show or hide the list), the list's viewport, the pause
 // button.
-void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildTaskList(Engine& engine, Object& canvas, const game::PlayParts& c) {
     RectTransform& view = panel(engine, "scrollView", canvas, kTopLeft,
                                 {metric::margin + kListWidth / 2.f, -metric::margin - 290.f}, {kListWidth, 580});
 
@@ -96,7 +96,7 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Button& toggle = bar.object().addComponent<Button>();
     toggle.targetGraphic = &track;
     track.minHitSize = glm::vec2(0.f, metric::touch);
-    toggle.onClick().addListener(&c, "btn_taskList");
+    toggle.onClick().addListener(c.target(), "btn_taskList");
 
     // The list: a masked, scrolling viewport with the rows stacked from the top.
     RectTransform& port =
@@ -111,7 +111,7 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Object& row = buildRowTemplate(engine, port.object());
     port.object().setActive(false);
 
-    roundButton(engine, "PauseButton", view.object(), kTopLeft, {60, -60}, {120, 120}, "UI/Pause", &c,
+    roundButton(engine, "PauseButton", view.object(), kTopLeft, {60, -60}, {120, 120}, "UI/Pause", c.target(),
                 "pauseResumeButton");
 
     c.taskState().scrollView = &view.object();
@@ -123,7 +123,7 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
 }
 
 // roomName: the room's name and its size.
-void buildRoomLabel(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildRoomLabel(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& plate = card(engine, "roomName", canvas, {0.5f, 1.f}, {0, kBarY}, {440, 116}, CardKind::Dark);
     plate.color = {1, 1, 1, 0.9f};
     plate.raycastTarget = false;
@@ -141,7 +141,7 @@ void buildRoomLabel(Engine& engine, Object& canvas, game::rayCastSript& c) {
 }
 
 // The coin counter: a dark pill with the coin at its left and the balance (Cash).
-void buildCoinCounter(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildCoinCounter(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& pill = card(engine, "CoinCounter", canvas, kTopRight, {-324 - 140, kBarY}, {280, 96}, CardKind::Dark);
     pill.color = {1, 1, 1, 0.9f};
     pill.raycastTarget = false;
@@ -156,9 +156,9 @@ void buildCoinCounter(Engine& engine, Object& canvas, game::rayCastSript& c) {
 // The tablet button: its icon, the new-mail marker, then the new-mail pointer: topPanel[1]
 // marks the place under the button, topPanel[0] is pinned there every frame and holds the
 // group with the pointer and its bounce point.
-void buildTabletButton(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildTabletButton(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Button& tab =
-        roundButton(engine, "tabButton", canvas, kTopRight, {-240, kBarY}, {120, 120}, "UI/Tablet", &c, "tabBtn");
+        roundButton(engine, "tabButton", canvas, kTopRight, {-240, kBarY}, {120, 120}, "UI/Tablet", c.target(), "tabBtn");
     Image& marker = image(engine, "NewMailMarker", tab.object(), {1.f, 1.f}, {-14, -14}, {48, 48}, "UI/Badge");
     marker.object().setActive(false);
     atSlot(marker.object(), game::top_bar_layout::kTabMailMarker);
@@ -181,10 +181,10 @@ void buildTabletButton(Engine& engine, Object& canvas, game::rayCastSript& c) {
     tab.object().setActive(false);
 }
 
-void buildExitButton(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildExitButton(Engine& engine, Object& canvas, const game::PlayParts& c) {
     // A door, not a cross: it leaves the game (after the question), it does not close a panel.
     Button& exit =
-        roundButton(engine, "exitButton", canvas, kTopRight, {-96, kBarY}, {120, 120}, "UI/ExitDoor", &c, "Exit");
+        roundButton(engine, "exitButton", canvas, kTopRight, {-96, kBarY}, {120, 120}, "UI/ExitDoor", c.target(), "Exit");
     if (auto* bg = exit.object().getComponent<Image>()) {
         bg->sprite = style::sprite(engine, "UI/ButtonRed");
         if (bg->sprite && bg->sprite->sliced()) bg->type = Image::Type::Sliced;
@@ -196,7 +196,7 @@ void buildExitButton(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
 }  // namespace
 
-void buildTopBar(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildTopBar(Engine& engine, Object& canvas, const game::PlayParts& c) {
     buildTaskList(engine, canvas, c);
     buildRoomLabel(engine, canvas, c);
     buildCoinCounter(engine, canvas, c);

@@ -15,7 +15,7 @@ class Text;
 }  // namespace rv
 
 namespace rv::game {
-class rayCastSript;
+class PlayParts;
 }
 
 namespace rv::scenes::menus {
@@ -29,14 +29,14 @@ inline constexpr int kShopOrder = 25;
 // The main menu (`MainMenu`, with `MainManu`): backdrop, sliding title and lower bar, the
 // balance (`coinCash`, pinned to its place) and the side column with the reward box
 // (`dailyReward`) and the watch-ad button (`watchAdShop`).
-void buildMainMenu(Engine& engine, Object& canvas, game::rayCastSript& c);
+void buildMainMenu(Engine& engine, Object& canvas, const game::PlayParts& c);
 // The intro panel (`tutorialPanel`) with its blinking mascot, the in-play overlay
 // (`skip_Tutorial`) and the task-list pointer (`taskPointer`).
-void buildTutorial(Engine& engine, Object& canvas, game::rayCastSript& c);
+void buildTutorial(Engine& engine, Object& canvas, const game::PlayParts& c);
 // The shop (`purchasingPanel`) with its tab and marker sprites.
-void buildShop(Engine& engine, Object& canvas, game::rayCastSript& c);
+void buildShop(Engine& engine, Object& canvas, const game::PlayParts& c);
 // The rate prompt (`ratePanel`), shrunk to nothing until it pops in.
-void buildRatePanel(Engine& engine, Object& canvas, game::rayCastSript& c);
+void buildRatePanel(Engine& engine, Object& canvas, const game::PlayParts& c);
 
 // Small shared pieces.
 // An invisible place marker (a rect without graphics).

@@ -1,4 +1,4 @@
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/economy/integration_daily_rewards.h"
 #include "game/economy/reward_layout.h"
 #include "game/economy/shop_state.h"
@@ -51,21 +51,21 @@ Object& buildTitle(Engine& engine, Object& menu, game::MainManu& mm) {
 }
 
 // The lower bar: Shop, Settings, Play, Like us, Exit on a dark plate that rises from below.
-Object& buildLowerBar(Engine& engine, Object& menu, game::rayCastSript& c, game::MainManu& mm) {
+Object& buildLowerBar(Engine& engine, Object& menu, const game::PlayParts& c, game::MainManu& mm) {
     RectTransform& area = fill(engine, "LowerBarArea", menu);
     const glm::vec2 place{0, 40 + 115};
     Image& bar = card(engine, "LowerBar", area.object(), kBottom, place, {1400, 230}, CardKind::Dark);
     bar.color = {1, 1, 1, 0.94f};
 
-    barButton(engine, bar.object(), "MenuShopButton", -560, "UI/Shop", "Shop", &c, "Shop");
-    barButton(engine, bar.object(), "MenuSettingsButton", -370, "UI/Settings", "Settings", &c, "settingsBtn");
+    barButton(engine, bar.object(), "MenuShopButton", -560, "UI/Shop", "Shop", c.target(), "Shop");
+    barButton(engine, bar.object(), "MenuSettingsButton", -370, "UI/Settings", "Settings", c.target(), "settingsBtn");
     barButton(engine, bar.object(), "MenuLikeUsButton", 370, "UI/Star", "Like us", &mm, "LikeUs");
 #ifndef __EMSCRIPTEN__
     // A page is left by closing its tab: there is no Exit in a browser.
-    barButton(engine, bar.object(), "MenuExitButton", 560, "UI/Back", "Exit", &c, "Exit");
+    barButton(engine, bar.object(), "MenuExitButton", 560, "UI/Back", "Exit", c.target(), "Exit");
 #endif
 
-    Button& playButton = button(engine, "PlayButton", bar.object(), kMiddle, {0, 8}, {460, 170}, "PLAY", &c, "Tutorial",
+    Button& playButton = button(engine, "PlayButton", bar.object(), kMiddle, {0, 8}, {460, 170}, "PLAY", c.target(), "Tutorial",
                                 {}, ButtonKind::Accent);
     if (Text* t = playButton.object().getComponentInChildren<Text>(true)) {
         t->fontSize = t->maxSize = 76;
@@ -81,11 +81,11 @@ Object& buildLowerBar(Engine& engine, Object& menu, game::rayCastSript& c, game:
 // The daily gift: a box that jumps open and throws its coins to the balance, and in its place
 // once today's gift is taken, a card that asks the player back tomorrow. The box panel holds
 // its caption, the jumping gift with its target, the coins and the streak day it pays.
-Object& buildRewardBox(Engine& engine, Object& column, game::rayCastSript& c) {
+Object& buildRewardBox(Engine& engine, Object& column, const game::PlayParts& c) {
     RectTransform& group = fill(engine, "RewardBox", column);
     Image& box = sideCard(engine, group.object(), "RewardBoxPanel", kTop, {0, -125}, {250, 250});
     atSlot(box.object(), game::reward_layout::kBox);
-    box.object().getComponent<Button>()->onClick().addListener(&c, "GetReward");
+    box.object().getComponent<Button>()->onClick().addListener(c.target(), "GetReward");
     label(engine, "Caption", box.object(), kBottom, {0, 42}, {220, 48}, "Daily gift", font::caption, color::text,
           TextAnchor::MiddleCenter, true);
     RectTransform& lid = fill(engine, "Gift", box.object());
@@ -122,9 +122,9 @@ Object& buildRewardBox(Engine& engine, Object& column, game::rayCastSript& c) {
 }
 
 // The watch-ad button; it holds the coins that fly after a watched video.
-Object& buildWatchAd(Engine& engine, Object& column, game::rayCastSript& c) {
+Object& buildWatchAd(Engine& engine, Object& column, const game::PlayParts& c) {
     Image& cardImage = sideCard(engine, column, "WatchAd", kBottom, {0, 125}, {250, 250});
-    cardImage.object().getComponent<Button>()->onClick().addListener(&c, "rewardedAdsReward");
+    cardImage.object().getComponent<Button>()->onClick().addListener(c.target(), "rewardedAdsReward");
     RectTransform& coins = fill(engine, "Coins", cardImage.object());
     atSlot(coins.object(), game::reward_layout::kWatchAdCoins);
     rewardCoins(engine, coins.object(), 8, 40.f, 60.f);
@@ -139,7 +139,7 @@ Object& buildWatchAd(Engine& engine, Object& column, game::rayCastSript& c) {
 
 }  // namespace
 
-void buildMainMenu(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildMainMenu(Engine& engine, Object& canvas, const game::PlayParts& c) {
     RectTransform& menu = fill(engine, "MainMenu", canvas);
     auto& mm = menu.object().addComponent<game::MainManu>();
 

@@ -4,7 +4,7 @@
 
 #include "game/ads/ad_state.h"
 #include "game/ads/custom_ads.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
@@ -41,7 +41,7 @@ Object& holder(Engine& engine, Object& parent, int i, glm::vec2 pos) {
 
 }  // namespace
 
-void buildMoreGames(Engine& engine, game::rayCastSript& c) {
+void buildMoreGames(Engine& engine, const game::PlayParts& c) {
     Object& canvas = ui::createCanvas(engine, "MoreGamesCanvas", kMoreGamesOrder);
     Image& box = card(engine, "moreGamesPanel", canvas, kCentre, {0, -20}, {1420, 940});
     cardTitle(engine, box.object(), "MORE GAMES", 600);
@@ -54,14 +54,14 @@ void buildMoreGames(Engine& engine, game::rayCastSript& c) {
         const glm::vec2 pos{(static_cast<float>(i % 3) - 1.f) * 420.f, i < 3 ? 150.f : -215.f};
         *slots[i] = &holder(engine, box.object(), i, pos);
     }
-    cornerButton(engine, "CloseButton", box.object(), "UI/Close", &c, "MoreGames");
+    cornerButton(engine, "CloseButton", box.object(), "UI/Close", c.target(), "MoreGames");
     c.adState().moreGamesPanel = &box.object();
     box.object().setActive(false);
 
     // The way in: a card at the main menu's left edge, across from the reward column.
     if (Object* menu = c.panelState().MainMenu.get()) {
         Image& way = card(engine, "MoreGamesButton", *menu, {0.f, 0.5f}, {metric::margin + 135, 40}, {250, 250});
-        menus::pressable(way).onClick().addListener(&c, "MoreGames");
+        menus::pressable(way).onClick().addListener(c.target(), "MoreGames");
         image(engine, "Picture", way.object(), kCentre, {0, 30}, {150, 150}, "Promos/7Ad");
         label(engine, "Caption", way.object(), {0.5f, 0.f}, {0, 38}, {220, 44}, "More games", font::caption,
               color::text, TextAnchor::MiddleCenter, true);

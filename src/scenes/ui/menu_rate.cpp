@@ -1,4 +1,4 @@
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/ui/rate_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/scene/object.h"
@@ -17,7 +17,7 @@ using namespace style;
 
 // The rate prompt: the dim layer holds the card, whose star row holds the five stars.
 // The panel is never hidden, only shrunk to nothing, and so are the stars until they pop in.
-void buildRatePanel(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildRatePanel(Engine& engine, Object& canvas, const game::PlayParts& c) {
     Image& dim = overlay(engine, "ratePanel", canvas);
     Object& panel = dim.object();
     panel.transform().setLocalScale(glm::vec3(0.f));
@@ -39,12 +39,12 @@ void buildRatePanel(Engine& engine, Object& canvas, game::rayCastSript& c) {
           color::text, TextAnchor::MiddleCenter, true);
     label(engine, "Line", cardObj, {0.5f, 1.f}, {0, -390}, {820, 90},
           "A quick rating helps us make more houses to fix up.", font::caption, color::textMuted);
-    button(engine, "RateButton", cardObj, {0.5f, 0.f}, {-200, 110}, {360, 130}, "Rate now", &c, "YesGoingForRate", {},
+    button(engine, "RateButton", cardObj, {0.5f, 0.f}, {-200, 110}, {360, 130}, "Rate now", c.target(), "YesGoingForRate", {},
            ButtonKind::Accent);
-    button(engine, "LaterButton", cardObj, {0.5f, 0.f}, {200, 110}, {360, 130}, "Not now", &c, "RateNotNow", {},
+    button(engine, "LaterButton", cardObj, {0.5f, 0.f}, {200, 110}, {360, 130}, "Not now", c.target(), "RateNotNow", {},
            ButtonKind::Neutral);
     cardTitle(engine, cardObj, "RATE US");
-    cornerButton(engine, "RateClose", cardObj, "UI/Close", &c, "HideRatePanel");
+    cornerButton(engine, "RateClose", cardObj, "UI/Close", c.target(), "HideRatePanel");
 
     c.tutorialState().ratePanel = &panel;
     // It pops in by itself when the own house has loaded.

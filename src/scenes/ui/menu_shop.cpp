@@ -1,4 +1,4 @@
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_state.h"
 #include "platform/ui/button.h"
@@ -35,19 +35,19 @@ constexpr const char* kToolNames[3] = {"Hands", "Mop", "Trowel"};
 constexpr int kPrices[4] = {0, 100, 200, 300};
 
 // Header: the title ribbon, the balance and the close button, on the panel's card.
-void buildHeader(Engine& engine, Object& shop, game::rayCastSript& c) {
+void buildHeader(Engine& engine, Object& shop, const game::PlayParts& c) {
     Image& bg = card(engine, "Background", shop, kMiddle, {0, 0}, {0, 0});
     bg.rectTransform()->stretchToParent();
     Object& b = bg.object();
     cardTitle(engine, b, "SHOP");
     Text& balance = coinPill(engine, "Balance", b, {0.f, 1.f}, {60 + 150, -100}, {300, 100});
     if (c.shopState().coinCash) balance.object().addComponent<MenuTextMirror>().source = c.shopState().coinCash;
-    cornerButton(engine, "ShopClose", b, "UI/Close", &c, "Shop");
+    cornerButton(engine, "ShopClose", b, "UI/Close", c.target(), "Shop");
     atSlot(bg.object(), game::shop_layout::kHeader);
 }
 
 // Tab bar: children 0 and 1 are the tab images, each a button choosing its page.
-void buildTabs(Engine& engine, Object& shop, game::rayCastSript& c) {
+void buildTabs(Engine& engine, Object& shop, const game::PlayParts& c) {
     RectTransform& bar = panel(engine, "Tabs", shop, kTop, {0, -215}, {kPageSize.x, 100});
     atSlot(bar.object(), game::shop_layout::kTabs);
     const char* names[2] = {"Free coins", "Tool looks"};
@@ -56,7 +56,7 @@ void buildTabs(Engine& engine, Object& shop, game::rayCastSript& c) {
                            {(i == 0 ? -1.f : 1.f) * 200.f, 0}, {390, 96}, i == 0 ? "UI/TabSelected" : "UI/Tab",
                            glm::vec4(1.f), true);
         tab.raycastTarget = true;
-        pressable(tab).onClick().addListener(&c, "SelectedCatagory", i);
+        pressable(tab).onClick().addListener(c.target(), "SelectedCatagory", i);
         label(engine, "Text", tab.object(), kMiddle, {0, 0}, {340, 70}, names[i], font::button, color::text,
               TextAnchor::MiddleCenter, true);
     }
@@ -79,24 +79,24 @@ Object& offerCard(Engine& engine, Object& page, float x, const char* picture, co
 }
 
 // Page 0: the ways to earn coins, with the watch-a-video offer.
-void buildCoinsPage(Engine& engine, Object& shop, game::rayCastSript& c) {
+void buildCoinsPage(Engine& engine, Object& shop, const game::PlayParts& c) {
     RectTransform& page = panel(engine, "Page0", shop, kTop, {0, kPageY}, kPageSize);
     atSlot(page.object(), game::shop_layout::kCoinsPage);
     Object& video = offerCard(engine, page.object(), -500, "UI/Video", "+50 coins", "Watch a short video", true);
-    button(engine, "WatchButton", video, kBottom, {0, 90}, {360, 120}, "Watch", &c, "rewardedAdsReward", {},
+    button(engine, "WatchButton", video, kBottom, {0, 90}, {360, 120}, "Watch", c.target(), "rewardedAdsReward", {},
            ButtonKind::Accent);
     offerCard(engine, page.object(), 0, "UI/Gift", "Daily gift", "Open the gift on the main menu for free coins");
     offerCard(engine, page.object(), 500, "UI/Coin", "+10 coins", "for every job you finish in a house");
 }
 
 // One item: the lock cover with the price, the picture, the selection marker.
-void buildItem(Engine& engine, Object& grid, game::rayCastSript& c, int item) {
+void buildItem(Engine& engine, Object& grid, const game::PlayParts& c, int item) {
     const int tool = item / 4, look = item % 4;
     Image& cardImage =
         image(engine, "Item" + std::to_string(item), grid, kMiddle, {0, 0}, kCell, "UI/Panel", glm::vec4(1.f), true);
     cardImage.raycastTarget = true;
     Object& o = cardImage.object();
-    pressable(cardImage).onClick().addListener(&c, "SelectedPurchaseable");
+    pressable(cardImage).onClick().addListener(c.target(), "SelectedPurchaseable");
 
     const bool free = kPrices[look] == 0;
     Image& cover = image(engine, "Lock", o, kBottom, {0, 56}, {230, 80}, "UI/ButtonYellow", glm::vec4(1.f), true);
@@ -122,7 +122,7 @@ void buildItem(Engine& engine, Object& grid, game::rayCastSript& c, int item) {
 
 // The looks page: the twelve looks in a horizontal scroll view holding the grid, two rows, each
 // tool's four looks in two columns side by side.
-void buildLooksPage(Engine& engine, Object& shop, game::rayCastSript& c) {
+void buildLooksPage(Engine& engine, Object& shop, const game::PlayParts& c) {
     RectTransform& page = panel(engine, "Page1", shop, kTop, {0, kPageY}, kLooksPageSize, false);
     atSlot(page.object(), game::shop_layout::kLooksPage);
     Image& hit = page.object().addComponent<Image>();
@@ -153,7 +153,7 @@ void buildLooksPage(Engine& engine, Object& shop, game::rayCastSript& c) {
 // Arrows beside the looks page say there are more looks that way; a tap scrolls there. They
 // are children of the shop after the toast (the page clips what it holds), and the page's cue
 // shows them only while the page is up.
-void buildLooksArrows(Engine& engine, Object& shop, game::rayCastSript&) {
+void buildLooksArrows(Engine& engine, Object& shop, const game::PlayParts&) {
     Object* page = shop.findChild("Page1");
     auto* cue = page ? page->getComponent<ScrollCue>() : nullptr;
     if (!cue) return;
@@ -194,7 +194,7 @@ Object& buildNotice(Engine& engine, Object& canvas) {
 
 }  // namespace
 
-void buildShop(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildShop(Engine& engine, Object& canvas, const game::PlayParts& c) {
     RectTransform& shop = panel(engine, "purchasingPanel", canvas, kMiddle, {0, 0}, kPanelSize, false);
     buildHeader(engine, shop.object(), c);
     buildTabs(engine, shop.object(), c);

@@ -1,4 +1,4 @@
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/tutorial_anim.h"
@@ -46,14 +46,14 @@ Object& buildMascot(Engine& engine, Object& parent) {
 }
 
 // The do-not-show-again tick: a Button holding the box that holds the tick.
-void buildTick(Engine& engine, Object& parent, game::rayCastSript& c) {
+void buildTick(Engine& engine, Object& parent, const game::PlayParts& c) {
     RectTransform& row = panel(engine, "DontShowAgain", parent, kMiddle, {0, -130}, {560, 84});
     Image& hit = row.object().addComponent<Image>();
     hit.color = color::clear;  // the whole row is the tap target
     hit.minHitSize = glm::vec2(metric::touch);
     Button& b = row.object().addComponent<Button>();
     b.transition = Selectable::Transition::None;
-    b.onClick().addListener(&c, "DontShowAgain");
+    b.onClick().addListener(c.target(), "DontShowAgain");
     label(engine, "Label", row.object(), {0.f, 0.5f}, {100 + 220, 0}, {440, 64}, "Don't show this again", font::caption,
           color::textOnDark, TextAnchor::MiddleLeft);
     Image& box = image(engine, "Box", row.object(), {0.f, 0.5f}, {44, 0}, {72, 72}, "UI/ToggleBg");
@@ -66,7 +66,7 @@ void buildTick(Engine& engine, Object& parent, game::rayCastSript& c) {
 // The intro panel: the backdrop fades in; under it the mascot slides to its marker and the
 // message card to its own; the card's text fades in and its choices pop up. Until then everything is see-through and
 // off screen, so the panel can stay up over the menu.
-Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
+Object& buildIntro(Engine& engine, Object& canvas, const game::PlayParts& c) {
     RectTransform& panelRect = fill(engine, "tutorialPanel", canvas);
     Image& backdrop =
         image(engine, "Backdrop", panelRect.object(), kMiddle, {0, 0}, {0, 0}, "UI/MenuBg", {1, 1, 1, 0}, true);
@@ -97,12 +97,12 @@ Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
     atSlot(choices.object(), game::tutorial_layout::kMessageChoices);
     // They pop up after PLAY, where a second tap on PLAY would land.
     choices.object().addComponent<PressGuard>();
-    button(engine, "StartTutorial", choices.object(), kMiddle, {-245, 60}, {460, 130}, "Show me how", &c, "play", {},
+    button(engine, "StartTutorial", choices.object(), kMiddle, {-245, 60}, {460, 130}, "Show me how", c.target(), "play", {},
            ButtonKind::Accent);
     // Skipping starts the game straight away, with the whole HUD.
-    Button& skip = button(engine, "SkipTutorial", choices.object(), kMiddle, {245, 60}, {460, 130}, "Skip", &c, "play",
+    Button& skip = button(engine, "SkipTutorial", choices.object(), kMiddle, {245, 60}, {460, 130}, "Skip", c.target(), "play",
                           {}, ButtonKind::Neutral);
-    skip.onClick().addListener(&c, "TutorialSkipped");
+    skip.onClick().addListener(c.target(), "TutorialSkipped");
     buildTick(engine, choices.object(), c);
 
     // A window resized while the mascot and the card slide in sends them to their new places.
@@ -128,13 +128,13 @@ Text& hintPlate(Engine& engine, Object& parent, const char* name, glm::vec2 anch
 // task-view hint. The hints keep clear of the HUD and of the crosshair: the step's line
 // sits at the bottom middle under the prompt, the skip button under the tablet and exit
 // buttons, the task card under it.
-Object& buildOverlay(Engine& engine, Object& canvas, game::rayCastSript& c) {
+Object& buildOverlay(Engine& engine, Object& canvas, const game::PlayParts& c) {
     RectTransform& overlayRect = fill(engine, "skip_Tutorial", canvas, false);
     Object& o = overlayRect.object();
     const glm::vec2 topRight{1.f, 1.f}, bottomLeft{0.f, 0.f};
     const glm::vec2 stepLine{0, 200}, stepLineSize{900, 110};
 
-    atSlot(button(engine, "SkipButton", o, topRight, {-226, -241}, {380, 110}, "Skip tutorial", &c, "TutorialSkipped",
+    atSlot(button(engine, "SkipButton", o, topRight, {-226, -241}, {380, 110}, "Skip tutorial", c.target(), "TutorialSkipped",
                   {}, ButtonKind::Neutral)
                .object(),
            game::tutorial_layout::kSkipButton);
@@ -157,7 +157,7 @@ Object& buildOverlay(Engine& engine, Object& canvas, game::rayCastSript& c) {
     label(engine, "Text", task.object(), {0.f, 0.5f}, {30 + 290, 0}, {580, 140},
           "Your jobs are in the task list. Finish them all to earn coins!", font::caption, color::text,
           TextAnchor::MiddleLeft, true);
-    button(engine, "GotIt", task.object(), {1.f, 0.5f}, {-140, 0}, {220, 110}, "Got it", &c, "TaskViewTutorial");
+    button(engine, "GotIt", task.object(), {1.f, 0.5f}, {-140, 0}, {220, 110}, "Got it", c.target(), "TaskViewTutorial");
     // One instruction at a time: the card belongs to the task-list step.
     task.object().setActive(false);
 
@@ -185,7 +185,7 @@ bool placeOnCanvas(const Object* o, glm::vec2& anchor, glm::vec2& offset) {
 }
 
 // The pointer bobs under the task list's bar, pointing up.
-Object& buildTaskPointer(Engine& engine, Object& canvas, game::rayCastSript& c) {
+Object& buildTaskPointer(Engine& engine, Object& canvas, const game::PlayParts& c) {
     glm::vec2 anchor{0.f, 1.f}, at{450, -96};
     float barHalf = 48.f;
     const Object* bar =
@@ -204,7 +204,7 @@ Object& buildTaskPointer(Engine& engine, Object& canvas, game::rayCastSript& c) 
 
 }  // namespace
 
-void buildTutorial(Engine& engine, Object& canvas, game::rayCastSript& c) {
+void buildTutorial(Engine& engine, Object& canvas, const game::PlayParts& c) {
     buildOverlay(engine, canvas, c);
     buildTaskPointer(engine, canvas, c);
     buildIntro(engine, canvas, c);

@@ -1,5 +1,5 @@
 #include "game/activities/activity_state.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "scenes/feel/feel_ui.h"
 #include "scenes/ui/play_hud_walk.h"
 #include "scenes/ui/play_ui.h"
@@ -57,7 +57,7 @@ PlayHud buildWalkControls(Engine& engine, const game::PlayerRig& rig) {
 
 namespace rv::scenes {
 
-void buildPlayHud(Engine& engine, const game::PlayerRig& rig, game::rayCastSript& controller) {
+void buildPlayHud(Engine& engine, const game::PlayerRig& rig, const game::PlayParts& controller) {
     PlayHud hud = buildWalkControls(engine, rig);
     controller.panelState().touchFieldPanel = hud.touchFieldPanel;
     controller.panelState().joyStickPanel = hud.joyStickPanel;

@@ -5,7 +5,7 @@
 
 namespace rv::scenes {
 
-void buildPlayMenus(Engine& engine, const game::PlayerRig&, game::rayCastSript& controller) {
+void buildPlayMenus(Engine& engine, const game::PlayerRig&, const game::PlayParts& controller) {
     // The main menu, the tutorial's overlay, pointer and intro, and the rate prompt, in
     // drawing order.
     Object& menuCanvas = ui::createCanvas(engine, "MenuCanvas", menus::kMenuOrder);

@@ -4,17 +4,17 @@
 #include "platform/scene/engine.h"
 
 namespace rv::game {
-class rayCastSript;
+class PlayParts;
 }
 
 namespace rv::scenes {
 
 // The "More games" panel (`moreGamesPanel`) with the carousel (`CustomAds`) and its six
 // holders, on a canvas over the panels' dim layer, and its button on the main menu.
-void buildMoreGames(Engine& engine, game::rayCastSript& c);
+void buildMoreGames(Engine& engine, const game::PlayParts& c);
 // The share component (`Test`) and its buttons: Share on the pause panel and the tablet,
 // "Save a picture" and "Delete saved pictures" on the settings panel.
-void buildShareButtons(Engine& engine, game::rayCastSript& c);
+void buildShareButtons(Engine& engine, const game::PlayParts& c);
 // The ads start (`Ads`) with the ads object's template, and the hidden ads debug view.
 void buildAdsObjects(Engine& engine);
 

@@ -13,7 +13,7 @@
 #include "game/core/animator.h"
 #include "game/core/follow_pose.h"
 #include "game/core/look_state.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/player/rig_layout.h"
 #include "platform/render/material.h"
@@ -165,7 +165,7 @@ ParticleSystem& confetti(Object& o) {
 
 }  // namespace
 
-void buildToolModels(Engine& engine, const game::PlayerRig& rig, game::rayCastSript& controller) {
+void buildToolModels(Engine& engine, const game::PlayerRig& rig, const game::PlayParts& controller) {
     Object& slot = controller.object();
 
     // In this order: the shop and the picker address them by index.
