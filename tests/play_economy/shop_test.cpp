@@ -86,6 +86,38 @@ TEST(Shop, ATapOnALockedLookBuysItOnlyWhenTheBalanceCoversThePrice) {
     }
 }
 
+// The price is read from the whole of the price text; a damaged one sells nothing (with an
+// error line), whatever the balance, rather than a price read from its first digits.
+TEST(Shop, ALookSellsOnlyForAPriceTextThatIsAWholeNumber) {
+    struct PriceCase {
+        const char* text;
+        bool bought;
+    };
+    const PriceCase cases[] = {
+        {"100", true}, {"0", true}, {"100abc", false}, {"abc", false}, {"", false},
+        {"-100", false}, {" 100", false}, {"1e2", false}, {"99999999999", false},
+    };
+    constexpr int kCoins = 1000;
+    const char* const kUnreadable = "shop item 1 has no readable price";
+    for (const PriceCase& k : cases) {
+        SCOPED_TRACE(std::string("price text \"") + k.text + "\"");
+        testing::PlaySession s;
+        ASSERT_EQ(s.run(kOpenLooks).status, 0) << s.lastOutput();
+        s.prefs().setInt("Amount", kCoins);
+        Object* item = shopItem(s, 1);
+        ASSERT_NE(item, nullptr);
+        Text* price = item->child(0)->child(0)->getComponent<Text>();
+        ASSERT_NE(price, nullptr);
+        const int paid = k.bought ? std::stoi(k.text) : 0;
+        price->text = k.text;
+        ASSERT_EQ(s.run("tap @\"Item1\"\nframes 2\n").status, 0) << s.lastOutput();
+        EXPECT_EQ(item->child(0)->activeSelf(), !k.bought);
+        EXPECT_EQ(s.prefs().getInt("Amount", 0), kCoins - paid);
+        EXPECT_EQ(s.prefs().getString("Locks"), k.bought ? "0,0,1,1,0,1,1,1,0,1,1,1" : kFirstLocks);
+        EXPECT_EQ(s.engine().log().count(kUnreadable), k.bought ? 0 : 1);
+    }
+}
+
 // A bought look is chosen by the next tap: its tool shows it, the choice is stored, and the
 // shop shows the look bought and chosen when the game starts again.
 TEST(Shop, ABoughtLookIsChosenByTheNextTapAndBothLastToTheNextStart) {

@@ -14,8 +14,7 @@ namespace {
 
 // The camera's audio source and the clip, when the Sound setting is on and both exist.
 AudioSource* soundSource(const PlayParts& c, const std::string& clip, std::shared_ptr<AudioClip>* out) {
-    PrefsStore* prefs = c.engine().find<PrefsStore>();
-    if (!prefs || prefs->getInt("Sound", 0) != 1) return nullptr;
+    if (c.engine().get<PrefsStore>().getInt("Sound", 0) != 1) return nullptr;
     Object* camera = c.object().parent();
     AudioSource* source = camera ? camera->getComponent<AudioSource>() : nullptr;
     Resources* res = c.engine().find<Resources>();

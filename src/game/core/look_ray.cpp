@@ -137,8 +137,7 @@ void rayCastSript::ToggleName(Ref<Object> door) {
 void rayCastSript::ActionIndicator_Toggle() {
     panelState().actionIndicator = !panelState().actionIndicator;
     if (Object* panel = lookState().actionCall_textPanel.get()) panel->setActive(panelState().actionIndicator);
-    if (PrefsStore* prefs = engine().find<PrefsStore>())
-        prefs->setInt("ActionIndicator", panelState().actionIndicator ? 1 : 0);
+    engine().get<PrefsStore>().setInt("ActionIndicator", panelState().actionIndicator ? 1 : 0);
     ClickSound();
 }
 

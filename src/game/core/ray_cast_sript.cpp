@@ -73,26 +73,19 @@ glm::vec3 rayCastSript::bodyPositionOnFloor(const glm::vec3& feet) const {
 }
 
 void rayCastSript::awake() {
-    taskState().trashBagScript_parents.clear(), taskState().dirt_parents.clear(),
-        taskState().dirt_window_parents.clear(), taskState().plaster_parents.clear();
-    taskState().trashBagScript_task.clear(), taskState().dirt_task.clear(), taskState().dirt_window_task.clear(),
-        taskState().plaster_task.clear();
-    taskState().trashBagScript_tasksDone.clear(), taskState().dirt_tasksDone.clear(),
-        taskState().dirt_window_tasksDone.clear(), taskState().plaster_tasksDone.clear();
-    taskState().tasks.clear();
-    taskState().parentid.clear();
+    ClearTasks();
     mailState().emails.clear();
 
     // The starting grant is paid once per store; a full restart wipes the marker with it.
-    if (PrefsStore* prefs = engine().find<PrefsStore>(); prefs && prefs->getInt("setAmount", 0) == 0) {
+    if (PrefsStore& prefs = engine().get<PrefsStore>(); prefs.getInt("setAmount", 0) == 0) {
         AppAmount(20);
-        prefs->setInt("setAmount", 1);
+        prefs.setInt("setAmount", 1);
     }
 }
 
 void rayCastSript::start() {
-    PrefsStore* prefs = engine().find<PrefsStore>();
-    if (prefs && prefs->getInt("Tutorial", 0) == 2) TutorialSkipped();
+    PrefsStore& prefs = engine().get<PrefsStore>();
+    if (prefs.getInt("Tutorial", 0) == 2) TutorialSkipped();
 
     if (Object* body = playerBody()) {
         lookState().OrgPosChar = body->transform().position();
@@ -134,14 +127,14 @@ void rayCastSript::start() {
     }
     // The first run turns sound on, unless a stored setting stands already (a full restart
     // carries it over): the setting shown is the one that acts.
-    if (prefs && prefs->getInt("isMusicOn", 0) == 0) {
-        if (!prefs->hasKey("Sound")) {
-            prefs->setInt("Sound", 1);
+    if (prefs.getInt("isMusicOn", 0) == 0) {
+        if (!prefs.hasKey("Sound")) {
+            prefs.setInt("Sound", 1);
             if (Toggle* t = settingToggle(panelState().settingsPanel, settings_layout::kSound))
                 t->setIsOnWithoutNotify(true);
             panelState().Sound = true;
         }
-        prefs->setInt("isMusicOn", 1);
+        prefs.setInt("isMusicOn", 1);
     }
     if (Object* body = playerBody())
         if (auto* source = body->getComponent<AudioSource>()) source->setEnabled(panelState().Sound);
@@ -153,17 +146,17 @@ void rayCastSript::start() {
 }
 
 void rayCastSript::LoadSettings() {
-    PrefsStore* prefs = engine().find<PrefsStore>();
+    PrefsStore& prefs = engine().get<PrefsStore>();
     for (int i = 0; i < settings_layout::kSwitchCount; ++i) {
         Toggle* t = settingToggle(panelState().settingsPanel, i);
         // A setting never stored keeps the toggle as the scene has it.
-        if (t && prefs && prefs->hasKey(kSettingKeys[i])) t->setIsOnWithoutNotify(prefs->getInt(kSettingKeys[i]) == 1);
+        if (t && prefs.hasKey(kSettingKeys[i])) t->setIsOnWithoutNotify(prefs.getInt(kSettingKeys[i]) == 1);
     }
     // Vibration is read from the store when a button vibrates: a fresh install stores the
     // tick the player sees, so the setting shown is the one that acts.
     if (Toggle* t = settingToggle(panelState().settingsPanel, settings_layout::kVibration);
-        t && prefs && !prefs->hasKey("Vibrate"))
-        prefs->setInt("Vibrate", t->isOn() ? 1 : 0);
+        t && !prefs.hasKey("Vibrate"))
+        prefs.setInt("Vibrate", t->isOn() ? 1 : 0);
     ApplySettings();
     ApplyLookSettings();
 }

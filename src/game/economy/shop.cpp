@@ -1,3 +1,4 @@
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_state.h"
+#include "game/tasks/task_kinds.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
@@ -48,16 +50,9 @@ std::shared_ptr<Sprite> spriteAt(const std::vector<std::shared_ptr<Sprite>>& v, 
     return i < v.size() ? v[i] : nullptr;
 }
 
-// A price text as the player sees it; anything that is not a whole number is no price.
-bool parsePrice(const std::string& text, int& price) {
-    try {
-        size_t used = 0;
-        price = std::stoi(text, &used);
-        return used > 0;
-    } catch (...) {
-        return false;
-    }
-}
+// A price text as the player sees it: the whole text must be a number of coins in plain
+// digits; anything else ("12abc", "-5", "", too large) is no price.
+std::optional<int> parsePrice(const std::string& text) { return parseCount(text); }
 
 }  // namespace
 
@@ -166,11 +161,12 @@ void rayCastSript::SelectedPurchaseable() {
     Object* cover = item->child(shop_layout::kItemLock);
     if (cover && cover->activeSelf()) {
         Text* priceText = cover->getComponentInChildren<Text>(true);
-        int price = 0;
-        if (!priceText || !parsePrice(priceText->text, price)) {
+        const std::optional<int> parsed = priceText ? parsePrice(priceText->text) : std::nullopt;
+        if (!parsed) {
             engine().log().error("shop item " + std::to_string(i) + " has no readable price");
             return;
         }
+        const int price = *parsed;
         if (AppAmount() < price) {
             if (Object* toast =
                     shopState().purchasingPanel ? shopState().purchasingPanel->child(shop_layout::kToast) : nullptr)

@@ -55,18 +55,19 @@ std::vector<int> earnReached(PrefsStore& prefs) {
 }
 
 void count(Engine& engine, AchievementStat stat, int by) {
-    auto* prefs = engine.find<PrefsStore>();
+    PrefsStore& prefs = engine.get<PrefsStore>();
     const std::string key = achievementCountKey(stat);
-    if (!prefs || key.empty() || by <= 0) return;
-    prefs->setInt(key, std::max(0, prefs->getInt(key, 0)) + by);
-    announceAll(engine, earnReached(*prefs));
-    prefs->save();
+    if (key.empty() || by <= 0) return;
+    prefs.setInt(key, std::max(0, prefs.getInt(key, 0)) + by);
+    announceAll(engine, earnReached(prefs));
+    prefs.save();
 }
 
 std::string bucketsKey(const PlayParts& c) { return "BucketsBought" + visitOf(c); }
 
 void bucketBought(const PlayParts& c) {
-    if (auto* prefs = c.engine().find<PrefsStore>()) prefs->setInt(bucketsKey(c), prefs->getInt(bucketsKey(c), 0) + 1);
+    PrefsStore& prefs = c.engine().get<PrefsStore>();
+    prefs.setInt(bucketsKey(c), prefs.getInt(bucketsKey(c), 0) + 1);
 }
 
 void taskDone(const PlayParts& c, TaskKind kind) {
@@ -79,17 +80,16 @@ void taskDone(const PlayParts& c, TaskKind kind) {
 }
 
 void houseFinished(const PlayParts& c) {
-    auto* prefs = c.engine().find<PrefsStore>();
-    if (!prefs) return;
+    PrefsStore& prefs = c.engine().get<PrefsStore>();
     const std::string visit = visitOf(c) + "/";
-    std::string done = prefs->getString(kHousesDone, "");
+    std::string done = prefs.getString(kHousesDone, "");
     // Houses are told apart by their visit, so the own house played again after a fresh
     // start is the same house.
     if (("/" + done).find("/" + visit) == std::string::npos) {
-        prefs->setString(kHousesDone, done + visit);
+        prefs.setString(kHousesDone, done + visit);
         count(c.engine(), AchievementStat::Houses);
     }
-    if (prefs->getInt(bucketsKey(c), 0) <= 1) count(c.engine(), AchievementStat::ThriftyHouses);
+    if (prefs.getInt(bucketsKey(c), 0) <= 1) count(c.engine(), AchievementStat::ThriftyHouses);
 }
 
 }  // namespace achievements

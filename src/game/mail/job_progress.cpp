@@ -25,22 +25,22 @@ Text* textOf(Object* o) { return o ? o->getComponentInChildren<Text>(true) : nul
 rayCastSript::JobProgress rayCastSript::jobProgress(int email) const {
     JobProgress p;
     const auto house = static_cast<size_t>(email + 1);
-    const PrefsStore* prefs = engine().find<PrefsStore>();
+    const PrefsStore& prefs = engine().get<PrefsStore>();
     // No such house: nothing to go on with there.
-    if (!prefs || email < -1 || house >= mailState().houses.size() || !mailState().houses[house]) {
+    if (email < -1 || house >= mailState().houses.size() || !mailState().houses[house]) {
         p.finished = true;
         return p;
     }
     const std::string name = mailState().houses[house]->name();
     const std::string visit = name + std::to_string(email);
-    p.finished = prefs->getInt("email" + visit, 0) == 1;
+    p.finished = prefs.getInt("email" + visit, 0) == 1;
     // The house in play counts as it stands now; the others as they were stored.
     if (mailState().currHouse && mailState().HouseName == name && mailState().OpenedEmail == email) {
         p.done = taskState().taskDone;
         p.total = taskState().totalTasks;
     } else {
-        p.done = prefs->getInt("TotalTaskDone" + visit, 0);
-        p.total = prefs->getInt("TotalTasks" + visit, 0);
+        p.done = prefs.getInt("TotalTaskDone" + visit, 0);
+        p.total = prefs.getInt("TotalTasks" + visit, 0);
     }
     p.finished = p.finished || (p.total > 0 && p.done >= p.total);
     return p;
@@ -49,10 +49,9 @@ rayCastSript::JobProgress rayCastSript::jobProgress(int email) const {
 int rayCastSript::jobInProgress() const {
     if (!jobProgress(-1).finished) return -1;  // the own house still has work
     // The stored e-mails: the inbox in memory is empty between houses.
-    const PrefsStore* prefs = engine().find<PrefsStore>();
-    if (!prefs) return -1;
+    const PrefsStore& prefs = engine().get<PrefsStore>();
     int stored = 0;
-    while (prefs->hasKey("Email Sprite Index" + std::to_string(stored))) ++stored;
+    while (prefs.hasKey("Email Sprite Index" + std::to_string(stored))) ++stored;
     for (int k = stored; k-- > 0;)
         if (!jobProgress(k).finished) return k;
     return -1;

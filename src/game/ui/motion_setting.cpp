@@ -22,10 +22,9 @@ void MotionSetting::onEnable() {
 }
 
 void MotionSetting::SetReduceMotion(bool on) {
-    if (auto* prefs = engine().find<PrefsStore>()) {
-        prefs->setInt(kKey, on ? 1 : 0);
-        prefs->save();
-    }
+    PrefsStore& prefs = engine().get<PrefsStore>();
+    prefs.setInt(kKey, on ? 1 : 0);
+    prefs.save();
     apply(engine());
 }
 

@@ -13,14 +13,14 @@
 namespace rv::game {
 
 bool rayCastSript::allHousesFinished() const {
-    const PrefsStore* prefs = engine().find<PrefsStore>();
-    if (!prefs || mailState().houses.empty()) return false;
+    const PrefsStore& prefs = engine().get<PrefsStore>();
+    if (mailState().houses.empty()) return false;
     // House i is visited through e-mail i - 1 (the own house through none, -1); a finished
     // visit has stored its e-mail flag.
     for (size_t i = 0; i < mailState().houses.size(); ++i) {
         if (!mailState().houses[i]) return false;
         const std::string visit = mailState().houses[i]->name() + std::to_string(static_cast<int>(i) - 1);
-        if (prefs->getInt("email" + visit, 0) != 1) return false;
+        if (prefs.getInt("email" + visit, 0) != 1) return false;
     }
     return true;
 }

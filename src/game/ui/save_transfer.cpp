@@ -42,13 +42,13 @@ std::string newestProgressFile(const std::string& folder) {
 }  // namespace
 
 void SaveNotice::ExportProgress() {
-    auto* prefs = engine().find<PrefsStore>();
+    PrefsStore& prefs = engine().get<PrefsStore>();
     auto* services = engine().find<Services>();
-    if (!prefs || !services) return;
+    if (!services) return;
     const std::string file =
         (fs::path(services->appInfo().dataFolder()) / (std::string(kPrefix) + utcStamp() + ".sqlite")).string();
     std::string error;
-    if (prefs->exportTo(file, error)) {
+    if (prefs.exportTo(file, error)) {
         // A browser has no folder to copy from: the file comes down as a download.
         const std::string name = fs::path(file).filename().string();
         if (services->fileHandoff().offer(file, name)) {
@@ -93,11 +93,11 @@ void SaveNotice::ImportProgressFrom(std::string path) {
 }
 
 void SaveNotice::ConfirmImport() {
-    auto* prefs = engine().find<PrefsStore>();
-    if (!prefs || pendingImport_.empty()) return CloseSaveCard();
-    if (prefs->readOnlyNewer() || !prefs->isOpen() || !prefs->replaceWith(pendingImport_)) {
+    PrefsStore& prefs = engine().get<PrefsStore>();
+    if (pendingImport_.empty()) return CloseSaveCard();
+    if (prefs.readOnlyNewer() || !prefs.isOpen() || !prefs.replaceWith(pendingImport_)) {
         ShowSaveCard("The progress could not be replaced: " +
-                     (prefs->saveProblem().empty() ? std::string("the save cannot be written") : prefs->saveProblem()));
+                     (prefs.saveProblem().empty() ? std::string("the save cannot be written") : prefs.saveProblem()));
         return;
     }
     pendingImport_.clear();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
@@ -40,12 +40,11 @@ void RenderScaleSetting::step(int by) {
 
 void RenderScaleSetting::SetRenderScale(int percent) {
     const int v = percent <= 0 ? 0 : std::clamp(percent, 50, 100);
-    if (auto* prefs = engine().find<PrefsStore>()) {
-        prefs->setInt(kRenderScaleKey, v);
-        prefs->save();
-    }
+    PrefsStore& prefs = engine().get<PrefsStore>();
+    prefs.setInt(kRenderScaleKey, v);
+    prefs.save();
     if (auto* render = engine().find<RenderSystem>()) applyRenderScale(render->world(), v);
-    if (auto* c = game::findController(engine())) c->ClickSound();
+    if (auto c = game::findPlayParts(engine())) c->ClickSound();
     refresh();
 }
 

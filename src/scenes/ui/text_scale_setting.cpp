@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
@@ -40,12 +40,11 @@ void TextScaleSetting::step(int by) {
 }
 
 void TextScaleSetting::SetTextScale(int percent) {
-    if (auto* prefs = engine().find<PrefsStore>()) {
-        prefs->setInt(kTextScaleKey, kChoices[choiceOf(percent)]);
-        prefs->save();
-    }
+    PrefsStore& prefs = engine().get<PrefsStore>();
+    prefs.setInt(kTextScaleKey, kChoices[choiceOf(percent)]);
+    prefs.save();
     apply(engine());
-    if (auto* c = game::findController(engine())) c->ClickSound();
+    if (auto c = game::findPlayParts(engine())) c->ClickSound();
     refresh();
 }
 
