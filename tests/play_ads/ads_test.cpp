@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
-#include "game/core/ray_cast_sript.h"
 #include "game/ads/ad_state.h"
 #include "game/ads/ads_testing.h"
+#include "game/core/ray_cast_sript.h"
 #include "platform/render/line_renderer.h"
 #include "platform/services/desktop_ads.h"
 #include "platform/services/desktop_analytics.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
-#include "game/core/ray_cast_sript.h"
 #include "game/ads/house_ad_pacing.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 
 namespace rv::testing {

@@ -3,8 +3,8 @@
 // the game takes no input under a card; --ads none records requests only.
 #include <gtest/gtest.h>
 
-#include "game/core/ray_cast_sript.h"
 #include "ads_fixture.h"
+#include "game/core/ray_cast_sript.h"
 #include "platform/input/input.h"
 
 namespace rv::testing {

@@ -94,8 +94,8 @@ TEST(Shop, ALookSellsOnlyForAPriceTextThatIsAWholeNumber) {
         bool bought;
     };
     const PriceCase cases[] = {
-        {"100", true}, {"0", true}, {"100abc", false}, {"abc", false}, {"", false},
-        {"-100", false}, {" 100", false}, {"1e2", false}, {"99999999999", false},
+        {"100", true},   {"0", true},     {"100abc", false}, {"abc", false},         {"", false},
+        {"-100", false}, {" 100", false}, {"1e2", false},    {"99999999999", false},
     };
     constexpr int kCoins = 1000;
     const char* const kUnreadable = "shop item 1 has no readable price";

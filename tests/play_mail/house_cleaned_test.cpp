@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/core/ray_cast_sript.h"
 #include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ray_cast_sript.h"
 #include "game/activities/activity_state.h"
 #include "game/activities/bucket_script.h"
 #include "game/activities/scratch_card_manager.h"
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"

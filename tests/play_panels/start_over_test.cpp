@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/core/ray_cast_sript.h"
 #include "game/core/global_values.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_state.h"
 #include "game/ui/panel_state.h"

@@ -2,9 +2,9 @@
 // end of the tutorial with the whole HUD and the starting room's label.
 #include <gtest/gtest.h>
 
-#include "game/core/ray_cast_sript.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"

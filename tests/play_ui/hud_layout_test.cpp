@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ray_cast_sript.h"
 #include "game/activities/activity_state.h"
 #include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"

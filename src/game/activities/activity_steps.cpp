@@ -1,10 +1,10 @@
 #include "game/activities/activity_steps.h"
 
-#include "game/core/play_parts.h"
 #include "game/activities/activity_state.h"
 #include "game/core/animator.h"
 #include "game/core/camera_sound.h"
 #include "game/core/look_state.h"
+#include "game/core/play_parts.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/ui/panel_state.h"
 #include "platform/render/particle_system.h"

@@ -2,9 +2,9 @@
 // degrees (or back to 0) and the handle comes up as the swing ends.
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
-#include "game/core/ray_cast_sript.h"
 #include "game/activities/house_layout.h"
 #include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"

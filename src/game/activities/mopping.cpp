@@ -4,9 +4,9 @@
 // leaves the patch at the alpha it reached.
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
-#include "game/core/ray_cast_sript.h"
 #include "game/core/camera_sound.h"
 #include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/tasks/task_state.h"
 #include "platform/render/mesh_renderer.h"

@@ -5,10 +5,10 @@
 
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
-#include "game/core/ray_cast_sript.h"
 #include "game/activities/bucket_place.h"
 #include "game/core/camera_sound.h"
 #include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
 #include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"

@@ -2,8 +2,8 @@
 // its room's trash row counts it and it stays gone on later loads.
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
-#include "game/core/ray_cast_sript.h"
 #include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/feel/work_effects.h"
 #include "game/tasks/task_state.h"

@@ -3,10 +3,10 @@
 // and the window counts in its room's window row.
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
-#include "game/core/ray_cast_sript.h"
 #include "game/activities/house_layout.h"
 #include "game/activities/scratch_card_manager.h"
 #include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/tasks/task_state.h"
 #include "platform/scene/engine.h"

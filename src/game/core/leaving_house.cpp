@@ -3,10 +3,10 @@
 // the old one reaches into it. The house loader itself runs so that only its own end stops it.
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
-#include "game/core/ray_cast_sript.h"
 #include "game/activities/bucket_script.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
 #include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"

@@ -24,9 +24,7 @@ constexpr const char* kHousesDone = "AchHouseList";  // the houses counted, each
 
 std::string earnedKey(int index) { return std::string("AchEarned") + kAchievements[static_cast<size_t>(index)].id; }
 
-std::string visitOf(const PlayParts& c) {
-    return c.mailState().HouseName + std::to_string(c.mailState().OpenedEmail);
-}
+std::string visitOf(const PlayParts& c) { return c.mailState().HouseName + std::to_string(c.mailState().OpenedEmail); }
 
 void announceAll(Engine& engine, const std::vector<int>& fresh) {
     if (fresh.empty()) return;

@@ -74,8 +74,8 @@ void buildApp(Engine& engine, const game::PlayParts& c) {
         auto* rt = device->child(slot) ? device->child(slot)->getComponent<RectTransform>() : nullptr;
         if (rt) rt->setAnchoredPosition({slot == game::tablet_layout::kMailApp ? -kAppSpacing : 0.f, kAppY});
     }
-    Button& b = roundButton(engine, "AwardsApp", *device, kCentre, {kAppSpacing, kAppY}, {210, 210}, "UI/Trophy", c.target(),
-                            "openAchievements");
+    Button& b = roundButton(engine, "AwardsApp", *device, kCentre, {kAppSpacing, kAppY}, {210, 210}, "UI/Trophy",
+                            c.target(), "openAchievements");
     label(engine, "Name", b.object(), {0.5f, 0.f}, {0, -44}, {320, 60}, "Awards", font::body, color::textOnDark,
           TextAnchor::MiddleCenter, true);
 }

@@ -142,8 +142,8 @@ void buildExitQuestion(Engine& engine, Object& canvas, const game::PlayParts& c)
           false);
     button(engine, "YesButton", box.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", c.target(),
            "YesButton", {}, ButtonKind::Danger);
-    button(engine, "NoButton", box.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", c.target(), "NoButton",
-           {}, ButtonKind::Primary);
+    button(engine, "NoButton", box.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", c.target(),
+           "NoButton", {}, ButtonKind::Primary);
     c.panelState().ExitConfoPanel = &box.object();
     box.object().setActive(false);
 }

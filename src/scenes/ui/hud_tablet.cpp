@@ -51,8 +51,8 @@ void buildStartOver(Engine& engine, Object& device, const game::PlayParts& c) {
           "Every house gets dirty again and the job e-mails\nstart over; you begin in your own house.\nYour coins, "
           "bought looks and settings stay.",
           font::body, color::text, TextAnchor::MiddleCenter, false);
-    button(engine, "StartOverYes", ask.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", c.target(),
-           "Restart", {}, ButtonKind::Danger);
+    button(engine, "StartOverYes", ask.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES",
+           c.target(), "Restart", {}, ButtonKind::Danger);
     button(engine, "StartOverNo", ask.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", c.target(),
            "StartOver", {}, ButtonKind::Primary);
     ask.object().setActive(false);

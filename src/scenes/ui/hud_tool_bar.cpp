@@ -79,7 +79,8 @@ void buildTools(Engine& engine, Object& canvas, const game::PlayParts& c) {
         {layout::kMopButton, "mop_btn", "Tools/Mop", "setMopActive", &c.lookState().mop_btn},
         {layout::kTrowelButton, "trowler_btn", "Tools/Trowel", "setTrowlerActive", &c.lookState().trowler_btn}};
     for (const ToolButton& t : tools) {
-        Button& b = roundButton(engine, t.name, bar.object(), kCentre, {0, 0}, {kTool, kTool}, t.icon, c.target(), t.operation);
+        Button& b =
+            roundButton(engine, t.name, bar.object(), kCentre, {0, 0}, {kTool, kTool}, t.icon, c.target(), t.operation);
         atSlot(b.object(), t.index);
         *t.slot = &b.object();
         // The hands come first: the picker starts folded on them.
@@ -136,7 +137,8 @@ void buildCoinsPopup(Engine& engine, Object& canvas, const game::PlayParts& c) {
     pop.object().setActive(false);
 }
 
-Button& turnButton(Engine& engine, Object& parent, const char* name, glm::vec2 pos, bool right, const game::PlayParts& c) {
+Button& turnButton(Engine& engine, Object& parent, const char* name, glm::vec2 pos, bool right,
+                   const game::PlayParts& c) {
     Button& b = roundButton(engine, name, parent, kBottomRight, pos, {150, 150}, "UI/Back", nullptr, "");
     if (right)
         if (Object* icon = b.object().child(0)) icon->transform().setLocalScale({-1, 1, 1});

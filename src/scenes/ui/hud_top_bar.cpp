@@ -157,8 +157,8 @@ void buildCoinCounter(Engine& engine, Object& canvas, const game::PlayParts& c) 
 // marks the place under the button, topPanel[0] is pinned there every frame and holds the
 // group with the pointer and its bounce point.
 void buildTabletButton(Engine& engine, Object& canvas, const game::PlayParts& c) {
-    Button& tab =
-        roundButton(engine, "tabButton", canvas, kTopRight, {-240, kBarY}, {120, 120}, "UI/Tablet", c.target(), "tabBtn");
+    Button& tab = roundButton(engine, "tabButton", canvas, kTopRight, {-240, kBarY}, {120, 120}, "UI/Tablet",
+                              c.target(), "tabBtn");
     Image& marker = image(engine, "NewMailMarker", tab.object(), {1.f, 1.f}, {-14, -14}, {48, 48}, "UI/Badge");
     marker.object().setActive(false);
     atSlot(marker.object(), game::top_bar_layout::kTabMailMarker);
@@ -183,8 +183,8 @@ void buildTabletButton(Engine& engine, Object& canvas, const game::PlayParts& c)
 
 void buildExitButton(Engine& engine, Object& canvas, const game::PlayParts& c) {
     // A door, not a cross: it leaves the game (after the question), it does not close a panel.
-    Button& exit =
-        roundButton(engine, "exitButton", canvas, kTopRight, {-96, kBarY}, {120, 120}, "UI/ExitDoor", c.target(), "Exit");
+    Button& exit = roundButton(engine, "exitButton", canvas, kTopRight, {-96, kBarY}, {120, 120}, "UI/ExitDoor",
+                               c.target(), "Exit");
     if (auto* bg = exit.object().getComponent<Image>()) {
         bg->sprite = style::sprite(engine, "UI/ButtonRed");
         if (bg->sprite && bg->sprite->sliced()) bg->type = Image::Type::Sliced;

@@ -65,8 +65,8 @@ Object& buildLowerBar(Engine& engine, Object& menu, const game::PlayParts& c, ga
     barButton(engine, bar.object(), "MenuExitButton", 560, "UI/Back", "Exit", c.target(), "Exit");
 #endif
 
-    Button& playButton = button(engine, "PlayButton", bar.object(), kMiddle, {0, 8}, {460, 170}, "PLAY", c.target(), "Tutorial",
-                                {}, ButtonKind::Accent);
+    Button& playButton = button(engine, "PlayButton", bar.object(), kMiddle, {0, 8}, {460, 170}, "PLAY", c.target(),
+                                "Tutorial", {}, ButtonKind::Accent);
     if (Text* t = playButton.object().getComponentInChildren<Text>(true)) {
         t->fontSize = t->maxSize = 76;
         t->minSize = 40;

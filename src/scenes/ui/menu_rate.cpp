@@ -39,8 +39,8 @@ void buildRatePanel(Engine& engine, Object& canvas, const game::PlayParts& c) {
           color::text, TextAnchor::MiddleCenter, true);
     label(engine, "Line", cardObj, {0.5f, 1.f}, {0, -390}, {820, 90},
           "A quick rating helps us make more houses to fix up.", font::caption, color::textMuted);
-    button(engine, "RateButton", cardObj, {0.5f, 0.f}, {-200, 110}, {360, 130}, "Rate now", c.target(), "YesGoingForRate", {},
-           ButtonKind::Accent);
+    button(engine, "RateButton", cardObj, {0.5f, 0.f}, {-200, 110}, {360, 130}, "Rate now", c.target(),
+           "YesGoingForRate", {}, ButtonKind::Accent);
     button(engine, "LaterButton", cardObj, {0.5f, 0.f}, {200, 110}, {360, 130}, "Not now", c.target(), "RateNotNow", {},
            ButtonKind::Neutral);
     cardTitle(engine, cardObj, "RATE US");

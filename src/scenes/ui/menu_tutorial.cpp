@@ -97,11 +97,11 @@ Object& buildIntro(Engine& engine, Object& canvas, const game::PlayParts& c) {
     atSlot(choices.object(), game::tutorial_layout::kMessageChoices);
     // They pop up after PLAY, where a second tap on PLAY would land.
     choices.object().addComponent<PressGuard>();
-    button(engine, "StartTutorial", choices.object(), kMiddle, {-245, 60}, {460, 130}, "Show me how", c.target(), "play", {},
-           ButtonKind::Accent);
+    button(engine, "StartTutorial", choices.object(), kMiddle, {-245, 60}, {460, 130}, "Show me how", c.target(),
+           "play", {}, ButtonKind::Accent);
     // Skipping starts the game straight away, with the whole HUD.
-    Button& skip = button(engine, "SkipTutorial", choices.object(), kMiddle, {245, 60}, {460, 130}, "Skip", c.target(), "play",
-                          {}, ButtonKind::Neutral);
+    Button& skip = button(engine, "SkipTutorial", choices.object(), kMiddle, {245, 60}, {460, 130}, "Skip", c.target(),
+                          "play", {}, ButtonKind::Neutral);
     skip.onClick().addListener(c.target(), "TutorialSkipped");
     buildTick(engine, choices.object(), c);
 
@@ -134,8 +134,8 @@ Object& buildOverlay(Engine& engine, Object& canvas, const game::PlayParts& c) {
     const glm::vec2 topRight{1.f, 1.f}, bottomLeft{0.f, 0.f};
     const glm::vec2 stepLine{0, 200}, stepLineSize{900, 110};
 
-    atSlot(button(engine, "SkipButton", o, topRight, {-226, -241}, {380, 110}, "Skip tutorial", c.target(), "TutorialSkipped",
-                  {}, ButtonKind::Neutral)
+    atSlot(button(engine, "SkipButton", o, topRight, {-226, -241}, {380, 110}, "Skip tutorial", c.target(),
+                  "TutorialSkipped", {}, ButtonKind::Neutral)
                .object(),
            game::tutorial_layout::kSkipButton);
 
@@ -157,7 +157,8 @@ Object& buildOverlay(Engine& engine, Object& canvas, const game::PlayParts& c) {
     label(engine, "Text", task.object(), {0.f, 0.5f}, {30 + 290, 0}, {580, 140},
           "Your jobs are in the task list. Finish them all to earn coins!", font::caption, color::text,
           TextAnchor::MiddleLeft, true);
-    button(engine, "GotIt", task.object(), {1.f, 0.5f}, {-140, 0}, {220, 110}, "Got it", c.target(), "TaskViewTutorial");
+    button(engine, "GotIt", task.object(), {1.f, 0.5f}, {-140, 0}, {220, 110}, "Got it", c.target(),
+           "TaskViewTutorial");
     // One instruction at a time: the card belongs to the task-list step.
     task.object().setActive(false);
 
