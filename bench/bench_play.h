@@ -4,14 +4,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
 
 #include "app/runtime.h"
-#include "game/core/ray_cast_sript.h"
-#include "game/mail/mail_state.h"
-#include "game/ui/panel_state.h"
+#include "game/core/play_parts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "scenes/scenes.h"
@@ -37,36 +36,14 @@ inline std::unique_ptr<rv::app::Runtime> benchRuntime(const rv::app::Options& o)
 }
 
 // Loads the play scene (its scenes registered already) and enters the own house, then runs
-// `frames` frames; the controller, or null.
-inline rv::game::rayCastSript* enterOwnHouse(rv::app::Runtime& rt, int frames) {
-    rt.prefs().setInt("Tutorial", 1);
-    rt.prefs().setInt("Rated", 1);
-    rt.engine().loadSceneNow(1);
-    rt.virtualFrame();
-    auto* c = rv::game::findController(rt.engine());
-    if (!c) return nullptr;
-    c->Tutorial();
-    for (int i = 0; i < frames; ++i) rt.virtualFrame();
-    return c;
-}
+// `frames` frames; the controller's parts, or nothing (bench_play.cpp).
+std::optional<rv::game::PlayParts> enterOwnHouse(rv::app::Runtime& rt, int frames);
+
+// Moves the player to house `house` (1 to 3) as the e-mail's button does.
+void changeHouse(const rv::game::PlayParts& c, int house);
 
 // The play scene at this screen size with the player in house `house` (0 to 3) once its
 // loading screen is gone; null when the game cannot start.
-inline std::unique_ptr<rv::app::Runtime> startDrawnHouse(int house, int width, int height) {
-    rv::app::Options o = benchOptions("draw");
-    o.width = width;
-    o.height = height;
-    auto rt = benchRuntime(o);
-    std::string error;
-    if (!rt || !rv::scenes::registerScenes(rt->engine(), &error)) return nullptr;
-    auto* c = enterOwnHouse(*rt, 30);
-    if (!c) return nullptr;
-    if (house > 0) c->ChangeHouse(c->mailState().houses[static_cast<size_t>(house)]);
-    for (int i = 0; i < 600; ++i) {
-        rt->virtualFrame();
-        if (i > 90 && !(c->panelState().LoadingScreen && c->panelState().LoadingScreen->activeInHierarchy())) break;
-    }
-    return rt;
-}
+std::unique_ptr<rv::app::Runtime> startDrawnHouse(int house, int width, int height);
 
 }  // namespace bench

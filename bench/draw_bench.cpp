@@ -34,7 +34,6 @@
 
 #include "app/runtime.h"
 #include "bench_play.h"
-#include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"

@@ -19,7 +19,6 @@
 #include "app/scenario/parser.h"
 #include "app/scenario/runner.h"
 #include "bench_play.h"
-#include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/panel_state.h"
 #include "platform/render/gl.h"
@@ -67,12 +66,12 @@ void BM_DrawWorkUnderWay(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    auto* c = bench::enterOwnHouse(*rt, 30);
+    auto c = bench::enterOwnHouse(*rt, 30);
     if (!c) {
         state.SkipWithError("no play controller");
         return;
     }
-    if (house > 0) c->ChangeHouse(c->mailState().houses[static_cast<size_t>(house)]);
+    if (house > 0) bench::changeHouse(*c, house);
     for (int i = 0; i < 600; ++i) {
         rt->virtualFrame();
         if (i > 90 && !(c->panelState().LoadingScreen && c->panelState().LoadingScreen->activeInHierarchy())) break;

@@ -13,7 +13,6 @@
 
 #include "app/runtime.h"
 #include "bench_play.h"
-#include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/frame_signature.h"
@@ -71,10 +70,10 @@ std::unique_ptr<rv::app::Runtime> startHouse(const std::string& tag, int house, 
     auto data = std::make_shared<std::vector<HouseData>>(std::move(houses.houses));
     rt->engine().registerScene("Start", [](rv::Engine& e) { rv::scenes::buildStartScene(e); });
     rt->engine().registerScene("SampleScene", [data](rv::Engine& e) { rv::scenes::buildPlayScene(e, *data); });
-    auto* c = bench::enterOwnHouse(*rt, 90);
+    auto c = bench::enterOwnHouse(*rt, 90);
     if (!c) return nullptr;
     if (house > 0) {
-        c->ChangeHouse(c->mailState().houses[static_cast<size_t>(house)]);
+        bench::changeHouse(*c, house);
         for (int i = 0; i < 120; ++i) rt->virtualFrame();
     }
     return rt;

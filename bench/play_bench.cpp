@@ -10,7 +10,6 @@
 
 #include "app/runtime.h"
 #include "bench_play.h"
-#include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -41,9 +40,9 @@ void BM_LoadLargestHouse(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    auto* c = rv::game::findController(rt->engine());
+    const auto c = rv::game::findPlayParts(rt->engine());
     for (auto _ : state) {
-        c->ChangeHouse(c->mailState().houses[3]);
+        bench::changeHouse(*c, 3);
         // The copy and its registration happen at once; the lists load 0.95 s later.
         for (int i = 0; i < 60; ++i) rt->virtualFrame();
     }

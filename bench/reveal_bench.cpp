@@ -10,6 +10,7 @@
 
 #include "app/runtime.h"
 #include "bench_play.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_plan.h"
 #include "game/reveal/room_pictures.h"
@@ -39,8 +40,9 @@ House enter(int house) {
     h.rt = bench::benchRuntime(o);
     std::string error;
     if (!h.rt || !rv::scenes::registerScenes(h.rt->engine(), &error)) return h;
-    h.c = bench::enterOwnHouse(*h.rt, 90);
-    if (!h.c) return h;
+    const auto parts = bench::enterOwnHouse(*h.rt, 90);
+    if (!parts) return h;
+    h.c = &parts->controller();
     if (house > 0) {
         h.c->ChangeHouse(h.c->mailState().houses[static_cast<size_t>(house)]);
         for (int i = 0; i < 120; ++i) h.rt->virtualFrame();

@@ -24,6 +24,7 @@
 
 #include "bench_play.h"
 #include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/player/first_person_controller.h"
 #include "platform/render/gl.h"
 #include "platform/render/render_system.h"

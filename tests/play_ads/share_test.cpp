@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "ads_fixture.h"
-#include "game/core/ray_cast_sript.h"
 #include "game/share/test.h"
 #include "game/ui/panel_state.h"
 #include "platform/render/render_system.h"
@@ -36,7 +35,7 @@ TEST(Share, FromThePausePanelSharesANewPictureWithTheGamesTextAndLink) {
     const fs::path old = fs::path(a.s.dataDir()) / "screenshot.png";
     writeFile(old, "an old picture");
     EXPECT_SCENARIO(a.s, "call play\nwait 1.5\ncall pauseResumeButton\nwait 0.6");
-    game::rayCastSript& c = *a.s.controller();
+    const game::PlayParts c = *a.s.parts();
     int captures = 0;
     bool pauseShown = true;
     a.s.engine().get<RenderSystem>().onCapture = [&](const std::string&, bool ok) {

@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/mail/mail_state.h"
+#include "platform/scene/component.h"
 #include "support/play_session.h"
 
 namespace rv::testing {
@@ -18,11 +19,13 @@ inline void tutorialDoneAndRated(PrefsStore& p) {
 
 // Starts play and moves to house `house` (0 is the own house), then lets it settle.
 inline ::testing::AssertionResult enterHouse(PlaySession& s, int house, float settleSeconds) {
-    game::rayCastSript* c = s.controller();
+    const auto c = s.parts();
     if (!c) return ::testing::AssertionFailure() << "no controller";
     if (s.run("call Tutorial\nwait 1.2\n").status != 0) return ::testing::AssertionFailure() << s.lastOutput();
     if (house > 0) {
-        c->ChangeHouse(c->mailState().houses[static_cast<size_t>(house)]);
+        // As the e-mail's button does: by the operation's name.
+        if (!c->target()->call("ChangeHouse", c->mailState().houses[static_cast<size_t>(house)]))
+            return ::testing::AssertionFailure() << "no ChangeHouse";
         s.seconds(settleSeconds);
     }
     if (c->mailState().HouseName != "House " + std::to_string(house + 1))

@@ -25,7 +25,7 @@ struct DoorInView {
         door = w.item("Door");
         if (!door) throw std::runtime_error("no door in the own house");
         frame = door->parent();
-        w.c->panelState().Sound = sound;
+        w.parts->panelState().Sound = sound;
         look();
     }
     void look() { w.standFrom(*frame, 1.f); }
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Furniture, CopyInAVolume,
 // Entering a volume under a room names the room on the label: display name, then size.
 TEST(Rooms, TheLabelShowsTheRoomEnteredAndANameWithoutACommaKeepsTheSecondLine) {
     RenovationScene w;
-    Object& label = *w.c->panelState().roomName;
+    Object& label = *w.parts->panelState().roomName;
     auto line = [&](int i) { return label.child(i)->getComponentInChildren<Text>(true)->text; };
     EXPECT_EQ(line(0), "Jrs Bedroom");
     EXPECT_EQ(line(1), "20m");

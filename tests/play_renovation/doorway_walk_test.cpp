@@ -105,7 +105,7 @@ TEST(Bucket, SetDownInADoorwayItMovesOutToThePlayersSide) {
     EXPECT_GT(b.z, at.z + 0.6f) << "in the bedroom, out of the doorway";
     EXPECT_LT(b.z, at.z + 1.f);
     EXPECT_NEAR(b.x, at.x, 0.01f);
-    EXPECT_TRUE(d.w.c->lookState().toolsPanel->activeSelf());
+    EXPECT_TRUE(d.w.parts->lookState().toolsPanel->activeSelf());
 }
 
 TEST(Bucket, BoughtCloseToAWallWhileLookingUpItLandsOnTheFloor) {

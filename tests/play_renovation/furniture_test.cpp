@@ -4,6 +4,7 @@
 #include "game/activities/moveable_script.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/ui/panel_state.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/material.h"

@@ -4,6 +4,7 @@
 
 #include "game/activities/bucket_script.h"
 #include "game/core/look_state.h"
+#include "game/core/ray_cast_sript.h"
 #include "game/economy/shop_state.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/services/services.h"

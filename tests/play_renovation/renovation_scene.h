@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "support/house_item.h"
 #include "support/play_session.h"
 
 #include "game/core/look_state.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/mail/mail_state.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
@@ -25,11 +26,12 @@ public:
               p.setInt("Rated", 1);
               if (prepare) prepare(p);
           }) {
-        c = s.controller();
-        if (!c) throw std::runtime_error("no controller");
-        c->play();
+        parts = s.parts();
+        if (!parts) throw std::runtime_error("no controller");
+        c = &parts->controller();
+        run("call play\n");
         s.seconds(1.5f);
-        house = c->mailState().currHouse.get();
+        house = parts->mailState().currHouse.get();
         if (!house) throw std::runtime_error("no house in play");
     }
 
@@ -55,10 +57,13 @@ public:
             "\naim name:\"" + o.name() + "\"\nframes 2");
     }
 
-    std::string prompt() const { return c->lookState().text ? c->lookState().text->text : ""; }
-    Object* body() const { return c->object().parent()->parent(); }
+    std::string prompt() const { return parts->lookState().text ? parts->lookState().text->text : ""; }
+    Object* body() const { return parts->object().parent()->parent(); }
 
     PlaySession s;
+    // The parts, and the controller for the tests that call its operations (they include its
+    // header).
+    std::optional<game::PlayParts> parts;
     game::rayCastSript* c = nullptr;
     Object* house = nullptr;
 };

@@ -51,7 +51,7 @@ TEST_P(Interrupted, ThePlayerGetsBackToPlay) {
         p.setInt("Email House Index0", 1);
         p.setString("Email Body0", "Mrs Vale/My flat/Please clean it.");
     });
-    game::rayCastSript& c = *s.controller();
+    const game::PlayParts c = *s.parts();
     ASSERT_TRUE(testing::enterHouse(s, 0, 0.f));
     s.frames(8);
     k.panel->open(s);

@@ -8,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 #include <limits>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/tasks/task_kinds.h"
 #include "platform/render/render_system.h"
 #include "platform/render/render_world.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../play_houses/house_visit.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_map.h"
 #include "game/reveal/house_plan.h"
@@ -17,7 +17,7 @@
 namespace rv::testing {
 
 inline game::HousePlan* housePlan(PlaySession& s) {
-    auto* c = s.controller();
+    const auto c = s.parts();
     return c && c->mailState().currHouse ? c->mailState().currHouse->getComponent<game::HousePlan>() : nullptr;
 }
 
@@ -25,7 +25,7 @@ inline game::RoomReveal& reveal(PlaySession& s) { return *game::RoomReveal::of(s
 inline game::HouseMap& houseMap(PlaySession& s) { return *s.engine().findObjectOfType<game::HouseMap>(); }
 
 inline Object* roomObject(PlaySession& s, const std::string& name) {
-    Object* house = s.controller()->mailState().currHouse.get();
+    Object* house = s.parts()->mailState().currHouse.get();
     for (int i = 0; house && i < house->childCount(); ++i)
         if (house->child(i)->name() == name) return house->child(i);
     return nullptr;
@@ -38,23 +38,8 @@ inline void standIn(PlaySession& s, int room) {
     s.run("teleport " + std::to_string(c.x) + " 0.95 " + std::to_string(c.y) + "\nframes 8\n");
 }
 
-// Finishes `count` open items of the room (all when negative) as each activity's last step does.
-inline int finishItems(PlaySession& s, const std::string& room, int count = -1) {
-    auto* c = s.controller();
-    Object* r = roomObject(s, room);
-    if (!r) return 0;
-    int done = 0;
-    for (Object* item : game::openItems(*c, *r)) {
-        if (count >= 0 && done >= count) break;
-        switch (game::itemKind(*item)) {
-            case 0: c->DestroyTrash(item); break;
-            case 1: c->completeTask(game::rayCastSript::TaskKind::Dirt, item); break;
-            case 2: c->completeTask(game::rayCastSript::TaskKind::Window, item); break;
-            default: c->Plasted(item); break;
-        }
-        ++done;
-    }
-    return done;
-}
+// Finishes `count` open items of the room (all when negative) as each activity's last step does
+// (reveal_steps.cpp).
+int finishItems(PlaySession& s, const std::string& room, int count = -1);
 
 }  // namespace rv::testing

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/core/ray_cast_sript.h"
 #include "game/reveal/room_pictures.h"
 #include "game/ui/panel_state.h"
 #include "platform/render/image_codec.h"

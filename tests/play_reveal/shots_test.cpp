@@ -19,8 +19,8 @@ int busiestRoom(testing::PlaySession& s) {
     const game::HousePlan& plan = *testing::housePlan(s);
     int best = 0, most = -1;
     for (size_t i = 0; i < plan.rooms.size(); ++i) {
-        const int n = static_cast<int>(
-            game::openItems(*s.controller(), *testing::roomObject(s, plan.rooms[i].objectName)).size());
+        const int n =
+            static_cast<int>(game::openItems(*s.parts(), *testing::roomObject(s, plan.rooms[i].objectName)).size());
         if (n > most) most = n, best = static_cast<int>(i);
     }
     return best;
@@ -47,7 +47,7 @@ TEST_P(Shots, DISABLED_MapAndFind) {
     // One room three quarters done (dots), the spawn room finished (Find looks further).
     const int room = busiestRoom(s);
     const std::string& name = plan.rooms[static_cast<size_t>(room)].objectName;
-    const int total = game::roomProgress(*s.controller(), name).total;
+    const int total = game::roomProgress(*s.parts(), name).total;
     testing::finishItems(s, name, (total * 3 + 3) / 4);
     const std::string dir = shotsFolder(s), n = std::to_string(GetParam() + 1);
     EXPECT_SCENARIO(s, "press OpenHouseMap\nwait 1\nscreenshot \"" + dir + "/map-house" + n + ".png\"\nframes 2\n");
