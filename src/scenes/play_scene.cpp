@@ -26,8 +26,7 @@ void buildPlayScene(Engine& engine, const std::vector<house::HouseData>& houses)
     Light& light = sun.addComponent<Light>();
     if (auto* render = engine.find<RenderSystem>()) {
         applyHouseLighting(render->world(), &light);
-        if (const auto* prefs = engine.find<PrefsStore>())
-            applyRenderScale(render->world(), prefs->getInt(kRenderScaleKey, 0));
+        applyRenderScale(render->world(), engine.get<PrefsStore>().getInt(kRenderScaleKey, 0));
     }
     TextScaleSetting::apply(engine);
     if (auto* physics = engine.find<PhysicsWorld>()) configureHouseCollisions(*physics);
