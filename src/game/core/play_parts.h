@@ -2,7 +2,8 @@
 // What the play scene's builders and hooks, the game's helpers and the tests see of the play
 // controller: its eight state parts and the controller as the target of buttons and calls by
 // name. Made from the controller (play_parts.cpp) without its header, so that a change to the
-// controller's operations rebuilds none of them. The parts live as long as the controller.
+// controller's operations rebuilds none of them. It is a handle: a copy points at the same
+// parts, a const one still lets them be changed, and it lives as long as the controller.
 #include <optional>
 
 namespace rv {
