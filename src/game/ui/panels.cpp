@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/activities/activity_state.h"
+#include "game/activities/bucket_script.h"
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
@@ -268,8 +269,10 @@ void rayCastSript::backKey(bool askBeforeLeaving) {
     // The wiping view closes (a window finishing takes its second on its own).
     else if (activityState().wipedWindow_) CloseWipeView();
     // In plain play the browser's back gesture would leave the page: the game asks first.
-    else if (isActive(lookState().toolsPanel) && askBeforeLeaving) Exit();
-    else if (isActive(lookState().toolsPanel)) pauseResumeButton();
+    // A bucket waiting to be placed hides the tool bar; back pauses as in plain play, and the
+    // pause sets the bucket down.
+    else if ((isActive(lookState().toolsPanel) || placingBucket(*this)) && askBeforeLeaving) Exit();
+    else if (isActive(lookState().toolsPanel) || placingBucket(*this)) pauseResumeButton();
 }
 
 void rayCastSript::Toggle_Sound() {
