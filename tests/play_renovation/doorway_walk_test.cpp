@@ -121,5 +121,25 @@ TEST(Bucket, BoughtCloseToAWallWhileLookingUpItLandsOnTheFloor) {
     EXPECT_GT(b.z, 7.5f);
 }
 
+// A bucket that comes to stand in the door's swing after the player has gone (pushed or slid
+// there) does not hold the door open: it closes by itself, pushing the bucket aside.
+TEST(Bucket, StandingInADoorsSwingItDoesNotHoldTheDoorOpen) {
+    OpenBedroomDoor d;
+    Object* bucket = d.buyBucket();
+    ASSERT_NE(bucket, nullptr);
+    d.w.run("tap center\nframes 2");
+    Object* leaf = d.frame->child(0);
+    ASSERT_NE(leaf, nullptr);
+    ASSERT_EQ(leaf->name().back(), '1') << "the door is open";
+    // Away from the door, out of its volume: the door is due to close in two seconds.
+    d.w.run("teleport 2.9 0.95 6.2\nframes 5");
+    const glm::vec3 at = d.doorway();
+    bucket->transform().setPosition({at.x + 0.05f, at.y + 0.02f, at.z + 0.7f});
+    d.w.s.seconds(3.5f);
+    EXPECT_EQ(leaf->name().back(), '0') << "still open";
+    EXPECT_NEAR(leaf->transform().localEulerAngles().y, 0.f, 0.5f);
+    EXPECT_TRUE(d.w.c->lookState().toolsPanel->activeSelf());
+}
+
 }  // namespace
 }  // namespace rv

@@ -44,12 +44,16 @@ void BucketScript::onCollisionEnter(const Collision& c) {
 }
 
 void BucketScript::update() {
-    if (!Detected) return;
     rayCastSript* c = rayCaster.get();
-    if (!c) return;
+    if (!c || SetDown) return;
     // A panel, the menu or the loading screen took the play screen (they all hide the look field).
-    if (!isActive(c->panelState().touchFieldPanel)) {
-        setDown(false);
+    const bool inPlay = isActive(c->panelState().touchFieldPanel);
+    if (!inPlay) fallInterrupted_ = true;
+    if (!Detected) return;
+    // Set down at once where it landed when the player was called away while it fell: back in
+    // play, the player finds it standing, not a view that waits for a tap.
+    if (!inPlay || fallInterrupted_) {
+        setDown(inPlay);
         return;
     }
     setActive(c->lookState().toolsPanel, false);

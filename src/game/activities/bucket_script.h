@@ -31,6 +31,8 @@ public:
 
 private:
     void Move();
+
+    bool fallInterrupted_ = false;  // the play screen went away while it fell
 };
 
 // The bucket of the current house that waits to be placed, if any.
