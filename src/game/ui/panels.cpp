@@ -90,8 +90,11 @@ void rayCastSript::closePanel(Ref<Object> _panel, const std::vector<Ref<Object>>
     setActive(_panel, false);
     for (const Ref<Object>& o : objects) setActive(o, true);
     setActive(lookState().actionCall_textPanel, panelState().actionIndicator);
-    // Back from the settings or the shop to the pause panel, the dim stays behind it.
-    setActive(panelState().BackgroundOverlay, isActive(panelState().pauseScreenPanel));
+    // Back from the settings or the shop to the pause panel, or from a letter or an app to the
+    // inbox or the tablet, the dim stays behind it.
+    setActive(panelState().BackgroundOverlay, isActive(panelState().pauseScreenPanel) ||
+                                                  isActive(panelState().tabScreeenPanel) ||
+                                                  isActive(mailState().emailpanel));
     showMenuChildren(panelState().MainMenu, true);
     // A piece of furniture in the middle of a move keeps the move's screen: its turn and
     // revert buttons, no tool bar and no look ray, or a tap would take up a second piece (and
