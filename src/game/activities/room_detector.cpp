@@ -75,7 +75,9 @@ void RoomDetector::update() {
         return;
     }
     const glm::vec3 at = transform().position();
-    for (const Ref<Collider>& c : touching_) {
+    // The latest entered first: a volume inside another names the smaller place.
+    for (auto it = touching_.rbegin(); it != touching_.rend(); ++it) {
+        const Ref<Collider>& c = *it;
         if (!c) continue;
         const Bounds b = c->bounds();
         if (at.x >= b.min().x && at.x <= b.max().x && at.z >= b.min().z && at.z <= b.max().z)
