@@ -29,7 +29,7 @@ namespace {
 
 constexpr float kOpeningThickness = 18.f;
 constexpr float kWallInset = 7.f;  // the room's wall line inside its rect
-constexpr float kLeafThickness = 10.f;
+constexpr float kLeafThickness = 14.f;
 constexpr float kDoorMatch = 0.5f;       // metres from an opening's middle to its door frame
 constexpr float kLeafClosedSlack = 2.f;  // degrees
 
