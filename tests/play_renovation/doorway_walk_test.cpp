@@ -53,7 +53,8 @@ struct OpenBedroomDoor {
 
 struct Approach {
     // Off straight at the doorway. Positive comes from the hinge side, where the open leaf
-    // stands in the room; from further round than 15 degrees the leaf is in the way.
+    // stands in the room; from further round than 15 degrees the leaf is in the way and turns
+    // the walk aside, and the walk must still find the opening.
     float degrees;
     bool run;
     bool bucket;  // a bucket stands in the middle of the doorway
@@ -63,7 +64,8 @@ std::vector<Approach> approaches() {
     std::vector<Approach> v;
     for (bool bucket : {false, true})
         for (bool run : {false, true})
-            for (float a : {-60.f, -45.f, -30.f, -15.f, 0.f, 8.f, 15.f}) v.push_back({a, run, bucket});
+            for (float a : {-60.f, -45.f, -30.f, -15.f, 0.f, 8.f, 15.f, 20.f, 25.f, 30.f, 40.f})
+                v.push_back({a, run, bucket});
     return v;
 }
 
