@@ -140,7 +140,7 @@ TEST(Bucket, StandingInADoorsSwingItDoesNotHoldTheDoorOpen) {
     d.w.s.seconds(3.5f);
     EXPECT_EQ(leaf->name().back(), '0') << "still open";
     EXPECT_NEAR(leaf->transform().localEulerAngles().y, 0.f, 0.5f);
-    EXPECT_TRUE(d.w.c->lookState().toolsPanel->activeSelf());
+    EXPECT_TRUE(d.w.parts->lookState().toolsPanel->activeSelf());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "game/activities/bucket_script.h"
-#include "game/core/ray_cast_sript.h"
+#include "game/core/play_parts.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "platform/prefs/prefs_store.h"
@@ -26,14 +26,14 @@ bool readSpot(const std::string& text, glm::vec3& out) {
 
 }  // namespace
 
-std::string bucketSpotsKey(const rayCastSript& c) {
+std::string bucketSpotsKey(const PlayParts& c) {
     return "BucketSpots" + c.mailState().HouseName + std::to_string(c.mailState().OpenedEmail);
 }
 
-void keepBuckets(rayCastSript& c) {
+void keepBuckets(const PlayParts& c) {
     Object* house = c.mailState().currHouse.get();
-    auto* prefs = c.engine().find<PrefsStore>();
-    if (!house || !prefs) return;
+    if (!house) return;
+    PrefsStore& prefs = c.engine().get<PrefsStore>();
     std::string spots;
     for (BucketScript* b : house->getComponentsInChildren<BucketScript>(false)) {
         const glm::vec3 p = b->transform().localPosition();
@@ -42,17 +42,16 @@ void keepBuckets(rayCastSript& c) {
                       static_cast<double>(p.z));
         spots += buf;
     }
-    if (spots.empty()) prefs->deleteKey(bucketSpotsKey(c));
-    else prefs->setString(bucketSpotsKey(c), spots);
-    prefs->save();
+    if (spots.empty()) prefs.deleteKey(bucketSpotsKey(c));
+    else prefs.setString(bucketSpotsKey(c), spots);
+    prefs.save();
 }
 
-void restoreBuckets(rayCastSript& c) {
+void restoreBuckets(const PlayParts& c) {
     Object* house = c.mailState().currHouse.get();
     Object* bucket = c.shopState().plasterBucket.get();
-    auto* prefs = c.engine().find<PrefsStore>();
-    if (!house || !bucket || !prefs) return;
-    std::istringstream list(prefs->getString(bucketSpotsKey(c), ""));
+    if (!house || !bucket) return;
+    std::istringstream list(c.engine().get<PrefsStore>().getString(bucketSpotsKey(c), ""));
     std::string item;
     while (std::getline(list, item, '/')) {
         glm::vec3 at;

@@ -6,14 +6,14 @@
 
 namespace rv::game {
 
-class rayCastSript;
+class PlayParts;
 
-std::string bucketSpotsKey(const rayCastSript& c);
+std::string bucketSpotsKey(const PlayParts& c);
 
 // Stores the spots of every bucket in the current house (house-local, "x,y,z" each followed by "/").
-void keepBuckets(rayCastSript& c);
+void keepBuckets(const PlayParts& c);
 
 // Puts the visit's kept buckets into the current house, set down; spots that do not read are skipped.
-void restoreBuckets(rayCastSript& c);
+void restoreBuckets(const PlayParts& c);
 
 }  // namespace rv::game

@@ -139,9 +139,11 @@ void Achievements::showNext() {
 }
 
 bool Achievements::covered() const {
-    if (!controller_) controller_ = findController(engine());  // the search walks the scene
-    const rayCastSript* c = controller_.get();
-    const Object* field = c ? c->panelState().touchFieldPanel.get() : nullptr;
+    if (!controller_) {  // the search walks the scene
+        parts_ = findPlayParts(engine());
+        controller_ = parts_ ? parts_->target() : nullptr;
+    }
+    const Object* field = controller_ && parts_ ? parts_->panelState().touchFieldPanel.get() : nullptr;
     return field && !field->activeInHierarchy();
 }
 

@@ -5,9 +5,11 @@
 // goes on with no awards screen in the scene; the component only shows.
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/core/play_parts.h"
 #include "game/feel/achievement_list.h"
 #include "game/tasks/task_kind.h"
 #include "platform/core/ref.h"
@@ -81,7 +83,9 @@ private:
 
     std::deque<Waiting> waiting_;
     bool showingInPanel_ = false;
-    mutable Ref<rayCastSript> controller_;
+    // The controller's parts, found once and kept while the controller lives.
+    mutable Ref<Component> controller_;
+    mutable std::optional<PlayParts> parts_;
     double toastAge_ = -1.;  // real seconds the toast has shown; negative when none
     double nextCheck_ = 0.;
     float toastRestY_ = 0.f;
