@@ -13,6 +13,7 @@
 #include "scenes/build/house_builder.h"
 #include "scenes/scenes.h"
 #include "scenes/ui/text_scale_setting.h"
+#include "game/text/texts.h"
 
 namespace rv::scenes {
 
@@ -39,7 +40,7 @@ void buildStartScene(Engine& engine) {
 
     RectTransform& caption = ui::createBox(engine, "Caption", canvas, {0.5f, 0.f}, {0, 120}, {900, 80});
     Text& text = caption.object().addComponent<Text>();
-    text.text = "Loading...";
+    text.text = game::tx("loading.splash");
     text.fontSize = 44;
     text.bold = true;
     text.alignment = TextAnchor::MiddleCenter;

@@ -10,6 +10,7 @@
 #include "platform/physics/colliders.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
+#include "game/text/texts.h"
 
 namespace rv::game {
 namespace {
@@ -25,7 +26,7 @@ constexpr float kCloseTime = 0.25f;
 void rayCastSript::OpenDoor(Ref<Object> door) {
     Object& d = *door;
     const bool closed = CheckDoor(d.name());
-    activity::setPrompt(*this, closed ? "Click to Open the Door" : "Click to Close the Door");
+    activity::setPrompt(*this, closed ? tx("prompt.open_door") : tx("prompt.close_door"));
     OnOffHintImg(false, tool_bar_layout::kHintHands);
     if (!lookState().click || activity::uiHasSelection(engine())) return;
     lookState().click = false;

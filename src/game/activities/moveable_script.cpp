@@ -21,6 +21,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
+#include "game/text/texts.h"
 
 namespace rv::game {
 namespace {
@@ -139,10 +140,10 @@ void moveableScript::fixedUpdate() {
     if (c) {
         if (!activity::held(c->lookState().hands)) {
             c->OnOffHintImg(true, tool_bar_layout::kHintHands);
-            activity::setPrompt(*c, "Choose HANDS to move the Item");
+            activity::setPrompt(*c, tx("prompt.choose_hands_move"));
         } else {
             c->OnOffHintImg(false, tool_bar_layout::kHintHands);
-            activity::setPrompt(*c, "Click to start moving the Item");
+            activity::setPrompt(*c, tx("prompt.move"));
             if (c->lookState().click && !activity::uiHasSelection(engine())) pickUp(*c);
         }
     }
@@ -190,7 +191,7 @@ void moveableScript::placeOrRefuse(rayCastSript& c) {
         if (piece) ToggleTrigger(*piece, true);
         achievements::count(engine(), AchievementStat::Moved);
     } else if (showsSignal(material.get(), kOccupied)) {
-        activity::setPrompt(c, "The Space is occupied");
+        activity::setPrompt(c, tx("prompt.occupied"));
         startRoutine(FadeOut());
     }
 }

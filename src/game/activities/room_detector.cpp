@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "platform/physics/collider.h"
@@ -47,7 +48,7 @@ void RoomDetector::onTriggerEnter(Collider& other) {
     Object* shown = label();
     if (!shown) return;
     const std::vector<std::string> parts = split(room->name(), ',');
-    setLine(*shown, top_bar_layout::kRoomName, parts[0]);
+    setLine(*shown, top_bar_layout::kRoomName, roomText(parts[0]));
     if (parts.size() > 1) setLine(*shown, top_bar_layout::kRoomSize, parts[1]);
 }
 

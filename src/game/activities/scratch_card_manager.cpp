@@ -5,6 +5,7 @@
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "game/text/texts.h"
 
 namespace rv::game {
 
@@ -13,7 +14,7 @@ std::string ScratchCardManager::percentText(float p) {
     std::fesetround(FE_TONEAREST);
     const long whole = std::lrint(static_cast<double>(p) * 100.0);
     std::fesetround(saved);
-    return std::to_string(whole) + "%";
+    return txf("common.percent", whole);
 }
 
 void ScratchCardManager::OnProgress(float p) {

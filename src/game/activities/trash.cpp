@@ -11,16 +11,17 @@
 #include "platform/physics/colliders.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
+#include "game/text/texts.h"
 
 namespace rv::game {
 
 void rayCastSript::ThrowTrash(Ref<Object> bag) {
     if (!activity::held(lookState().hands)) {
         OnOffHintImg(true, tool_bar_layout::kHintHands);
-        activity::setPrompt(*this, "Choose HANDS to throw away");
+        activity::setPrompt(*this, tx("prompt.choose_hands_trash"));
         return;
     }
-    activity::setPrompt(*this, "Click to throw away");
+    activity::setPrompt(*this, tx("prompt.throw_away"));
     OnOffHintImg(false, tool_bar_layout::kHintHands);
     if (!lookState().click || activity::uiHasSelection(engine())) return;
     taskState().canShowGreetings = true;

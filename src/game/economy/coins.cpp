@@ -16,6 +16,7 @@
 #include "platform/services/services.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
+#include "game/text/texts.h"
 
 namespace rv::game {
 
@@ -159,7 +160,7 @@ void rayCastSript::rewardedAdsReward() {
         ads.showRewardedVideo(done);
     } else {
         engine().log().info("no rewarded ad ready");
-        showToast("Ad no Available", 1.f);
+        showToast(tx("coins.no_ad"), 1.f);
     }
 }
 

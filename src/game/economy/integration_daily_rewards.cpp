@@ -8,6 +8,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "game/text/texts.h"
 
 namespace rv::game {
 
@@ -16,7 +17,7 @@ namespace {
 Text* textOf(Object* o) { return o ? o->getComponentInChildren<Text>(true) : nullptr; }
 
 std::string streakLine(int streak) {
-    return streak == 1 ? std::string("1 day in a row") : std::to_string(streak) + " days in a row";
+    return streak == 1 ? tx("gift.streak_one") : txf("gift.streak", streak);
 }
 
 }  // namespace
@@ -119,12 +120,12 @@ void IntegrationDailyRewards::refresh() {
     shownDue_ = p.due;
     if (box) {
         if (p.due && !box->activeSelf()) restoreBox();
-        if (Text* day = textOf(box->child(reward_layout::kBoxDay))) day->text = "Day " + std::to_string(p.streak);
+        if (Text* day = textOf(box->child(reward_layout::kBoxDay))) day->text = txf("gift.day", p.streak);
         box->setActive(p.due);
     }
     if (taken) {
         taken->setActive(!p.due);
-        if (Text* line = textOf(taken->child(reward_layout::kTakenLine))) line->text = "Come back tomorrow";
+        if (Text* line = textOf(taken->child(reward_layout::kTakenLine))) line->text = tx("gift.come_back");
         if (Text* streak = textOf(taken->child(reward_layout::kTakenStreak)))
             streak->text = p.streak > 0 ? streakLine(p.streak) : "";
     }

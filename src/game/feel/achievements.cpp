@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "game/text/texts.h"
 
 namespace rv::game {
 
@@ -104,7 +105,7 @@ void Achievements::refresh() {
         const int value = got ? a.goal : std::min(achievementStatValue(*prefs, a.stat), a.goal);
         if (Image* bar = rows[i].bar.get()) bar->setFillAmount(static_cast<float>(value) / static_cast<float>(a.goal));
         if (Text* t = rows[i].count.get())
-            t->text = got ? "Earned!" : std::to_string(value) + " / " + std::to_string(a.goal);
+            t->text = got ? tx("awards.earned") : txf("common.count", value, a.goal);
         if (Image* trophy = rows[i].trophy.get()) {
             if (got ? trophyOn : trophyOff) trophy->sprite = got ? trophyOn : trophyOff;
             trophy->color = got ? glm::vec4(1.f) : glm::vec4(1.f, 1.f, 1.f, 0.55f);
@@ -127,7 +128,7 @@ void Achievements::showNext() {
     }
     const AchievementInfo& a = kAchievements[static_cast<size_t>(waiting_.front())];
     waiting_.pop_front();
-    if (Text* t = toastTitle.get()) t->text = a.title;
+    if (Text* t = toastTitle.get()) t->text = tx(a.title);
     toast->setActive(true);
     toastAge_ = 0.;
     if (rayCastSript* c = findController(engine())) playActionSound(*c, "Sounds/Achievement");

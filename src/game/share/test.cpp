@@ -8,6 +8,7 @@
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
+#include "game/text/texts.h"
 
 namespace rv::game {
 
@@ -80,7 +81,7 @@ void Test::ShareScreenshotWithText(const std::shared_ptr<Texture2D>& texture) {
 
 Routine Test::delayedShare(std::string screenShotPath) {
     while (!engine().get<Services>().files().exists(screenShotPath)) co_await wait::seconds(kFileCheck);
-    share(screenShotPath, "Renovara 3D", "Repair the houses.\n" + url + "\n");
+    share(screenShotPath, "Renovara 3D", txf("share.text", url));
 }
 
 void Test::Screenshot() { startRoutine(GetScreenshot()); }

@@ -15,6 +15,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "game/text/texts.h"
 
 namespace rv::game {
 namespace {
@@ -42,12 +43,12 @@ void rayCastSript::ShowHouseCleaned() {
     using namespace house_cleaned_layout;
     const bool last = mailState().allDoneAfterCard;
     if (Text* t = textAt(panel, kCoins))
-        t->text = "+" + std::to_string(kCoinsPerTask * taskState().totalTasks) + " coins";
-    if (Text* t = textAt(panel, kLine)) t->text = last ? kSeriesDone : kJobWaiting;
+        t->text = txf("common.plus_coins", kCoinsPerTask * taskState().totalTasks);
+    if (Text* t = textAt(panel, kLine)) t->text = tx(last ? kSeriesDone : kJobWaiting);
     // No new job after the last house: the card closes onto the restart offer.
     if (Object* read = panel->child(kReadJob)) read->setActive(!last);
     if (Object* close = panel->child(kClose)) {
-        if (Text* t = close->getComponentInChildren<Text>(true)) t->text = last ? kGoOn : kLater;
+        if (Text* t = close->getComponentInChildren<Text>(true)) t->text = tx(last ? kGoOn : kLater);
         if (auto* rt = close->getComponent<RectTransform>())
             rt->setAnchoredPosition({last ? 0.f : kCloseBesideX, rt->anchoredPosition().y});
     }

@@ -15,6 +15,7 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "game/text/texts.h"
 
 namespace rv::game {
 namespace {
@@ -63,7 +64,7 @@ void rayCastSript::ApplyLookSettings() {
         }
     if (Object* row = panelState().lookSpeedRow.get()) {
         if (Object* value = row->child(settings_layout::kLookSpeedValue))
-            if (Text* t = value->getComponent<Text>()) t->text = std::to_string(speed) + "%";
+            if (Text* t = value->getComponent<Text>()) t->text = txf("common.percent", speed);
         if (Object* track = row->child(settings_layout::kLookSpeedBar))
             if (auto* bar = track->getComponent<Scrollbar>()) bar->setValueWithoutNotify(positionOf(speed));
     }

@@ -11,6 +11,7 @@
 #include "scenes/layout_slot.h"
 #include "scenes/ui/hud_parts.h"
 #include "scenes/ui/ui_style.h"
+#include "game/text/texts.h"
 
 namespace rv::scenes::hud {
 
@@ -33,7 +34,7 @@ void buildLoadingScreen(Engine& engine, Object& canvas, game::rayCastSript& c) {
     atSlot(bar.object(), game::loading_layout::kBar);
     Image& pill = card(engine, "PercentPlate", bar.object(), {0.5f, 1.f}, {0, -36}, {260, 72}, CardKind::Dark);
     pill.raycastTarget = false;
-    label(engine, "Percent", pill.object(), {0.5f, 0.5f}, {0, 3}, {220, 56}, "0%", font::body, color::textOnDark,
+    label(engine, "Percent", pill.object(), {0.5f, 0.5f}, {0, 3}, {220, 56}, game::txf("common.percent", 0), font::body, color::textOnDark,
           TextAnchor::MiddleCenter, true);
     RectTransform& trackRect = panel(engine, "Track", bar.object(), {0.5f, 0.f}, {0, 42}, {900, 84});
     Image& track = trackRect.object().addComponent<Image>();
@@ -57,7 +58,7 @@ void buildLoadingScreen(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& tipPlate = card(engine, "Tip", screen.object(), {0.5f, 0.f}, {0, 370}, {1100, 90}, CardKind::Dark);
     tipPlate.color = {1, 1, 1, 0.9f};
     label(engine, "Text", tipPlate.object(), {0.5f, 0.5f}, {0, 4}, {1040, 64},
-          "Tip: look at a job and tap the screen to do it", font::caption, color::textOnDark, TextAnchor::MiddleCenter,
+          game::tx("loading.tip"), font::caption, color::textOnDark, TextAnchor::MiddleCenter,
           true);
 
     c.panelState().LoadingScreen = &screen.object();

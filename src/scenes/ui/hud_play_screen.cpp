@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 #include "scenes/ui/hud_parts.h"
 #include "scenes/ui/ui_style.h"
+#include "game/text/texts.h"
 
 namespace rv::scenes::hud {
 
@@ -39,7 +40,7 @@ void buildBanner(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& banner = card(engine, "TaskCompleteNotify", canvas, {0.5f, 0.f}, {0, -260}, {1100, 170});
     banner.raycastTarget = false;
     image(engine, "Star", banner.object(), {0.f, 0.5f}, {84, 6}, {96, 96}, "UI/Star");
-    Text& line = label(engine, "Text", banner.object(), kCentre, {0, 4}, {800, 136}, "Tasks in this room are Completed",
+    Text& line = label(engine, "Text", banner.object(), kCentre, {0, 4}, {800, 136}, game::txf("tasks.room_done", game::tx("tasks.this_room")),
                        font::body, color::text, TextAnchor::MiddleCenter, true);
     line.wrap = true;
     image(engine, "Star", banner.object(), {1.f, 0.5f}, {-84, 6}, {96, 96}, "UI/Star");

@@ -8,6 +8,7 @@
 #include "platform/ui/ui_build.h"
 #include "scenes/ui/play_ui.h"
 #include "scenes/ui/ui_style.h"
+#include "game/text/texts.h"
 
 namespace rv::scenes {
 
@@ -31,15 +32,15 @@ void buildSaveNotice(Engine& engine, game::rayCastSript& c) {
 
     Image& dim = overlay(engine, "SaveCard", canvas, false);
     Image& box = card(engine, "Card", dim.object(), {0.5f, 0.5f}, {0, 0}, {1100, 560});
-    cardTitle(engine, box.object(), "YOUR SAVE");
+    cardTitle(engine, box.object(), game::tx("save.title"));
     notice.cardText = &label(engine, "SaveCardText", box.object(), {0.5f, 0.5f}, {0, 40}, {960, 260}, "", font::body);
     notice.okButton =
-        &button(engine, "SaveCardOk", box.object(), {0.5f, 0.f}, {0, 110}, {360, 130}, "OK", &notice, "CloseSaveCard")
+        &button(engine, "SaveCardOk", box.object(), {0.5f, 0.f}, {0, 110}, {360, 130}, game::tx("common.ok"), &notice, "CloseSaveCard")
              .object();
-    notice.yesButton = &button(engine, "SaveCardYes", box.object(), {0.5f, 0.f}, {-200, 110}, {360, 130}, "YES",
+    notice.yesButton = &button(engine, "SaveCardYes", box.object(), {0.5f, 0.f}, {-200, 110}, {360, 130}, game::tx("common.yes"),
                                &notice, "ConfirmImport", {}, ButtonKind::Danger)
                             .object();
-    notice.noButton = &button(engine, "SaveCardNo", box.object(), {0.5f, 0.f}, {200, 110}, {360, 130}, "NO", &notice,
+    notice.noButton = &button(engine, "SaveCardNo", box.object(), {0.5f, 0.f}, {200, 110}, {360, 130}, game::tx("common.no"), &notice,
                               "CancelImport", {}, ButtonKind::Neutral)
                            .object();
     notice.yesButton->setActive(false);
@@ -51,9 +52,9 @@ void buildSaveNotice(Engine& engine, game::rayCastSript& c) {
     if (Object* settings = c.panelState().settingsPanel.get()) {
         const glm::vec2 size{340, 78};
         Button& out = button(engine, "ExportProgressButton", *settings, {0.5f, 1.f}, {380 - 178, -807}, size,
-                             "Export progress", &notice, "ExportProgress");
+                             game::tx("save.export"), &notice, "ExportProgress");
         Button& in = button(engine, "ImportProgressButton", *settings, {0.5f, 1.f}, {380 + 178, -807}, size,
-                            "Import progress", &notice, "ImportProgress");
+                            game::tx("save.import"), &notice, "ImportProgress");
         for (Button* b : {&out, &in})
             if (Text* t = b->object().getComponentInChildren<Text>(true)) t->sizeGroup = "ProgressButtons";
     }

@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "scenes/ui/promo_share_ui.h"
 #include "scenes/ui/ui_style.h"
+#include "game/text/texts.h"
 
 namespace rv::scenes {
 
@@ -44,9 +45,9 @@ void buildShareButtons(Engine& engine, game::rayCastSript& c) {
             // Wide enough for the longer name at the size of the shorter: the pair reads as one row.
             const glm::vec2 size{580, metric::buttonHeight - 20.f};
             Button& save = button(engine, "SavePictureButton", *settings, {0.5f, 0.f}, {-310, 90}, size,
-                                  "Save a picture", &share, "Screenshot", {}, ButtonKind::Primary);
+                                  game::tx("share.save_picture"), &share, "Screenshot", {}, ButtonKind::Primary);
             Button& clear = button(engine, "DeletePicturesButton", *settings, {0.5f, 0.f}, {310, 90}, size,
-                                   "Delete saved pictures", &share, "Clear_SavedScreenShots", {}, ButtonKind::Danger);
+                                   game::tx("share.delete_pictures"), &share, "Clear_SavedScreenShots", {}, ButtonKind::Danger);
             // At every text size the pair keeps one size.
             for (Button* b : {&save, &clear})
                 if (Text* t = b->object().getComponentInChildren<Text>(true)) t->sizeGroup = "PictureButtons";

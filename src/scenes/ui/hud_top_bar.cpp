@@ -19,6 +19,7 @@
 #include "scenes/layout_slot.h"
 #include "scenes/ui/hud_parts.h"
 #include "scenes/ui/ui_style.h"
+#include "game/text/texts.h"
 
 namespace rv::scenes::hud {
 
@@ -48,10 +49,10 @@ Object& buildRowTemplate(Engine& engine, Object& parent) {
     constexpr float kCheck = 86.f;
     const float labelWidth = kListWidth - 28.f - 56.f - 150.f - (kCheck - 28.f);
     Text& name = label(engine, "Label", rt.object(), {0.f, 0.5f}, {28.f + labelWidth / 2.f, 3}, {labelWidth, 64},
-                       "Room - Task", font::caption, color::text, TextAnchor::MiddleLeft, true);
+                       game::tx("tasks.row_placeholder"), font::caption, color::text, TextAnchor::MiddleLeft, true);
     name.wrap = false;
     atSlot(name.object(), game::task_list_layout::kRowLabel);
-    Text& count = label(engine, "Count", rt.object(), {1.f, 0.5f}, {-kCheck - 65.f, 3}, {130, 64}, "0 / 0",
+    Text& count = label(engine, "Count", rt.object(), {1.f, 0.5f}, {-kCheck - 65.f, 3}, {130, 64}, game::txf("common.count", 0, 0),
                         font::caption, color::primaryDark, TextAnchor::MiddleRight, true);
     count.wrap = false;
     atSlot(count.object(), game::task_list_layout::kRowCount);
@@ -84,12 +85,12 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     fillImage.raycastTarget = false;
     atSlot(fillRect.object(), game::task_list_layout::kBarFill);
     image(engine, "ListIcon", bar.object(), {0.f, 0.5f}, {58, 2}, {76, 76}, "UI/TaskList");
-    label(engine, "Title", bar.object(), {0.f, 0.5f}, {106 + 75, 2}, {150, 64}, "TASKS", font::body, color::textOnDark,
+    label(engine, "Title", bar.object(), {0.f, 0.5f}, {106 + 75, 2}, {150, 64}, game::tx("tasks.title"), font::body, color::textOnDark,
           TextAnchor::MiddleLeft, true);
     Image& done = image(engine, "Finished", bar.object(), {0.f, 0.5f}, {412, 2}, {64, 64}, "UI/Check");
     done.object().setActive(false);
     atSlot(done.object(), game::task_list_layout::kBarFinished);
-    Text& count = label(engine, "Count", bar.object(), {1.f, 0.5f}, {-58, 2}, {100, 60}, "0 / 0", font::caption,
+    Text& count = label(engine, "Count", bar.object(), {1.f, 0.5f}, {-58, 2}, {100, 60}, game::txf("common.count", 0, 0), font::caption,
                         color::textOnDark, TextAnchor::MiddleCenter, true);
     count.wrap = false;
     atSlot(count.object(), game::task_list_layout::kBarCount);
@@ -128,7 +129,7 @@ void buildRoomLabel(Engine& engine, Object& canvas, game::rayCastSript& c) {
     plate.color = {1, 1, 1, 0.9f};
     plate.raycastTarget = false;
     // The two lines take the plate's whole height, so they can grow with the text size.
-    atSlot(label(engine, "Name", plate.object(), {0.5f, 0.5f}, {0, 20}, {400, 64}, "My House", 44, color::textOnDark,
+    atSlot(label(engine, "Name", plate.object(), {0.5f, 0.5f}, {0, 20}, {400, 64}, game::tx("room.my_house"), 44, color::textOnDark,
                  TextAnchor::MiddleCenter, true)
                .object(),
            game::top_bar_layout::kRoomName);

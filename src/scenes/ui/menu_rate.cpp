@@ -10,6 +10,7 @@
 #include "scenes/layout_slot.h"
 #include "scenes/ui/menu_build.h"
 #include "scenes/ui/ui_style.h"
+#include "game/text/texts.h"
 
 namespace rv::scenes::menus {
 
@@ -35,15 +36,15 @@ void buildRatePanel(Engine& engine, Object& canvas, game::rayCastSript& c) {
         star.object().transform().setLocalScale(glm::vec3(0.f));
     }
 
-    label(engine, "Title", cardObj, {0.5f, 1.f}, {0, -305}, {880, 80}, "Enjoying Renovara 3D?", font::heading,
+    label(engine, "Title", cardObj, {0.5f, 1.f}, {0, -305}, {880, 80}, game::tx("rate.title"), font::heading,
           color::text, TextAnchor::MiddleCenter, true);
     label(engine, "Line", cardObj, {0.5f, 1.f}, {0, -390}, {820, 90},
-          "A quick rating helps us make more houses to fix up.", font::caption, color::textMuted);
-    button(engine, "RateButton", cardObj, {0.5f, 0.f}, {-200, 110}, {360, 130}, "Rate now", &c, "YesGoingForRate", {},
+          game::tx("rate.line"), font::caption, color::textMuted);
+    button(engine, "RateButton", cardObj, {0.5f, 0.f}, {-200, 110}, {360, 130}, game::tx("rate.rate_now"), &c, "YesGoingForRate", {},
            ButtonKind::Accent);
-    button(engine, "LaterButton", cardObj, {0.5f, 0.f}, {200, 110}, {360, 130}, "Not now", &c, "RateNotNow", {},
+    button(engine, "LaterButton", cardObj, {0.5f, 0.f}, {200, 110}, {360, 130}, game::tx("rate.not_now"), &c, "RateNotNow", {},
            ButtonKind::Neutral);
-    cardTitle(engine, cardObj, "RATE US");
+    cardTitle(engine, cardObj, game::tx("rate.heading"));
     cornerButton(engine, "RateClose", cardObj, "UI/Close", &c, "HideRatePanel");
 
     c.tutorialState().ratePanel = &panel;
