@@ -1,5 +1,6 @@
 // The start scene: the splash picture while the play scene is on its way.
 #include "game/core/tags.h"
+#include "game/text/texts.h"
 #include "game/ui/home_scene.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
@@ -13,7 +14,6 @@
 #include "scenes/build/house_builder.h"
 #include "scenes/scenes.h"
 #include "scenes/ui/text_scale_setting.h"
-#include "game/text/texts.h"
 
 namespace rv::scenes {
 

@@ -5,12 +5,12 @@
 #include "game/activities/house_layout.h"
 #include "game/core/look_state.h"
 #include "game/core/tool_bar_layout.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/colliders.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 namespace {

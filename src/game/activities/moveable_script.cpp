@@ -12,6 +12,7 @@
 #include "game/core/scene_refs.h"
 #include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/colliders.h"
@@ -21,7 +22,6 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 namespace {

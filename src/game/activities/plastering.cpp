@@ -16,12 +16,12 @@
 #include "game/mail/mail_state.h"
 #include "game/share/design_events.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 namespace {
@@ -86,8 +86,7 @@ void rayCastSript::Func_applyPlaster(Ref<Object> wall) {
         return;
     }
     OnOffHintImg(false, tool_bar_layout::kHintHands);
-    activity::setPrompt(
-        *this, lookState().p_trowler_OnTool ? tx("prompt.apply_plaster") : tx("prompt.need_plaster"));
+    activity::setPrompt(*this, lookState().p_trowler_OnTool ? tx("prompt.apply_plaster") : tx("prompt.need_plaster"));
     // A selected UI element does not hold this one back.
     if (!lookState().click || !lookState().p_trowler_OnTool) return;
     lookState().click = false;

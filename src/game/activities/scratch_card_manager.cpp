@@ -3,9 +3,9 @@
 #include <cfenv>
 #include <cmath>
 
+#include "game/text/texts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 

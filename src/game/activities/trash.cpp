@@ -6,12 +6,12 @@
 #include "game/core/tool_bar_layout.h"
 #include "game/feel/work_effects.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/colliders.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 

@@ -8,9 +8,9 @@
 #include "game/core/look_state.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 

@@ -14,6 +14,7 @@
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/loading_layout.h"
 #include "game/ui/main_menu_layout.h"
 #include "game/ui/page_back.h"
@@ -30,7 +31,6 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 
@@ -124,8 +124,7 @@ void rayCastSript::start() {
 
     showBalance();
     if (Object* q = shopState().BucketPurchaseConfirmation.get())
-        if (Text* t = q->getComponentInChildren<Text>(true))
-            t->text = txf("bucket.question", shopState().bucketPrice);
+        if (Text* t = q->getComponentInChildren<Text>(true)) t->text = txf("bucket.question", shopState().bucketPrice);
     if (AudioSource* music = panelState().MusicAudio.get()) music->setEnabled(panelState().Music);
 
     // A full restart lands straight in the own house, past the main menu.

@@ -11,12 +11,12 @@
 #include "game/economy/integration_daily_rewards.h"
 #include "game/economy/reward_layout.h"
 #include "game/economy/shop_state.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game/economy/reward_layout.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 
@@ -16,9 +16,7 @@ namespace {
 
 Text* textOf(Object* o) { return o ? o->getComponentInChildren<Text>(true) : nullptr; }
 
-std::string streakLine(int streak) {
-    return streak == 1 ? tx("gift.streak_one") : txf("gift.streak", streak);
-}
+std::string streakLine(int streak) { return streak == 1 ? tx("gift.streak_one") : txf("gift.streak", streak); }
 
 }  // namespace
 

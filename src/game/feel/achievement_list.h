@@ -24,7 +24,7 @@ enum class AchievementStat {
 };
 
 struct AchievementInfo {
-    const char* id;  // part of its stored key: "AchEarned" + id
+    const char* id;     // part of its stored key: "AchEarned" + id
     const char* title;  // keys of the texts
     const char* text;
     AchievementStat stat;

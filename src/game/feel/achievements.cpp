@@ -7,12 +7,12 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 
@@ -104,8 +104,7 @@ void Achievements::refresh() {
         // Earned stays earned: a count read from elsewhere (the daily gift's streak) may fall.
         const int value = got ? a.goal : std::min(achievementStatValue(*prefs, a.stat), a.goal);
         if (Image* bar = rows[i].bar.get()) bar->setFillAmount(static_cast<float>(value) / static_cast<float>(a.goal));
-        if (Text* t = rows[i].count.get())
-            t->text = got ? tx("awards.earned") : txf("common.count", value, a.goal);
+        if (Text* t = rows[i].count.get()) t->text = got ? tx("awards.earned") : txf("common.count", value, a.goal);
         if (Image* trophy = rows[i].trophy.get()) {
             if (got ? trophyOn : trophyOff) trophy->sprite = got ? trophyOn : trophyOff;
             trophy->color = got ? glm::vec4(1.f) : glm::vec4(1.f, 1.f, 1.f, 0.55f);

@@ -7,11 +7,11 @@
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 namespace {
@@ -80,7 +80,9 @@ void rayCastSript::showJobProgress() {
                 }
             }
         if (Text* t = textOf(row->child(tablet_layout::kRowProgress)))
-            t->text = completed ? tx("tablet.all_done") : started ? txf("tablet.job_done_count", p.done, p.total) : tx("tablet.new_job");
+            t->text = completed ? tx("tablet.all_done")
+                      : started ? txf("tablet.job_done_count", p.done, p.total)
+                                : tx("tablet.new_job");
     }
 }
 

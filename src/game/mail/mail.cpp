@@ -9,6 +9,7 @@
 #include "game/mail/tablet_layout.h"
 #include "game/share/design_events.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 
@@ -201,7 +201,8 @@ void rayCastSript::openEmail() {
     if (!email || !mailState().openedEmailPanel) return;
     setSprite(mailState().openedEmailPanel->child(tablet_layout::kLetterPicture), email->senderImage);
     setText(mailState().openedEmailPanel->child(tablet_layout::kLetterSender), txf("mail.sender_line", email->Sender));
-    setText(mailState().openedEmailPanel->child(tablet_layout::kLetterSubject), txf("mail.subject_line", email->subject));
+    setText(mailState().openedEmailPanel->child(tablet_layout::kLetterSubject),
+            txf("mail.subject_line", email->subject));
     setText(mailState().openedEmailPanel->child(tablet_layout::kLetterBody), email->body);
     openPanel(mailState().openedEmailPanel, true);
     mailState().readEmail = i;

@@ -12,6 +12,7 @@
 #include "game/reveal/room_progress.h"
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/render/render_world.h"
 #include "platform/scene/engine.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 

@@ -13,6 +13,7 @@
 #include "game/reveal/room_progress.h"
 #include "game/share/test.h"
 #include "game/tasks/task_kinds.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 

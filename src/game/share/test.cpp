@@ -4,11 +4,11 @@
 
 #include "game/core/ray_cast_sript.h"
 #include "game/share/design_events.h"
+#include "game/text/texts.h"
 #include "platform/render/image_codec.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 

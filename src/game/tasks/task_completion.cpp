@@ -8,11 +8,11 @@
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 namespace {

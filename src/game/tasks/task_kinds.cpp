@@ -32,7 +32,7 @@ TaskLists taskLists(rayCastSript& c, TaskKind kind) {
         case TaskKind::Plaster: break;
     }
     return {TaskKind::Plaster,          "p",
-            "tasks.wall_row",       c.taskState().plaster_parents,
+            "tasks.wall_row",           c.taskState().plaster_parents,
             c.taskState().plaster_task, c.taskState().plaster_tasksDone};
 }
 

@@ -9,6 +9,7 @@
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/particle_system.h"
@@ -17,7 +18,6 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 namespace {

@@ -12,8 +12,8 @@ constexpr std::array<std::string_view, 26> kUpper = {"À", "Ɓ", "Ç", "Ď", "É
                                                      "Ñ", "Ö", "Þ", "Ǫ", "Ŕ", "Š", "Ţ", "Ü", "Ṽ", "Ŵ", "Ẋ", "Ý", "Ž"};
 constexpr std::string_view kPad = "·";
 
-// Characters of a line as the player sees them: a placeholder counts as none (its value is
-// not known here), a UTF-8 sequence as one.
+// Pads a line by a third of its letters as the player sees them: a UTF-8 sequence counts as one
+// letter, a placeholder as two (a number or a short name).
 void padLine(std::string& out, size_t seen) {
     const size_t pad = (seen + 2) / 3;
     for (size_t i = 0; i < pad; ++i) out += kPad;
@@ -32,6 +32,7 @@ std::string pseudoText(std::string_view english) {
             if (end != std::string_view::npos) {
                 out.append(english.substr(i, end - i + 1));
                 i = end;
+                seen += 2;
                 continue;
             }
         }

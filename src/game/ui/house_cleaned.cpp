@@ -7,6 +7,7 @@
 #include "game/mail/tablet_layout.h"
 #include "game/reveal/room_reveal.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "platform/prefs/prefs_store.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 namespace {
@@ -42,8 +42,7 @@ void rayCastSript::ShowHouseCleaned() {
     if (reveal) reveal->fillHouseStrip();
     using namespace house_cleaned_layout;
     const bool last = mailState().allDoneAfterCard;
-    if (Text* t = textAt(panel, kCoins))
-        t->text = txf("common.plus_coins", kCoinsPerTask * taskState().totalTasks);
+    if (Text* t = textAt(panel, kCoins)) t->text = txf("common.plus_coins", kCoinsPerTask * taskState().totalTasks);
     if (Text* t = textAt(panel, kLine)) t->text = tx(last ? kSeriesDone : kJobWaiting);
     // No new job after the last house: the card closes onto the restart offer.
     if (Object* read = panel->child(kReadJob)) read->setActive(!last);

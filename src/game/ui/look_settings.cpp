@@ -7,6 +7,7 @@
 
 #include "game/core/ray_cast_sript.h"
 #include "game/player/first_person_controller.h"
+#include "game/text/texts.h"
 #include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/settings_layout.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 namespace {

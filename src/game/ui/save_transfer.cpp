@@ -5,11 +5,11 @@
 #include <system_error>
 #include <vector>
 
+#include "game/text/texts.h"
 #include "game/ui/save_notice.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
-#include "game/text/texts.h"
 
 namespace rv::game {
 
@@ -92,7 +92,8 @@ void SaveNotice::ConfirmImport() {
     auto* prefs = engine().find<PrefsStore>();
     if (!prefs || pendingImport_.empty()) return CloseSaveCard();
     if (prefs->readOnlyNewer() || !prefs->isOpen() || !prefs->replaceWith(pendingImport_)) {
-        ShowSaveCard(txf("save.replace_failed", prefs->saveProblem().empty() ? tx("save.cannot_write") : prefs->saveProblem()));
+        ShowSaveCard(
+            txf("save.replace_failed", prefs->saveProblem().empty() ? tx("save.cannot_write") : prefs->saveProblem()));
         return;
     }
     pendingImport_.clear();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/ads/promo_games.h"
+#include "game/text/texts.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/ui_build.h"
 #include "scenes/ui/menu_build.h"
 #include "scenes/ui/ui_style.h"
-#include "game/text/texts.h"
 
 namespace rv::scenes {
 
@@ -31,8 +31,7 @@ void HouseAdCard::refresh() {
     if (!countdown) return;
     if (rewarded) {
         const int left = static_cast<int>(std::ceil(kRewardSeconds - elapsed));
-        countdown->text =
-            watched() ? game::tx("ad.reward_earned") : game::txf("ad.reward_in", left);
+        countdown->text = watched() ? game::tx("ad.reward_earned") : game::txf("ad.reward_in", left);
     } else {
         const int left = static_cast<int>(std::ceil(kClosableAfter - elapsed));
         countdown->text = closable() ? "" : game::txf("ad.close_in", left);
@@ -96,8 +95,8 @@ void HouseAdPresenter::present(AdKind kind, std::function<void(bool watched)> do
     Image& picture = image(engine_, "Picture", box.object(), kCentre, {0, 90}, {460, 460}, game.picture);
     label(engine_, "Name", box.object(), kCentre, {0, -185}, {880, 80}, game.name, font::heading, color::text,
           TextAnchor::MiddleCenter, true);
-    label(engine_, "Maker", box.object(), kCentre, {0, -250}, {880, 56}, game::tx("ad.maker"),
-          font::caption, color::textMuted, TextAnchor::MiddleCenter, false);
+    label(engine_, "Maker", box.object(), kCentre, {0, -250}, {880, 56}, game::tx("ad.maker"), font::caption,
+          color::textMuted, TextAnchor::MiddleCenter, false);
     Text& count = label(engine_, "Countdown", box.object(), {0.5f, 0.f}, {0, 80}, {880, 60}, "", font::body,
                         color::primaryDark, TextAnchor::MiddleCenter, true);
 

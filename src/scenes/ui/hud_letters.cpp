@@ -3,13 +3,13 @@
 #include "game/activities/activity_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/resources.h"
 #include "platform/scene/object.h"
 #include "scenes/ui/hud_parts.h"
 #include "scenes/ui/ui_style.h"
-#include "game/text/texts.h"
 
 namespace rv::scenes::hud {
 

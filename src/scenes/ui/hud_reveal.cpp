@@ -7,6 +7,7 @@
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_map.h"
 #include "game/reveal/room_reveal.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/ui_build.h"
 #include "scenes/ui/hud_parts.h"
 #include "scenes/ui/ui_style.h"
-#include "game/text/texts.h"
 
 namespace rv::scenes::hud {
 
@@ -81,17 +81,18 @@ void buildRevealCard(Engine& engine, Object& canvas, game::rayCastSript& c) {
     line.raycastTarget = false;
     Image& knob = image(engine, "Knob", handle.object(), kCentre, {0, 0}, {104, 104}, "UI/Round");
     knob.raycastTarget = false;
-    label(engine, "Arrows", knob.object(), kCentre, {0, 4}, {96, 60}, game::tx("reveal.arrows"), font::caption, color::textOnDark,
-          TextAnchor::MiddleCenter, true);
+    label(engine, "Arrows", knob.object(), kCentre, {0, 4}, {96, 60}, game::tx("reveal.arrows"), font::caption,
+          color::textOnDark, TextAnchor::MiddleCenter, true);
     reveal.sliderHandle = &handle;
 
     image(engine, "Coin", box.object(), kBottom, {-680, 96}, {100, 100}, "UI/Coin");
-    reveal.coinsText = &label(engine, "Coins", box.object(), kBottom, {-420, 96}, {400, 90}, game::txf("common.plus_coins", 0), font::heading,
-                              color::primaryDark, TextAnchor::MiddleLeft, true);
-    button(engine, "ShareRevealButton", box.object(), kBottom, {170, 96}, {300, metric::buttonHeight}, game::tx("reveal.share"), &reveal,
-           "ShareReveal", {}, ButtonKind::Primary);
-    button(engine, "ContinueRevealButton", box.object(), kBottom, {560, 96}, {360, metric::buttonHeight}, game::tx("reveal.continue"),
-           &reveal, "ContinueReveal", {}, ButtonKind::Accent);
+    reveal.coinsText =
+        &label(engine, "Coins", box.object(), kBottom, {-420, 96}, {400, 90}, game::txf("common.plus_coins", 0),
+               font::heading, color::primaryDark, TextAnchor::MiddleLeft, true);
+    button(engine, "ShareRevealButton", box.object(), kBottom, {170, 96}, {300, metric::buttonHeight},
+           game::tx("reveal.share"), &reveal, "ShareReveal", {}, ButtonKind::Primary);
+    button(engine, "ContinueRevealButton", box.object(), kBottom, {560, 96}, {360, metric::buttonHeight},
+           game::tx("reveal.continue"), &reveal, "ContinueReveal", {}, ButtonKind::Accent);
 
     reveal.card = &box.object();
     box.object().setActive(false);
@@ -191,7 +192,8 @@ void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
     map.playerMarker = you.object().getComponent<RectTransform>();
 
     // The legend: the dots' kinds.
-    const char* kinds[] = {game::tx("map.trash").c_str(), game::tx("map.dirt").c_str(), game::tx("map.window").c_str(), game::tx("map.wall").c_str()};
+    const char* kinds[] = {game::tx("map.trash").c_str(), game::tx("map.dirt").c_str(), game::tx("map.window").c_str(),
+                           game::tx("map.wall").c_str()};
 
     for (int k = 0; k < 4; ++k) {
         const float x = -730.f + static_cast<float>(k) * 190.f;

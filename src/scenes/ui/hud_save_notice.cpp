@@ -1,4 +1,5 @@
 #include "game/core/ray_cast_sript.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/save_notice.h"
 #include "platform/scene/object.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/ui_build.h"
 #include "scenes/ui/play_ui.h"
 #include "scenes/ui/ui_style.h"
-#include "game/text/texts.h"
 
 namespace rv::scenes {
 
@@ -34,14 +34,14 @@ void buildSaveNotice(Engine& engine, game::rayCastSript& c) {
     Image& box = card(engine, "Card", dim.object(), {0.5f, 0.5f}, {0, 0}, {1100, 560});
     cardTitle(engine, box.object(), game::tx("save.title"));
     notice.cardText = &label(engine, "SaveCardText", box.object(), {0.5f, 0.5f}, {0, 40}, {960, 260}, "", font::body);
-    notice.okButton =
-        &button(engine, "SaveCardOk", box.object(), {0.5f, 0.f}, {0, 110}, {360, 130}, game::tx("common.ok"), &notice, "CloseSaveCard")
-             .object();
-    notice.yesButton = &button(engine, "SaveCardYes", box.object(), {0.5f, 0.f}, {-200, 110}, {360, 130}, game::tx("common.yes"),
-                               &notice, "ConfirmImport", {}, ButtonKind::Danger)
+    notice.okButton = &button(engine, "SaveCardOk", box.object(), {0.5f, 0.f}, {0, 110}, {360, 130},
+                              game::tx("common.ok"), &notice, "CloseSaveCard")
+                           .object();
+    notice.yesButton = &button(engine, "SaveCardYes", box.object(), {0.5f, 0.f}, {-200, 110}, {360, 130},
+                               game::tx("common.yes"), &notice, "ConfirmImport", {}, ButtonKind::Danger)
                             .object();
-    notice.noButton = &button(engine, "SaveCardNo", box.object(), {0.5f, 0.f}, {200, 110}, {360, 130}, game::tx("common.no"), &notice,
-                              "CancelImport", {}, ButtonKind::Neutral)
+    notice.noButton = &button(engine, "SaveCardNo", box.object(), {0.5f, 0.f}, {200, 110}, {360, 130},
+                              game::tx("common.no"), &notice, "CancelImport", {}, ButtonKind::Neutral)
                            .object();
     notice.yesButton->setActive(false);
     notice.noButton->setActive(false);

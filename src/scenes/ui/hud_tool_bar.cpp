@@ -7,6 +7,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -19,7 +20,6 @@
 #include "scenes/ui/hud_parts.h"
 #include "scenes/ui/hud_pointer_relay.h"
 #include "scenes/ui/ui_style.h"
-#include "game/text/texts.h"
 
 namespace rv::scenes::hud {
 
@@ -97,13 +97,12 @@ void buildTools(Engine& engine, Object& canvas, game::rayCastSript& c) {
 void buildBucketQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& box = card(engine, "BucketPurchaseConfirmation", canvas, kCentre, {0, 120}, {880, 440});
     label(engine, "Question", box.object(), kCentre, {0, 34}, {820, 110},
-          game::txf("bucket.question", c.shopState().bucketPrice), 38, color::text,
-          TextAnchor::MiddleCenter, true);
+          game::txf("bucket.question", c.shopState().bucketPrice), 38, color::text, TextAnchor::MiddleCenter, true);
     image(engine, "Bucket", box.object(), {0.5f, 1.f}, {0, -70}, {110, 110}, "UI/Bucket");
-    button(engine, "BuyButton", box.object(), {0.5f, 0.f}, {-180, 82}, {320, metric::buttonHeight}, game::tx("bucket.buy"), &c,
-           "BuyBucket", {}, ButtonKind::Success);
-    button(engine, "CancelButton", box.object(), {0.5f, 0.f}, {180, 82}, {320, metric::buttonHeight}, game::tx("common.no"), &c,
-           "getBucket", {}, ButtonKind::Neutral);
+    button(engine, "BuyButton", box.object(), {0.5f, 0.f}, {-180, 82}, {320, metric::buttonHeight},
+           game::tx("bucket.buy"), &c, "BuyBucket", {}, ButtonKind::Success);
+    button(engine, "CancelButton", box.object(), {0.5f, 0.f}, {180, 82}, {320, metric::buttonHeight},
+           game::tx("common.no"), &c, "getBucket", {}, ButtonKind::Neutral);
     c.shopState().BucketPurchaseConfirmation = &box.object();
     box.object().setActive(false);
 }
@@ -131,8 +130,8 @@ void buildCoinsPopup(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& pop = card(engine, "paintCoinsPopup", canvas, kCentre, {0, 40}, {700, 190});
     pop.raycastTarget = false;
     image(engine, "Coin", pop.object(), {0.f, 0.5f}, {100, 4}, {120, 120}, "UI/Coin");
-    label(engine, "Text", pop.object(), kCentre, {70, 4}, {480, 120}, game::tx("bucket.not_enough"), font::heading, color::danger,
-          TextAnchor::MiddleCenter, true);
+    label(engine, "Text", pop.object(), kCentre, {70, 4}, {480, 120}, game::tx("bucket.not_enough"), font::heading,
+          color::danger, TextAnchor::MiddleCenter, true);
     c.shopState().paintCoinsPopup = &pop.object();
     pop.object().setActive(false);
 }

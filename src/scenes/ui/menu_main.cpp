@@ -2,6 +2,7 @@
 #include "game/economy/integration_daily_rewards.h"
 #include "game/economy/reward_layout.h"
 #include "game/economy/shop_state.h"
+#include "game/text/texts.h"
 #include "game/ui/main_manu.h"
 #include "game/ui/main_menu_layout.h"
 #include "game/ui/panel_state.h"
@@ -15,7 +16,6 @@
 #include "scenes/ui/menu_build.h"
 #include "scenes/ui/menu_refit.h"
 #include "scenes/ui/ui_style.h"
-#include "game/text/texts.h"
 
 namespace rv::scenes::menus {
 
@@ -59,15 +59,17 @@ Object& buildLowerBar(Engine& engine, Object& menu, game::rayCastSript& c, game:
     bar.color = {1, 1, 1, 0.94f};
 
     barButton(engine, bar.object(), "MenuShopButton", -560, "UI/Shop", game::tx("menu.shop").c_str(), &c, "Shop");
-    barButton(engine, bar.object(), "MenuSettingsButton", -370, "UI/Settings", game::tx("menu.settings").c_str(), &c, "settingsBtn");
-    barButton(engine, bar.object(), "MenuLikeUsButton", 370, "UI/Star", game::tx("menu.like_us").c_str(), &mm, "LikeUs");
+    barButton(engine, bar.object(), "MenuSettingsButton", -370, "UI/Settings", game::tx("menu.settings").c_str(), &c,
+              "settingsBtn");
+    barButton(engine, bar.object(), "MenuLikeUsButton", 370, "UI/Star", game::tx("menu.like_us").c_str(), &mm,
+              "LikeUs");
 #ifndef __EMSCRIPTEN__
     // A page is left by closing its tab: there is no Exit in a browser.
     barButton(engine, bar.object(), "MenuExitButton", 560, "UI/Back", game::tx("menu.exit").c_str(), &c, "Exit");
 #endif
 
-    Button& playButton = button(engine, "PlayButton", bar.object(), kMiddle, {0, 8}, {460, 170}, game::tx("menu.play"), &c, "Tutorial",
-                                {}, ButtonKind::Accent);
+    Button& playButton = button(engine, "PlayButton", bar.object(), kMiddle, {0, 8}, {460, 170}, game::tx("menu.play"),
+                                &c, "Tutorial", {}, ButtonKind::Accent);
     if (Text* t = playButton.object().getComponentInChildren<Text>(true)) {
         t->fontSize = t->maxSize = 76;
         t->minSize = 40;
@@ -87,8 +89,8 @@ Object& buildRewardBox(Engine& engine, Object& column, game::rayCastSript& c) {
     Image& box = sideCard(engine, group.object(), "RewardBoxPanel", kTop, {0, -125}, {250, 250});
     atSlot(box.object(), game::reward_layout::kBox);
     box.object().getComponent<Button>()->onClick().addListener(&c, "GetReward");
-    label(engine, "Caption", box.object(), kBottom, {0, 42}, {220, 48}, game::tx("menu.daily_gift"), font::caption, color::text,
-          TextAnchor::MiddleCenter, true);
+    label(engine, "Caption", box.object(), kBottom, {0, 42}, {220, 48}, game::tx("menu.daily_gift"), font::caption,
+          color::text, TextAnchor::MiddleCenter, true);
     RectTransform& lid = fill(engine, "Gift", box.object());
     atSlot(lid.object(), game::reward_layout::kBoxGift);
     atSlot(image(engine, "GiftPicture", lid.object(), kMiddle, {0, 26}, {150, 150}, "UI/Gift").object(),
@@ -130,10 +132,10 @@ Object& buildWatchAd(Engine& engine, Object& column, game::rayCastSript& c) {
     atSlot(coins.object(), game::reward_layout::kWatchAdCoins);
     rewardCoins(engine, coins.object(), 8, 40.f, 60.f);
     image(engine, "VideoPicture", cardImage.object(), kMiddle, {0, 40}, {120, 120}, "UI/Video");
-    label(engine, "Reward", cardImage.object(), kMiddle, {0, -38}, {220, 52}, game::tx("menu.free_coins_amount"), font::body, color::primaryDark,
-          TextAnchor::MiddleCenter, true);
-    label(engine, "Caption", cardImage.object(), kBottom, {0, 38}, {220, 44}, game::tx("menu.free_coins"), font::caption, color::text,
-          TextAnchor::MiddleCenter, true);
+    label(engine, "Reward", cardImage.object(), kMiddle, {0, -38}, {220, 52}, game::tx("menu.free_coins_amount"),
+          font::body, color::primaryDark, TextAnchor::MiddleCenter, true);
+    label(engine, "Caption", cardImage.object(), kBottom, {0, 38}, {220, 44}, game::tx("menu.free_coins"),
+          font::caption, color::text, TextAnchor::MiddleCenter, true);
     c.shopState().watchAdShop = &cardImage.object();
     return cardImage.object();
 }

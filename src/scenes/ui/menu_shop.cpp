@@ -1,6 +1,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_state.h"
+#include "game/text/texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -15,7 +16,6 @@
 #include "scenes/ui/menu_lock_shade.h"
 #include "scenes/ui/menu_text_mirror.h"
 #include "scenes/ui/ui_style.h"
-#include "game/text/texts.h"
 
 namespace rv::scenes::menus {
 
@@ -83,11 +83,13 @@ Object& offerCard(Engine& engine, Object& page, float x, const char* picture, co
 void buildCoinsPage(Engine& engine, Object& shop, game::rayCastSript& c) {
     RectTransform& page = panel(engine, "Page0", shop, kTop, {0, kPageY}, kPageSize);
     atSlot(page.object(), game::shop_layout::kCoinsPage);
-    Object& video = offerCard(engine, page.object(), -500, "UI/Video", game::tx("shop.video_coins").c_str(), game::tx("shop.video_line").c_str(), true);
-    button(engine, "WatchButton", video, kBottom, {0, 90}, {360, 120}, game::tx("shop.watch"), &c, "rewardedAdsReward", {},
-           ButtonKind::Accent);
+    Object& video = offerCard(engine, page.object(), -500, "UI/Video", game::tx("shop.video_coins").c_str(),
+                              game::tx("shop.video_line").c_str(), true);
+    button(engine, "WatchButton", video, kBottom, {0, 90}, {360, 120}, game::tx("shop.watch"), &c, "rewardedAdsReward",
+           {}, ButtonKind::Accent);
     offerCard(engine, page.object(), 0, "UI/Gift", game::tx("shop.gift").c_str(), game::tx("shop.gift_line").c_str());
-    offerCard(engine, page.object(), 500, "UI/Coin", game::tx("shop.job_coins").c_str(), game::tx("shop.job_line").c_str());
+    offerCard(engine, page.object(), 500, "UI/Coin", game::tx("shop.job_coins").c_str(),
+              game::tx("shop.job_line").c_str());
 }
 
 // One item: the lock cover with the price, the picture, the selection marker.
@@ -117,8 +119,8 @@ void buildItem(Engine& engine, Object& grid, game::rayCastSript& c, int item) {
     mark.object().setActive(free);
     atSlot(mark.object(), game::shop_layout::kItemMarker);
 
-    label(engine, "Name", o, {0.f, 1.f}, {24 + 80, -38}, {160, 44}, game::tx(kToolNames[tool]), font::caption, color::textMuted,
-          TextAnchor::MiddleLeft, true);
+    label(engine, "Name", o, {0.f, 1.f}, {24 + 80, -38}, {160, 44}, game::tx(kToolNames[tool]), font::caption,
+          color::textMuted, TextAnchor::MiddleLeft, true);
 }
 
 // The looks page: the twelve looks in a horizontal scroll view holding the grid, two rows, each

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
@@ -12,11 +13,12 @@
 #include "platform/ui/text.h"
 #include "scenes/build/house_builder.h"
 #include "scenes/ui/stepper_row.h"
-#include "game/text/texts.h"
 
 namespace rv::scenes {
 
-std::string RenderScaleSetting::label(int percent) { return percent <= 0 ? game::tx("settings.auto") : game::txf("common.percent", percent); }
+std::string RenderScaleSetting::label(int percent) {
+    return percent <= 0 ? game::tx("settings.auto") : game::txf("common.percent", percent);
+}
 
 int RenderScaleSetting::choiceOf(int stored) {
     if (stored <= 0) return 0;
@@ -75,8 +77,8 @@ void RenderScaleSetting::describe(TypeBuilder<RenderScaleSetting>& b) {
 }
 
 void buildRenderScaleRow(Engine& engine, Object& box, float width, glm::vec2 at) {
-    const style::StepperParts parts =
-        style::stepperRow(engine, "RenderScaleRow", box, width, at, game::tx("settings.render_scale"), game::tx("settings.auto"));
+    const style::StepperParts parts = style::stepperRow(engine, "RenderScaleRow", box, width, at,
+                                                        game::tx("settings.render_scale"), game::tx("settings.auto"));
     auto& setting = parts.row->addComponent<RenderScaleSetting>();
     style::bindStepper(parts, setting, "PreviousRenderScale", "NextRenderScale");
     setting.value = parts.value;

@@ -6,13 +6,13 @@
 #include <functional>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/ui/stepper_row.h"
-#include "game/text/texts.h"
 
 namespace rv::scenes {
 
@@ -71,7 +71,8 @@ void TextScaleSetting::describe(TypeBuilder<TextScaleSetting>& b) {
 }
 
 void buildTextScaleRow(Engine& engine, Object& box, float width, glm::vec2 at) {
-    const style::StepperParts parts = style::stepperRow(engine, "TextScaleRow", box, width, at, game::tx("settings.text_size"), game::txf("common.percent", 100));
+    const style::StepperParts parts = style::stepperRow(
+        engine, "TextScaleRow", box, width, at, game::tx("settings.text_size"), game::txf("common.percent", 100));
     auto& setting = parts.row->addComponent<TextScaleSetting>();
     style::bindStepper(parts, setting, "PreviousTextScale", "NextTextScale");
     setting.value = parts.value;
