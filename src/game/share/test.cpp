@@ -126,8 +126,9 @@ void Test::share(const std::string& file, const std::string& subject, const std:
     ShareSheet& sheet = engine().get<Services>().shareSheet();
     sheet.show({file, subject, text});
     // Where there is no system share sheet the player is told where the picture went.
-    const std::string note = sheet.desktopNote();
-    if (note.empty()) return;
+    if (sheet.desktopNote().empty()) return;
+    std::string note = file.empty() ? std::string() : txf("share.saved", file);
+    if (sheet.desktopCopied()) note += (note.empty() ? "" : " ") + tx("share.copied");
     if (rayCastSript* c = findController(engine())) c->showNotice(note, kToastTime);
 }
 
