@@ -7,6 +7,7 @@
 #include "game/core/play_parts.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -102,8 +103,7 @@ void Achievements::refresh() {
         // Earned stays earned: a count read from elsewhere (the daily gift's streak) may fall.
         const int value = got ? a.goal : std::min(achievementStatValue(*prefs, a.stat), a.goal);
         if (Image* bar = rows[i].bar.get()) bar->setFillAmount(static_cast<float>(value) / static_cast<float>(a.goal));
-        if (Text* t = rows[i].count.get())
-            t->text = got ? "Earned!" : std::to_string(value) + " / " + std::to_string(a.goal);
+        if (Text* t = rows[i].count.get()) t->text = got ? tx("awards.earned") : txf("common.count", value, a.goal);
         if (Image* trophy = rows[i].trophy.get()) {
             if (got ? trophyOn : trophyOff) trophy->sprite = got ? trophyOn : trophyOff;
             trophy->color = got ? glm::vec4(1.f) : glm::vec4(1.f, 1.f, 1.f, 0.55f);
@@ -132,7 +132,7 @@ void Achievements::showNext() {
     const AchievementInfo& a = kAchievements[static_cast<size_t>(waiting_.front().index)];
     showingInPanel_ = waiting_.front().inPanel;
     waiting_.pop_front();
-    if (Text* t = toastTitle.get()) t->text = a.title;
+    if (Text* t = toastTitle.get()) t->text = tx(a.title);
     toast->setActive(true);
     toastAge_ = 0.;
     if (auto c = findPlayParts(engine())) playActionSound(*c, "Sounds/Achievement");
