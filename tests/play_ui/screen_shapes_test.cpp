@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/pref_keys.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_map.h"
@@ -141,9 +142,9 @@ class PanelShapes : public ::testing::TestWithParam<Case> {};
 TEST_P(PanelShapes, NothingCoversAnythingElseAndAllIsOnScreen) {
     const Case k = GetParam();
     testing::PlaySession s(1, [&](PrefsStore& p) {
-        p.setInt("Tutorial", 1);
-        p.setInt("Rated", 1);
-        p.setInt("TextScale", k.textScale);
+        p.setInt(game::pref::kTutorial, 1);
+        p.setInt(game::pref::kRated, 1);
+        p.setInt(game::pref::kTextScale, k.textScale);
     });
     ASSERT_FLOAT_EQ(s.engine().get<UiSystem>().textScale(), static_cast<float>(k.textScale) / 100.f);
     rayCastSript& c = *s.controller();

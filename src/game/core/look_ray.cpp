@@ -6,6 +6,7 @@
 #include "game/activities/look_detected.h"
 #include "game/core/animator.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/mail/mail_state.h"
@@ -138,7 +139,7 @@ void rayCastSript::ActionIndicator_Toggle() {
     panelState().actionIndicator = !panelState().actionIndicator;
     if (Object* panel = lookState().actionCall_textPanel.get()) panel->setActive(panelState().actionIndicator);
     if (PrefsStore* prefs = engine().find<PrefsStore>())
-        prefs->setInt("ActionIndicator", panelState().actionIndicator ? 1 : 0);
+        prefs->setInt(pref::kActionIndicator, panelState().actionIndicator ? 1 : 0);
     ClickSound();
 }
 

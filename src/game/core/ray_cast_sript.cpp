@@ -8,6 +8,7 @@
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/core/scene_refs.h"
 #include "game/core/tags.h"
 #include "game/economy/shop_state.h"
@@ -44,7 +45,8 @@ namespace {
 
 constexpr float kHouseCleanedDelay = 1.8f;  // seconds after the last task's e-mail
 // The four settings in switch order under the settings panel.
-constexpr const char* kSettingKeys[settings_layout::kSwitchCount] = {"ActionIndicator", "Sound", "Music", "Vibrate"};
+constexpr const char* kSettingKeys[settings_layout::kSwitchCount] = {pref::kActionIndicator, pref::kSound, pref::kMusic,
+                                                                     pref::kVibrate};
 static_assert(settings_layout::kActionPrompts == 0 && settings_layout::kSound == 1 && settings_layout::kMusic == 2 &&
               settings_layout::kVibration == 3);
 
@@ -84,15 +86,15 @@ void rayCastSript::awake() {
     mailState().emails.clear();
 
     // The starting grant is paid once per store; a full restart wipes the marker with it.
-    if (PrefsStore* prefs = engine().find<PrefsStore>(); prefs && prefs->getInt("setAmount", 0) == 0) {
+    if (PrefsStore* prefs = engine().find<PrefsStore>(); prefs && prefs->getInt(pref::kSetAmount, 0) == 0) {
         AppAmount(20);
-        prefs->setInt("setAmount", 1);
+        prefs->setInt(pref::kSetAmount, 1);
     }
 }
 
 void rayCastSript::start() {
     PrefsStore* prefs = engine().find<PrefsStore>();
-    if (prefs && prefs->getInt("Tutorial", 0) == 2) TutorialSkipped();
+    if (prefs && prefs->getInt(pref::kTutorial, 0) == 2) TutorialSkipped();
 
     if (Object* body = playerBody()) {
         lookState().OrgPosChar = body->transform().position();
@@ -134,14 +136,14 @@ void rayCastSript::start() {
     }
     // The first run turns sound on, unless a stored setting stands already (a full restart
     // carries it over): the setting shown is the one that acts.
-    if (prefs && prefs->getInt("isMusicOn", 0) == 0) {
-        if (!prefs->hasKey("Sound")) {
-            prefs->setInt("Sound", 1);
+    if (prefs && prefs->getInt(pref::kIsMusicOn, 0) == 0) {
+        if (!prefs->hasKey(pref::kSound)) {
+            prefs->setInt(pref::kSound, 1);
             if (Toggle* t = settingToggle(panelState().settingsPanel, settings_layout::kSound))
                 t->setIsOnWithoutNotify(true);
             panelState().Sound = true;
         }
-        prefs->setInt("isMusicOn", 1);
+        prefs->setInt(pref::kIsMusicOn, 1);
     }
     if (Object* body = playerBody())
         if (auto* source = body->getComponent<AudioSource>()) source->setEnabled(panelState().Sound);
@@ -162,8 +164,8 @@ void rayCastSript::LoadSettings() {
     // Vibration is read from the store when a button vibrates: a fresh install stores the
     // tick the player sees, so the setting shown is the one that acts.
     if (Toggle* t = settingToggle(panelState().settingsPanel, settings_layout::kVibration);
-        t && prefs && !prefs->hasKey("Vibrate"))
-        prefs->setInt("Vibrate", t->isOn() ? 1 : 0);
+        t && prefs && !prefs->hasKey(pref::kVibrate))
+        prefs->setInt(pref::kVibrate, t->isOn() ? 1 : 0);
     ApplySettings();
     ApplyLookSettings();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/core/camera_sound.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
@@ -19,10 +20,12 @@ namespace {
 
 constexpr double kToastIn = 0.3, kToastHold = 2.6, kToastOut = 0.35;  // real seconds
 constexpr float kToastRise = 260.f;                                   // canvas units above its place while hidden
-constexpr double kCheckEvery = 0.5;                  // the shop's looks and the daily gift are looked at this often
-constexpr const char* kHousesDone = "AchHouseList";  // the houses counted, each followed by "/"
+constexpr double kCheckEvery = 0.5;  // the shop's looks and the daily gift are looked at this often
+constexpr const char* kHousesDone = pref::kAchHouseList;
 
-std::string earnedKey(int index) { return std::string("AchEarned") + kAchievements[static_cast<size_t>(index)].id; }
+std::string earnedKey(int index) {
+    return std::string(pref::kAchEarnedPrefix) + kAchievements[static_cast<size_t>(index)].id;
+}
 
 std::string visitOf(const rayCastSript& c) {
     return c.mailState().HouseName + std::to_string(c.mailState().OpenedEmail);
@@ -63,7 +66,7 @@ void count(Engine& engine, AchievementStat stat, int by) {
     prefs->save();
 }
 
-std::string bucketsKey(const rayCastSript& c) { return "BucketsBought" + visitOf(c); }
+std::string bucketsKey(const rayCastSript& c) { return pref::kBucketsBoughtPrefix + visitOf(c); }
 
 void bucketBought(rayCastSript& c) {
     if (auto* prefs = c.engine().find<PrefsStore>()) prefs->setInt(bucketsKey(c), prefs->getInt(bucketsKey(c), 0) + 1);

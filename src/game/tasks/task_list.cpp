@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/camera_sound.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/player/rig_layout.h"
 #include "game/reveal/room_reveal.h"
@@ -98,7 +99,7 @@ void rayCastSript::IncTasks() {
     taskState().taskDone += 1;
     if (taskState().taskDone == taskState().totalTasks) {
         if (Object* marker = finishedMarker(*this)) marker->setActive(true);
-        engine().get<PrefsStore>().setInt("email_Generate", 1);
+        engine().get<PrefsStore>().setInt(pref::kEmailGenerate, 1);
     }
     setProgressFill(*this);
     AppAmount(10);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/player/first_person_controller.h"
 #include "game/ui/motion_setting.h"
@@ -19,8 +20,8 @@
 namespace rv::game {
 namespace {
 
-constexpr const char* kSpeedKey = "LookSpeed";
-constexpr const char* kInvertKey = "InvertLook";
+constexpr const char* kSpeedKey = pref::kLookSpeed;
+constexpr const char* kInvertKey = pref::kInvertLook;
 constexpr int kSpeedStep = 25;  // percent per step of the bar
 constexpr int kDefaultSpeed = 100;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/camera_sound.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_state.h"
@@ -48,7 +49,7 @@ void rayCastSript::ClickSound() {
 }
 
 void rayCastSript::Heptic() {
-    if (engine().get<PrefsStore>().getInt("Vibrate", 0) == 1) engine().get<Services>().haptics().vibrate();
+    if (engine().get<PrefsStore>().getInt(pref::kVibrate, 0) == 1) engine().get<Services>().haptics().vibrate();
 }
 
 void rayCastSript::showToast(const std::string& text, float time) {

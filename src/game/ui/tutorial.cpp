@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
 #include "game/core/tool_bar_layout.h"
@@ -55,7 +56,7 @@ Object& childAt(Object& parent, int index) {
 }  // namespace
 
 void rayCastSript::Tutorial() {
-    if (tutorialState().isTutorialLoaded || engine().get<PrefsStore>().getInt("Tutorial") != 0) {
+    if (tutorialState().isTutorialLoaded || engine().get<PrefsStore>().getInt(pref::kTutorial) != 0) {
         play();
         TutorialSkipped();
     } else {
@@ -150,7 +151,7 @@ void rayCastSript::SecondTutorialCompleted() {
 }
 
 void rayCastSript::TutorialSkipped() {
-    engine().get<PrefsStore>().setInt("Tutorial", 1);
+    engine().get<PrefsStore>().setInt(pref::kTutorial, 1);
 
     setActive(panelState().joyStickPanel, true);
     setActive(lookState().toolsPanel, true);
@@ -208,7 +209,7 @@ void rayCastSript::DontShowAgain() {
         return;
     }
     tick->setActive(!tick->activeSelf());
-    engine().get<PrefsStore>().setInt("Tutorial", tick->activeSelf() ? 1 : 0);
+    engine().get<PrefsStore>().setInt(pref::kTutorial, tick->activeSelf() ? 1 : 0);
 }
 
 void rayCastSript::Tutorials() { setActive(tutorialState().skip_Tutorial, true); }
