@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/core/value.h"
 
@@ -45,6 +46,16 @@ struct TypeInfo {
     std::map<std::string, Operation, std::less<>> operations;
     std::map<std::string, std::function<FieldValue(const Component&)>, std::less<>> fields;
     std::vector<std::string> fieldOrder;
+    // For the registered fields that hold references: the field's name ("name[i]" for an item of
+    // a list) when the reference at that address is this component's, else empty.
+    std::vector<std::function<std::string(const Component&, const RefBase*)>> refFields;
+
+    // The registered field the reference sits in, or empty.
+    std::string refFieldName(const Component& c, const RefBase* ref) const {
+        for (const auto& f : refFields)
+            if (std::string n = f(c, ref); !n.empty()) return n;
+        return {};
+    }
 
     const Operation* findOperation(std::string_view n) const {
         auto it = operations.find(n);
@@ -90,6 +101,30 @@ struct IsRef : std::false_type {};
 template <class X>
 struct IsRef<Ref<X>> : std::true_type {};
 
+// Fields that are a reference or a list of references.
+template <class F>
+constexpr bool holdsRefs() {
+    if constexpr (std::is_base_of_v<RefBase, F>) return true;
+    else if constexpr (requires(const F& v) { std::begin(v); }) {
+        using E = std::remove_cvref_t<decltype(*std::begin(std::declval<const F&>()))>;
+        return std::is_base_of_v<RefBase, E>;
+    } else return false;
+}
+
+template <class F>
+std::string locateRef(const F& v, const RefBase* ref, const std::string& name) {
+    if constexpr (std::is_base_of_v<RefBase, F>) {
+        return static_cast<const RefBase*>(&v) == ref ? name : std::string();
+    } else {
+        int i = 0;
+        for (const auto& e : v) {
+            if (static_cast<const RefBase*>(&e) == ref) return name + "[" + std::to_string(i) + "]";
+            ++i;
+        }
+        return {};
+    }
+}
+
 template <class F>
 FieldValue readField(const F& v) {
     if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, int> || std::is_same_v<F, float> ||
@@ -126,6 +161,10 @@ public:
     template <class C, class F>
     requires std::is_base_of_v<C, T> TypeBuilder& field(const std::string& name, F C::*member) {
         addField(name, [member](const Component& c) { return detail::readField(static_cast<const T&>(c).*member); });
+        if constexpr (detail::holdsRefs<F>())
+            info_.refFields.push_back([member, name](const Component& c, const RefBase* r) {
+                return detail::locateRef(static_cast<const T&>(c).*member, r, name);
+            });
         return *this;
     }
     // A field of a part the component holds, reached through the part's accessor and read under
@@ -136,12 +175,19 @@ public:
         addField(name, [part, member](const Component& c) {
             return detail::readField((static_cast<const T&>(c).*part)().*member);
         });
+        if constexpr (detail::holdsRefs<F>())
+            info_.refFields.push_back([part, member, name](const Component& c, const RefBase* r) {
+                return detail::locateRef((static_cast<const T&>(c).*part)().*member, r, name);
+            });
         return *this;
     }
     // A class-wide field.
     template <class F>
     TypeBuilder& field(const std::string& name, F* global) {
         addField(name, [global](const Component&) { return detail::readField(*global); });
+        if constexpr (detail::holdsRefs<F>())
+            info_.refFields.push_back(
+                [global, name](const Component&, const RefBase* r) { return detail::locateRef(*global, r, name); });
         return *this;
     }
     TypeBuilder& field(const std::string& name, std::function<FieldValue(const T&)> getter) {
