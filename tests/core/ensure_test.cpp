@@ -18,7 +18,7 @@ struct Ensure : ::testing::Test {
 
 std::string at(int line) { return "(at tests/core/ensure_test.cpp:" + std::to_string(line) + ")"; }
 
-int ensureLine[4];
+int ensureLine[5];
 bool reached = false;
 
 void plain(bool ok) {
@@ -47,6 +47,16 @@ bool pointer(const Object* label) {
     return true;
 }
 
+// The function form keeps the caller's guard: it logs and gives null.
+int guarded(const Ref<Object>& panel) {
+    ensureLine[4] = __LINE__ + 1;
+    if (Object* p = ensureRef(panel, "panel")) {
+        reached = true;
+        return p->childCount() + 1;
+    }
+    return 0;
+}
+
 TEST_F(Ensure, AnEnsureThatFailsLogsItsFileAndLineAndReturns) {
     Object& o = engine.createObject("o");
     struct Case {
@@ -62,6 +72,8 @@ TEST_F(Ensure, AnEnsureThatFailsLogsItsFileAndLineAndReturns) {
         {"ref", [&](bool ok) { return reference(ok ? Ref<Object>(o) : Ref<Object>()), 0; }, 0, 2,
          "null reference: target"},
         {"pointer", [&](bool ok) { return pointer(ok ? &o : nullptr) ? 1 : 0; }, 0, 3, "null reference: label"},
+        {"function", [&](bool ok) { return guarded(ok ? Ref<Object>(o) : Ref<Object>()); }, 0, 4,
+         "null reference: panel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

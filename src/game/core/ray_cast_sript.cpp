@@ -22,6 +22,7 @@
 #include "game/ui/settings_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/ensure.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
 #include "platform/prefs/prefs_store.h"
@@ -102,8 +103,8 @@ void rayCastSript::start() {
     }
     lookState().IsCleaning = false;
     lookState().layerMask = Layers::mask({layer_names::kObjects, layer_names::kBucket});
-    if (Object* m = lookState().mop.get()) lookState().MopPos = m->transform().localPosition();
-    if (Object* t = lookState().p_trowler.get()) {
+    if (Object* m = ensureRef(lookState().mop, "mop")) lookState().MopPos = m->transform().localPosition();
+    if (Object* t = ensureRef(lookState().p_trowler, "p_trowler")) {
         lookState().PlstPos = t->transform().localPosition();
         lookState().PlstRot = t->transform().localEulerAngles();
     }
@@ -124,10 +125,10 @@ void rayCastSript::start() {
     LoadSettings();
 
     showBalance();
-    if (Object* q = shopState().BucketPurchaseConfirmation.get())
+    if (Object* q = ensureRef(shopState().BucketPurchaseConfirmation, "BucketPurchaseConfirmation"))
         if (Text* t = q->getComponentInChildren<Text>(true))
             t->text = "Do you want to buy plaster bucket?\nCost: " + std::to_string(shopState().bucketPrice);
-    if (AudioSource* music = panelState().MusicAudio.get()) music->setEnabled(panelState().Music);
+    if (AudioSource* music = ensureRef(panelState().MusicAudio, "MusicAudio")) music->setEnabled(panelState().Music);
 
     // A full restart lands straight in the own house, past the main menu.
     if (GlobalValues::isGameRestart) {
@@ -147,7 +148,7 @@ void rayCastSript::start() {
     }
     if (Object* body = playerBody())
         if (auto* source = body->getComponent<AudioSource>()) source->setEnabled(panelState().Sound);
-    if (Text* t = lookState().text.get()) {
+    if (Text* t = ensureRef(lookState().text, "text")) {
         t->object().setActive(true);
         t->text.clear();
     }
@@ -197,7 +198,7 @@ void rayCastSript::update() {
         GenrateEmail();
         // The room banner has its moment first.
         if (mailState().emails.size() > before || mailState().allDoneAfterCard)
-            invoke("ShowHouseCleaned", kHouseCleanedDelay);
+            invoke(opName<&rayCastSript::ShowHouseCleaned>(), kHouseCleanedDelay);
     }
 
     if (is_Casting) DetectObjects();
@@ -211,7 +212,7 @@ void rayCastSript::update() {
         lookState().actionCall_textPanel->setActive(false);
 
     // Layout pinning: keep these UI pieces on their anchors' world positions.
-    if (Object* menu = panelState().MainMenu.get()) {
+    if (Object* menu = ensureRef(panelState().MainMenu, "MainMenu")) {
         Object* pinned = menu->child(main_menu_layout::kBalance);
         Object* anchor = menu->child(main_menu_layout::kBalancePlace);
         if (pinned && anchor) pinned->transform().setPosition(anchor->transform().position());
@@ -221,9 +222,9 @@ void rayCastSript::update() {
 }
 
 Routine rayCastSript::Init(Ref<Object> House) {
-    if (Object* screen = panelState().LoadingScreen.get()) {
+    if (Object* screen = ensureRef(panelState().LoadingScreen, "LoadingScreen")) {
         panelState().loader = screen->child(loading_layout::kBar);
-        if (Object* bar = panelState().loader.get()) {
+        if (Object* bar = ensureRef(panelState().loader, "loader")) {
             panelState().loaderTxtInChildren = bar->getComponentInChildren<Text>(true);
             if (auto* sb = bar->getComponent<Scrollbar>()) panelState().loaderFill = sb->size();
         }
@@ -243,7 +244,7 @@ Routine rayCastSript::Init(Ref<Object> House) {
     }
 
     tween::valueTo(object(), tween::args("from", 0.f, "to", 99.f, "time", 1.0f, "easetype", "linear", "onupdate",
-                                         "loadingTxtUpdate"));
+                                         opName<&rayCastSript::loadingTxtUpdate>()));
 
     co_await wait::seconds(kLoadingHold);
 
@@ -279,9 +280,10 @@ void rayCastSript::loadingTxtUpdate(float value) {
     engine().log().info("loading text: work++");
     // Halves go to the even neighbour (the default rounding mode).
     const long percent = std::lrint(value);
-    if (Text* t = panelState().loaderTxtInChildren.get()) t->text = std::to_string(percent) + "%";
+    if (Text* t = ensureRef(panelState().loaderTxtInChildren, "loaderTxtInChildren"))
+        t->text = std::to_string(percent) + "%";
     panelState().loaderFill = value / 100.f;
-    if (Object* bar = panelState().loader.get())
+    if (Object* bar = ensureRef(panelState().loader, "loader"))
         if (auto* sb = bar->getComponent<Scrollbar>()) sb->setSize(panelState().loaderFill);
 }
 

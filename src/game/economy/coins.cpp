@@ -127,14 +127,15 @@ void rayCastSript::GetReward() {
     AppAmount(prize);
     showBalance();
     engine().get<PrefsStore>().save();
-    tween::moveTo(*lid, tween::args("position", mark->transform().position(), "time", 0.5f, "easetype", "spring",
-                                    "oncomplete", "CoinsAnimation", "oncompletetarget", object()));
+    tween::moveTo(
+        *lid, tween::args("position", mark->transform().position(), "time", 0.5f, "easetype", "spring", "oncomplete",
+                          opName<&rayCastSript::CoinsAnimation>(), "oncompletetarget", object()));
 }
 
 void rayCastSript::CoinsAnimation() {
     Object* box = rewardBox(*this);
     launchCoins(*this, box ? box->child(reward_layout::kBoxCoins) : nullptr, shopState().giftCoinsInFlight);
-    invoke("DeavtiveRewardBox", 1.6f);
+    invoke(opName<&rayCastSript::DeavtiveRewardBox>(), 1.6f);
 }
 
 void rayCastSript::DeavtiveRewardBox() {

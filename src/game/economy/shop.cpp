@@ -176,7 +176,7 @@ void rayCastSript::SelectedPurchaseable() {
             if (Object* toast =
                     shopState().purchasingPanel ? shopState().purchasingPanel->child(shop_layout::kToast) : nullptr)
                 toast->setActive(true);
-            invoke("HideToast", 1.f);
+            invoke(opName<&rayCastSript::HideToast>(), 1.f);
             return;
         }
         cover->setActive(false);

@@ -8,6 +8,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
+#include "platform/core/ensure.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -105,10 +106,11 @@ void Achievements::refresh() {
         const bool got = achievements::earned(*prefs, static_cast<int>(i));
         // Earned stays earned: a count read from elsewhere (the daily gift's streak) may fall.
         const int value = got ? a.goal : std::min(achievementStatValue(*prefs, a.stat), a.goal);
-        if (Image* bar = rows[i].bar.get()) bar->setFillAmount(static_cast<float>(value) / static_cast<float>(a.goal));
-        if (Text* t = rows[i].count.get())
+        if (Image* bar = ensureRef(rows[i].bar, "rows[i].bar"))
+            bar->setFillAmount(static_cast<float>(value) / static_cast<float>(a.goal));
+        if (Text* t = ensureRef(rows[i].count, "rows[i].count"))
             t->text = got ? "Earned!" : std::to_string(value) + " / " + std::to_string(a.goal);
-        if (Image* trophy = rows[i].trophy.get()) {
+        if (Image* trophy = ensureRef(rows[i].trophy, "rows[i].trophy")) {
             if (got ? trophyOn : trophyOff) trophy->sprite = got ? trophyOn : trophyOff;
             trophy->color = got ? glm::vec4(1.f) : glm::vec4(1.f, 1.f, 1.f, 0.55f);
         }
@@ -130,7 +132,7 @@ void Achievements::showNext() {
     }
     const AchievementInfo& a = kAchievements[static_cast<size_t>(waiting_.front())];
     waiting_.pop_front();
-    if (Text* t = toastTitle.get()) t->text = a.title;
+    if (Text* t = ensureRef(toastTitle, "toastTitle")) t->text = a.title;
     toast->setActive(true);
     toastAge_ = 0.;
     if (rayCastSript* c = findController(engine())) playActionSound(*c, "Sounds/Achievement");

@@ -142,8 +142,8 @@ void rayCastSript::GreetingOnTaskCompletion() {
         engine().log().info("GreetingTask Done!    " + (sprite ? sprite->name : std::string()));
     }
     tween::scaleTo(*taskState().greetings, tween::args("scale", glm::vec3(1.f), "time", 0.25f, "easetype", "spring"));
-    invoke("PlayGreetingVFX", 0.1f);
-    invoke("StopGreetings", 0.7f);
+    invoke(opName<&rayCastSript::PlayGreetingVFX>(), 0.1f);
+    invoke(opName<&rayCastSript::StopGreetings>(), 0.7f);
 }
 
 void rayCastSript::PlayGreetingVFX() {

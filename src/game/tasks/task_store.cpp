@@ -8,6 +8,7 @@
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_objects.h"
 #include "game/tasks/task_state.h"
+#include "platform/core/ensure.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 
@@ -187,7 +188,7 @@ void rayCastSript::ClearTasks() {
     taskState().taskDone = 0;
     taskState().totalTasks = 0;
     // The row template may live under content too; it must survive for the next house.
-    if (Object* rows = taskState().content.get())
+    if (Object* rows = ensureRef(taskState().content, "content"))
         for (int i = 0; i < rows->childCount(); ++i)
             if (Object* row = rows->child(i); row != taskState().prefabText.get()) engine().destroy(*row);
 }

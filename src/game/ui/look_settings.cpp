@@ -11,6 +11,7 @@
 #include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/settings_layout.h"
+#include "platform/core/ensure.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/scrollbar.h"
@@ -62,13 +63,13 @@ void rayCastSript::ApplyLookSettings() {
             walker->m_MouseLook.lookScale = static_cast<float>(speed) / 100.f;
             walker->m_MouseLook.invertY = invert;
         }
-    if (Object* row = panelState().lookSpeedRow.get()) {
+    if (Object* row = ensureRef(panelState().lookSpeedRow, "lookSpeedRow")) {
         if (Object* value = row->child(settings_layout::kLookSpeedValue))
             if (Text* t = value->getComponent<Text>()) t->text = std::to_string(speed) + "%";
         if (Object* track = row->child(settings_layout::kLookSpeedBar))
             if (auto* bar = track->getComponent<Scrollbar>()) bar->setValueWithoutNotify(positionOf(speed));
     }
-    if (Object* o = panelState().invertLookToggle.get())
+    if (Object* o = ensureRef(panelState().invertLookToggle, "invertLookToggle"))
         if (auto* t = o->getComponent<Toggle>()) t->setIsOnWithoutNotify(invert);
     MotionSetting::apply(engine());
 }

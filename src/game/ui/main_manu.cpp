@@ -31,7 +31,7 @@ void MainManu::onEnable() {
 void MainManu::TitleAnimation() {
     tween::moveTo(*title.at(0),
                   tween::args("position", title.at(1)->transform().position(), "time", 0.8f, "easetype", "spring"));
-    invoke("PlayBtn", 0.4f);
+    invoke(opName<&MainManu::PlayBtn>(), 0.4f);
 }
 
 void MainManu::PlayBtn() {

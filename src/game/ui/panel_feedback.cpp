@@ -62,8 +62,8 @@ void rayCastSript::showToast(const std::string& text, float time) {
         if (Text* t = label->getComponentInChildren<Text>(true)) t->text = text;
     toast->setActive(true);
     // A newer toast gets its whole time; the hide still due from an earlier one would cut it short.
-    cancelInvoke("HideToast");
-    invoke("HideToast", time);
+    cancelInvoke(opName<&rayCastSript::HideToast>());
+    invoke(opName<&rayCastSript::HideToast>(), time);
 }
 
 void rayCastSript::showNotice(const std::string& text, float time) {
@@ -74,8 +74,8 @@ void rayCastSript::showNotice(const std::string& text, float time) {
     }
     if (Text* t = note->getComponentInChildren<Text>(true)) t->text = text;
     note->setActive(true);
-    cancelInvoke("HideNotice");
-    invoke("HideNotice", time);
+    cancelInvoke(opName<&rayCastSript::HideNotice>());
+    invoke(opName<&rayCastSript::HideNotice>(), time);
 }
 
 void rayCastSript::HideNotice() {

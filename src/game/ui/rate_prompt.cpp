@@ -30,8 +30,9 @@ Object& starRow(Object& panel) {
 void rayCastSript::OpanRatePanel() {
     // A player who has rated is not asked again.
     if (engine().get<PrefsStore>().getInt(pref::kRated) == 1) return;
-    tween::scaleTo(*tutorialState().ratePanel, tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring",
-                                                           "oncomplete", "Stars", "oncompletetarget", object()));
+    tween::scaleTo(*tutorialState().ratePanel,
+                   tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring", "oncomplete",
+                               opName<&rayCastSript::Stars>(), "oncompletetarget", object()));
 }
 
 void rayCastSript::Stars() {
@@ -44,8 +45,9 @@ void rayCastSript::Stars() {
 
 void rayCastSript::HideRatePanel() {
     ClickSound();
-    tween::scaleTo(*tutorialState().ratePanel, tween::args("scale", glm::vec3(0.f), "time", 0.3f, "easetype", "linear",
-                                                           "oncomplete", "HideStars", "oncompletetarget", object()));
+    tween::scaleTo(*tutorialState().ratePanel,
+                   tween::args("scale", glm::vec3(0.f), "time", 0.3f, "easetype", "linear", "oncomplete",
+                               opName<&rayCastSript::HideStars>(), "oncompletetarget", object()));
 }
 
 // Shrunk again, so they pop in anew next time.

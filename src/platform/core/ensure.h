@@ -6,6 +6,9 @@
 // (with value in the second form). RV_ENSURE_REF(ref) and RV_ENSURE_REF(ref, value) do the same
 // for a reference or pointer that must not be null, naming it in the line.
 //
+// ensureRef(ref, "name") gives the target of a reference (or pointer) the scene always sets;
+// when it is null it logs the same line and gives null, so an `if` around it skips as before.
+//
 // RV_EXPECT(cond, msg): a precondition of an engine entry point, checked in debug builds only
 // (when NDEBUG is not defined) and logged the same way; the call goes on as in a release build.
 #include <source_location>
@@ -26,6 +29,18 @@ std::string failureLine(std::string_view kind, std::string_view what, const std:
 // Writes failureLine as an error line.
 void reportFailure(std::string_view kind, std::string_view what,
                    const std::source_location& where = std::source_location::current());
+
+template <class R>
+auto ensureRef(const R& ref, std::string_view what,
+               const std::source_location& where = std::source_location::current()) {
+    auto* p = [&] {
+        if constexpr (requires { ref.get(); }) return ref.get();
+        else return ref;
+    }();
+    if (!p) [[unlikely]]
+        reportFailure("null reference", what, where);
+    return p;
+}
 
 }  // namespace rv
 

@@ -16,6 +16,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "platform/core/ensure.h"
 #include "platform/core/value.h"
 
 namespace rv {
@@ -34,6 +35,8 @@ struct Operation {
     enum class Arg { None, Bool, Int, Float, String, Object };
     Arg arg = Arg::None;
     std::function<void(Component&, const Value&)> call;
+    // Whether this operation calls the member function at `fn` (of type `type`).
+    std::function<bool(std::type_index type, const void* fn)> calls;
 };
 
 class OperationError : public std::runtime_error {
@@ -60,6 +63,12 @@ struct TypeInfo {
     const Operation* findOperation(std::string_view n) const {
         auto it = operations.find(n);
         return it == operations.end() ? nullptr : &it->second;
+    }
+    // The name the member function at `fn` is registered under; empty when it is not.
+    std::string operationCalling(std::type_index type, const void* fn) const {
+        for (const auto& [opName, op] : operations)
+            if (op.calls && op.calls(type, fn)) return opName;
+        return {};
     }
 };
 
@@ -100,6 +109,16 @@ template <class X>
 struct IsRef : std::false_type {};
 template <class X>
 struct IsRef<Ref<X>> : std::true_type {};
+
+template <class F>
+std::function<bool(std::type_index, const void*)> callsMember(F fn) {
+    return [fn](std::type_index type, const void* other) {
+        return type == std::type_index(typeid(F)) && *static_cast<const F*>(other) == fn;
+    };
+}
+
+template <class C, class... A>
+C memberClass(void (C::*)(A...));
 
 // Fields that are a reference or a list of references.
 template <class F>
@@ -147,14 +166,16 @@ public:
     template <class C>
     requires std::is_base_of_v<C, T> TypeBuilder& op(const std::string& name, void (C::*fn)()) {
         info_.operations[name] = {Operation::Arg::None,
-                                  [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }};
+                                  [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); },
+                                  detail::callsMember(fn)};
         return *this;
     }
     template <class C, class A>
     requires std::is_base_of_v<C, T> TypeBuilder& op(const std::string& name, void (C::*fn)(A)) {
-        info_.operations[name] = {detail::argKind<std::decay_t<A>>(), [fn](Component& c, const Value& v) {
-                                      (static_cast<T&>(c).*fn)(detail::convertArg<A>(v));
-                                  }};
+        info_.operations[name] = {
+            detail::argKind<std::decay_t<A>>(),
+            [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(detail::convertArg<A>(v)); },
+            detail::callsMember(fn)};
         return *this;
     }
     // A member field readable by name (for inspection in scenarios and tests).
@@ -215,6 +236,21 @@ const TypeInfo& typeInfoOf() {
         return i;
     }();
     return info;
+}
+
+// The name an operation was registered under, found by its member function, for the calls that
+// go by name (delayed calls, a tween's completion): written this way a call cannot name an
+// operation that does not exist. When the function was never registered the line says where
+// and the name is empty (the call by name then logs that there is no such operation).
+template <auto Fn, class T = decltype(detail::memberClass(Fn))>
+const std::string& opName(const std::source_location& where = std::source_location::current()) {
+    static const std::string name = [] {
+        static constexpr auto fn = Fn;
+        return typeInfoOf<T>().operationCalling(std::type_index(typeid(fn)), &fn);
+    }();
+    if (name.empty()) [[unlikely]]
+        reportFailure("operation not registered", typeInfoOf<T>().name, where);
+    return name;
 }
 
 }  // namespace rv
