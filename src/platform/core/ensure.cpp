@@ -30,7 +30,7 @@ Log* setEnsureLog(Log* log) {
 
 Log* ensureLog() { return current(); }
 
-std::string failureLine(std::string_view kind, std::string_view what, const std::source_location& where) {
+std::string failureLine(std::string_view kind, std::string_view what, const SourceLocation& where) {
     std::string line(kind);
     line += ": ";
     line += what;
@@ -42,7 +42,7 @@ std::string failureLine(std::string_view kind, std::string_view what, const std:
     return line;
 }
 
-void reportFailure(std::string_view kind, std::string_view what, const std::source_location& where) {
+void reportFailure(std::string_view kind, std::string_view what, const SourceLocation& where) {
     const std::string line = failureLine(kind, what, where);
     if (Log* log = current()) log->error(line);
     else std::fprintf(stderr, "error: %s\n", line.c_str());

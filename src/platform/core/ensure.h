@@ -11,11 +11,35 @@
 //
 // RV_EXPECT(cond, msg): a precondition of an engine entry point, checked in debug builds only
 // (when NDEBUG is not defined) and logged the same way; the call goes on as in a release build.
-#include <source_location>
 #include <string>
 #include <string_view>
+#include <version>
+#if defined(__cpp_lib_source_location)
+#include <source_location>
+#endif
 
 namespace rv {
+
+// Where a call was written: std::source_location where the standard library has it, else the
+// same compiler built-ins it rests on (clang before 15 with libstdc++, as lint and the web build use).
+#if defined(__cpp_lib_source_location)
+using SourceLocation = std::source_location;
+#else
+struct SourceLocation {
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        SourceLocation l;
+        l.file_ = file;
+        l.line_ = line;
+        return l;
+    }
+    constexpr const char* file_name() const { return file_; }
+    constexpr unsigned line() const { return static_cast<unsigned>(line_); }
+
+private:
+    const char* file_ = "";
+    int line_ = 0;
+};
+#endif
 
 class Log;
 
@@ -25,14 +49,13 @@ Log* setEnsureLog(Log* log);
 Log* ensureLog();
 
 // "kind: what (at src/x.cpp:12)", the file named from its folder in the tree on.
-std::string failureLine(std::string_view kind, std::string_view what, const std::source_location& where);
+std::string failureLine(std::string_view kind, std::string_view what, const SourceLocation& where);
 // Writes failureLine as an error line.
 void reportFailure(std::string_view kind, std::string_view what,
-                   const std::source_location& where = std::source_location::current());
+                   const SourceLocation& where = SourceLocation::current());
 
 template <class R>
-auto ensureRef(const R& ref, std::string_view what,
-               const std::source_location& where = std::source_location::current()) {
+auto ensureRef(const R& ref, std::string_view what, const SourceLocation& where = SourceLocation::current()) {
     auto* p = [&] {
         if constexpr (requires { ref.get(); }) return ref.get();
         else return ref;

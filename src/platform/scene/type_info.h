@@ -243,7 +243,7 @@ const TypeInfo& typeInfoOf() {
 // operation that does not exist. When the function was never registered the line says where
 // and the name is empty (the call by name then logs that there is no such operation).
 template <auto Fn, class T = decltype(detail::memberClass(Fn))>
-const std::string& opName(const std::source_location& where = std::source_location::current()) {
+const std::string& opName(const SourceLocation& where = SourceLocation::current()) {
     static const std::string name = [] {
         static constexpr auto fn = Fn;
         return typeInfoOf<T>().operationCalling(std::type_index(typeid(fn)), &fn);
