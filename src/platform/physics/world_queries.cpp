@@ -242,7 +242,9 @@ void runRay(const PhysicsWorld::Impl& w, RayQuery& q) {
     }
 }
 
-bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+[[maybe_unused]] bool finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // What every ray and sweep asks of its caller (checked in debug builds).
 void expectRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) {
