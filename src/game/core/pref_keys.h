@@ -53,6 +53,7 @@ inline constexpr const char* kTotalTasksPrefix = "TotalTasks";        // + house
 inline constexpr const char* kTaskRoomsInfix = "_parents";
 inline constexpr const char* kTaskListInfix = "_tasks";
 inline constexpr const char* kTasksDoneInfix = "_TD";
+inline constexpr const char* kBucketSpotsPrefix = "BucketSpots";     // + house visit: where its buckets stand
 inline constexpr const char* kIsPlastedPrefix = "isPlasted";         // + task object key
 inline constexpr const char* kCategory = "catagory";                 // the name of the item set up last
 inline constexpr const char* kMouldIndexSuffix = "mould_index";      // after an item's name
