@@ -16,6 +16,7 @@
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/loading_layout.h"
 #include "game/ui/main_menu_layout.h"
 #include "game/ui/page_back.h"
@@ -127,8 +128,7 @@ void rayCastSript::start() {
 
     showBalance();
     if (Object* q = ensureRef(shopState().BucketPurchaseConfirmation, "BucketPurchaseConfirmation"))
-        if (Text* t = q->getComponentInChildren<Text>(true))
-            t->text = "Do you want to buy plaster bucket?\nCost: " + std::to_string(shopState().bucketPrice);
+        if (Text* t = q->getComponentInChildren<Text>(true)) t->text = txf("bucket.question", shopState().bucketPrice);
     if (AudioSource* music = ensureRef(panelState().MusicAudio, "MusicAudio")) music->setEnabled(panelState().Music);
 
     // A full restart lands straight in the own house, past the main menu.
@@ -284,7 +284,7 @@ void rayCastSript::loadingTxtUpdate(float value) {
     // Halves go to the even neighbour (the default rounding mode).
     const long percent = std::lrint(value);
     if (Text* t = ensureRef(panelState().loaderTxtInChildren, "loaderTxtInChildren"))
-        t->text = std::to_string(percent) + "%";
+        t->text = txf("common.percent", percent);
     panelState().loaderFill = value / 100.f;
     if (Object* bar = ensureRef(panelState().loader, "loader"))
         if (auto* sb = bar->getComponent<Scrollbar>()) sb->setSize(panelState().loaderFill);

@@ -8,6 +8,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/core/ensure.h"
 #include "platform/prefs/prefs_store.h"
@@ -110,7 +111,7 @@ void Achievements::refresh() {
         if (Image* bar = ensureRef(rows[i].bar, "rows[i].bar"))
             bar->setFillAmount(static_cast<float>(value) / static_cast<float>(a.goal));
         if (Text* t = ensureRef(rows[i].count, "rows[i].count"))
-            t->text = got ? "Earned!" : std::to_string(value) + " / " + std::to_string(a.goal);
+            t->text = got ? tx("awards.earned") : txf("common.count", value, a.goal);
         if (Image* trophy = ensureRef(rows[i].trophy, "rows[i].trophy")) {
             if (got ? trophyOn : trophyOff) trophy->sprite = got ? trophyOn : trophyOff;
             trophy->color = got ? glm::vec4(1.f) : glm::vec4(1.f, 1.f, 1.f, 0.55f);
@@ -139,7 +140,7 @@ void Achievements::showNext() {
     const AchievementInfo& a = kAchievements[static_cast<size_t>(waiting_.front().index)];
     showingInPanel_ = waiting_.front().inPanel;
     waiting_.pop_front();
-    if (Text* t = ensureRef(toastTitle, "toastTitle")) t->text = a.title;
+    if (Text* t = ensureRef(toastTitle, "toastTitle")) t->text = tx(a.title);
     toast->setActive(true);
     toastAge_ = 0.;
     if (rayCastSript* c = findController(engine())) playActionSound(*c, "Sounds/Achievement");

@@ -13,6 +13,7 @@
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_layout.h"
@@ -193,7 +194,7 @@ void rayCastSript::TutorialSkipped() {
             house = mailState().houses.front()->name();
         for (const StartRoom& r : kStartRooms)
             if (house == r.house) {
-                setChildText(*label, top_bar_layout::kRoomName, r.room);
+                setChildText(*label, top_bar_layout::kRoomName, roomText(std::string(r.room)));
                 setChildText(*label, top_bar_layout::kRoomSize, r.size);
             }
         label->setActive(true);
