@@ -1,5 +1,6 @@
 #include "bench_play.h"
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/panel_state.h"
@@ -7,8 +8,8 @@
 namespace bench {
 
 std::optional<rv::game::PlayParts> enterOwnHouse(rv::app::Runtime& rt, int frames) {
-    rt.prefs().setInt("Tutorial", 1);
-    rt.prefs().setInt("Rated", 1);
+    rt.prefs().setInt(rv::game::pref::kTutorial, 1);
+    rt.prefs().setInt(rv::game::pref::kRated, 1);
     rt.engine().loadSceneNow(1);
     rt.virtualFrame();
     auto* c = rv::game::findController(rt.engine());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/play_parts.h"
+#include "game/core/pref_keys.h"
 #include "game/mail/mail_state.h"
 #include "platform/scene/component.h"
 #include "support/play_session.h"
@@ -13,8 +14,8 @@
 namespace rv::testing {
 
 inline void tutorialDoneAndRated(PrefsStore& p) {
-    p.setInt("Tutorial", 1);
-    p.setInt("Rated", 1);
+    p.setInt(game::pref::kTutorial, 1);
+    p.setInt(game::pref::kRated, 1);
 }
 
 // Starts play and moves to house `house` (0 is the own house), then lets it settle.

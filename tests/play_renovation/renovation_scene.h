@@ -13,6 +13,7 @@
 
 #include "game/core/look_state.h"
 #include "game/core/play_parts.h"
+#include "game/core/pref_keys.h"
 #include "game/mail/mail_state.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
@@ -23,7 +24,7 @@ class RenovationScene {
 public:
     explicit RenovationScene(const std::function<void(PrefsStore&)>& prepare = {})
         : s(1, [prepare](PrefsStore& p) {
-              p.setInt("Rated", 1);
+              p.setInt(game::pref::kRated, 1);
               if (prepare) prepare(p);
           }) {
         parts = s.parts();

@@ -5,6 +5,7 @@
 
 #include "game/activities/bucket_script.h"
 #include "game/core/play_parts.h"
+#include "game/core/pref_keys.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "platform/prefs/prefs_store.h"
@@ -27,7 +28,7 @@ bool readSpot(const std::string& text, glm::vec3& out) {
 }  // namespace
 
 std::string bucketSpotsKey(const PlayParts& c) {
-    return "BucketSpots" + c.mailState().HouseName + std::to_string(c.mailState().OpenedEmail);
+    return pref::kBucketSpotsPrefix + c.mailState().HouseName + std::to_string(c.mailState().OpenedEmail);
 }
 
 void keepBuckets(const PlayParts& c) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/core/play_parts.h"
+#include "game/core/pref_keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/resources.h"
@@ -14,7 +15,7 @@ namespace {
 
 // The camera's audio source and the clip, when the Sound setting is on and both exist.
 AudioSource* soundSource(const PlayParts& c, const std::string& clip, std::shared_ptr<AudioClip>* out) {
-    if (c.engine().get<PrefsStore>().getInt("Sound", 0) != 1) return nullptr;
+    if (c.engine().get<PrefsStore>().getInt(pref::kSound, 0) != 1) return nullptr;
     Object* camera = c.object().parent();
     AudioSource* source = camera ? camera->getComponent<AudioSource>() : nullptr;
     Resources* res = c.engine().find<Resources>();

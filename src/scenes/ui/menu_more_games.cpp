@@ -7,6 +7,7 @@
 #include "game/core/play_parts.h"
 #include "game/text/texts.h"
 #include "game/ui/panel_state.h"
+#include "platform/core/ensure.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -60,7 +61,7 @@ void buildMoreGames(Engine& engine, const game::PlayParts& c) {
     box.object().setActive(false);
 
     // The way in: a card at the main menu's left edge, across from the reward column.
-    if (Object* menu = c.panelState().MainMenu.get()) {
+    if (Object* menu = ensureRef(c.panelState().MainMenu, "MainMenu")) {
         Image& way = card(engine, "MoreGamesButton", *menu, {0.f, 0.5f}, {metric::margin + 135, 40}, {250, 250});
         menus::pressable(way).onClick().addListener(c.target(), "MoreGames");
         image(engine, "Picture", way.object(), kCentre, {0, 30}, {150, 150}, "Promos/7Ad");
