@@ -10,6 +10,7 @@
 
 #include "platform/render/gl.h"
 #include "platform/render/gl_program.h"
+#include "platform/render/stream_vertices.h"
 
 namespace rv {
 
@@ -18,11 +19,6 @@ class Camera;
 
 class EffectsPass {
 public:
-    EffectsPass() = default;
-    ~EffectsPass();
-    EffectsPass(const EffectsPass&) = delete;
-    EffectsPass& operator=(const EffectsPass&) = delete;
-
     bool init(std::string& error);
     // Returns the number of draw calls made.
     int draw(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj);
@@ -36,8 +32,7 @@ private:
     int flush(bool additive);
 
     GlProgram program_;
-    GLuint vao_ = 0, vbo_ = 0;
-    size_t capacity_ = 0;
+    StreamVertices stream_;
     GLint viewProjU_ = -1;
     std::vector<Vertex> vertices_;
 };

@@ -45,10 +45,9 @@ constexpr DepthTexel kFarDepth = 1.f;
 constexpr GLenum kDepthType = GL_FLOAT;
 #endif
 
-GLuint depthTexture(int size, const DepthTexel* pixels) {
-    GLuint t = 0;
-    glGenTextures(1, &t);
-    glBindTexture(GL_TEXTURE_2D, t);
+GlTexture depthTexture(int size, const DepthTexel* pixels) {
+    GlTexture t;
+    glBindTexture(GL_TEXTURE_2D, t.create());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, kDepthType, pixels);
     // Filtered comparison: each look-up blends four texels' answers, which softens the edges.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -69,34 +68,26 @@ GLuint depthTexture(int size, const DepthTexel* pixels) {
 
 }  // namespace
 
-ShadowPass::~ShadowPass() {
-    if (map_) glDeleteTextures(1, &map_);
-    if (unlit_) glDeleteTextures(1, &unlit_);
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (instances_) glDeleteBuffers(1, &instances_);
-}
-
 bool ShadowPass::init(std::string& error) {
     const std::string vertex = vertexSource({&meshVertexLayout(), &meshInstanceLayout()}, shaders::kShadowVertex);
     if (!program_.build(vertex.c_str(), shaders::kShadowFragment, error)) return false;
     viewProjU_ = program_.uniform("uViewProj");
     const DepthTexel far = kFarDepth;
     unlit_ = depthTexture(1, &far);
-    glGenBuffers(1, &instances_);
+    instances_.create();
     glBindTexture(GL_TEXTURE_2D, 0);
     return true;
 }
 
 bool ShadowPass::ensureMap(int size) {
     if (map_ && size == size_) return true;
-    if (map_) glDeleteTextures(1, &map_);
+    map_.reset();
     map_ = depthTexture(size, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
-    if (!fbo_) glGenFramebuffers(1, &fbo_);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map_, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_.create());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map_.id(), 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
@@ -211,12 +202,12 @@ void ShadowPass::render(const std::vector<Caster>& casters, const glm::mat4& cli
     GLint previousFbo = 0, viewport[4];
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_.id());
     glViewport(0, 0, size_, size_);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     if (!order.empty()) {
-        glBindBuffer(GL_ARRAY_BUFFER, instances_);
+        glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
         const size_t bytes = upload_.size() * sizeof(float);
         if (bytes > capacity_) {
             capacity_ = bytes + bytes / 2;
@@ -242,8 +233,8 @@ void ShadowPass::render(const std::vector<Caster>& casters, const glm::mat4& cli
         while (i < order.size()) {
             size_t j = i + 1;
             while (j < order.size() && order[j]->mesh == order[i]->mesh && order[j]->first == order[i]->first) ++j;
-            glBindVertexArray(order[i]->mesh->vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instances_);
+            glBindVertexArray(order[i]->mesh->vao.id());
+            glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
             meshInstanceLayout().point(i * stride);
             glDrawElementsInstanced(
                 GL_TRIANGLES, static_cast<GLsizei>(order[i]->count), GL_UNSIGNED_INT,

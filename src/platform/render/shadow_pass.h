@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/render/gl.h"
+#include "platform/render/gl_objects.h"
 #include "platform/render/gl_program.h"
 
 namespace rv {
@@ -23,9 +24,6 @@ struct GpuMesh;
 class ShadowPass {
 public:
     explicit ShadowPass(GpuCache& cache) : cache_(cache) {}
-    ~ShadowPass();
-    ShadowPass(const ShadowPass&) = delete;
-    ShadowPass& operator=(const ShadowPass&) = delete;
 
     bool init(std::string& error);
     // Brings the map up to date for this camera and light (direction towards the light).
@@ -34,7 +32,7 @@ public:
 
     // World position to map coordinates (x, y) and depth (z), each 0..1.
     const glm::mat4& matrix() const { return matrix_; }
-    GLuint texture() const { return on_ ? map_ : unlit_; }
+    GLuint texture() const { return on_ ? map_.id() : unlit_.id(); }
     // One texel of the map, in map coordinates and in metres.
     float texel() const { return 1.f / static_cast<float>(size_ > 0 ? size_ : 1); }
     float texelMetres() const { return texelMetres_; }
@@ -56,7 +54,9 @@ private:
     GpuCache& cache_;
     GlProgram program_;
     GLint viewProjU_ = -1;
-    GLuint map_ = 0, unlit_ = 0, fbo_ = 0, instances_ = 0;
+    GlTexture map_, unlit_;
+    GlFramebuffer fbo_;
+    GlBuffer instances_;
     size_t capacity_ = 0;
     int size_ = 0;
     bool on_ = false;
