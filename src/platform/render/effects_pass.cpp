@@ -50,6 +50,33 @@ int EffectsPass::flush(bool additive) {
     return 1;
 }
 
+void EffectsPass::prepare() {
+    if (prepared_) return;
+    prepared_ = true;
+    program_.use();
+    const glm::mat4 screen(1.f);  // the quad in clip space, over the whole screen
+    glUniformMatrix4fv(viewProjU_, 1, GL_FALSE, glm::value_ptr(screen));
+    stream_.bind();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    const glm::vec4 clear(0.f);
+    for (const bool additive : {false, true}) {
+        quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, clear, true);
+        flush(additive);
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
 int EffectsPass::draw(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj) {
     const auto& systems = world.particleSystems();
     const auto& lines = world.lineRenderers();

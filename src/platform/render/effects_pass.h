@@ -22,6 +22,11 @@ public:
     bool init(std::string& error);
     // Returns the number of draw calls made.
     int draw(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj);
+    // Once: draws a clear quad into pixel (0,0) with each blend the effects use, so the
+    // rasteriser builds their shading before the first scrub or spark needs it (and the vertex
+    // buffer has its first storage). The frame must paint that pixel afresh afterwards.
+    void prepare();
+    bool prepared() const { return prepared_; }
 
 private:
     struct Vertex {
@@ -33,6 +38,7 @@ private:
 
     GlProgram program_;
     StreamVertices stream_;
+    bool prepared_ = false;
     GLint viewProjU_ = -1;
     std::vector<Vertex> vertices_;
 };

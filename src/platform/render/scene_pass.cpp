@@ -361,9 +361,10 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     // Only under a camera that paints every pixel afresh (the sky or a colour): the pixel used
     // is drawn over.
     const ScenePassStats kept = stats_;
-    if (camera.clearFlags == Camera::Clear::Sky || camera.clearFlags == Camera::Clear::SolidColor)
+    if (camera.clearFlags == Camera::Clear::Sky || camera.clearFlags == Camera::Clear::SolidColor) {
         prepare(world, camera, viewProj, prepareStart);
-    else
+        effects_.prepare();
+    } else
         for (const Item& it : unprepared_) it.key.material->preparedIn = 0;  // a later camera does it
     stats_ = kept;
     clearBackground(camera);
