@@ -243,6 +243,7 @@ void ContactTracker::deliverSide(Collider& self, Collider& other, const Pair& p,
         if (!o || !o->activeInHierarchy()) continue;
         o->getComponents(scratch.components);
         for (Component* c : scratch.components) {
+            if (phase == Phase::Stay && !c->hearsStay(p.trigger)) continue;
             engine_.guarded(c, moment, [&] {
                 if (p.trigger) {
                     if (phase == Phase::Enter) c->onTriggerEnter(other);

@@ -72,6 +72,9 @@ glm::vec3 maskAxes(const glm::vec3& v, RigidbodyConstraints c) {
 PhysicsWorld::Impl::Impl(PhysicsWorld& o, Engine& e)
     : owner(o), engine(e), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config, movers), contacts(e) {
     matrix.fill(~0u);
+    // The static tree is rebalanced once when a house goes in (syncAll); Bullet's default also
+    // re-inserts a hundredth of its leaves every step, which only grows with the house.
+    broadphase.m_fupdates = 0;
     world.setGravity(toBt(gravity));
     world.setForceUpdateAllAabbs(false);
     filter = std::make_unique<PairFilter>(*this);

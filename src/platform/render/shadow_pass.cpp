@@ -79,23 +79,29 @@ bool ShadowPass::init(std::string& error) {
     return true;
 }
 
-bool ShadowPass::ensureMap(int size) {
-    if (map_ && size == size_) return true;
-    map_.reset();
-    map_ = depthTexture(size, nullptr);
+bool ShadowPass::makeMap(Map& map) const {
+    map.texture.reset();
+    map.texture = depthTexture(size_, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_.create());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map_.id(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, map.fbo.create());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture.id(), 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return ok;
+}
+
+bool ShadowPass::ensureMap(int size) {
+    if (maps_[front_].texture && size == size_) return true;
     size_ = size;
     fingerprint_ = 0;
-    return ok;
+    spread_.on = false;
+    maps_[1 - front_] = {};  // the other one is made at its first use
+    return makeMap(maps_[front_]);
 }
 
 bool ShadowPass::update(const RenderWorld& world, const Camera& camera, const glm::vec3& toLight) {
@@ -140,8 +146,6 @@ bool ShadowPass::update(const RenderWorld& world, const Camera& camera, const gl
     const glm::mat4 clip = ortho * view;
     glm::mat4 bias(0.5f);
     bias[3] = glm::vec4(0.5f, 0.5f, 0.5f, 1.f);
-    matrix_ = bias * clip;
-    texelMetres_ = std::max(ext.x, ext.y) / static_cast<float>(size_);
 
     // What casts into the area, and whether any of it changed since the map was drawn.
     casters_.clear();
@@ -177,36 +181,78 @@ bool ShadowPass::update(const RenderWorld& world, const Camera& camera, const gl
         print += own;  // order-free: the list's order changes as renderers come and go
     }
     print = mix(print + casters_.size());
-    if (print == fingerprint_) return true;
+    if (print == fingerprint_) {
+        spread_.on = false;  // back to what the map in use shows
+        return true;
+    }
+    const glm::mat4 matrix = bias * clip;
+    const float texelMetres = std::max(ext.x, ext.y) / static_cast<float>(size_);
+    // One step on with nothing else changed since: the new square's map is drawn over a few
+    // frames into the other texture. Anything more (a caster moved while it was being drawn,
+    // the sun turned, the camera jumped) is drawn at once.
+    const bool oneStep = fingerprint_ != 0 && toLight == frontLight_ && centre != frontCentre_ &&
+                         std::abs(centre.x - frontCentre_.x) <= step * 1.01f &&
+                         std::abs(centre.z - frontCentre_.z) <= step * 1.01f;
+    if (spread_.on && spread_.print != print) spread_.on = false;
+    else if (!spread_.on && oneStep) {
+        Map& back = maps_[1 - front_];
+        if (back.texture || makeMap(back)) spread_ = {true, 0, print};
+    }
+    if (spread_.on) {
+        render(maps_[1 - front_], casters_, clip, spread_.done, kSpreadFrames);
+        if (++spread_.done < kSpreadFrames) return true;
+        spread_.on = false;
+        front_ = 1 - front_;
+    } else {
+        render(maps_[front_], casters_, clip, 0, 1);
+    }
+    ++renders_;
     fingerprint_ = print;
-    render(casters_, clip);
+    frontCentre_ = centre;
+    frontLight_ = toLight;
+    matrix_ = matrix;
+    texelMetres_ = texelMetres;
     return true;
 }
 
-void ShadowPass::render(const std::vector<Caster>& casters, const glm::mat4& clip) {
-    ++renders_;
+void ShadowPass::render(const Map& map, const std::vector<Caster>& casters, const glm::mat4& clip, int slice,
+                        int slices) {
     lastDrawCalls_ = 0;
     lastTriangles_ = 0;
-    std::vector<const Caster*> order;
-    order.reserve(casters.size());
+    std::vector<const Caster*>& order = order_;
+    order.clear();
     for (const Caster& c : casters) order.push_back(&c);
     std::sort(order.begin(), order.end(), [](const Caster* a, const Caster* b) {
         return a->mesh != b->mesh ? a->mesh < b->mesh : a->first < b->first;
     });
+    // This part's share of the triangles: [begin, end) of the order.
+    long total = 0;
+    for (const Caster* c : order) total += c->count;
+    size_t begin = 0, end = order.size();
+    if (slices > 1) {
+        long seen = 0;
+        begin = end = 0;
+        for (size_t i = 0; i < order.size(); ++i) {
+            const long share = seen * slices / std::max(total, 1L);  // the part this caster starts in
+            seen += order[i]->count;
+            if (share < slice) begin = end = i + 1;
+            else if (share == slice) end = i + 1;
+        }
+    }
     upload_.clear();
-    for (const Caster* c : order) {
-        upload_.insert(upload_.end(), c->model, c->model + 16);
-        upload_.insert(upload_.end(), c->normal, c->normal + 9);
+    for (size_t i = begin; i < end; ++i) {
+        upload_.insert(upload_.end(), order[i]->model, order[i]->model + 16);
+        upload_.insert(upload_.end(), order[i]->normal, order[i]->normal + 9);
     }
 
     GLint previousFbo = 0, viewport[4];
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_.id());
+    glBindFramebuffer(GL_FRAMEBUFFER, map.fbo.id());
     glViewport(0, 0, size_, size_);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    if (!order.empty()) {
+    if (slice == 0) glClear(GL_DEPTH_BUFFER_BIT);
+    if (begin < end) {
         glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
         const size_t bytes = upload_.size() * sizeof(float);
         if (bytes > capacity_) {
@@ -229,13 +275,13 @@ void ShadowPass::render(const std::vector<Caster>& casters, const glm::mat4& cli
             glScissor(1, 1, size_ - 2, size_ - 2);
         }
         const size_t stride = meshInstanceLayout().stride();
-        size_t i = 0;
-        while (i < order.size()) {
+        size_t i = begin;
+        while (i < end) {
             size_t j = i + 1;
-            while (j < order.size() && order[j]->mesh == order[i]->mesh && order[j]->first == order[i]->first) ++j;
+            while (j < end && order[j]->mesh == order[i]->mesh && order[j]->first == order[i]->first) ++j;
             glBindVertexArray(order[i]->mesh->vao.id());
             glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
-            meshInstanceLayout().point(i * stride);
+            meshInstanceLayout().point((i - begin) * stride);
             glDrawElementsInstanced(
                 GL_TRIANGLES, static_cast<GLsizei>(order[i]->count), GL_UNSIGNED_INT,
                 reinterpret_cast<const void*>(static_cast<size_t>(order[i]->first) * sizeof(std::uint32_t)),
