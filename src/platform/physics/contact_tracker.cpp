@@ -97,11 +97,14 @@ void ContactTracker::report(PhysicsWorld::Impl& w) {
                 const Entry& e1 = c1->physicsState()->entry;
                 pr.trigger = e0.trigger || e1.trigger;
                 pr.alive = pairReports(e0, e1, pr.trigger);
-                pr.velocityA = velocityOf(*c0, true);
-                pr.velocityB = velocityOf(*c1, true);
+                if (!pr.trigger) {
+                    pr.velocityA = velocityOf(*c0, true);
+                    pr.velocityB = velocityOf(*c1, true);
+                }
             }
             Pair& pr = next[indexPairs_[slot]];
-            if (!pr.alive) continue;
+            // A trigger's report names the other collider only: no points, push or speeds.
+            if (!pr.alive || pr.trigger) continue;
             pr.impulse += n * p.getAppliedImpulse();
             if (pr.points.size() < kMaxPoints) {
                 ContactPoint cp;
@@ -239,8 +242,14 @@ void ContactTracker::deliverSide(Collider& self, Collider& other, const Pair& p,
     Object* targets[2] = {&self.object(), nullptr};
     if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->object() != targets[0]) targets[1] = &rb->object();
     const char* moment = momentName(p.trigger, static_cast<int>(phase));
+    auto hears = [&](const Object& o) {
+        if (phase != Phase::Stay) return true;
+        for (int i = 0, n = o.componentCount(); i < n; ++i)
+            if (o.component(i)->hearsStay(p.trigger)) return true;
+        return false;  // a wall of many colliders, say: nothing there to call
+    };
     for (Object* o : targets) {
-        if (!o || !o->activeInHierarchy()) continue;
+        if (!o || !o->activeInHierarchy() || !hears(*o)) continue;
         o->getComponents(scratch.components);
         for (Component* c : scratch.components) {
             if (phase == Phase::Stay && !c->hearsStay(p.trigger)) continue;

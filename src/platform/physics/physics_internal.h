@@ -239,6 +239,8 @@ struct PhysicsWorld::Impl {
     ContactTracker contacts;
     physics_detail::RayIndex rayIndex;  // static objects, for rays
     int addsSinceOptimize = 0;
+    // The step from which the broadphase's static tree is rebuilt once more (0: none due).
+    std::uint64_t optimizeAt = 0;
 
     bool collide(int a, int b) const { return (matrix[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u; }
 

@@ -72,8 +72,9 @@ glm::vec3 maskAxes(const glm::vec3& v, RigidbodyConstraints c) {
 PhysicsWorld::Impl::Impl(PhysicsWorld& o, Engine& e)
     : owner(o), engine(e), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config, movers), contacts(e) {
     matrix.fill(~0u);
-    // The static tree is rebalanced once when a house goes in (syncAll); Bullet's default also
-    // re-inserts a hundredth of its leaves every step, which only grows with the house.
+    // The static tree is rebuilt when a house goes in (syncAll). Bullet's default also re-inserts
+    // a hundredth of its leaves every step for as long as anything joins it, which is every step
+    // while something moves, and costs in proportion to the house.
     broadphase.m_fupdates = 0;
     world.setGravity(toBt(gravity));
     world.setForceUpdateAllAabbs(false);
@@ -147,8 +148,14 @@ void PhysicsWorld::Impl::step() {
     syncAll();
     applyMoves();
     settleKinematics();
+    if (optimizeAt != 0 && steps >= optimizeAt) {
+        optimizeAt = 0;
+        broadphase.optimize();
+    }
     for (Rigidbody* b : bodies) {
         BodyState& bs = *b->physicsState();
+        // Asleep, a kinematic body is as it was saved when it fell asleep (still, at rest).
+        if (bs.simKinematic && !bs.rb->isActive()) continue;
         bs.preVelocity = toGlm(bs.rb->getLinearVelocity());
         bs.preStep = bs.rb->getWorldTransform();
     }
