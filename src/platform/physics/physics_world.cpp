@@ -154,8 +154,6 @@ void PhysicsWorld::Impl::step() {
     }
     for (Rigidbody* b : bodies) {
         BodyState& bs = *b->physicsState();
-        // Asleep, a kinematic body is as it was saved when it fell asleep (still, at rest).
-        if (bs.simKinematic && !bs.rb->isActive()) continue;
         bs.preVelocity = toGlm(bs.rb->getLinearVelocity());
         bs.preStep = bs.rb->getWorldTransform();
     }

@@ -90,6 +90,8 @@ RenderSystem::~RenderSystem() {
 }
 
 long RenderSystem::shadowMapRenders() const { return gl_ ? gl_->scene.shadows().renders() : 0; }
+long RenderSystem::shadowMapSpreads() const { return gl_ ? gl_->scene.shadows().spreads() : 0; }
+long RenderSystem::shadowMapPartials() const { return gl_ ? gl_->scene.shadows().partial() : 0; }
 
 Window* RenderSystem::window() const { return gl_ ? gl_->window.get() : nullptr; }
 

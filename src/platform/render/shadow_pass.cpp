@@ -152,6 +152,17 @@ bool ShadowPass::update(const RenderWorld& world, const Camera& camera, const gl
     std::uint64_t print = mix(static_cast<std::uint64_t>(size_));
     for (int i = 0; i < 16; ++i)
         print = mix(print ^ static_cast<std::uint64_t>(std::lround(glm::value_ptr(clip)[i] * 1e5f)));
+    squarePrint_ = print;
+    seen_.clear();
+    // A bounding sphere's texels in the map (the sun's view keeps lengths: a radius is the same
+    // across it).
+    auto texelsOf = [&](const glm::vec3& c, float rad) {
+        const glm::vec4 p = clip * glm::vec4(c, 1.f);
+        const float rx = rad * ortho[0][0], ry = rad * ortho[1][1];
+        auto at = [&](float ndc) { return (ndc * 0.5f + 0.5f) * static_cast<float>(size_); };
+        return Texels{static_cast<int>(std::floor(at(p.x - rx))) - 1, static_cast<int>(std::floor(at(p.y - ry))) - 1,
+                      static_cast<int>(std::ceil(at(p.x + rx))) + 1, static_cast<int>(std::ceil(at(p.y + ry))) + 1};
+    };
     const int mask = camera.cullingMask;
     const auto& renderers = world.meshRenderers();
     for (size_t i = 0; i < renderers.size(); ++i) {
@@ -166,6 +177,7 @@ bool ShadowPass::update(const RenderWorld& world, const Camera& camera, const gl
                                    glm::length(glm::vec3(dc.model[2]))});
         if (c.x + rad < lo.x || c.x - rad > hi.x || c.z + rad < lo.z || c.z - rad > hi.z || c.y - rad > hi.y + 20.f)
             continue;
+        const Texels texels = texelsOf(c, rad);
         const int subs = mr.mesh->submeshCount();
         std::uint64_t own = mix(reinterpret_cast<std::uintptr_t>(&mr) ^ (dc.poseVersion << 20));
         for (int sub = 0; sub < subs; ++sub) {
@@ -173,11 +185,12 @@ bool ShadowPass::update(const RenderWorld& world, const Camera& camera, const gl
             const SubMesh range = mr.mesh->submesh(sub);
             if (!opaque(m) || range.indexCount == 0) continue;
             own = mix(own + static_cast<std::uint64_t>(sub) + 1);
-            Caster cs{gm, range.firstIndex, range.indexCount, {}, {}};
+            Caster cs{gm, range.firstIndex, range.indexCount, {}, {}, texels};
             std::memcpy(cs.model, glm::value_ptr(dc.model), sizeof cs.model);
             std::memcpy(cs.normal, glm::value_ptr(dc.normal), sizeof cs.normal);
             casters_.push_back(cs);
         }
+        seen_.push_back({&mr, own, texels});
         print += own;  // order-free: the list's order changes as renderers come and go
     }
     print = mix(print + casters_.size());
@@ -198,14 +211,20 @@ bool ShadowPass::update(const RenderWorld& world, const Camera& camera, const gl
         Map& back = maps_[1 - front_];
         if (back.texture || makeMap(back)) spread_ = {true, 0, print};
     }
+    Texels part{};
     if (spread_.on) {
         render(maps_[1 - front_], casters_, clip, spread_.done, kSpreadFrames);
         if (++spread_.done < kSpreadFrames) return true;
         spread_.on = false;
         front_ = 1 - front_;
+        ++spreads_;
+    } else if (!oneStep && changedTexels(part)) {
+        render(maps_[front_], casters_, clip, 0, 1, &part);
+        ++partial_;
     } else {
         render(maps_[front_], casters_, clip, 0, 1);
     }
+    remember();
     ++renders_;
     fingerprint_ = print;
     frontCentre_ = centre;
@@ -216,7 +235,7 @@ bool ShadowPass::update(const RenderWorld& world, const Camera& camera, const gl
 }
 
 void ShadowPass::render(const Map& map, const std::vector<Caster>& casters, const glm::mat4& clip, int slice,
-                        int slices) {
+                        int slices, const Texels* part) {
     lastDrawCalls_ = 0;
     lastTriangles_ = 0;
     std::vector<const Caster*>& order = order_;
@@ -239,10 +258,19 @@ void ShadowPass::render(const Map& map, const std::vector<Caster>& casters, cons
             else if (share == slice) end = i + 1;
         }
     }
+    // Of those, what reaches the texels drawn again.
+    auto reaches = [&](const Caster& c) {
+        return !part || (c.texels[0] < (*part)[2] && (*part)[0] < c.texels[2] && c.texels[1] < (*part)[3] &&
+                         (*part)[1] < c.texels[3]);
+    };
+    size_t n = 0;
+    for (size_t i = begin; i < end; ++i)
+        if (reaches(*order[i])) order[n++] = order[i];
+    order.resize(n);
     upload_.clear();
-    for (size_t i = begin; i < end; ++i) {
-        upload_.insert(upload_.end(), order[i]->model, order[i]->model + 16);
-        upload_.insert(upload_.end(), order[i]->normal, order[i]->normal + 9);
+    for (const Caster* c : order) {
+        upload_.insert(upload_.end(), c->model, c->model + 16);
+        upload_.insert(upload_.end(), c->normal, c->normal + 9);
     }
 
     GLint previousFbo = 0, viewport[4];
@@ -251,8 +279,22 @@ void ShadowPass::render(const Map& map, const std::vector<Caster>& casters, cons
     glBindFramebuffer(GL_FRAMEBUFFER, map.fbo.id());
     glViewport(0, 0, size_, size_);
     glDepthMask(GL_TRUE);
-    if (slice == 0) glClear(GL_DEPTH_BUFFER_BIT);
-    if (begin < end) {
+    // The one-texel frame of a framed map stays at the far depth the whole clear gave it.
+    const int edge = kFramedMap ? 1 : 0;
+    if (part) {
+        const int x0 = std::max((*part)[0], edge), y0 = std::max((*part)[1], edge);
+        const int x1 = std::min((*part)[2], size_ - edge), y1 = std::min((*part)[3], size_ - edge);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        if (slice == 0) glClear(GL_DEPTH_BUFFER_BIT);
+        if (kFramedMap) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(1, 1, size_ - 2, size_ - 2);
+        }
+    }
+    if (!order.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
         const size_t bytes = upload_.size() * sizeof(float);
         if (bytes > capacity_) {
@@ -270,18 +312,14 @@ void ShadowPass::render(const Map& map, const std::vector<Caster>& casters, cons
         glDisable(GL_BLEND);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.f);
-        if (kFramedMap) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(1, 1, size_ - 2, size_ - 2);
-        }
         const size_t stride = meshInstanceLayout().stride();
-        size_t i = begin;
-        while (i < end) {
+        size_t i = 0;
+        while (i < order.size()) {
             size_t j = i + 1;
-            while (j < end && order[j]->mesh == order[i]->mesh && order[j]->first == order[i]->first) ++j;
+            while (j < order.size() && order[j]->mesh == order[i]->mesh && order[j]->first == order[i]->first) ++j;
             glBindVertexArray(order[i]->mesh->vao.id());
             glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
-            meshInstanceLayout().point((i - begin) * stride);
+            meshInstanceLayout().point(i * stride);
             glDrawElementsInstanced(
                 GL_TRIANGLES, static_cast<GLsizei>(order[i]->count), GL_UNSIGNED_INT,
                 reinterpret_cast<const void*>(static_cast<size_t>(order[i]->first) * sizeof(std::uint32_t)),
@@ -290,13 +328,45 @@ void ShadowPass::render(const Map& map, const std::vector<Caster>& casters, cons
             lastTriangles_ += static_cast<long>(order[i]->count / 3) * static_cast<long>(j - i);
             i = j;
         }
-        if (kFramedMap) glDisable(GL_SCISSOR_TEST);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
         glBindVertexArray(0);
     }
+    if (part || kFramedMap) glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+bool ShadowPass::changedTexels(Texels& out) {
+    if (fingerprint_ == 0 || squarePrint_ != shownSquare_) return false;
+    ++mark_;
+    Texels d{size_, size_, 0, 0};
+    auto add = [&](const Texels& t) {
+        d = {std::min(d[0], t[0]), std::min(d[1], t[1]), std::max(d[2], t[2]), std::max(d[3], t[3])};
+    };
+    for (const Seen& s : seen_) {
+        auto it = shown_.find(s.renderer);
+        if (it == shown_.end()) {
+            add(s.texels);  // came into the square (or began to cast)
+            continue;
+        }
+        it->second.mark = mark_;
+        if (it->second.print != s.print) add(s.texels), add(it->second.texels);
+    }
+    for (const auto& [renderer, shown] : shown_)
+        if (shown.mark != mark_) add(shown.texels);  // gone, or no longer casting
+    d = {std::max(d[0], 0), std::max(d[1], 0), std::min(d[2], size_), std::min(d[3], size_)};
+    if (d[0] >= d[2] || d[1] >= d[3]) return false;
+    // Past half the map, drawing it all costs about the same.
+    if (2L * (d[2] - d[0]) * (d[3] - d[1]) > static_cast<long>(size_) * size_) return false;
+    out = d;
+    return true;
+}
+
+void ShadowPass::remember() {
+    shown_.clear();
+    for (const Seen& s : seen_) shown_[s.renderer] = {s.print, s.texels, 0};
+    shownSquare_ = squarePrint_;
 }
 
 }  // namespace rv

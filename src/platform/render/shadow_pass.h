@@ -4,9 +4,12 @@
 // still room costs one texture look-up a pixel. The square moves in steps, so walking does not
 // redraw the map every frame and its texels do not crawl. When the square takes one step, the
 // new map is drawn into a second texture over a few frames while the last one is still used, so
-// no frame pays for a whole map; anything else that changes it is drawn at once.
+// no frame pays for a whole map. When casters move in a square that stays (a door swinging),
+// only the texels they covered before and cover now are drawn again.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -20,6 +23,7 @@ namespace rv {
 
 class Camera;
 class GpuCache;
+class MeshRenderer;
 class RenderWorld;
 struct GpuMesh;
 
@@ -44,16 +48,36 @@ public:
     // How many maps have been drawn (whole: a spread one counts when done), and how many draws
     // the last frame's drawing took.
     long renders() const { return renders_; }
+    long spreads() const { return spreads_; }  // of those, maps spread over frames
+    long partial() const { return partial_; }  // and maps drawn again only where casters moved
     int lastDrawCalls() const { return lastDrawCalls_; }
     long lastTriangles() const { return lastTriangles_; }
 
 private:
+    // Texels x0, y0, x1, y1 of the map (x1, y1 past the end); x0 >= x1 is none.
+    using Texels = std::array<int, 4>;
     struct Caster {
         const GpuMesh* mesh;
         std::uint32_t first, count;
         float model[16];
         float normal[9];
+        Texels texels;  // what it can cover
     };
+    // A renderer that casts into the square, as last seen and as the front map shows it.
+    struct Seen {
+        const MeshRenderer* renderer;
+        std::uint64_t print;  // its pose and what of it casts
+        Texels texels;
+    };
+    struct Shown {
+        std::uint64_t print = 0;
+        Texels texels{};
+        std::uint64_t mark = 0;
+    };
+    // What changed since the front map was drawn: the texels to draw again, or false when the
+    // square changed or too much did.
+    bool changedTexels(Texels& out);
+    void remember();
     struct Map {
         GlTexture texture;
         GlFramebuffer fbo;
@@ -62,7 +86,8 @@ private:
     bool makeMap(Map& map) const;
     // Draws part `slice` of `slices` of the casters (split by triangles) into the map, which
     // the first part clears.
-    void render(const Map& map, const std::vector<Caster>& casters, const glm::mat4& clip, int slice, int slices);
+    void render(const Map& map, const std::vector<Caster>& casters, const glm::mat4& clip, int slice, int slices,
+                const Texels* part = nullptr);
 
     GpuCache& cache_;
     GlProgram program_;
@@ -81,11 +106,14 @@ private:
     // The map being drawn into the other texture.
     struct Spread {
         bool on = false;
-        int done = 0;  // parts drawn
+        int done = 0;             // parts drawn
         std::uint64_t print = 0;  // of what it will show
     } spread_;
     std::vector<const Caster*> order_;
-    long renders_ = 0;
+    std::vector<Seen> seen_;
+    std::unordered_map<const MeshRenderer*, Shown> shown_;
+    std::uint64_t squarePrint_ = 0, shownSquare_ = 0, mark_ = 0;
+    long renders_ = 0, spreads_ = 0, partial_ = 0;
     int lastDrawCalls_ = 0;
     long lastTriangles_ = 0;
     std::vector<Caster> casters_;
