@@ -63,6 +63,7 @@ void BM_FirstEffectsFrame(benchmark::State& state) {
         line.width = 0.1f;
         const double f = timedFrame(engine);
         std::vector<double> next;
+        next.reserve(9);
         for (int i = 0; i < 9; ++i) next.push_back(timedFrame(engine));
         std::sort(next.begin(), next.end());
         first.push_back(f);

@@ -45,7 +45,7 @@ TEST_F(GlObjects, AMoveHandsTheNameOverAndAnOverwrittenNameIsFreed) {
     GlTexture a, b;
     const GLuint first = boundTexture(a), second = boundTexture(b);
     GlTexture c(std::move(a));
-    EXPECT_FALSE(a);
+    EXPECT_FALSE(a);  // NOLINT(bugprone-use-after-move): a moved-from owner is empty
     EXPECT_EQ(c.id(), first);
     c = std::move(b);
     EXPECT_FALSE(glIsTexture(first));
