@@ -1,6 +1,8 @@
 #include "app/scenario/runner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -152,6 +154,9 @@ struct ScenarioRunner::Exec {
         else h.pointerUp(finger, p);
     }
     void operator()(const cmd::Focus& c) { need(h.focus(c.gained)); }
+    void operator()(const cmd::Seed& c) {
+        need(h.seed(static_cast<std::uint32_t>(std::min(r.number(c.value), 4294967295.0))));
+    }
     void operator()(const cmd::Pad& c) {
         switch (c.kind) {
             case cmd::Pad::Kind::Connect:

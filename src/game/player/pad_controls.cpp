@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "game/activities/activity_state.h"
+#include "game/activities/bucket_script.h"
 #include "game/activities/window_cleaner_script.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
@@ -77,13 +78,16 @@ void PadControls::update() {
     const bool moving = GlobalValues::cloneobject.get() != nullptr;
     const bool wiping = c->activityState().wipedWindow_.get() != nullptr;
     const bool playing = rayCastSript::is_Casting && shows(c->panelState().touchFieldPanel) && viewInReach(*c);
+    // A bought bucket on the floor waits to be slid into place and set down, as a moved piece does.
+    const bool placing = !playing && !moving && placingBucket(*c) != nullptr;
     // The pad's own play (and the sponge) has the buttons; every other screen is a menu.
-    if (auto* nav = engine().find<FocusNavigator>()) nav->setEnabled(!playing && !moving && !wiping);
+    if (auto* nav = engine().find<FocusNavigator>()) nav->setEnabled(!playing && !moving && !wiping && !placing);
 
     const Intent intent = read(*in);
     if (FirstPersonController* w = walker_.get())
-        w->m_MouseLook.padLook = playing || moving ? intent.look : glm::vec2(0.f);
+        w->m_MouseLook.padLook = playing || moving || placing ? intent.look : glm::vec2(0.f);
     if (playing) playView(*c, intent);
+    if (placing && intent.act) tap(*c);
     if (moving) furnitureMove(*c, intent);
     else if (turning_ != 0) {
         turning_ = 0;
