@@ -16,6 +16,7 @@
 #include "game/mail/mail_state.h"
 #include "game/share/design_events.h"
 #include "game/tasks/task_state.h"
+#include "game/ui/device_wording.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
@@ -172,7 +173,10 @@ void rayCastSript::BuyBucket() {
         setActive(shopState().BucketPurchaseConfirmation, false);
         if (Text* t = lookState().text.get()) t->text.clear();
         // Nothing on the screen says what a bucket on the floor waits for.
-        showNotice("Drag to slide the bucket into place, then click to set it down", kBucketHintTime);
+        showNotice(DeviceWording::pick(engine(), "Drag to slide the bucket into place, then click to set it down",
+                                       "Slide the bucket with the right stick, then press A to set it down",
+                                       "Slide the bucket with R F Q E, then press Space to set it down"),
+                   kBucketHintTime);
     } else {
         engine().log().warning("BuyBucket: no bucket template");
     }
