@@ -17,6 +17,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/focus_navigator.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 
 namespace rv::game {
@@ -67,7 +68,10 @@ PadControls::Intent PadControls::read(const Input& in) {
     return i;
 }
 
-void PadControls::describe(TypeBuilder<PadControls>& b) { b.field("promptBadge", &PadControls::promptBadge); }
+void PadControls::describe(TypeBuilder<PadControls>& b) {
+    b.field("promptBadge", &PadControls::promptBadge);
+    b.field("keyBadge", &PadControls::keyBadge);
+}
 
 void PadControls::update() {
     rayCastSript* c = findController(engine());
@@ -97,8 +101,38 @@ void PadControls::update() {
     else if (wiping_) letGoOfSponge();
     wiping_ = wiping;
 
-    const bool badge = in->lastDevice() == InputDevice::Pad && shows(c->lookState().actionCall_textPanel);
-    setShown(promptBadge, badge);
+    showBadge(*c, *in);
+}
+
+// The button that acts beside the prompt's "Click to ...": A for the pad, Space for the keyboard;
+// the line moves over to keep clear of it.
+void PadControls::showBadge(rayCastSript& c, const Input& in) {
+    const bool prompt = shows(c.lookState().actionCall_textPanel);
+    const InputDevice device = in.lastDevice();
+    setShown(promptBadge, prompt && device == InputDevice::Pad);
+    setShown(keyBadge, prompt && device == InputDevice::Keyboard);
+    Object* shown = prompt && device == InputDevice::Pad        ? promptBadge.get()
+                    : prompt && device == InputDevice::Keyboard ? keyBadge.get()
+                                                                : nullptr;
+    if (shown == badgeShown_) return;
+    badgeShown_ = shown;
+    Text* line = c.lookState().text.get();
+    auto* lineRect = line ? line->object().getComponent<RectTransform>() : nullptr;
+    auto* pill = c.lookState().actionCall_textPanel ? c.lookState().actionCall_textPanel->getComponent<RectTransform>()
+                                                    : nullptr;
+    if (!lineRect || !pill) return;
+    if (lineBox_.x == 0.f) {
+        lineBox_ = lineRect->sizeDelta();
+        linePos_ = lineRect->anchoredPosition();
+    }
+    float right = 0.f;  // the badge's right edge, from the pill's left edge
+    if (shown)
+        if (auto* rt = shown->getComponent<RectTransform>())
+            right = rt->anchoredPosition().x + rt->sizeDelta().x * 0.5f;
+    const float width = pill->sizeDelta().x, margin = (width - lineBox_.x) * 0.5f;
+    const float left = std::max(margin, right + 10.f);
+    lineRect->setSizeDelta({width - margin - left, lineBox_.y});
+    lineRect->setAnchoredPosition({linePos_.x + (left - margin) * 0.5f, linePos_.y});
 }
 
 void PadControls::onDisable() {
