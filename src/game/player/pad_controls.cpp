@@ -25,6 +25,13 @@ namespace {
 
 bool shows(const Ref<Object>& o) { return o && o->activeInHierarchy(); }
 
+// A bought bucket on the floor holds the view until a tap sets it down.
+bool bucketWaiting(const Engine& engine) {
+    for (const BucketScript* b : engine.findObjectsOfType<BucketScript>())
+        if (b->Detected) return true;
+    return false;
+}
+
 void setShown(const Ref<Object>& o, bool on) {
     if (o && o->activeSelf() != on) o->setActive(on);
 }
@@ -83,14 +90,16 @@ void PadControls::update() {
     const bool wiping = c->activityState().wipedWindow_.get() != nullptr;
     const bool playing = rayCastSript::is_Casting && shows(c->panelState().touchFieldPanel) && viewInReach(*c);
     // A bought bucket on the floor waits to be slid into place and set down, as a moved piece does.
-    const bool placing = !playing && !moving && placingBucket(*c) != nullptr;
+    const bool placing = !playing && !moving && bucketWaiting(engine());
     // The pad's own play (and the sponge) has the buttons; every other screen is a menu.
     if (auto* nav = engine().find<FocusNavigator>()) nav->setEnabled(!playing && !moving && !wiping && !placing);
 
     const Intent intent = read(*in);
-    if (FirstPersonController* w = walker_.get())
+    // The stick slides a moved piece or a waiting bucket as a look drag does.
+    if (FirstPersonController* w = walker_.get())  // none outside play
         w->m_MouseLook.padLook = playing || moving || placing ? intent.look : glm::vec2(0.f);
     if (playing) playView(*c, intent);
+    // A sets a bought bucket down where it stands, as a tap does.
     if (placing && intent.act) tap(*c);
     if (moving) furnitureMove(*c, intent);
     else if (turning_ != 0) {
