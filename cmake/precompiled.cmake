@@ -5,7 +5,7 @@ option(RENOVARA_PCH "Precompile the standard library and glm headers of the game
 
 set(RENOVARA_PCH_HEADERS
   <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <set> <stdexcept>
-  <string> <string_view> <unordered_map> <utility> <variant> <vector>
+  <mutex> <random> <string> <string_view> <typeindex> <unordered_map> <utility> <variant> <vector>
   <glm/geometric.hpp> <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp>)
 set(RENOVARA_TEST_PCH_HEADERS ${RENOVARA_PCH_HEADERS} <filesystem> <gtest/gtest.h>)
 
@@ -19,6 +19,10 @@ function(rv_precompile target)
     target_precompile_headers(${target} PRIVATE ${RENOVARA_TEST_PCH_HEADERS})
   else()
     target_precompile_headers(${target} PRIVATE ${RENOVARA_PCH_HEADERS})
+  endif()
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Without the time stamps in it, a precompiled header ccache hands back is still valid.
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND RENOVARA_WERROR)
     # GCC 12's false overlap in `"text" + std::string&&` (bug 105329, why -Wno-error=restrict is

@@ -1,11 +1,12 @@
-# The GoogleTest programs. An engine folder's tests (tests/<folder>/ beside a library rv_<folder>)
-# are the program test_<folder>, linked with that library alone, so a folder builds and tests on
-# its own. The game's test folders link the whole game and share three programs, so a one-line
-# edit of a feature relinks three test programs, not one per folder:
+# The GoogleTest programs. An engine folder's tests (tests/<folder>/ beside a library rv_<folder>
+# below the game, and the generator's) are the program test_<folder>, linked with that library
+# alone, so a folder builds and tests on its own. The game's test folders link the whole game and
+# share three programs, so a one-line edit of a feature relinks three test programs, not one per
+# folder:
 #   test_drawing  the folders whose tests draw with GL (the houses' pictures, the ads, sharing and
 #                 the restless player, who taps Share too)
 #   test_play     the other play_* folders: the play scene driven headless
-#   test_game     the rest (command line, scenario runner, house files, menus, the player)
+#   test_game     the rest (the app and its command line, scenarios, house files, menus, the player)
 # Test names stay as each suite names them.
 set(RENOVARA_DRAWING_TESTS builder play_ads play_houses play_monkey play_drawing play_reveal)
 
@@ -52,7 +53,7 @@ foreach(d ${test_dirs})
   file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${d}/*.cpp)
   if(NOT tsrcs)
     continue()
-  elseif(TARGET rv_${tname})
+  elseif(TARGET rv_${tname} AND NOT tname MATCHES "^(game|scenes|app)$")
     set(draws)
     if(tname STREQUAL "render")
       set(draws DRAWS)
