@@ -12,6 +12,7 @@
 #include "game/core/scene_refs.h"
 #include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/colliders.h"
@@ -139,10 +140,10 @@ void moveableScript::fixedUpdate() {
     if (c) {
         if (!activity::held(c->lookState().hands)) {
             c->OnOffHintImg(true, tool_bar_layout::kHintHands);
-            activity::setPrompt(*c, "Choose HANDS to move the Item");
+            activity::setPrompt(*c, tx("prompt.choose_hands_move"));
         } else {
             c->OnOffHintImg(false, tool_bar_layout::kHintHands);
-            activity::setPrompt(*c, "Click to start moving the Item");
+            activity::setPrompt(*c, tx("prompt.move"));
             if (c->lookState().click && !activity::uiHasSelection(engine())) pickUp(*c);
         }
     }
@@ -190,7 +191,7 @@ void moveableScript::placeOrRefuse(rayCastSript& c) {
         if (piece) ToggleTrigger(*piece, true);
         achievements::count(engine(), AchievementStat::Moved);
     } else if (showsSignal(material.get(), kOccupied)) {
-        activity::setPrompt(c, "The Space is occupied");
+        activity::setPrompt(c, tx("prompt.occupied"));
         startRoutine(FadeOut());
     }
 }

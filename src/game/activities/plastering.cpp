@@ -16,6 +16,7 @@
 #include "game/mail/mail_state.h"
 #include "game/share/design_events.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
@@ -46,15 +47,15 @@ void rayCastSript::Func_getPlaster(Ref<Object> _detected) {
     const bool trowel = activity::held(lookState().p_trowler);
     if (lookState().p_trowler_OnTool || !trowel) {
         if (trowel) {
-            activity::setPrompt(*this, "Cannot get more Plaster");
+            activity::setPrompt(*this, tx("prompt.no_more_plaster"));
             return;
         }
         OnOffHintImg(true, tool_bar_layout::kHintTrowel);
-        activity::setPrompt(*this, "Choose Plaster Trowler to get Paint");
+        activity::setPrompt(*this, tx("prompt.choose_trowel_bucket"));
         return;
     }
     OnOffHintImg(false, tool_bar_layout::kHintHands);
-    activity::setPrompt(*this, "Click to get Plaster on Prowler");
+    activity::setPrompt(*this, tx("prompt.get_plaster"));
     if (!lookState().click || activity::uiHasSelection(engine())) return;
     lookState().click = false;
 
@@ -81,12 +82,11 @@ void rayCastSript::MoveBack() {
 void rayCastSript::Func_applyPlaster(Ref<Object> wall) {
     if (!activity::held(lookState().p_trowler)) {
         OnOffHintImg(true, tool_bar_layout::kHintTrowel);
-        activity::setPrompt(*this, "Choose PLASTERING TROWEL to plaster the Wall");
+        activity::setPrompt(*this, tx("prompt.choose_trowel_wall"));
         return;
     }
     OnOffHintImg(false, tool_bar_layout::kHintHands);
-    activity::setPrompt(
-        *this, lookState().p_trowler_OnTool ? "Click to apply the Plaster" : "Get some Plaster to repair the wall");
+    activity::setPrompt(*this, lookState().p_trowler_OnTool ? tx("prompt.apply_plaster") : tx("prompt.need_plaster"));
     // A selected UI element does not hold this one back.
     if (!lookState().click || !lookState().p_trowler_OnTool) return;
     lookState().click = false;
@@ -172,7 +172,7 @@ void rayCastSript::BuyBucket() {
         setActive(shopState().BucketPurchaseConfirmation, false);
         if (Text* t = lookState().text.get()) t->text.clear();
         // Nothing on the screen says what a bucket on the floor waits for.
-        showNotice("Drag to slide the bucket into place, then click to set it down", kBucketHintTime);
+        showNotice(tx("bucket.place_hint"), kBucketHintTime);
     } else {
         engine().log().warning("BuyBucket: no bucket template");
     }

@@ -6,6 +6,7 @@
 #include "game/core/tool_bar_layout.h"
 #include "game/feel/work_effects.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/colliders.h"
@@ -17,10 +18,10 @@ namespace rv::game {
 void rayCastSript::ThrowTrash(Ref<Object> bag) {
     if (!activity::held(lookState().hands)) {
         OnOffHintImg(true, tool_bar_layout::kHintHands);
-        activity::setPrompt(*this, "Choose HANDS to throw away");
+        activity::setPrompt(*this, tx("prompt.choose_hands_trash"));
         return;
     }
-    activity::setPrompt(*this, "Click to throw away");
+    activity::setPrompt(*this, tx("prompt.throw_away"));
     OnOffHintImg(false, tool_bar_layout::kHintHands);
     if (!lookState().click || activity::uiHasSelection(engine())) return;
     taskState().canShowGreetings = true;

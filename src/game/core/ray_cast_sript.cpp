@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/activities/activity_state.h"
+#include "game/activities/bucket_keep.h"
 #include "game/activities/house_layout.h"
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
@@ -14,6 +15,7 @@
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/loading_layout.h"
 #include "game/ui/main_menu_layout.h"
 #include "game/ui/page_back.h"
@@ -123,8 +125,7 @@ void rayCastSript::start() {
 
     showBalance();
     if (Object* q = shopState().BucketPurchaseConfirmation.get())
-        if (Text* t = q->getComponentInChildren<Text>(true))
-            t->text = "Do you want to buy plaster bucket?\nCost: " + std::to_string(shopState().bucketPrice);
+        if (Text* t = q->getComponentInChildren<Text>(true)) t->text = txf("bucket.question", shopState().bucketPrice);
     if (AudioSource* music = panelState().MusicAudio.get()) music->setEnabled(panelState().Music);
 
     // A full restart lands straight in the own house, past the main menu.
@@ -231,6 +232,8 @@ Routine rayCastSript::Init(Ref<Object> House) {
     Object& house = engine().instantiate(*House);
     mailState().currHouse = house;
     house.setActive(true);
+    // The buckets bought in this visit stand where they were left.
+    restoreBuckets(*this);
 
     Object* body = playerBody();
     if (Object* spawn = house.child(house_layout::kSpawnPoint); spawn && body) {
@@ -277,7 +280,7 @@ void rayCastSript::loadingTxtUpdate(float value) {
     engine().log().info("loading text: work++");
     // Halves go to the even neighbour (the default rounding mode).
     const long percent = std::lrint(value);
-    if (Text* t = panelState().loaderTxtInChildren.get()) t->text = std::to_string(percent) + "%";
+    if (Text* t = panelState().loaderTxtInChildren.get()) t->text = txf("common.percent", percent);
     panelState().loaderFill = value / 100.f;
     if (Object* bar = panelState().loader.get())
         if (auto* sb = bar->getComponent<Scrollbar>()) sb->setSize(panelState().loaderFill);

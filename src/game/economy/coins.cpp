@@ -11,6 +11,7 @@
 #include "game/economy/integration_daily_rewards.h"
 #include "game/economy/reward_layout.h"
 #include "game/economy/shop_state.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
@@ -159,7 +160,7 @@ void rayCastSript::rewardedAdsReward() {
         ads.showRewardedVideo(done);
     } else {
         engine().log().info("no rewarded ad ready");
-        showToast("Ad no Available", 1.f);
+        showToast(tx("coins.no_ad"), 1.f);
     }
 }
 

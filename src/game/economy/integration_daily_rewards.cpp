@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/economy/reward_layout.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
@@ -15,9 +16,7 @@ namespace {
 
 Text* textOf(Object* o) { return o ? o->getComponentInChildren<Text>(true) : nullptr; }
 
-std::string streakLine(int streak) {
-    return streak == 1 ? std::string("1 day in a row") : std::to_string(streak) + " days in a row";
-}
+std::string streakLine(int streak) { return streak == 1 ? tx("gift.streak_one") : txf("gift.streak", streak); }
 
 }  // namespace
 
@@ -119,12 +118,12 @@ void IntegrationDailyRewards::refresh() {
     shownDue_ = p.due;
     if (box) {
         if (p.due && !box->activeSelf()) restoreBox();
-        if (Text* day = textOf(box->child(reward_layout::kBoxDay))) day->text = "Day " + std::to_string(p.streak);
+        if (Text* day = textOf(box->child(reward_layout::kBoxDay))) day->text = txf("gift.day", p.streak);
         box->setActive(p.due);
     }
     if (taken) {
         taken->setActive(!p.due);
-        if (Text* line = textOf(taken->child(reward_layout::kTakenLine))) line->text = "Come back tomorrow";
+        if (Text* line = textOf(taken->child(reward_layout::kTakenLine))) line->text = tx("gift.come_back");
         if (Text* streak = textOf(taken->child(reward_layout::kTakenStreak)))
             streak->text = p.streak > 0 ? streakLine(p.streak) : "";
     }

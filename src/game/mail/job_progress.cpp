@@ -7,6 +7,7 @@
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -73,15 +74,15 @@ void rayCastSript::showJobProgress() {
             if (completed) {
                 if (Image* img = button->getComponent<Image>()) img->color = {0.f, 1.f, 0.f, 1.f};
                 if (Text* t = textOf(button->child(tablet_layout::kOpenLabel))) {
-                    t->text = "COMPLETED";
+                    t->text = tx("tablet.completed");
                     // Dark on the bright green, so the word reads.
                     t->color = kOnGreen;
                 }
             }
         if (Text* t = textOf(row->child(tablet_layout::kRowProgress)))
-            t->text = completed ? "All done"
-                      : started ? std::to_string(p.done) + " / " + std::to_string(p.total) + " done"
-                                : "New job";
+            t->text = completed ? tx("tablet.all_done")
+                      : started ? txf("tablet.job_done_count", p.done, p.total)
+                                : tx("tablet.new_job");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/mail/tablet_layout.h"
 #include "game/share/design_events.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
@@ -108,8 +109,8 @@ void rayCastSript::CreateEmailUI(const Email& email) {
     row.setActive(true);
     if (Object* pic = row.child(tablet_layout::kRowPicture))
         setSprite(pic->child(tablet_layout::kFrameSender), email.senderImage);
-    setText(row.child(tablet_layout::kRowSender), "Sender:  " + email.Sender);
-    setText(row.child(tablet_layout::kRowSubject), "Subject:  " + email.subject);
+    setText(row.child(tablet_layout::kRowSender), txf("mail.sender_line", email.Sender));
+    setText(row.child(tablet_layout::kRowSubject), txf("mail.subject_line", email.subject));
     setText(row.child(tablet_layout::kRowPreview), NewLineReplace(email.body, "\n", "  "));
     if (Object* open = row.child(tablet_layout::kRowOpen))
         if (Button* b = open->getComponent<Button>()) b->onClick().addListener(this, "openEmail");
@@ -199,8 +200,9 @@ void rayCastSript::openEmail() {
     const Email* email = entry(mailState().emails, i);
     if (!email || !mailState().openedEmailPanel) return;
     setSprite(mailState().openedEmailPanel->child(tablet_layout::kLetterPicture), email->senderImage);
-    setText(mailState().openedEmailPanel->child(tablet_layout::kLetterSender), "Sender:  " + email->Sender);
-    setText(mailState().openedEmailPanel->child(tablet_layout::kLetterSubject), "Subject:  " + email->subject);
+    setText(mailState().openedEmailPanel->child(tablet_layout::kLetterSender), txf("mail.sender_line", email->Sender));
+    setText(mailState().openedEmailPanel->child(tablet_layout::kLetterSubject),
+            txf("mail.subject_line", email->subject));
     setText(mailState().openedEmailPanel->child(tablet_layout::kLetterBody), email->body);
     openPanel(mailState().openedEmailPanel, true);
     mailState().readEmail = i;

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "game/activities/activity_state.h"
+#include "game/activities/bucket_script.h"
 #include "game/activities/window_cleaner_script.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
@@ -22,6 +23,13 @@ namespace rv::game {
 namespace {
 
 bool shows(const Ref<Object>& o) { return o && o->activeInHierarchy(); }
+
+// A bought bucket on the floor holds the view until a tap sets it down.
+bool bucketWaiting(const Engine& engine) {
+    for (const BucketScript* b : engine.findObjectsOfType<BucketScript>())
+        if (b->Detected) return true;
+    return false;
+}
 
 void setShown(const Ref<Object>& o, bool on) {
     if (o && o->activeSelf() != on) o->setActive(on);
@@ -77,13 +85,16 @@ void PadControls::update() {
     const bool moving = GlobalValues::cloneobject.get() != nullptr;
     const bool wiping = c->activityState().wipedWindow_.get() != nullptr;
     const bool playing = rayCastSript::is_Casting && shows(c->panelState().touchFieldPanel) && viewInReach(*c);
+    const bool placing = !playing && bucketWaiting(engine());
     // The pad's own play (and the sponge) has the buttons; every other screen is a menu.
-    if (auto* nav = engine().find<FocusNavigator>()) nav->setEnabled(!playing && !moving && !wiping);
+    if (auto* nav = engine().find<FocusNavigator>()) nav->setEnabled(!playing && !moving && !wiping && !placing);
 
     const Intent intent = read(*in);
     if (FirstPersonController* w = walker_.get())
         w->m_MouseLook.padLook = playing || moving ? intent.look : glm::vec2(0.f);
     if (playing) playView(*c, intent);
+    // A sets a bought bucket down where it stands, as a tap does.
+    if (placing && intent.act) tap(*c);
     if (moving) furnitureMove(*c, intent);
     else if (turning_ != 0) {
         turning_ = 0;

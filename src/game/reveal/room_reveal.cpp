@@ -13,6 +13,7 @@
 #include "game/reveal/room_progress.h"
 #include "game/share/test.h"
 #include "game/tasks/task_kinds.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
@@ -230,8 +231,8 @@ void RoomReveal::openCard() {
     }
     if (beforeImage) beforeImage->sprite = spriteOf(shownBefore_);
     if (afterImage) afterImage->sprite = spriteOf(shownAfter_);
-    if (roomTitle) roomTitle->text = displayName(name);
-    if (coinsText) coinsText->text = "+" + std::to_string(kCoinsPerTask * roomProgress(*c, name).total) + " coins";
+    if (roomTitle) roomTitle->text = roomText(displayName(name));
+    if (coinsText) coinsText->text = txf("common.plus_coins", kCoinsPerTask * roomProgress(*c, name).total);
     cardRoom = name;
     ++cardsShown;
     SetSlider(1.f);
@@ -300,7 +301,7 @@ void RoomReveal::fillHouseStrip() {
             std::shared_ptr<Texture2D> t =
                 it != afters_.end() ? it->second
                                     : loadRoomPicture(roomPicturePath(visitFolder(), p->rooms[i].objectName, true));
-            if (t) shots.emplace_back(displayName(p->rooms[i].objectName), t);
+            if (t) shots.emplace_back(roomText(displayName(p->rooms[i].objectName)), t);
         }
     const int slots = strip->childCount();
     const int n = std::min(slots, static_cast<int>(shots.size()));

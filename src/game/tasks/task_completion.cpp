@@ -8,6 +8,7 @@
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -72,7 +73,7 @@ void rayCastSript::completeTask(TaskKind kind, Ref<Object> item) {
         Object* row = rowFor(*this, l.letter + std::to_string(i));
         if (Object* countText = row ? row->child(task_list_layout::kRowCount) : nullptr)
             if (auto* count = countText->getComponentInChildren<Text>(true))
-                count->text = std::to_string(l.done[at]) + " / " + std::to_string(l.tasks[at]);
+                count->text = txf("common.count", l.done[at], l.tasks[at]);
         if (l.done[at] == l.tasks[at]) {
             if (kind == TaskKind::Window) engine().log().info("change the image on success window clean");
             if (auto* image = row ? row->getComponent<Image>() : nullptr) image->sprite = taskState().OnTasksComplete;

@@ -7,6 +7,7 @@
 
 #include "game/core/ray_cast_sript.h"
 #include "game/player/first_person_controller.h"
+#include "game/text/texts.h"
 #include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/settings_layout.h"
@@ -63,7 +64,7 @@ void rayCastSript::ApplyLookSettings() {
         }
     if (Object* row = panelState().lookSpeedRow.get()) {
         if (Object* value = row->child(settings_layout::kLookSpeedValue))
-            if (Text* t = value->getComponent<Text>()) t->text = std::to_string(speed) + "%";
+            if (Text* t = value->getComponent<Text>()) t->text = txf("common.percent", speed);
         if (Object* track = row->child(settings_layout::kLookSpeedBar))
             if (auto* bar = track->getComponent<Scrollbar>()) bar->setValueWithoutNotify(positionOf(speed));
     }

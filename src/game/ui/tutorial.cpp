@@ -12,6 +12,7 @@
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_layout.h"
@@ -90,6 +91,10 @@ Routine rayCastSript::Tutorial_BG() {
                                      "time", 0.6f, "easetype", "spring", "delay", 0.4f));
     co_await wait::seconds(1.f);
 
+    // The choices come with the card as it settles, while its text fades in: a card without
+    // them reads as stuck.
+    tween::scaleTo(childAt(*card, tutorial_layout::kMessageChoices),
+                   tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring"));
     Ref<Text> caption = childAt(*card, tutorial_layout::kMessageText).getComponent<Text>();
     alpha = 0.f;
     while (alpha <= 1.f) {
@@ -98,10 +103,6 @@ Routine rayCastSript::Tutorial_BG() {
         co_await wait::endOfFrame();
     }
     caption->color = glm::vec4(1.f);
-    co_await wait::endOfFrame();
-
-    tween::scaleTo(childAt(*card, tutorial_layout::kMessageChoices),
-                   tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring"));
 }
 
 void rayCastSript::play() {
@@ -191,7 +192,7 @@ void rayCastSript::TutorialSkipped() {
             house = mailState().houses.front()->name();
         for (const StartRoom& r : kStartRooms)
             if (house == r.house) {
-                setChildText(*label, top_bar_layout::kRoomName, r.room);
+                setChildText(*label, top_bar_layout::kRoomName, roomText(std::string(r.room)));
                 setChildText(*label, top_bar_layout::kRoomSize, r.size);
             }
         label->setActive(true);

@@ -38,6 +38,7 @@ void DesktopShareSheet::show(const ShareRequest& request) {
     log_.info("share: subject \"" + oneLine(request.subject) + "\", text \"" + oneLine(request.text) + "\", file " +
               (request.file.empty() ? std::string("(none)") : request.file));
     const bool copied = copy(request.text);
+    copied_ = copied;
     std::string note;
     if (!request.file.empty()) note = "Picture saved: " + request.file + ".";
     if (copied) note += std::string(note.empty() ? "" : " ") + "Text and link copied.";

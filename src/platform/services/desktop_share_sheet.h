@@ -15,6 +15,7 @@ public:
     void show(const ShareRequest& request) override;
     const std::vector<ShareRequest>& shares() const override { return shares_; }
     std::string desktopNote() const override { return note_; }
+    bool desktopCopied() const override { return copied_; }
 
     // The text the last share put on the clipboard.
     const std::string& clipboard() const { return clipboard_; }
@@ -27,6 +28,7 @@ private:
     std::vector<ShareRequest> shares_;
     std::string clipboard_;
     std::string note_;
+    bool copied_ = false;
 };
 
 }  // namespace rv
