@@ -24,11 +24,11 @@ function(rv_precompile target)
     # Without the time stamps in it, a precompiled header ccache hands back is still valid.
     target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND RENOVARA_WERROR)
-    # GCC 12's false overlap in `"text" + std::string&&` (bug 105329, why -Wno-error=restrict is
-    # set) comes out as these two in some files once the string code is precompiled; they are
-    # still shown, they only do not stop the build.
-    target_compile_options(${target} PRIVATE -Wno-error=stringop-overflow -Wno-error=array-bounds)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12's false overflow in `"text" + std::string&&` (bug 105651; -Wno-error=restrict is
+    # for the same) comes out under these three names in some files once the string code is
+    # precompiled. The clang build, and the sanitizers at run time, still catch a real one.
+    target_compile_options(${target} PRIVATE -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict)
   endif()
 endfunction()
 
