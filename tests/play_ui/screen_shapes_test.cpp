@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/pref_keys.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_map.h"
@@ -159,9 +160,9 @@ TEST_P(PanelShapes, NothingCoversAnythingElseAndAllIsOnScreen) {
     testing::PlaySession s(
         1,
         [&](PrefsStore& p) {
-            p.setInt("Tutorial", 1);
-            p.setInt("Rated", 1);
-            p.setInt("TextScale", k.textScale);
+            p.setInt(game::pref::kTutorial, 1);
+            p.setInt(game::pref::kRated, 1);
+            p.setInt(game::pref::kTextScale, k.textScale);
         },
         "", [&](app::Options& o) { o.locale = k.locale; });
     ASSERT_FLOAT_EQ(s.engine().get<UiSystem>().textScale(), static_cast<float>(k.textScale) / 100.f);

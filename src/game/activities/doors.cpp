@@ -43,7 +43,8 @@ void rayCastSript::OpenDoor(Ref<Object> door) {
         tween::rotateTo(*handle, tween::args("rotation", glm::vec3(hx, 0.f, kHandleDown), "time", kHandleTime,
                                              "islocal", true, "easetype", "linear"));
     tween::rotateTo(d, tween::args("y", closed ? kOpenAngle : 0.f, "time", swing, "islocal", true, "easetype", "linear",
-                                   "oncomplete", "ToggleName", "oncompletetarget", object(), "oncompleteparams", door));
+                                   "oncomplete", opName<&rayCastSript::ToggleName>(), "oncompletetarget", object(),
+                                   "oncompleteparams", door));
     if (handle)
         tween::rotateTo(*handle, tween::args("rotation", glm::vec3(hx, 0.f, 0.f), "time", kHandleTime, "islocal", true,
                                              "easetype", "linear", "delay", swing));

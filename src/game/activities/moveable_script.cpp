@@ -14,6 +14,7 @@
 #include "game/core/tool_bar_layout.h"
 #include "game/text/texts.h"
 #include "game/ui/panel_state.h"
+#include "platform/core/ensure.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
@@ -32,7 +33,7 @@ constexpr float kOccupiedNotice = 0.5f;
 constexpr int kObjectsMask = 256;
 
 void hidePrompt(rayCastSript& c) {
-    if (Text* t = c.lookState().text.get()) {
+    if (Text* t = ensureRef(c.lookState().text, "text")) {
         if (Object* panel = t->object().parent()) panel->setActive(false);
         t->text.clear();
     }
@@ -203,7 +204,8 @@ void moveableScript::MoveClone() {
         rb->setVelocity(glm::vec3(0.f));
         return;
     }
-    if (Object* cam = camTransform.get()) rb->setVelocity(dragVelocity(cam->transform(), kSlideSpeed));
+    if (Object* cam = ensureRef(camTransform, "camTransform"))
+        rb->setVelocity(dragVelocity(cam->transform(), kSlideSpeed));
 }
 
 void moveableScript::MyCollisions() {

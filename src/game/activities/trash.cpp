@@ -32,8 +32,8 @@ void rayCastSript::ThrowTrash(Ref<Object> bag) {
     const glm::vec3 at = bag->transform().position();
     tween::moveTo(*bag, tween::args("y", at.y + 0.5f, "easetype", "linear", "time", 0.25f));
     tween::moveTo(*bag, tween::args("y", at.y - 2.f, "z", transform().position().z + 2.f, "easetype", "linear", "time",
-                                    0.5f, "delay", 0.5f, "oncomplete", "DestroyTrash", "oncompleteparams", bag,
-                                    "oncompletetarget", object()));
+                                    0.5f, "delay", 0.5f, "oncomplete", opName<&rayCastSript::DestroyTrash>(),
+                                    "oncompleteparams", bag, "oncompletetarget", object()));
     if (WorkEffects* fx = workEffects(*this)) fx->bagThrown(bag);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/pref_keys.h"
 #include "game/economy/reward_layout.h"
 #include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
@@ -48,14 +49,14 @@ void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
     engine().log().info(prize.unit);
     engine().log().info(std::to_string(prize.amount));
     PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("MY_REWARD_KEY", prefs.getInt("MY_REWARD_KEY", 0) + prize.amount);
+    prefs.setInt(pref::kRewardTotal, prefs.getInt(pref::kRewardTotal, 0) + prize.amount);
     prefs.save();
 }
 
 DailyGiftPlan IntegrationDailyRewards::plan() const {
     const PrefsStore& prefs = engine().get<PrefsStore>();
     const int today = dailyGiftDay(engine().get<Services>().localTime().now());
-    return planDailyGift(prefs.getInt("DailyGiftDay", 0), prefs.getInt("DailyGiftStreak", 0), today);
+    return planDailyGift(prefs.getInt(pref::kDailyGiftDay, 0), prefs.getInt(pref::kDailyGiftStreak, 0), today);
 }
 
 int IntegrationDailyRewards::TakeDailyGift() {
@@ -66,8 +67,8 @@ int IntegrationDailyRewards::TakeDailyGift() {
     PrefsStore& prefs = engine().get<PrefsStore>();
     rememberHomes();
     opening_ = true;
-    prefs.setInt("DailyGiftDay", dailyGiftDay(services.localTime().now()));
-    prefs.setInt("DailyGiftStreak", p.streak);
+    prefs.setInt(pref::kDailyGiftDay, dailyGiftDay(services.localTime().now()));
+    prefs.setInt(pref::kDailyGiftStreak, p.streak);
     const DailyPrize prize = services.dailyReward().rewardOf(p.streak);
     engine().log().info("daily gift: day " + std::to_string(p.streak) + " of the streak, " +
                         std::to_string(prize.amount) + " " + prize.unit);

@@ -3,6 +3,7 @@
 // Counts live in the preferences store under "Ach" keys, which the full restart keeps.
 #include <array>
 #include <string>
+#include "game/core/pref_keys.h"
 
 namespace rv {
 class PrefsStore;
@@ -50,7 +51,7 @@ inline constexpr std::array<AchievementInfo, 15> kAchievements{{
 }};
 
 // Every stored key of the achievements starts with this.
-inline constexpr const char* kAchievementKeyPrefix = "Ach";
+inline constexpr const char* kAchievementKeyPrefix = pref::kAchievementPrefix;
 
 // The stored key of a counted stat; empty for stats read from elsewhere (the shop, the gift).
 std::string achievementCountKey(AchievementStat stat);

@@ -3,6 +3,7 @@
 // the player in a house that is already clean.
 #include <string>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
@@ -34,14 +35,14 @@ rayCastSript::JobProgress rayCastSript::jobProgress(int email) const {
     }
     const std::string name = mailState().houses[house]->name();
     const std::string visit = name + std::to_string(email);
-    p.finished = prefs->getInt("email" + visit, 0) == 1;
+    p.finished = prefs->getInt(pref::kEmailPrefix + visit, 0) == 1;
     // The house in play counts as it stands now; the others as they were stored.
     if (mailState().currHouse && mailState().HouseName == name && mailState().OpenedEmail == email) {
         p.done = taskState().taskDone;
         p.total = taskState().totalTasks;
     } else {
-        p.done = prefs->getInt("TotalTaskDone" + visit, 0);
-        p.total = prefs->getInt("TotalTasks" + visit, 0);
+        p.done = prefs->getInt(pref::kTotalTaskDonePrefix + visit, 0);
+        p.total = prefs->getInt(pref::kTotalTasksPrefix + visit, 0);
     }
     p.finished = p.finished || (p.total > 0 && p.done >= p.total);
     return p;
@@ -53,7 +54,7 @@ int rayCastSript::jobInProgress() const {
     const PrefsStore* prefs = engine().find<PrefsStore>();
     if (!prefs) return -1;
     int stored = 0;
-    while (prefs->hasKey("Email Sprite Index" + std::to_string(stored))) ++stored;
+    while (prefs->hasKey(pref::kEmailSpriteIndexPrefix + std::to_string(stored))) ++stored;
     for (int k = stored; k-- > 0;)
         if (!jobProgress(k).finished) return k;
     return -1;

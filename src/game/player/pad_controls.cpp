@@ -90,7 +90,7 @@ void PadControls::update() {
     if (auto* nav = engine().find<FocusNavigator>()) nav->setEnabled(!playing && !moving && !wiping && !placing);
 
     const Intent intent = read(*in);
-    if (FirstPersonController* w = walker_.get())
+    if (FirstPersonController* w = walker_.get())  // none outside play
         w->m_MouseLook.padLook = playing || moving ? intent.look : glm::vec2(0.f);
     if (playing) playView(*c, intent);
     // A sets a bought bucket down where it stands, as a tap does.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "game/core/camera_sound.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_plan.h"
@@ -31,7 +32,7 @@ namespace {
 
 // Set once a picture has been kept: a store without it has lost (or never had) the progress
 // the pictures belong to.
-constexpr const char* kMarkerKey = "RoomPictures";
+constexpr const char* kMarkerKey = pref::kRoomPictures;
 constexpr double kAfterDelay = 0.3;  // the finished item has gone from the picture
 constexpr double kCardDelay = 1.4;   // after the room's last job: the banner has its moment
 constexpr double kSweepTime = 1.3;   // the slider's opening sweep from before to the middle

@@ -2,6 +2,7 @@
 // state, the house's progress and pay, the kind's stored lists and the room banner.
 #include <algorithm>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/feel/achievements.h"
 #include "game/mail/mail_state.h"
@@ -62,7 +63,7 @@ void rayCastSript::completeTask(TaskKind kind, Ref<Object> item) {
     PrefsStore& prefs = engine().get<PrefsStore>();
     const std::string key = taskObjectKey(o);
     const std::string room = o->parent() ? o->parent()->name() : std::string();
-    if (kind == TaskKind::Plaster) prefs.setInt("isPlasted" + key, 1);
+    if (kind == TaskKind::Plaster) prefs.setInt(pref::kIsPlastedPrefix + key, 1);
 
     const TaskLists l = taskLists(*this, kind);
     const int i = roomIndex(l, room);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/camera_sound.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/player/rig_layout.h"
 #include "game/reveal/room_reveal.h"
@@ -99,7 +100,7 @@ void rayCastSript::IncTasks() {
     taskState().taskDone += 1;
     if (taskState().taskDone == taskState().totalTasks) {
         if (Object* marker = finishedMarker(*this)) marker->setActive(true);
-        engine().get<PrefsStore>().setInt("email_Generate", 1);
+        engine().get<PrefsStore>().setInt(pref::kEmailGenerate, 1);
     }
     setProgressFill(*this);
     AppAmount(10);
@@ -142,8 +143,8 @@ void rayCastSript::GreetingOnTaskCompletion() {
         engine().log().info("GreetingTask Done!    " + (sprite ? sprite->name : std::string()));
     }
     tween::scaleTo(*taskState().greetings, tween::args("scale", glm::vec3(1.f), "time", 0.25f, "easetype", "spring"));
-    invoke("PlayGreetingVFX", 0.1f);
-    invoke("StopGreetings", 0.7f);
+    invoke(opName<&rayCastSript::PlayGreetingVFX>(), 0.1f);
+    invoke(opName<&rayCastSript::StopGreetings>(), 0.7f);
 }
 
 void rayCastSript::PlayGreetingVFX() {

@@ -1,6 +1,7 @@
 // The moment a house is done: "House cleaned!" with the coins it paid, and a way straight to
 // the job e-mail that has just arrived. It goes through the tablet and the inbox as a player's
 // taps would, so the e-mail steps stay as they are.
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/house_cleaned_layout.h"
 #include "game/mail/mail_state.h"
@@ -92,7 +93,7 @@ void rayCastSript::restMailPointer() {
                 tween::pause(*pointer);
                 pointer->setActive(false);
             }
-    engine().get<PrefsStore>().setInt("InboxSeen", static_cast<int>(mailState().emails.size()));
+    engine().get<PrefsStore>().setInt(pref::kInboxSeen, static_cast<int>(mailState().emails.size()));
 }
 
 }  // namespace rv::game

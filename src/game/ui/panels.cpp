@@ -13,6 +13,7 @@
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
 #include "game/economy/shop_state.h"
@@ -281,7 +282,7 @@ void rayCastSript::backKey(bool askBeforeLeaving) {
 void rayCastSript::Toggle_Sound() {
     panelState().Sound = !panelState().Sound;
     PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("Sound", panelState().Sound ? 1 : 0);
+    prefs.setInt(pref::kSound, panelState().Sound ? 1 : 0);
     prefs.save();
     if (Object* body = object().parent() ? object().parent()->parent() : nullptr)
         if (auto* source = body->getComponent<AudioSource>()) source->setEnabled(panelState().Sound);
@@ -291,7 +292,7 @@ void rayCastSript::Toggle_Sound() {
 void rayCastSript::Toggle_Music() {
     panelState().Music = !panelState().Music;
     PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("Music", panelState().Music ? 1 : 0);
+    prefs.setInt(pref::kMusic, panelState().Music ? 1 : 0);
     prefs.save();
     if (panelState().MusicAudio) panelState().MusicAudio->setEnabled(panelState().Music);
     ClickSound();
@@ -300,7 +301,7 @@ void rayCastSript::Toggle_Music() {
 void rayCastSript::Toggle_Heptic() {
     panelState().Vibrate = !panelState().Vibrate;
     PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("Vibrate", panelState().Vibrate ? 1 : 0);
+    prefs.setInt(pref::kVibrate, panelState().Vibrate ? 1 : 0);
     prefs.save();
     ClickSound();
 }
@@ -315,7 +316,7 @@ void rayCastSript::Restart() {
             if (auto v = prefs.value(key)) kept.emplace_back(key, *v);
     prefs.deleteAll();
     GlobalValues::isGameRestart = true;
-    prefs.setInt("Tutorial", 2);
+    prefs.setInt(pref::kTutorial, 2);
     for (const auto& [key, v] : kept) {
         if (const auto* i = std::get_if<std::int32_t>(&v)) prefs.setInt(key, *i);
         else if (const auto* f = std::get_if<float>(&v)) prefs.setFloat(key, *f);

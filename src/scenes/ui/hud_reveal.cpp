@@ -9,6 +9,7 @@
 #include "game/reveal/room_reveal.h"
 #include "game/text/texts.h"
 #include "game/ui/panel_state.h"
+#include "platform/core/ensure.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
@@ -99,7 +100,7 @@ void buildRevealCard(Engine& engine, Object& canvas, game::rayCastSript& c) {
     c.panelState().featurePanels.push_back({&box.object(), &holder, "BackKey"});
 
     // "House cleaned!": a row of the rooms after, each picture with its name under it.
-    if (Object* cleaned = c.mailState().houseCleanedPanel.get()) {
+    if (Object* cleaned = ensureRef(c.mailState().houseCleanedPanel, "houseCleanedPanel")) {
         RectTransform& strip = ui::createBox(engine, "RoomStrip", *cleaned, kCentre, {0, -110}, {1260, 250});
         for (int i = 0; i < kStripSlots; ++i) {
             Image& shot = plain(engine, "RoomAfter", strip.object(), kCentre, {0, 0}, {300, 169}, kWhite);
@@ -213,13 +214,13 @@ void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
     c.panelState().featurePanels.push_back({&box.object(), &holder, "BackKey"});
 
     // Under the exit button at the top right of the HUD (it comes and goes with it).
-    if (Object* exit = c.panelState().exitButton.get()) {
+    if (Object* exit = ensureRef(c.panelState().exitButton, "exitButton")) {
         Button& b = roundButton(engine, "MapButton", *exit, kCentre, {0, -142}, {116, 116}, "", &map, "OpenHouseMap");
         mapIcon(engine, b.object());
     }
 
     // On the tablet: the map app, and the apps there are spread evenly over a wider dock.
-    if (Object* device = c.panelState().tabScreeenPanel.get()) {
+    if (Object* device = ensureRef(c.panelState().tabScreeenPanel, "tabScreeenPanel")) {
         Button& app =
             roundButton(engine, "MapApp", *device, kCentre, {0, kAppY}, {210, 210}, "", &map, "OpenMapFromTablet");
         mapIcon(engine, app.object());

@@ -2,6 +2,7 @@
 #include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/save_notice.h"
+#include "platform/core/ensure.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -49,7 +50,7 @@ void buildSaveNotice(Engine& engine, game::rayCastSript& c) {
 
     // The settings panel's two progress buttons, in the look column under its last row (the
     // switches' column ends with the text size, the picture buttons take the bottom row).
-    if (Object* settings = c.panelState().settingsPanel.get()) {
+    if (Object* settings = ensureRef(c.panelState().settingsPanel, "settingsPanel")) {
         const glm::vec2 size{340, 78};
         Button& out = button(engine, "ExportProgressButton", *settings, {0.5f, 1.f}, {380 - 178, -807}, size,
                              game::tx("save.export"), &notice, "ExportProgress");

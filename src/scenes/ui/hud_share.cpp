@@ -4,6 +4,7 @@
 #include "game/share/test.h"
 #include "game/text/texts.h"
 #include "game/ui/panel_state.h"
+#include "platform/core/ensure.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -37,7 +38,7 @@ void buildShareButtons(Engine& engine, game::rayCastSript& c) {
     shareButton(engine, c.panelState().tabScreeenPanel, share);
 
     // Settings: the card grows at the bottom by one row for the two picture buttons.
-    if (Object* settings = c.panelState().settingsPanel.get())
+    if (Object* settings = ensureRef(c.panelState().settingsPanel, "settingsPanel"))
         if (auto* rt = settings->getComponent<RectTransform>()) {
             constexpr float extra = metric::buttonHeight + 40.f;
             rt->setSizeDelta(rt->sizeDelta() + glm::vec2(0, extra));

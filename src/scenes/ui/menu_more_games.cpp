@@ -7,6 +7,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/text/texts.h"
 #include "game/ui/panel_state.h"
+#include "platform/core/ensure.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -60,7 +61,7 @@ void buildMoreGames(Engine& engine, game::rayCastSript& c) {
     box.object().setActive(false);
 
     // The way in: a card at the main menu's left edge, across from the reward column.
-    if (Object* menu = c.panelState().MainMenu.get()) {
+    if (Object* menu = ensureRef(c.panelState().MainMenu, "MainMenu")) {
         Image& way = card(engine, "MoreGamesButton", *menu, {0.f, 0.5f}, {metric::margin + 135, 40}, {250, 250});
         menus::pressable(way).onClick().addListener(&c, "MoreGames");
         image(engine, "Picture", way.object(), kCentre, {0, 30}, {150, 150}, "Promos/7Ad");
