@@ -235,8 +235,16 @@ void runRay(const PhysicsWorld::Impl& w, RayQuery& q) {
         test(o);
         return limit();
     });
+    // Most movers are furniture far from the ray: their boxes miss the ray's own box.
+    btVector3 lo = q.from, hi = q.from;
+    lo.setMin(q.to);
+    hi.setMax(q.to);
     for (const btCollisionObject* o : w.movers) {
         const btBroadphaseProxy* p = o->getBroadphaseHandle();
+        const btVector3 &mn = p->m_aabbMin, &mx = p->m_aabbMax;
+        if (mn.x() > hi.x() || mx.x() < lo.x() || mn.z() > hi.z() || mx.z() < lo.z() || mn.y() > hi.y() ||
+            mx.y() < lo.y())
+            continue;
         float enter;
         if (segmentEntersBox(ray, p->m_aabbMin, p->m_aabbMax, limit(), enter)) test(o);
     }

@@ -64,11 +64,16 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider&) {}
-    virtual void onTriggerStay(Collider&) {}
+    // The defaults of the stay moments mark the component as deaf to them, so a steady contact
+    // is not delivered every step to components that do nothing with it.
+    virtual void onTriggerStay(Collider&) { deafToStays_ |= kDeafToTriggerStay; }
     virtual void onTriggerExit(Collider&) {}
     virtual void onCollisionEnter(const Collision&) {}
-    virtual void onCollisionStay(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) { deafToStays_ |= kDeafToCollisionStay; }
     virtual void onCollisionExit(const Collision&) {}
+    bool hearsStay(bool trigger) const {
+        return !(deafToStays_ & (trigger ? kDeafToTriggerStay : kDeafToCollisionStay));
+    }
 
 protected:
     Component() = default;
@@ -90,6 +95,8 @@ private:
     bool wantsFixedUpdate_ = true;
     bool inUpdateList_ = false;
     bool inFixedList_ = false;
+    static constexpr unsigned char kDeafToTriggerStay = 1, kDeafToCollisionStay = 2;
+    unsigned char deafToStays_ = 0;
 };
 
 // Base of every concrete component type: gives it its type information and its copy.

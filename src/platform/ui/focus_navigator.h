@@ -66,6 +66,7 @@ private:
     void scrollIntoView(Object& o);
     void placeHighlight();
     Object* comeBackTo();
+    Object* startOn(const std::vector<Object*>& all) const;
 
     Engine& engine_;
     Input& input_;
