@@ -218,6 +218,11 @@ Object* GameHost::playerCamera() {
     return cam ? &cam->object() : nullptr;
 }
 
+Result<void> GameHost::seed(std::uint32_t value) {
+    rt_.engine().random().seed(value);
+    return {};
+}
+
 Result<void> GameHost::teleport(float x, float y, float z, std::optional<float> yaw) {
     Object* body = playerBody();
     if (!body) return fail("there is no player in this scene");

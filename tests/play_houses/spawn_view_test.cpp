@@ -67,7 +67,7 @@ TEST_P(SpawnView, NothingStandsRightInFrontOfTheFace) {
         const glm::vec3 dir =
             eye.rotation() * (glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) * glm::vec3(0, 0, 1));
         const glm::vec3 level = glm::normalize(glm::vec3(dir.x, 0.f, dir.z));
-        const auto hit = physics.raycast(eye.position(), level, kClear, ~0u);
+        const auto hit = physics.raycast(eye.position(), level, kClear, ~0);
         EXPECT_FALSE(hit && hit->object) << "House " << GetParam() + 1 << ": "
                                          << (hit && hit->object ? hit->object->name() : "") << " "
                                          << (hit ? hit->distance : 0.f) << " m ahead at " << yaw << " degrees";

@@ -17,6 +17,7 @@
 #include "game/share/design_events.h"
 #include "game/tasks/task_state.h"
 #include "game/text/texts.h"
+#include "game/ui/device_wording.h"
 #include "platform/core/ensure.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -176,7 +177,10 @@ void rayCastSript::BuyBucket() {
         setActive(shopState().BucketPurchaseConfirmation, false);
         if (Text* t = ensureRef(lookState().text, "text")) t->text.clear();
         // Nothing on the screen says what a bucket on the floor waits for.
-        showNotice(tx("bucket.place_hint"), kBucketHintTime);
+        showNotice(DeviceWording::pick(engine(), tx("bucket.place_hint"),
+                                       "Slide the bucket with the right stick, then press A to set it down",
+                                       "Slide the bucket with R F Q E, then press Space to set it down"),
+                   kBucketHintTime);
     } else {
         engine().log().warning("BuyBucket: no bucket template");
     }

@@ -272,6 +272,9 @@ void rayCastSript::backKey(bool askBeforeLeaving) {
     else if (isActive(panelState().MainMenu)) openPanel(panelState().ExitConfoPanel, true);
     // The wiping view closes (a window finishing takes its second on its own).
     else if (activityState().wipedWindow_) CloseWipeView();
+    // A piece in the middle of a move goes back where it stood, as CANCEL does: the pad and the
+    // keys have no focus on that button while the piece moves.
+    else if (GlobalValues::cloneobject) RevertObject();
     // In plain play the browser's back gesture would leave the page: the game asks first.
     // A bucket waiting to be placed hides the tool bar; back pauses as in plain play, and the
     // pause sets the bucket down.

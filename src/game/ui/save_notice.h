@@ -37,7 +37,7 @@ public:
     // page's file picker writes the file, then calls it).
     void ExportProgress();
     void ImportProgress();
-    void ImportProgressFrom(std::string path);
+    void ImportProgressFrom(const std::string& path);
     void ConfirmImport();  // YES: the progress is replaced and the play scene starts again
     void CancelImport();
 

@@ -77,7 +77,7 @@ void SaveNotice::ImportProgress() {
     ImportProgressFrom(file);
 }
 
-void SaveNotice::ImportProgressFrom(std::string path) {
+void SaveNotice::ImportProgressFrom(const std::string& path) {
     std::string error;
     pendingImport_.clear();
     if (!PrefsStore::readImport(path, pendingImport_, error)) {

@@ -8,14 +8,13 @@
 
 #include "platform/core/ref.h"
 #include "platform/core/value.h"
+#include "platform/scene/fwd.h"
 #include "platform/scene/type_info.h"
 #include "platform/time/routine.h"
 
 namespace rv {
 
-class Object;
-class Transform;
-class Engine;
+// The physics layer's contact types: it stands above the scene, which names them only here.
 class Collider;
 struct Collision;
 struct ControllerHit;

@@ -8,6 +8,7 @@
 #include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_state.h"
 #include "game/text/texts.h"
+#include "game/ui/device_wording.h"
 #include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -156,8 +157,10 @@ void buildInstructions(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& hint = card(engine, "PlaceHint", root.object(), {0.5f, 1.f}, {0, -228}, {760, 96}, CardKind::Dark);
     hint.color = {1, 1, 1, 0.9f};
     hint.raycastTarget = false;
-    label(engine, "Text", hint.object(), kCentre, {0, 4}, {700, 66}, game::tx("furniture.hint"), font::body,
-          color::textOnDark, TextAnchor::MiddleCenter, true);
+    Text& line = label(engine, "Text", hint.object(), kCentre, {0, 4}, {700, 66}, game::tx("furniture.hint"),
+                       font::body, color::textOnDark, TextAnchor::MiddleCenter, true);
+    game::DeviceWording::attach(line.object(), "Right stick slides, shoulders turn, A places",
+                                "R F Q E slide, Z C turn, Space places");
     const glm::vec2 row{-metric::margin - 330, metric::margin + 85};
     turnButton(engine, root.object(), "RotateLeft", row + glm::vec2(-240, 0), false, c);
     turnButton(engine, root.object(), "RotateRight", row + glm::vec2(-70, 0), true, c);

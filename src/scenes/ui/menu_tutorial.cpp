@@ -2,6 +2,7 @@
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
 #include "game/text/texts.h"
+#include "game/ui/device_wording.h"
 #include "game/ui/tutorial_anim.h"
 #include "game/ui/tutorial_layout.h"
 #include "game/ui/tutorial_state.h"
@@ -144,12 +145,17 @@ Object& buildOverlay(Engine& engine, Object& canvas, game::rayCastSript& c) {
     auto& anim = gesture.object().addComponent<game::TutorialAnim>();
     for (const char* s : {"Tutorial/Swipe", "Tutorial/Drag"})
         if (auto sp = sprite(engine, s)) anim.gestureSprites.push_back(sp);
-    hintPlate(engine, look.object(), "LookText", kBottom, stepLine, stepLineSize, game::tx("tutorial.look").c_str());
+    Text& lookLine = hintPlate(engine, look.object(), "LookText", kBottom, stepLine, stepLineSize,
+                               game::tx("tutorial.look").c_str());
+    game::DeviceWording::attach(lookLine.object(), "Move the right stick to look around",
+                                "Press Q or E to look around");
 
     RectTransform& walk = fill(engine, "JoystickHint", o, false);
     atSlot(walk.object(), game::tutorial_layout::kJoystickHint);
     image(engine, "Gesture", walk.object(), bottomLeft, {260, 560}, {220, 220}, "Tutorial/Joystick");
-    hintPlate(engine, walk.object(), "WalkText", kBottom, stepLine, stepLineSize, game::tx("tutorial.walk").c_str());
+    Text& walkLine = hintPlate(engine, walk.object(), "WalkText", kBottom, stepLine, stepLineSize,
+                               game::tx("tutorial.walk").c_str());
+    game::DeviceWording::attach(walkLine.object(), "Push the left stick to walk", "Press W A S D to walk");
 
     Image& task = card(engine, "TaskHint", o, topRight, {-metric::margin - 430, -410}, {860, 180}, CardKind::Light);
     atSlot(task.object(), game::tutorial_layout::kTaskViewHint);
@@ -196,6 +202,7 @@ Object& buildTaskPointer(Engine& engine, Object& canvas, game::rayCastSript& c) 
     // Its line bobs along under it; turned back upright inside the turned arrow.
     Text& line = hintPlate(engine, pointer.object(), "TapText", kMiddle, {0, 140}, {480, 100},
                            game::tx("tutorial.tap_list").c_str());
+    game::DeviceWording::attach(line.object(), "Press Back for the task list", "Press L for the task list");
     line.object().parent()->transform().setLocalEulerAngles({0, 0, 180});
     pointer.object().setActive(false);
     c.tutorialState().taskPointer = &pointer.object();
