@@ -103,6 +103,7 @@ bool ContactTracker::reportAsBefore(PhysicsWorld::Impl& w) {
     for (int m = 0; m < nm; ++m) touchesOf(w, m);
     if (readAfresh_ || !lastWhole_) return false;
     for (const Pair& p : current_) {
+        if (!p.a.get() || !p.b.get()) return false;
         const Entry& e0 = p.a->physicsState()->entry;
         const Entry& e1 = p.b->physicsState()->entry;
         const bool trigger = e0.trigger || e1.trigger;
