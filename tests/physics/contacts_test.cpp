@@ -81,6 +81,49 @@ TEST_F(Contacts, FallingBodyLandingOnFloorGetsOneCollisionEnter) {
     EXPECT_NEAR(b.transform().position().y, 0.25f, 0.02f);
 }
 
+// A body asleep on the floor: its contact is still reported every step, the same as while it
+// settled, until it is moved away or wakes and rolls off.
+TEST_F(Contacts, ABodyAsleepOnTheFloorStaysWithItsContactUntilItIsMoved) {
+    logged(ground());
+    Object& b = logged(ball("ball", {0, 0.3f, 0}));
+    Rigidbody& rb = *b.getComponent<Rigidbody>();
+    struct StayCount : ComponentT<StayCount> {
+        int stays = 0;
+        Collision last;
+        void onCollisionStay(const Collision& c) override {
+            ++stays;
+            last = c;
+        }
+    };
+    auto& heard = b.addComponent<StayCount>();
+    for (int i = 0; i < 600 && !rb.isSleeping(); ++i) steps(1);
+    ASSERT_TRUE(rb.isSleeping());
+    const Collision settled = heard.last;
+    ASSERT_FALSE(settled.contacts.empty());
+    heard.stays = 0;
+    steps(20);
+    EXPECT_EQ(heard.stays, 20);
+    ASSERT_EQ(heard.last.contacts.size(), settled.contacts.size());
+    EXPECT_EQ(heard.last.contacts[0].point, settled.contacts[0].point);
+    EXPECT_NEAR(heard.last.contacts[0].normal.y, 1.f, 1e-3);
+    EXPECT_EQ(heard.last.collider, settled.collider);
+
+    // Moved off the floor while asleep: the contact ends.
+    log.clear();
+    b.transform().setPosition({0, 3, 0});
+    steps(2);
+    EXPECT_EQ(of("ball"), std::vector<std::string>{"collision exit floor"});
+
+    // Back down and asleep again, then put somewhere else on the floor: the new contact is
+    // where it now rests.
+    for (int i = 0; i < 900 && !(rb.isSleeping() && of("ball").back() == "collision stay floor"); ++i) steps(1);
+    ASSERT_TRUE(rb.isSleeping());
+    b.transform().setPosition({4, 0.25f, 0});
+    steps(2);
+    ASSERT_FALSE(heard.last.contacts.empty());
+    EXPECT_NEAR(heard.last.contacts[0].point.x, 4.f, 0.05f);
+}
+
 enum class Kind { None, Kinematic, Dynamic };
 
 struct RuleCase {

@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      writeFile(p, b.substr(0, b.size() / 2 + 1000));
                                  },
                                  "malformed", true},
-                      DamageCase{"FlippedByteInPage4", [](const std::string& p) { flipByte(p, 3 * 4096); }, "integrity",
-                                 true},
+                      DamageCase{"FlippedByteInPage4", [](const std::string& p) { flipByte(p, size_t{3} * 4096); },
+                                 "integrity", true},
                       DamageCase{"ForeignLog", foreignLog, "scores", true},
                       DamageCase{"OtherSchema",
                                  [](const std::string& p) {

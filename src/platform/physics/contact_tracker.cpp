@@ -45,8 +45,91 @@ size_t ContactTracker::slotOf(std::uint64_t key) {
     return i;
 }
 
+const std::vector<ContactTracker::Touch>& ContactTracker::touchesOf(PhysicsWorld::Impl& w, int m) {
+    const btPersistentManifold* mf = w.dispatcher.getManifoldByIndexInternal(m);
+    ManifoldRead& r = reads_[static_cast<size_t>(m)];
+    if (mf->getNumContacts() == 0) {  // most: boxes that overlap without touching
+        if (r.manifold) readAfresh_ = true;
+        r.manifold = nullptr;
+        r.touches.clear();
+        return r.touches;
+    }
+    const btCollisionObject* o0 = mf->getBody0();
+    const btCollisionObject* o1 = mf->getBody1();
+    const Entry* e0 = entryOf(o0);
+    const Entry* e1 = entryOf(o1);
+    if (r.manifold == mf && r.body0 == o0 && r.body1 == o1 && r.changes == w.changes &&
+        r.busySteps == w.world.busySteps() && e0 && e1 && e0->dispatchedAt <= r.pass && e1->dispatchedAt <= r.pass)
+        return r.touches;
+    readAfresh_ = true;
+    r.manifold = mf;
+    r.body0 = o0;
+    r.body1 = o1;
+    r.pass = w.dispatcher.passes();
+    r.changes = w.changes;
+    r.busySteps = w.world.busySteps();
+    r.touches.clear();
+    for (int j = 0, np = mf->getNumContacts(); j < np; ++j) {
+        const btManifoldPoint& p = mf->getContactPoint(j);
+        if (p.getDistance() > kTouchDistance) continue;
+        Collider* c0 = w.colliderOf(o0, p.m_index0);
+        Collider* c1 = w.colliderOf(o1, p.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        // Bullet's normal points from body 1 towards body 0; keep it towards the lower id.
+        glm::vec3 n = toGlm(p.m_normalWorldOnB);
+        if (idOf(*c0) > idOf(*c1)) {
+            std::swap(c0, c1);
+            n = -n;
+        }
+        Touch& t = r.touches.emplace_back();
+        t.key = (static_cast<std::uint64_t>(idOf(*c0)) << 32) | idOf(*c1);
+        t.a = c0;
+        t.b = c1;
+        t.normal = n;
+        t.point = (toGlm(p.getPositionWorldOnA()) + toGlm(p.getPositionWorldOnB())) * 0.5f;
+        t.impulse = p.getAppliedImpulse();
+        t.separation = p.getDistance();
+    }
+    return r.touches;
+}
+
+bool ContactTracker::reportAsBefore(PhysicsWorld::Impl& w) {
+    // Every manifold read as it was and the same pairs as the last report: all of them stay,
+    // with the speeds of this step.
+    const int nm = w.dispatcher.getNumManifolds();
+    if (reads_.size() < static_cast<size_t>(nm)) reads_.resize(static_cast<size_t>(nm));
+    readAfresh_ = nm != lastManifolds_;
+    lastManifolds_ = nm;
+    for (int m = 0; m < nm; ++m) touchesOf(w, m);
+    if (readAfresh_ || !lastWhole_) return false;
+    for (const Pair& p : current_) {
+        if (!p.a.get() || !p.b.get()) return false;
+        const Entry& e0 = p.a->physicsState()->entry;
+        const Entry& e1 = p.b->physicsState()->entry;
+        const bool trigger = e0.trigger || e1.trigger;
+        if (trigger != p.trigger || !pairReports(e0, e1, trigger)) return false;
+    }
+    for (Pair& p : current_)
+        if (!p.trigger) {
+            p.velocityA = velocityOf(*p.a, true);
+            p.velocityB = velocityOf(*p.b, true);
+        }
+    return true;
+}
+
 void ContactTracker::report(PhysicsWorld::Impl& w) {
-    std::erase_if(current_, [](const Pair& p) { return !p.alive; });  // ended between steps
+    // Ended between steps: the pairs no longer follow from the manifolds alone.
+    lastWhole_ = std::erase_if(current_, [](const Pair& p) { return !p.alive; }) == 0 && lastWhole_;
+    if (reportAsBefore(w)) {
+        if (quiet_) return;
+        dispatching_ = true;
+        for (const Pair& p : current_)
+            if (p.alive) deliver(p, Phase::Stay);
+        lastWhole_ = std::erase_if(current_, [](const Pair& p) { return !p.alive; }) == 0;
+        flushPending();
+        return;
+    }
+    lastWhole_ = true;
     btCollisionDispatcher& d = w.dispatcher;
     // Room for every point's pair at under half load; keys are never 0 (ids start at 1 and
     // the two differ).
@@ -63,25 +146,13 @@ void ContactTracker::report(PhysicsWorld::Impl& w) {
     }
     std::vector<Pair>& next = next_;
     size_t used = 0;
+    if (reads_.size() < static_cast<size_t>(d.getNumManifolds()))
+        reads_.resize(static_cast<size_t>(d.getNumManifolds()));
     for (int m = 0, nm = d.getNumManifolds(); m < nm; ++m) {
-        const btPersistentManifold* mf = d.getManifoldByIndexInternal(m);
-        const int np = mf->getNumContacts();
-        if (np == 0) continue;
-        const btCollisionObject* o0 = mf->getBody0();
-        const btCollisionObject* o1 = mf->getBody1();
-        for (int j = 0; j < np; ++j) {
-            const btManifoldPoint& p = mf->getContactPoint(j);
-            if (p.getDistance() > kTouchDistance) continue;
-            Collider* c0 = w.colliderOf(o0, p.m_index0);
-            Collider* c1 = w.colliderOf(o1, p.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
-            // Bullet's normal points from body 1 towards body 0; keep it towards the lower id.
-            glm::vec3 n = toGlm(p.m_normalWorldOnB);
-            if (idOf(*c0) > idOf(*c1)) {
-                std::swap(c0, c1);
-                n = -n;
-            }
-            const std::uint64_t key = (static_cast<std::uint64_t>(idOf(*c0)) << 32) | idOf(*c1);
+        for (const Touch& t : touchesOf(w, m)) {
+            Collider* c0 = t.a;
+            Collider* c1 = t.b;
+            const std::uint64_t key = t.key;
             const size_t slot = slotOf(key);
             if (indexKeys_[slot] == 0) {
                 indexKeys_[slot] = key;
@@ -105,12 +176,12 @@ void ContactTracker::report(PhysicsWorld::Impl& w) {
             Pair& pr = next[indexPairs_[slot]];
             // A trigger's report names the other collider only: no points, push or speeds.
             if (!pr.alive || pr.trigger) continue;
-            pr.impulse += n * p.getAppliedImpulse();
+            pr.impulse += t.normal * t.impulse;
             if (pr.points.size() < kMaxPoints) {
                 ContactPoint cp;
-                cp.point = (toGlm(p.getPositionWorldOnA()) + toGlm(p.getPositionWorldOnB())) * 0.5f;
-                cp.normal = n;
-                cp.separation = p.getDistance();
+                cp.point = t.point;
+                cp.normal = t.normal;
+                cp.separation = t.separation;
                 cp.thisCollider = c0;
                 cp.otherCollider = c1;
                 pr.points.push_back(cp);
@@ -159,11 +230,12 @@ void ContactTracker::report(PhysicsWorld::Impl& w) {
         if (current_[k].alive) deliver(current_[k], Phase::Enter);
     for (size_t k : stays)
         if (current_[k].alive) deliver(current_[k], Phase::Stay);
-    std::erase_if(current_, [](const Pair& p) { return !p.alive; });
+    lastWhole_ = std::erase_if(current_, [](const Pair& p) { return !p.alive; }) == 0;
     flushPending();
 }
 
 void ContactTracker::colliderRemoved(const Collider& c) {
+    lastWhole_ = false;
     const std::uint32_t id = idOf(c);
     for (Pair& p : current_) {
         if (!p.alive || (static_cast<std::uint32_t>(p.key >> 32) != id && static_cast<std::uint32_t>(p.key) != id))
@@ -178,6 +250,7 @@ void ContactTracker::colliderRemoved(const Collider& c) {
 }
 
 void ContactTracker::clearFor(const Collider& c) {
+    lastWhole_ = false;
     const std::uint32_t id = idOf(c);
     for (Pair& p : current_)
         if (static_cast<std::uint32_t>(p.key >> 32) == id || static_cast<std::uint32_t>(p.key) == id) p.alive = false;
@@ -188,6 +261,7 @@ void ContactTracker::clearFor(const Collider& c) {
 }
 
 void ContactTracker::clear() {
+    lastWhole_ = false;
     for (Pair& p : current_) p.alive = false;
     pending_.clear();
     if (!dispatching_) current_.clear();

@@ -41,6 +41,34 @@ private:
     void deliverSide(Collider& self, Collider& other, const Pair& p, bool sideA, Phase phase);
     void flushPending();
 
+    // A manifold's touching points as the report reads them, the colliders found and the
+    // normal turned towards the lower id. Kept from the last report while neither body's pairs
+    // went to Bullet since, no step solved contacts (which writes their pushes) and nothing
+    // came into or left the world: Bullet leaves the contacts of two sleepers as they were, and
+    // most pairs of a house at rest are that.
+    struct Touch {
+        std::uint64_t key = 0;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        glm::vec3 normal{0.f};
+        glm::vec3 point{0.f};
+        float impulse = 0.f;
+        float separation = 0.f;
+    };
+    struct ManifoldRead {
+        const void* manifold = nullptr;
+        const void* body0 = nullptr;
+        const void* body1 = nullptr;
+        std::uint64_t pass = 0;     // the pair pass it was read after
+        std::uint64_t changes = 0;  // the world's changes count then
+        long busySteps = 0;         // and its count of solving steps
+        std::vector<Touch> touches;
+    };
+    const std::vector<Touch>& touchesOf(PhysicsWorld::Impl& w, int manifold);
+    // Reads every manifold; true when the pairs are the last report's and were brought up to
+    // date, so they all stay.
+    bool reportAsBefore(PhysicsWorld::Impl& w);
+
     // The slot of key in the open-addressed index of this report's pairs.
     size_t slotOf(std::uint64_t key);
 
@@ -52,6 +80,10 @@ private:
     // Kept from step to step, so steady contacts allocate nothing: the pairs being read (the
     // last step's, their point lists reused), the index from key to pair, and the differences.
     std::vector<Pair> next_;
+    std::vector<ManifoldRead> reads_;  // by the manifold's index in the dispatcher
+    int lastManifolds_ = -1;
+    bool readAfresh_ = true;  // a manifold of this report was read afresh
+    bool lastWhole_ = false;  // the pairs are all the last report's manifolds gave
     std::vector<std::uint64_t> indexKeys_;
     std::vector<std::uint32_t> indexPairs_;
     std::vector<Pair> exits_;

@@ -39,12 +39,13 @@ struct Entry {
     Object* object = nullptr;      // the collider's or the body's object
     int layer = 0;
     bool trigger = false;
-    bool moving = false;            // has a body or is a capsule, so it may report trigger contacts
-    bool dynamic = false;           // belongs to a non-kinematic body, so it may report solid contacts
-    std::uint32_t queryLayers = 0;  // layers a query must include to look closer
-    RayIndex::Leaf leaf;            // static objects: their place in the ray index
-    int moverSlot = -1;             // everything else: index in the world's movers
-    std::uint64_t placedAt = 0;     // kinematic objects: the step their pose was last set for
+    bool moving = false;             // has a body or is a capsule, so it may report trigger contacts
+    bool dynamic = false;            // belongs to a non-kinematic body, so it may report solid contacts
+    std::uint32_t queryLayers = 0;   // layers a query must include to look closer
+    RayIndex::Leaf leaf;             // static objects: their place in the ray index
+    int moverSlot = -1;              // everything else: index in the world's movers
+    std::uint64_t placedAt = 0;      // kinematic objects: the step their pose was last set for
+    std::uint64_t dispatchedAt = 0;  // the last pair pass that looked at one of its pairs
 };
 
 inline Entry* entryOf(const btCollisionObject* o) { return static_cast<Entry*>(o->getUserPointer()); }
@@ -145,6 +146,9 @@ class SteadyPairDispatcher : public btCollisionDispatcher {
 public:
     explicit SteadyPairDispatcher(btCollisionConfiguration* config);
     long pairsSkipped() const { return skipped_; }
+    // Pair passes so far; an object's contacts are as they were since its entry's
+    // `dispatchedAt` (the last pass that handed one of its pairs to Bullet).
+    std::uint64_t passes() const { return passes_; }
     // A trigger meeting a round shape gets a touch test of its own (trigger_pairs.cpp).
     btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                                         btPersistentManifold* shared, ebtDispatcherQueryType query) override;
@@ -166,6 +170,7 @@ private:
     };
     std::unordered_map<std::pair<const void*, const void*>, Seen, PairHash> seen_;
     long skipped_ = 0;
+    std::uint64_t passes_ = 0;
 };
 
 // Bullet's world without the island and solver passes on steps where no loose body is awake
@@ -222,6 +227,9 @@ struct PhysicsWorld::Impl {
     std::vector<Watch> watches;
     std::vector<Rigidbody*> bodies;
     std::uint32_t nextId = 1;
+    // Bumped whenever an object goes into or out of the Bullet world or a collider comes or
+    // goes: what the contact report kept of the last step's contacts is then read afresh.
+    std::uint64_t changes = 0;
     bool dirty = true;      // something changed through a physics call
     bool refilter = false;  // the layer matrix changed: re-add everything
     // The watched transforms that moved since the last sync (colliders' and bodies'), and the

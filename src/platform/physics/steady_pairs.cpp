@@ -11,6 +11,7 @@ void SteadyPairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* cac
     // Two sleepers (static, or kinematic and still): Bullet would not look either; their
     // contacts found last still stand. The near callback never removes a pair, so the array
     // stays as it is while it is walked.
+    ++passes_;
     btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
     for (int i = 0, n = pairs.size(); i < n; ++i) {
         btBroadphasePair& pair = pairs[i];
@@ -40,6 +41,9 @@ void SteadyPairDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispa
         }
         s = {pair.m_algorithm, r0, r1};
     }
+    // Their contacts may change now.
+    if (Entry* e = entryOf(a)) e->dispatchedAt = self.passes_;
+    if (Entry* e = entryOf(b)) e->dispatchedAt = self.passes_;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 

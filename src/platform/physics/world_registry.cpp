@@ -31,6 +31,7 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
     if (!slot) slot = std::make_unique<ColliderState>();
     ColliderState& s = *slot;
     if (s.world == this) return;
+    ++changes;
     if (s.id == 0) s.id = nextId++;
     s.world = this;
     s.capsule = dynamic_cast<CharacterController*>(&c) != nullptr;
@@ -47,6 +48,7 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
 void PhysicsWorld::Impl::removeCollider(Collider& c, bool reportExits) {
     ColliderState* s = c.physicsState();
     if (!s || s->world != this) return;
+    ++changes;
     if (s->object && s->inWorld) {
         wakeAround(s->object.get());
         removeFromWorld(s->object.get(), s->inWorld);
@@ -88,6 +90,7 @@ void PhysicsWorld::Impl::addBody(Rigidbody& b) {
 void PhysicsWorld::Impl::removeBody(Rigidbody& b) {
     BodyState* s = b.physicsState();
     if (!s || s->world != this) return;
+    ++changes;
     if (s->rb) removeFromWorld(s->rb.get(), s->inWorld);  // the Bullet body stays, with its velocity
     for (Collider* m : s->members) {
         ColliderState& cs = *m->physicsState();
@@ -135,6 +138,7 @@ Collider* PhysicsWorld::Impl::colliderOf(const btCollisionObject* o, int childIn
 
 void PhysicsWorld::Impl::removeFromWorld(btCollisionObject* o, bool& inWorld) {
     if (!inWorld) return;
+    ++changes;
     world.removeCollisionObject(o);
     inWorld = false;
     Entry& e = *entryOf(o);
@@ -150,6 +154,7 @@ void PhysicsWorld::Impl::removeFromWorld(btCollisionObject* o, bool& inWorld) {
 
 void PhysicsWorld::Impl::addToWorld(btCollisionObject* o, bool& inWorld, int layer) {
     removeFromWorld(o, inWorld);
+    ++changes;
     const int group = static_cast<int>(1u << (layer & 31));
     const int mask = static_cast<int>(matrix[static_cast<size_t>(layer & 31)]);
     if (auto* rb = btRigidBody::upcast(o)) world.addRigidBody(rb, group, mask);

@@ -183,6 +183,7 @@ void PhysicsWorld::Impl::rebuildCollider(Collider& c) {
     }
     s.member = member;
 
+    ++changes;  // what the contact report kept is read afresh
     Entry& e = s.entry;
     e.kind = s.capsule ? EntryKind::Capsule : EntryKind::Collider;
     e.collider = &c;
@@ -297,6 +298,7 @@ void PhysicsWorld::Impl::rebuildBody(Rigidbody& b) {
         rb.setAngularVelocity(btVector3(0, 0, 0));
     }
 
+    ++changes;  // what the contact report kept is read afresh
     Entry& e = bs.entry;
     e.kind = EntryKind::Body;
     e.collider = nullptr;
