@@ -178,9 +178,8 @@ void rayCastSript::BuyBucket() {
         setActive(shopState().BucketPurchaseConfirmation, false);
         if (Text* t = ensureRef(lookState().text, "text")) t->text.clear();
         // Nothing on the screen says what a bucket on the floor waits for.
-        showNotice(DeviceWording::pick(engine(), tx("bucket.place_hint"),
-                                       "Slide the bucket with the right stick, then press A to set it down",
-                                       "Slide the bucket with R F Q E, then press Space to set it down"),
+        showNotice(DeviceWording::pick(engine(), tx("bucket.place_hint"), tx("bucket.place_hint_pad").c_str(),
+                                       tx("bucket.place_hint_keys").c_str()),
                    kBucketHintTime);
     } else {
         engine().log().warning("BuyBucket: no bucket template");

@@ -10,6 +10,7 @@
 #include "game/activities/scratch_card_manager.h"
 #include "game/activities/window_cleaner_script.h"
 #include "game/activities/window_scratch_card.h"
+#include "game/text/texts.h"
 #include "game/ui/device_wording.h"
 #include "platform/physics/colliders.h"
 #include "platform/ui/canvas.h"
@@ -145,8 +146,7 @@ void attachWindowView(Engine& engine, Object& window, const house::WorkItem&) {
     Image& fill = style::progressBar(engine, "Progress", *view, {0.5f, 1.f}, {-60, -48}, {720, 52}, 0.f);
     Text& goal = style::label(engine, "Goal", *view, {0.5f, 0.f}, {0, 60}, {1200, 64}, "Drag the sponge over the dirt",
                               style::font::body, style::color::text, TextAnchor::MiddleCenter, true);
-    game::DeviceWording::attach(goal.object(), "Hold A and steer the sponge with the left stick",
-                                "Hold Space and steer the sponge with W A S D");
+    game::DeviceWording::attach(goal.object(), game::tx("window.sponge_pad"), game::tx("window.sponge_keys"));
     Text& percent = style::label(engine, "ProgTxt", *view, {0.5f, 1.f}, {390, -48}, {160, 60}, "0%",
                                  style::font::heading, style::color::text, TextAnchor::MiddleLeft, true);
     addWipeViewCloseButton(engine, *view);

@@ -3,6 +3,7 @@
 #include "game/core/look_state.h"
 #include "game/core/play_parts.h"
 #include "game/player/pad_controls.h"
+#include "game/text/texts.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -26,8 +27,8 @@ void buildPadControls(Engine& engine, const game::PlayParts& c) {
     Image& key =
         image(engine, "KeySpace", *prompt, {0.f, 0.5f}, {104, 2}, {160, 72}, "UI/ButtonGrey", glm::vec4(1.f), true);
     key.raycastTarget = false;
-    label(engine, "Text", key.object(), {0.5f, 0.5f}, {0, 4}, {140, 60}, "Space", font::caption, color::textOnDark,
-          TextAnchor::MiddleCenter, true);
+    label(engine, "Text", key.object(), {0.5f, 0.5f}, {0, 4}, {140, 60}, game::tx("key.space"), font::caption,
+          color::textOnDark, TextAnchor::MiddleCenter, true);
     key.object().setActive(false);
     pad.keyBadge = &key.object();
 }

@@ -161,8 +161,7 @@ void buildInstructions(Engine& engine, Object& canvas, const game::PlayParts& c)
     hint.raycastTarget = false;
     Text& line = label(engine, "Text", hint.object(), kCentre, {0, 4}, {700, 66}, game::tx("furniture.hint"),
                        font::body, color::textOnDark, TextAnchor::MiddleCenter, true);
-    game::DeviceWording::attach(line.object(), "Right stick slides, shoulders turn, A places",
-                                "R F Q E slide, Z C turn, Space places");
+    game::DeviceWording::attach(line.object(), game::tx("furniture.hint_pad"), game::tx("furniture.hint_keys"));
     const glm::vec2 row{-metric::margin - 330, metric::margin + 85};
     turnButton(engine, root.object(), "RotateLeft", row + glm::vec2(-240, 0), false, c);
     turnButton(engine, root.object(), "RotateRight", row + glm::vec2(-70, 0), true, c);

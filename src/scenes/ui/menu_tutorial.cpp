@@ -147,15 +147,14 @@ Object& buildOverlay(Engine& engine, Object& canvas, const game::PlayParts& c) {
         if (auto sp = sprite(engine, s)) anim.gestureSprites.push_back(sp);
     Text& lookLine = hintPlate(engine, look.object(), "LookText", kBottom, stepLine, stepLineSize,
                                game::tx("tutorial.look").c_str());
-    game::DeviceWording::attach(lookLine.object(), "Move the right stick to look around",
-                                "Press Q or E to look around");
+    game::DeviceWording::attach(lookLine.object(), game::tx("tutorial.look_pad"), game::tx("tutorial.look_keys"));
 
     RectTransform& walk = fill(engine, "JoystickHint", o, false);
     atSlot(walk.object(), game::tutorial_layout::kJoystickHint);
     image(engine, "Gesture", walk.object(), bottomLeft, {260, 560}, {220, 220}, "Tutorial/Joystick");
     Text& walkLine = hintPlate(engine, walk.object(), "WalkText", kBottom, stepLine, stepLineSize,
                                game::tx("tutorial.walk").c_str());
-    game::DeviceWording::attach(walkLine.object(), "Push the left stick to walk", "Press W A S D to walk");
+    game::DeviceWording::attach(walkLine.object(), game::tx("tutorial.walk_pad"), game::tx("tutorial.walk_keys"));
 
     Image& task = card(engine, "TaskHint", o, topRight, {-metric::margin - 430, -410}, {860, 180}, CardKind::Light);
     atSlot(task.object(), game::tutorial_layout::kTaskViewHint);
@@ -202,7 +201,7 @@ Object& buildTaskPointer(Engine& engine, Object& canvas, const game::PlayParts& 
     // Its line bobs along under it; turned back upright inside the turned arrow.
     Text& line = hintPlate(engine, pointer.object(), "TapText", kMiddle, {0, 140}, {480, 100},
                            game::tx("tutorial.tap_list").c_str());
-    game::DeviceWording::attach(line.object(), "Press Back for the task list", "Press L for the task list");
+    game::DeviceWording::attach(line.object(), game::tx("tutorial.task_list_pad"), game::tx("tutorial.task_list_keys"));
     line.object().parent()->transform().setLocalEulerAngles({0, 0, 180});
     pointer.object().setActive(false);
     c.tutorialState().taskPointer = &pointer.object();
