@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "game/activities/door_script.h"
 #include "game/activities/moveable_script.h"
 #include "game/core/global_values.h"
@@ -137,11 +140,13 @@ INSTANTIATE_TEST_SUITE_P(Furniture, CopyInAVolume,
                          ::testing::Values(VolumeCase{"another_piece", "moveableObj"}, VolumeCase{"doorway", "Door"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// Entering a volume under a room names the room on the label: display name, then size.
+// Entering a volume under a room names the room on the label: display name, then size; when
+// it goes the label names the room the player stands in again.
 TEST(Rooms, TheLabelShowsTheRoomEnteredAndANameWithoutACommaKeepsTheSecondLine) {
     RenovationScene w;
     Object& label = *w.c->panelState().roomName;
     auto line = [&](int i) { return label.child(i)->getComponentInChildren<Text>(true)->text; };
+    using Lines = std::pair<std::string, std::string>;
     EXPECT_EQ(line(0), "Jrs Bedroom");
     EXPECT_EQ(line(1), "20m");
 
@@ -154,15 +159,15 @@ TEST(Rooms, TheLabelShowsTheRoomEnteredAndANameWithoutACommaKeepsTheSecondLine) 
         v.transform().setPosition(at);
         v.addComponent<BoxCollider>(glm::vec3(2.f)).setTrigger(true);
         w.s.frames(3);
+        const std::string shown[2] = {line(0), line(1)};
         r.setActive(false);
         w.s.frames(2);
+        return std::pair(shown[0], shown[1]);
     };
-    room("Box Room,6m");
-    EXPECT_EQ(line(0), "Box Room");
-    EXPECT_EQ(line(1), "6m");
-    room("Hall");
-    EXPECT_EQ(line(0), "Hall");
-    EXPECT_EQ(line(1), "6m");
+    EXPECT_EQ(room("Box Room,6m"), Lines("Box Room", "6m"));
+    EXPECT_EQ(line(0), "Jrs Bedroom");
+    EXPECT_EQ(line(1), "20m");
+    EXPECT_EQ(room("Hall"), Lines("Hall", "20m"));
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ struct OpenBedroomDoor {
 
 struct Approach {
     // Off straight at the doorway. Positive comes from the hinge side, where the open leaf
-    // stands in the room; from further round than 15 degrees the leaf is in the way.
+    // stands in the room; from further round than 15 degrees the leaf is in the way and turns
+    // the walk aside, and the walk must still find the opening.
     float degrees;
     bool run;
     bool bucket;  // a bucket stands in the middle of the doorway
@@ -63,7 +64,8 @@ std::vector<Approach> approaches() {
     std::vector<Approach> v;
     for (bool bucket : {false, true})
         for (bool run : {false, true})
-            for (float a : {-60.f, -45.f, -30.f, -15.f, 0.f, 8.f, 15.f}) v.push_back({a, run, bucket});
+            for (float a : {-60.f, -45.f, -30.f, -15.f, 0.f, 8.f, 15.f, 20.f, 25.f, 30.f, 40.f})
+                v.push_back({a, run, bucket});
     return v;
 }
 
@@ -119,6 +121,26 @@ TEST(Bucket, BoughtCloseToAWallWhileLookingUpItLandsOnTheFloor) {
     EXPECT_LT(b.y, 0.05f) << "hangs in the air";
     EXPECT_LT(b.z, 9.f - 0.1f) << "inside or behind the wall";
     EXPECT_GT(b.z, 7.5f);
+}
+
+// A bucket that comes to stand in the door's swing after the player has gone (pushed or slid
+// there) does not hold the door open: it closes by itself, pushing the bucket aside.
+TEST(Bucket, StandingInADoorsSwingItDoesNotHoldTheDoorOpen) {
+    OpenBedroomDoor d;
+    Object* bucket = d.buyBucket();
+    ASSERT_NE(bucket, nullptr);
+    d.w.run("tap center\nframes 2");
+    Object* leaf = d.frame->child(0);
+    ASSERT_NE(leaf, nullptr);
+    ASSERT_EQ(leaf->name().back(), '1') << "the door is open";
+    // Away from the door, out of its volume: the door is due to close in two seconds.
+    d.w.run("teleport 2.9 0.95 6.2\nframes 5");
+    const glm::vec3 at = d.doorway();
+    bucket->transform().setPosition({at.x + 0.05f, at.y + 0.02f, at.z + 0.7f});
+    d.w.s.seconds(3.5f);
+    EXPECT_EQ(leaf->name().back(), '0') << "still open";
+    EXPECT_NEAR(leaf->transform().localEulerAngles().y, 0.f, 0.5f);
+    EXPECT_TRUE(d.w.c->lookState().toolsPanel->activeSelf());
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // while, then waiting before it can be used again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <glm/trigonometric.hpp>
 #include <limits>
@@ -12,6 +15,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/render_world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "reveal_steps.h"
 
 namespace rv {
@@ -127,6 +131,57 @@ TEST(HouseMap, FindLightsTheNearestOpenJobForAWhile) {
     testing::finishItems(s, nearest->parent()->name());
     s.frames(2);
     EXPECT_EQ(world.beacon(), nullptr);
+}
+
+// The doors on the map follow the doors in play: a closed door is a line across its opening,
+// an open one a gap with its leaf standing across it; one that closes by itself while the
+// map is up is drawn closed again.
+TEST(HouseMap, DoorsShowWhetherTheyStandOpen) {
+    testing::PlaySession s(1, testing::tutorialDoneAndRated);
+    ASSERT_TRUE(testing::enterHouse(s, 0, 0.f));
+    game::HouseMap& map = houseMap(s);
+    Object& area = map.planArea->object();
+    auto named = [&](const std::string& name) {
+        std::vector<Object*> found;
+        for (int i = 0; i < area.childCount(); ++i)
+            if (area.child(i)->activeSelf() && area.child(i)->name() == name) found.push_back(area.child(i));
+        return found;
+    };
+    map.OpenHouseMap();
+    s.frames(2);
+    const size_t doors = named("MapDoor").size();
+    ASSERT_GT(doors, 0u);
+    EXPECT_EQ(map.doorsOpen, 0);
+    EXPECT_TRUE(named("MapDoorLeaf").empty());
+    map.CloseHouseMap();
+
+    // The bedroom door opened in play.
+    EXPECT_SCENARIO(s,
+                    "approach name:\"Door0\" 1.2\nframes 2\ntap center\nwait 0.8\nexpect count.name(\"Door1\") == 1\n");
+    map.OpenHouseMap();
+    s.frames(2);
+    EXPECT_EQ(map.doorsOpen, 1);
+    ASSERT_EQ(named("MapDoorOpen").size(), 1u);
+    EXPECT_EQ(named("MapDoor").size(), doors - 1);
+    const std::vector<Object*> leaves = named("MapDoorLeaf");
+    ASSERT_EQ(leaves.size(), 1u);
+    // Square to its opening, reaching about the opening's width from the hinge.
+    const auto* gap = named("MapDoorOpen").front()->getComponent<RectTransform>();
+    const auto* leaf = leaves.front()->getComponent<RectTransform>();
+    const bool gapAcrossX = gap->sizeDelta().x > gap->sizeDelta().y;
+    const float turn = std::fmod(leaves.front()->transform().localEulerAngles().z + 360.f, 180.f);
+    EXPECT_NEAR(turn, gapAcrossX ? 90.f : 0.f, 3.f);
+    EXPECT_NEAR(leaf->sizeDelta().x, std::max(gap->sizeDelta().x, gap->sizeDelta().y), 0.25f * leaf->sizeDelta().x);
+    map.CloseHouseMap();
+
+    // Through the doorway and away, the map up: the door closes by itself under it.
+    EXPECT_SCENARIO(s, "teleport 4.05 0.95 5.6\nframes 3\nteleport 2.9 0.95 6.2\nframes 3\n");
+    map.OpenHouseMap();
+    s.seconds(3.f);
+    EXPECT_SCENARIO(s, "expect count.name(\"Door1\") == 0\n");
+    EXPECT_EQ(map.doorsOpen, 0);
+    EXPECT_EQ(named("MapDoor").size(), doors);
+    EXPECT_TRUE(named("MapDoorLeaf").empty());
 }
 
 }  // namespace

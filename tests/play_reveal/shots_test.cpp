@@ -1,5 +1,5 @@
 // Pictures for looking at by eye, not run by default: the reveal card in every house, the map
-// with dots and the Find glow. RENOVARA_SHOTS names the folder (default: the data folder).
+// with dots, an open door and the Find glow. RENOVARA_SHOTS names the folder (default: the data folder).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,6 +50,8 @@ TEST_P(Shots, DISABLED_MapAndFind) {
     const int total = game::roomProgress(*s.controller(), name).total;
     testing::finishItems(s, name, (total * 3 + 3) / 4);
     const std::string dir = shotsFolder(s), n = std::to_string(GetParam() + 1);
+    // The nearest door opened, to show it open on the map (a house without one shows none).
+    s.run("approach tag:\"Door\" 1.2\nframes 2\ntap center\nwait 0.8\n");
     EXPECT_SCENARIO(s, "press OpenHouseMap\nwait 1\nscreenshot \"" + dir + "/map-house" + n + ".png\"\nframes 2\n");
     // The spawn room done too, so the nearest job lies behind a wall; the player turns to it.
     EXPECT_SCENARIO(s, "press CloseHouseMap\nframes 2\n");

@@ -15,6 +15,10 @@ namespace {
 constexpr float kCloseDelay = 2.f;
 constexpr float kCloseTime = 0.25f;
 
+// A bucket is no one passing through: one standing in the swing, settling or pushed about
+// by the leaf, would put off the close for good. The closing leaf pushes it aside.
+bool passesThrough(const Collider& other) { return !other.object().compareTag(tags::kBucket); }
+
 void markCopy(const Collider& other, const glm::vec4& colour) {
     if (other.object().compareTag(tags::kMoveable) && moveableScript::copyBehind(other))
         moveableScript::tint(other.object(), colour);
@@ -31,6 +35,7 @@ std::string DoorScript::toggledName(const std::string& name) {
 }
 
 void DoorScript::onTriggerEnter(Collider& other) {
+    if (!passesThrough(other)) return;
     CloseFlag = false;
     markCopy(other, moveableScript::kOccupied);
 }
@@ -38,6 +43,7 @@ void DoorScript::onTriggerEnter(Collider& other) {
 void DoorScript::onTriggerStay(Collider& other) { markCopy(other, moveableScript::kOccupied); }
 
 void DoorScript::onTriggerExit(Collider& other) {
+    if (!passesThrough(other)) return;
     CloseFlag = true;
     invoke("CloseDoor", kCloseDelay);
     markCopy(other, moveableScript::kFree);

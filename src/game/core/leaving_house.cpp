@@ -3,6 +3,7 @@
 // the old one reaches into it. The house loader itself runs so that only its own end stops it.
 #include "game/activities/activity_state.h"
 #include "game/activities/activity_steps.h"
+#include "game/activities/bucket_keep.h"
 #include "game/activities/bucket_script.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
@@ -80,13 +81,17 @@ void rayCastSript::leaveHouse() {
         if (Object* tools = object().child(tool_bar_layout::kHeldHands)) tools->setActive(true);
     }
 
-    // A bucket still falling or waiting to be set down stays behind with the house (its coins
-    // stay paid); it must not hold the look ray or the tool bar of the next one.
-    if (Object* house = mailState().currHouse.get())
+    // A bucket still falling or waiting to be set down is set down where it is and kept with the
+    // visit, like every other one (the house loaded again has them back); it must not hold the
+    // look ray or the tool bar of the next house.
+    if (Object* house = mailState().currHouse.get()) {
         for (BucketScript* b : house->getComponentsInChildren<BucketScript>(true)) {
-            b->Detected = false;
+            if (b->Detected) b->setDown(false);
+            b->SetDown = true;
             b->setEnabled(false);
         }
+        keepBuckets(*this);
+    }
 
     // A piece of furniture being moved stays where it stood.
     GlobalValues::cloneobject = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/activities/activity_state.h"
+#include "game/activities/bucket_keep.h"
 #include "game/activities/house_layout.h"
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
@@ -231,6 +232,8 @@ Routine rayCastSript::Init(Ref<Object> House) {
     Object& house = engine().instantiate(*House);
     mailState().currHouse = house;
     house.setActive(true);
+    // The buckets bought in this visit stand where they were left.
+    restoreBuckets(*this);
 
     Object* body = playerBody();
     if (Object* spawn = house.child(house_layout::kSpawnPoint); spawn && body) {

@@ -7,6 +7,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
+#include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -114,7 +115,7 @@ void Achievements::refresh() {
 
 void Achievements::announce(int index) {
     if (index < 0 || static_cast<size_t>(index) >= kAchievements.size()) return;
-    waiting_.push_back(index);
+    waiting_.push_back({index, covered()});
     if (!toastShowing()) showNext();
     refresh();
 }
@@ -125,12 +126,25 @@ void Achievements::showNext() {
         if (toast) toast->setActive(false);
         return;
     }
-    const AchievementInfo& a = kAchievements[static_cast<size_t>(waiting_.front())];
+    if (!waiting_.front().inPanel && covered()) {
+        toastAge_ = -1.;
+        toast->setActive(false);
+        return;
+    }
+    const AchievementInfo& a = kAchievements[static_cast<size_t>(waiting_.front().index)];
+    showingInPanel_ = waiting_.front().inPanel;
     waiting_.pop_front();
     if (Text* t = toastTitle.get()) t->text = a.title;
     toast->setActive(true);
     toastAge_ = 0.;
     if (rayCastSript* c = findController(engine())) playActionSound(*c, "Sounds/Achievement");
+}
+
+bool Achievements::covered() const {
+    if (!controller_) controller_ = findController(engine());  // the search walks the scene
+    const rayCastSript* c = controller_.get();
+    const Object* field = c ? c->panelState().touchFieldPanel.get() : nullptr;
+    return field && !field->activeInHierarchy();
 }
 
 void Achievements::start() {
@@ -146,7 +160,15 @@ void Achievements::update() {
         if (auto* prefs = engine().find<PrefsStore>()) announceAll(engine(), achievements::earnReached(*prefs));
         if (panel && panel->activeInHierarchy()) refresh();
     }
-    if (!toastShowing() || !toast) return;
+    if (!toast) return;
+    if (!toastShowing()) {
+        if (!waiting_.empty()) showNext();
+        return;
+    }
+    // One earned in play waits out a panel hidden, and goes on where it was after.
+    const bool held = !showingInPanel_ && covered();
+    toast->setActive(!held);
+    if (held) return;
     toastAge_ += engine().time().unscaledDeltaTime();
     float lift = 0.f;
     if (toastAge_ < kToastIn) lift = static_cast<float>(1. - toastAge_ / kToastIn);

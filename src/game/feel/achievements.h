@@ -67,9 +67,19 @@ public:
     static void describe(TypeBuilder<Achievements>& b);
 
 private:
+    // One in line: earned in play, it waits until the player is back in play (a panel over
+    // play, the menu or a card would hide it or cut it short); earned in a panel (the shop,
+    // the daily gift), it shows over that panel at once.
+    struct Waiting {
+        int index = 0;
+        bool inPanel = false;
+    };
     void showNext();
+    bool covered() const;  // a panel, the menu or the loading screen is over play
 
-    std::deque<int> waiting_;
+    std::deque<Waiting> waiting_;
+    bool showingInPanel_ = false;
+    mutable Ref<rayCastSript> controller_;
     double toastAge_ = -1.;  // real seconds the toast has shown; negative when none
     double nextCheck_ = 0.;
     float toastRestY_ = 0.f;

@@ -1,9 +1,12 @@
 #include "game/player/first_person_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 
+#include "game/core/tags.h"
+#include "game/player/doorway_steer.h"
 #include "game/player/play_controller_link.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
@@ -68,6 +71,8 @@ void FirstPersonController::fixedUpdate() {
 
     Transform& t = transform();
     glm::vec3 desiredMove = t.forward() * m_Input.y + t.right() * m_Input.x;
+    if (Object* frame = leafHitFrame_.get(); frame && engine().time().time() - leafHitAt_ < kLeafSteerTime)
+        desiredMove = steerIntoDoorway(*frame, t.position(), desiredMove, cc->radius());
     // Follow the slope under the feet; the deflection sets only the direction.
     if (auto* world = engine().find<PhysicsWorld>())
         if (auto hit = world->sphereCast(t.position(), cc->radius(), {0, -1, 0}, cc->height() / 2.f, ~0, false))
@@ -149,6 +154,10 @@ void FirstPersonController::PlayLandingSound() {
 }
 
 void FirstPersonController::onControllerColliderHit(const ControllerHit& hit) {
+    if (hit.object && hit.object->compareTag(tags::kDoor) && hit.object->parent()) {
+        leafHitFrame_ = *hit.object->parent();
+        leafHitAt_ = engine().time().time();
+    }
     // Hits come once the move is made, so the capsule's flags are those of the move that
     // touched: only standing on something is no push. Only loose bodies are pushed.
     const CharacterController* cc = hit.controller;

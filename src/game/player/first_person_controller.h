@@ -90,6 +90,11 @@ private:
     void GetInput(float& speed);
     void UpdateCameraPosition(float speed);
     void PlayLandingSound();
+
+    // The frame of the door whose leaf the capsule last touched, and when (game seconds): for
+    // a moment after, the walk bends into that doorway if the leaf turned it aside.
+    Ref<Object> leafHitFrame_;
+    double leafHitAt_ = -1.;
 };
 
 }  // namespace rv::game

@@ -6,6 +6,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/activities/door_script.h"
+#include "game/activities/house_layout.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_plan.h"
@@ -13,6 +15,7 @@
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
+#include "platform/physics/colliders.h"
 #include "platform/render/render_world.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
@@ -26,6 +29,9 @@ namespace {
 
 constexpr float kOpeningThickness = 18.f;
 constexpr float kWallInset = 7.f;  // the room's wall line inside its rect
+constexpr float kLeafThickness = 14.f;
+constexpr float kDoorMatch = 0.5f;       // metres from an opening's middle to its door frame
+constexpr float kLeafClosedSlack = 2.f;  // degrees
 
 constexpr glm::vec4 kFloorOpen{0.99f, 0.96f, 0.89f, 1.f};
 constexpr glm::vec4 kFloorHere{1.00f, 0.90f, 0.60f, 1.f};
@@ -48,6 +54,27 @@ void place(Object& o, glm::vec2 pos, glm::vec2 size) {
 
 void tint(Object* o, glm::vec4 colour) {
     if (auto* img = o ? o->getComponent<Image>() : nullptr) img->color = colour;
+}
+
+// The leaf of the door whose frame stands at this point of the plan (within half a metre).
+Object* doorLeafAt(Object& house, glm::vec2 at) {
+    Object* best = nullptr;
+    float bestDistance = kDoorMatch;
+    for (DoorScript* door : house.getComponentsInChildren<DoorScript>(false)) {
+        const glm::vec3 f = door->transform().position();
+        const float d = glm::length(glm::vec2(f.x, f.z) - at);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = door->object().child(house_layout::kDoorLeaf);
+        }
+    }
+    return best;
+}
+
+// Open, or on its way: turned off its closed angle.
+bool leafOpen(const Object& leaf) {
+    const float y = std::fmod(leaf.transform().localEulerAngles().y + 360.f, 360.f);
+    return std::min(y, 360.f - y) > kLeafClosedSlack;
 }
 
 }  // namespace
@@ -140,20 +167,52 @@ void HouseMap::draw() {
             ++dotsShown;
         }
     }
+    doorsOpen = 0;
     if (openingTemplate)
         for (const PlanOpening& op : p->openings) {
             const glm::vec2 along = op.to - op.from;
             const float len = glm::length(along) * scale_;
             const bool acrossX = std::abs(along.x) >= std::abs(along.y);
+            // An open door is a gap with its leaf drawn at the angle it stands at.
+            Object* leaf = op.leaf ? doorLeafAt(*house_, (op.from + op.to) * 0.5f) : nullptr;
+            const bool open = leaf && leafOpen(*leaf);
             Object& o = engine().instantiate(*openingTemplate, &area);
-            o.setName(op.leaf ? "MapDoor" : "MapDoorway");
+            o.setName(!op.leaf ? "MapDoorway" : open ? "MapDoorOpen" : "MapDoor");
             o.setActive(true);
             place(o, toMap((op.from + op.to) * 0.5f),
                   acrossX ? glm::vec2(len, kOpeningThickness) : glm::vec2(kOpeningThickness, len));
-            tint(&o, op.leaf ? kDoorColour : kDoorwayColour);
+            tint(&o, op.leaf && !open ? kDoorColour : kDoorwayColour);
+            if (open) drawLeaf(area, *leaf);
         }
+    doorSignature_ = doorSignature();
     if (playerMarker) playerMarker->object().setSiblingIndex(area.childCount() - 1);
     placeMarker();
+}
+
+void HouseMap::drawLeaf(Object& area, Object& leaf) {
+    // From the hinge across the leaf to its free edge: twice the way to the collider's middle.
+    const glm::vec3 hinge = leaf.transform().position();
+    const auto* box = leaf.getComponent<BoxCollider>();
+    const glm::vec3 mid = box ? box->bounds().center : hinge;
+    const glm::vec2 a = toMap({hinge.x, hinge.z}), b = toMap({2.f * mid.x - hinge.x, 2.f * mid.z - hinge.z});
+    const glm::vec2 d = b - a;
+    if (glm::length(d) < 1.f) return;
+    ++doorsOpen;
+    Object& bar = engine().instantiate(*openingTemplate, &area);
+    bar.setName("MapDoorLeaf");
+    bar.setActive(true);
+    place(bar, (a + b) * 0.5f, {glm::length(d), kLeafThickness});
+    bar.transform().setLocalEulerAngles({0.f, 0.f, glm::degrees(std::atan2(d.y, d.x))});
+    tint(&bar, kDoorColour);
+}
+
+std::string HouseMap::doorSignature() const {
+    std::string sig;
+    if (!house_) return sig;
+    for (const DoorScript* door : house_->getComponentsInChildren<DoorScript>(false))
+        if (const Object* leaf = door->object().child(house_layout::kDoorLeaf))
+            sig += std::to_string(std::lround(leaf->transform().localEulerAngles().y)) + "/";
+    return sig;
 }
 
 void HouseMap::placeMarker() {
@@ -236,6 +295,8 @@ void HouseMap::update() {
             world->settings().beaconColor.a = 0.55f + 0.35f * static_cast<float>(std::sin(now * 5.0));
     }
     if (!mapOpen()) return;
+    // A door swinging (closing by itself) while the map is up.
+    if (doorSignature() != doorSignature_) draw();
     placeMarker();
     refreshFind();
 }
@@ -243,6 +304,7 @@ void HouseMap::update() {
 void HouseMap::describe(TypeBuilder<HouseMap>& b) {
     b.field("findTarget", &HouseMap::findTarget).field("roomLines", &HouseMap::roomLines);
     b.field("dotsShown", &HouseMap::dotsShown).field("panel", &HouseMap::panel);
+    b.field("doorsOpen", &HouseMap::doorsOpen);
     b.field("mapOpen", [](const HouseMap& m) { return FieldValue(m.mapOpen()); });
     b.op("OpenHouseMap", &HouseMap::OpenHouseMap).op("OpenMapFromTablet", &HouseMap::OpenMapFromTablet);
     b.op("CloseHouseMap", &HouseMap::CloseHouseMap).op("BackKey", &HouseMap::BackKey).op("Find", &HouseMap::Find);

@@ -1,6 +1,7 @@
 #pragma once
 // The house map: the floor plan of the house in play, drawn from its plan, with each room's
-// name and how much of its work is done, the doors, and where the player stands and looks.
+// name and how much of its work is done, the doors (a closed one as a line, an open one as a
+// gap with its leaf at its angle), and where the player stands and looks.
 // A room three quarters done shows its open jobs as dots of their kind. "Find" makes the
 // nearest open job glow through the walls for a few seconds, then waits a little before it
 // can be used again. The map opens from the HUD and from the tablet, like every other panel.
@@ -48,6 +49,7 @@ public:
     std::string findTarget;              // the item glowing (its name), "" when none
     std::vector<std::string> roomLines;  // the rooms' labels as drawn, in plan order
     int dotsShown = 0;
+    int doorsOpen = 0;  // open doors drawn with their leaf
 
     void update() override;
 
@@ -70,6 +72,8 @@ private:
     void placeMarker();
     void refreshFind();
     glm::vec2 toMap(glm::vec2 world) const;
+    void drawLeaf(Object& area, Object& leaf);
+    std::string doorSignature() const;  // every door leaf's angle, to see one move
 
     mutable Ref<rayCastSript> controller_;
     bool fromTablet_ = false;
@@ -79,6 +83,7 @@ private:
     glm::vec2 origin_{0.f};  // the plan's south-west corner
     glm::vec2 offset_{0.f};  // where it lands in planArea (from its centre)
     float scale_ = 1.f;      // map units a metre
+    std::string doorSignature_;
 };
 
 }  // namespace rv::game

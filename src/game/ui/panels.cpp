@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/activities/activity_state.h"
+#include "game/activities/bucket_script.h"
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
@@ -89,8 +90,11 @@ void rayCastSript::closePanel(Ref<Object> _panel, const std::vector<Ref<Object>>
     setActive(_panel, false);
     for (const Ref<Object>& o : objects) setActive(o, true);
     setActive(lookState().actionCall_textPanel, panelState().actionIndicator);
-    // Back from the settings or the shop to the pause panel, the dim stays behind it.
-    setActive(panelState().BackgroundOverlay, isActive(panelState().pauseScreenPanel));
+    // Back from the settings or the shop to the pause panel, or from a letter or an app to the
+    // inbox or the tablet, the dim stays behind it.
+    setActive(panelState().BackgroundOverlay, isActive(panelState().pauseScreenPanel) ||
+                                                  isActive(panelState().tabScreeenPanel) ||
+                                                  isActive(mailState().emailpanel));
     showMenuChildren(panelState().MainMenu, true);
     // A piece of furniture in the middle of a move keeps the move's screen: its turn and
     // revert buttons, no tool bar and no look ray, or a tap would take up a second piece (and
@@ -268,8 +272,10 @@ void rayCastSript::backKey(bool askBeforeLeaving) {
     // The wiping view closes (a window finishing takes its second on its own).
     else if (activityState().wipedWindow_) CloseWipeView();
     // In plain play the browser's back gesture would leave the page: the game asks first.
-    else if (isActive(lookState().toolsPanel) && askBeforeLeaving) Exit();
-    else if (isActive(lookState().toolsPanel)) pauseResumeButton();
+    // A bucket waiting to be placed hides the tool bar; back pauses as in plain play, and the
+    // pause sets the bucket down.
+    else if ((isActive(lookState().toolsPanel) || placingBucket(*this)) && askBeforeLeaving) Exit();
+    else if (isActive(lookState().toolsPanel) || placingBucket(*this)) pauseResumeButton();
 }
 
 void rayCastSript::Toggle_Sound() {

@@ -90,6 +90,10 @@ Routine rayCastSript::Tutorial_BG() {
                                      "time", 0.6f, "easetype", "spring", "delay", 0.4f));
     co_await wait::seconds(1.f);
 
+    // The choices come with the card as it settles, while its text fades in: a card without
+    // them reads as stuck.
+    tween::scaleTo(childAt(*card, tutorial_layout::kMessageChoices),
+                   tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring"));
     Ref<Text> caption = childAt(*card, tutorial_layout::kMessageText).getComponent<Text>();
     alpha = 0.f;
     while (alpha <= 1.f) {
@@ -98,10 +102,6 @@ Routine rayCastSript::Tutorial_BG() {
         co_await wait::endOfFrame();
     }
     caption->color = glm::vec4(1.f);
-    co_await wait::endOfFrame();
-
-    tween::scaleTo(childAt(*card, tutorial_layout::kMessageChoices),
-                   tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring"));
 }
 
 void rayCastSript::play() {
