@@ -151,10 +151,18 @@ export async function insets(p) {
 // put a window or the wall in the way, so a few distances are tried until the action prompt
 // (matching `prompt`) shows; true when it does.
 export async function approach(p, tag, prompt = /./) {
-  for (const d of [1.3, 1.0, 1.7, 0.8]) {
+  const seen = async () => { await sleep(500); return prompt.test(await p.probe('print prompt')); };
+  for (const d of [1.3, 1.0, 1.7]) {
     await p.probe(`approach tag:"${tag}" ${d}`);
-    await sleep(500);
-    if (prompt.test(await p.probe('print prompt'))) return true;
+    if (await seen()) return true;
+  }
+  // The spot chosen looks through a window or a wall: stand round the item instead.
+  const x = await p.number(`obj(tag:"${tag}").x`), z = await p.number(`obj(tag:"${tag}").z`), y = await p.number('player.y');
+  for (let a = 0; a < 8; ++a) {
+    await p.probe(`teleport ${x + 1.2 * Math.cos(a * Math.PI / 4)} ${y} ${z + 1.2 * Math.sin(a * Math.PI / 4)}`);
+    await sleep(200);
+    await p.probe(`aim tag:"${tag}"`);
+    if (await seen()) return true;
   }
   return false;
 }
@@ -163,7 +171,10 @@ export async function approach(p, tag, prompt = /./) {
 export async function throwBag(p) {
   const bags = await p.number('count.tag("TRASH BAG")');
   if (bags === 0) return null;
-  await approach(p, 'TRASH BAG', /throw/i);
+  if (!(await approach(p, 'TRASH BAG', /throw/i))) {
+    console.log(`note: no spot shows the bag by ${await p.probe('print obj(tag:"TRASH BAG").name')}; the leaving checks wait for another run`);
+    return null;
+  }
   await sleep(300);
   const before = await p.number('coins');
   await p.tap(p.width / 2, p.height / 2, true);

@@ -62,15 +62,14 @@ export async function keysOnly(p) {
   check((await p.probe('print focus')) === '', 'keys: PLAY and Return lead into the house, with no focus in play');
   await sleep(800);
   const bags = await p.number('count.tag("TRASH BAG")');
-  if (bags > 0) {
-    await approach(p, 'TRASH BAG', /throw/i);
+  if (bags > 0 && (await approach(p, 'TRASH BAG', /throw/i))) {
     await sleep(300);
     await key(p, 'Space');
     await p.until('the bag to go', async () => (await p.number('count.tag("TRASH BAG")')) === bags - 1, 5)
       .then(() => check(true, 'keys: Space throws the bag in view away'),
             (e) => check(false, 'keys: Space throws the bag in view away', e.message));
   } else {
-    console.log('note: this house has no trash bag; keys: the bag is left out');
+    console.log('note: no trash bag in view in this house; keys: the bag is left out');
   }
   await key(p, 'Tab');
   check((await p.probe('print ctl.isMopActive')) === 'true', 'keys: Tab takes the next tool');
@@ -149,11 +148,13 @@ export async function padOnly(p) {
     tools.push(await tool());
   }
   check(tools.join(' ') === 'mop trowel hands', 'pad: X takes the next tool from the picker', tools.join(', '));
-  const bags = await p.number('count.tag("TRASH BAG")');
+  const bags = (await p.number('count.tag("TRASH BAG")')) > 0 && (await approach(p, 'TRASH BAG', /throw/i)) ? 1 : 0;
   const [tag, what] = bags > 0 ? ['TRASH BAG', 'the bag in view'] : ['mould', 'the patch in view'];
   const before = await p.number(`count.tag("${tag}")`);
-  if (bags === 0) await padButton(p, 'x');  // the mop
-  await approach(p, tag, bags > 0 ? /throw/i : /./);
+  if (bags === 0) {
+    await padButton(p, 'x');  // the mop
+    await approach(p, tag);
+  }
   await sleep(300);
   await padButton(p, 'a');
   await p.until(`${what} to go`, async () => (await p.number(`count.tag("${tag}")`)) < before, 8)
