@@ -147,38 +147,46 @@ export async function insets(p) {
         'the HUD keeps clear of the safe-area insets', r);
 }
 
-// Stands the player before the nearest item with the tag, looking at it. A spot by a wall can
-// put a window or the wall in the way, so a few distances are tried until the action prompt
-// (matching `prompt`) shows; true when it does.
-export async function approach(p, tag, prompt = /./) {
+// Stands the player before the nearest item with the tag, looking at it, at one spot after the
+// other: a few distances, then round the item. A spot whose view shows the action prompt
+// (matching `prompt`) is offered to `act`, which says whether the job got done there. A bag
+// by a window can show its prompt through the glass while a tap lands on the pane.
+export async function approach(p, tag, prompt = /./, act = async () => true) {
   const seen = async () => { await sleep(500); return prompt.test(await p.probe('print prompt')); };
-  for (const d of [1.3, 1.0, 1.7]) {
-    await p.probe(`approach tag:"${tag}" ${d}`);
-    if (await seen()) return true;
-  }
-  // The spot chosen looks through a window or a wall: stand round the item instead.
   const x = await p.number(`obj(tag:"${tag}").x`), z = await p.number(`obj(tag:"${tag}").z`), y = await p.number('player.y');
-  for (let a = 0; a < 8; ++a) {
-    await p.probe(`teleport ${x + 1.2 * Math.cos(a * Math.PI / 4)} ${y} ${z + 1.2 * Math.sin(a * Math.PI / 4)}`);
-    await sleep(200);
-    await p.probe(`aim tag:"${tag}"`);
-    if (await seen()) return true;
+  const spots = [1.3, 1.0, 1.7].map((d) => `approach tag:"${tag}" ${d}`);
+  for (let a = 0; a < 8; ++a)
+    spots.push(`teleport ${x + 1.2 * Math.cos(a * Math.PI / 4)} ${y} ${z + 1.2 * Math.sin(a * Math.PI / 4)}\naim tag:"${tag}"`);
+  for (const spot of spots) {
+    await p.probe(spot);
+    if ((await seen()) && (await act())) return true;
   }
   return false;
+}
+
+// The wiping view opened by a press meant for something else is closed again.
+async function leaveWipeView(p) {
+  if ((await p.probe('print obj("CloseWipeView").activeInHierarchy')) !== 'true') return;
+  await p.tapObject('CloseWipeView', true);
+  await sleep(600);
 }
 
 // Throws the nearest trash bag away with a tap; the coins after it, or null without a bag.
 export async function throwBag(p) {
   const bags = await p.number('count.tag("TRASH BAG")');
   if (bags === 0) return null;
-  if (!(await approach(p, 'TRASH BAG', /throw/i))) {
-    console.log(`note: no spot shows the bag by ${await p.probe('print obj(tag:"TRASH BAG").name')}; the leaving checks wait for another run`);
+  const before = await p.number('coins');
+  const thrown = await approach(p, 'TRASH BAG', /throw/i, async () => {
+    await p.tap(p.width / 2, p.height / 2, true);
+    const gone = await p.until('the bag to go', async () => (await p.number('count.tag("TRASH BAG")')) === bags - 1, 4)
+      .catch(() => false);
+    if (!gone) await leaveWipeView(p);
+    return gone;
+  });
+  if (!thrown) {
+    console.log(`note: no spot throws ${await p.probe('print obj(tag:"TRASH BAG").name')} away; the leaving checks wait for another run`);
     return null;
   }
-  await sleep(300);
-  const before = await p.number('coins');
-  await p.tap(p.width / 2, p.height / 2, true);
-  await p.until('the bag to go', async () => (await p.number('count.tag("TRASH BAG")')) === bags - 1, 10);
   let after = before;
   await p.until('the pay', async () => (after = await p.number('coins')) > before, 10).catch(() => {});
   return { bags: bags - 1, before, coins: after };

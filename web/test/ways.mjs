@@ -52,6 +52,20 @@ async function inByFocus(p, press, next, what) {
   return true;
 }
 
+// Acts on the item in view with `press`; true once one item of the tag has gone. A press that
+// opened the wiping view of a window in the way is taken back with `back`.
+async function actOn(p, tag, press, back) {
+  const before = await p.number(`count.tag("${tag}")`);
+  await press();
+  const gone = await p.until(`the ${tag} to go`, async () => (await p.number(`count.tag("${tag}")`)) < before, 8)
+    .catch(() => false);
+  if (!gone && (await shows(p, 'CloseWipeView'))) {
+    await back();
+    await sleep(600);
+  }
+  return gone;
+}
+
 // Keys alone: the focus on the menu, PLAY, the bag thrown with Space, the next tool with Tab,
 // the tablet with T and Escape.
 export async function keysOnly(p) {
@@ -62,14 +76,12 @@ export async function keysOnly(p) {
   check((await p.probe('print focus')) === '', 'keys: PLAY and Return lead into the house, with no focus in play');
   await sleep(800);
   const bags = await p.number('count.tag("TRASH BAG")');
-  if (bags > 0 && (await approach(p, 'TRASH BAG', /throw/i))) {
-    await sleep(300);
-    await key(p, 'Space');
-    await p.until('the bag to go', async () => (await p.number('count.tag("TRASH BAG")')) === bags - 1, 5)
-      .then(() => check(true, 'keys: Space throws the bag in view away'),
-            (e) => check(false, 'keys: Space throws the bag in view away', e.message));
+  if (bags > 0) {
+    const thrown = await approach(p, 'TRASH BAG', /throw/i, () => actOn(p, 'TRASH BAG', () => key(p, 'Space'),
+                                                                      () => key(p, 'Escape')));
+    check(thrown, 'keys: Space throws the bag in view away');
   } else {
-    console.log('note: no trash bag in view in this house; keys: the bag is left out');
+    console.log('note: this house has no trash bag; keys: the bag is left out');
   }
   await key(p, 'Tab');
   check((await p.probe('print ctl.isMopActive')) === 'true', 'keys: Tab takes the next tool');
@@ -148,17 +160,12 @@ export async function padOnly(p) {
     tools.push(await tool());
   }
   check(tools.join(' ') === 'mop trowel hands', 'pad: X takes the next tool from the picker', tools.join(', '));
-  const bags = (await p.number('count.tag("TRASH BAG")')) > 0 && (await approach(p, 'TRASH BAG', /throw/i)) ? 1 : 0;
+  const bags = await p.number('count.tag("TRASH BAG")');
   const [tag, what] = bags > 0 ? ['TRASH BAG', 'the bag in view'] : ['mould', 'the patch in view'];
-  const before = await p.number(`count.tag("${tag}")`);
-  if (bags === 0) {
-    await padButton(p, 'x');  // the mop
-    await approach(p, tag);
-  }
-  await sleep(300);
-  await padButton(p, 'a');
-  await p.until(`${what} to go`, async () => (await p.number(`count.tag("${tag}")`)) < before, 8)
-    .then(() => check(true, `pad: A works on ${what}`), (e) => check(false, `pad: A works on ${what}`, e.message));
+  if (bags === 0) await padButton(p, 'x');  // the mop
+  const done = await approach(p, tag, bags > 0 ? /throw/i : /./, () => actOn(p, tag, () => padButton(p, 'a'),
+                                                                             () => padButton(p, 'b')));
+  check(done, `pad: A works on ${what}`);
   if (bags === 0) for (let i = 0; i < 2; ++i) await padButton(p, 'x');
   // B pauses; the D-pad walks its buttons, with the focus frame on them.
   await padButton(p, 'b');
