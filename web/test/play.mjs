@@ -218,6 +218,9 @@ export async function backAgainAndAgain(p) {
     const ok = await p.until(`the exit question ${want ? 'up' : 'gone'}`, async () =>
       (await asking()) === want && (await top()) === entry, 5).catch(() => false);
     seen.push(ok ? (want ? 'asks' : 'closed') : `not ${want ? 'asked' : 'closed'}`);
+    // A player's next gesture comes once the card has grown in (or gone).
+    if (want) await p.until('the question to stand', async () => (await p.number('obj("ExitConfoPanel").scale')) === 1, 5).catch(() => {});
+    await sleep(400);
   }
   const playing = (await p.probe('print ctl.pauseScreenPanel.active')) === 'false' &&
                   (await p.eval('location.pathname')) === '/';
