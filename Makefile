@@ -57,8 +57,8 @@ fuzz:
 SOAK_SECONDS ?= 900
 soak:
 	@$(MAKE) --no-print-directory configure BUILD=$(SAN_BUILD) TYPE=Debug CMAKE_FLAGS=-DRENOVARA_SANITIZE=ON
-	cmake --build $(SAN_BUILD) -j $(JOBS) --target test_play_monkey
-	ASAN_OPTIONS=detect_leaks=0 RENOVARA_SOAK_SECONDS=$(SOAK_SECONDS) $(SAN_BUILD)/test_play_monkey --gtest_filter='Soak.*' --gtest_color=no
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target test_drawing
+	ASAN_OPTIONS=detect_leaks=0 RENOVARA_SOAK_SECONDS=$(SOAK_SECONDS) $(SAN_BUILD)/test_drawing --gtest_filter='Soak.*' --gtest_color=no
 
 # One style for every C++ file of the tree (.clang-format); `make lint` checks it without
 # changing anything, then runs clang-tidy (.clang-tidy) over every file the build compiles.
@@ -70,10 +70,14 @@ format:
 	@scripts/setup.sh scripts/deps-lint.txt
 	$(FORMAT_FILES) | xargs -0 $(CLANG_FORMAT) -i
 
-lint: configure
+# clang-tidy reads the compile commands of a configure of its own without precompiled headers
+# (clang cannot read GCC's); nothing is built there.
+LINT_BUILD = build/lint
+lint: setup
 	@scripts/setup.sh scripts/deps-lint.txt
 	$(FORMAT_FILES) | xargs -0 $(CLANG_FORMAT) --dry-run -Werror
-	$(RUN_CLANG_TIDY) -p $(BUILD) -j $(JOBS) -quiet
+	cmake -S . -B $(LINT_BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) -DRENOVARA_PCH=OFF $(CMAKE_FLAGS) >/dev/null
+	$(RUN_CLANG_TIDY) -p $(LINT_BUILD) -j $(JOBS) -quiet
 
 # The same tree built with clang++ in its own folder, warnings as errors (GCC and clang warn
 # about different things).

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/runtime.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/panel_state.h"
@@ -39,8 +40,8 @@ inline std::unique_ptr<rv::app::Runtime> benchRuntime(const rv::app::Options& o)
 // Loads the play scene (its scenes registered already) and enters the own house, then runs
 // `frames` frames; the controller, or null.
 inline rv::game::rayCastSript* enterOwnHouse(rv::app::Runtime& rt, int frames) {
-    rt.prefs().setInt("Tutorial", 1);
-    rt.prefs().setInt("Rated", 1);
+    rt.prefs().setInt(rv::game::pref::kTutorial, 1);
+    rt.prefs().setInt(rv::game::pref::kRated, 1);
     rt.engine().loadSceneNow(1);
     rt.virtualFrame();
     auto* c = rv::game::findController(rt.engine());

@@ -39,6 +39,7 @@
 #include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/gl.h"
+#include "platform/render/gl_objects.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_cache.h"
 #include "platform/render/image_codec.h"
@@ -110,10 +111,8 @@ void main() { fragColor = vec4(0.6, 0.5, 0.4, 1.0); }
         }
         constexpr int kFloats = 8;
         vertices_ = static_cast<GLsizei>(v.size() / kFloats);
-        glGenVertexArrays(1, &vao_);
-        glGenBuffers(1, &vbo_);
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBindVertexArray(vao_.create());
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_.create());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
         const GLsizei stride = kFloats * sizeof(float);
         glEnableVertexAttribArray(0);
@@ -127,12 +126,6 @@ void main() { fragColor = vec4(0.6, 0.5, 0.4, 1.0); }
         glBindVertexArray(0);
         if (shading == Shading::Game) setUniforms();
         return true;
-    }
-    ~BareFrame() {
-        if (vbo_) glDeleteBuffers(1, &vbo_);
-        if (vao_) glDeleteVertexArrays(1, &vao_);
-        if (texture_) glDeleteTextures(1, &texture_);
-        if (shadowMap_) glDeleteTextures(1, &shadowMap_);
     }
     // The grids' triangles all face the eye, clockwise as the game's front faces are; back
     // faces are culled as the game culls them.
@@ -157,11 +150,11 @@ void main() { fragColor = vec4(0.6, 0.5, 0.4, 1.0); }
             for (GLuint c = 0; c < 3; ++c)
                 glVertexAttrib3f(7 + c, c == 0 ? 1.f : 0.f, c == 1 ? 1.f : 0.f, c == 2 ? 1.f : 0.f);
             glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, shadowMap_);
+            glBindTexture(GL_TEXTURE_2D, shadowMap_.id());
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, texture_);
+            glBindTexture(GL_TEXTURE_2D, texture_.id());
         }
-        glBindVertexArray(vao_);
+        glBindVertexArray(vao_.id());
         glDrawArrays(GL_TRIANGLES, 0, vertices_);
         glBindVertexArray(0);
     }
@@ -173,8 +166,7 @@ private:
     // size with hardware comparison, half of it in shadow.
     void makeTextures() {
         std::vector<std::uint8_t> px;
-        glGenTextures(1, &texture_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_.create());
         int level = 0;
         for (int n = kTextureSize; n >= 1; n /= 2, ++level) {
             px.assign(static_cast<size_t>(n) * n * 4, 0);
@@ -192,8 +184,7 @@ private:
         for (int y = 0; y < kMap; ++y)
             for (int x = 0; x < kMap; ++x)
                 depth[static_cast<size_t>(y) * kMap + x] = (x / 64 + y / 64) % 2 ? 0.2f : 1.f;
-        glGenTextures(1, &shadowMap_);
-        glBindTexture(GL_TEXTURE_2D, shadowMap_);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_.create());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kMap, kMap, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -230,7 +221,9 @@ private:
 
     Shading shading_ = Shading::Flat;
     rv::GlProgram program_;
-    GLuint vao_ = 0, vbo_ = 0, texture_ = 0, shadowMap_ = 0;
+    rv::GlVertexArray vao_;
+    rv::GlBuffer vbo_;
+    rv::GlTexture texture_, shadowMap_;
     GLsizei vertices_ = 0;
     glm::ivec2 size_{0};
 };
@@ -263,18 +256,15 @@ void main() {
         }
         vertices_ = static_cast<GLsizei>(v.size() / 2);
         if (vertices_ == 0) return true;
-        glGenVertexArrays(1, &vao_);
-        glGenBuffers(1, &vbo_);
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBindVertexArray(vao_.create());
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_.create());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
         glBindVertexArray(0);
         std::vector<std::uint8_t> px(size_t{256} * 256 * 4);
         for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 11);
-        glGenTextures(1, &texture_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_.create());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -285,11 +275,6 @@ void main() {
         glUniform1i(program_.uniform("uTexture"), 0);
         return true;
     }
-    ~BareUi() {
-        if (vbo_) glDeleteBuffers(1, &vbo_);
-        if (vao_) glDeleteVertexArrays(1, &vao_);
-        if (texture_) glDeleteTextures(1, &texture_);
-    }
     void draw() const {
         if (vertices_ == 0) return;
         glDisable(GL_DEPTH_TEST);
@@ -297,8 +282,8 @@ void main() {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         program_.use();
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glBindVertexArray(vao_);
+        glBindTexture(GL_TEXTURE_2D, texture_.id());
+        glBindVertexArray(vao_.id());
         glDrawArrays(GL_TRIANGLES, 0, vertices_);
         glBindVertexArray(0);
         glDisable(GL_BLEND);
@@ -306,7 +291,9 @@ void main() {
 
 private:
     rv::GlProgram program_;
-    GLuint vao_ = 0, vbo_ = 0, texture_ = 0;
+    rv::GlVertexArray vao_;
+    rv::GlBuffer vbo_;
+    rv::GlTexture texture_;
     GLsizei vertices_ = 0;
     glm::ivec2 size_{0};
 };

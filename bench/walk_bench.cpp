@@ -10,8 +10,9 @@
 // the median, "cpuMs" the median walking frame's processor time over every thread, "stillCpuMs"
 // the still one's, "cpuWalkRatio" their ratio and "cpuWorstRatio" the slowest walking frame's
 // over the median, "p95Ms", "shadowRedraws" the shadow map's drawings
-// per walking frame and "shadowFrameMs" ("shadowCpuMs") the median of the frames that drew it,
-// "frames" and "metres" of the path. Arguments: house, screen width.
+// per walking frame, "shadowSpreadShare" the share of them spread over frames (a step of the
+// square), "shadowPartialShare" the share drawn again only where casters moved, "shadowFrameMs" ("shadowCpuMs") the
+// median of the frames that finished one, "frames" and "metres" of the path. Arguments: house, screen width.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -165,7 +166,7 @@ void BM_WalkHouse(benchmark::State& state) {
     };
 
     std::vector<double> walking, walkingCpu, shadowFrames, shadowCpu, still, stillCpu;
-    long redraws = 0;
+    long redraws = 0, spreads = 0, partials = 0;
     for (auto _ : state) {
         walking.clear();
         walkingCpu.clear();
@@ -173,7 +174,8 @@ void BM_WalkHouse(benchmark::State& state) {
         shadowCpu.clear();
         still.clear();
         stillCpu.clear();
-        const long before = r.shadowMapRenders();
+        const long before = r.shadowMapRenders(), spreadsBefore = r.shadowMapSpreads(),
+                   partialsBefore = r.shadowMapPartials();
         for (const Pose& p : path) {
             place(p);
             const long maps = r.shadowMapRenders();
@@ -182,6 +184,8 @@ void BM_WalkHouse(benchmark::State& state) {
             if (r.shadowMapRenders() != maps) shadowFrames.push_back(walking.back()), shadowCpu.push_back(cpu);
         }
         redraws = r.shadowMapRenders() - before;
+        spreads = r.shadowMapSpreads() - spreadsBefore;
+        partials = r.shadowMapPartials() - partialsBefore;
         // Standing at points along the path: the shadow map settles in the first frames.
         const size_t every = std::max<size_t>(1, path.size() / 16);
         for (size_t i = 0; i < path.size(); i += every) {
@@ -208,6 +212,8 @@ void BM_WalkHouse(benchmark::State& state) {
     state.counters["worstRatio"] = walkMs > 0 ? worst / walkMs : 0;
     state.counters["p95Ms"] = sorted.empty() ? 0 : sorted[sorted.size() * 95 / 100] * 1e3;
     state.counters["shadowRedraws"] = walking.empty() ? 0 : static_cast<double>(redraws) / walking.size();
+    state.counters["shadowSpreadShare"] = redraws > 0 ? static_cast<double>(spreads) / redraws : 0;
+    state.counters["shadowPartialShare"] = redraws > 0 ? static_cast<double>(partials) / redraws : 0;
     state.counters["shadowFrameMs"] = median(shadowFrames) * 1e3;
     // The same in processor time over every thread: what a busy machine stretches far less.
     const double cpuMedian = median(walkingCpu);

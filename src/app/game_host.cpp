@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "game/core/pref_keys.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
@@ -215,6 +216,11 @@ Object* GameHost::playerBody() {
 Object* GameHost::playerCamera() {
     Camera* cam = Camera::main(rt_.engine());
     return cam ? &cam->object() : nullptr;
+}
+
+Result<void> GameHost::seed(std::uint32_t value) {
+    rt_.engine().random().seed(value);
+    return {};
 }
 
 Result<void> GameHost::teleport(float x, float y, float z, std::optional<float> yaw) {
@@ -563,7 +569,7 @@ Result<std::string> GameHost::prompt() {
     return t ? t->text : std::string();
 }
 
-Result<int> GameHost::coins() { return rt_.prefs().getInt("Amount", 0); }
+Result<int> GameHost::coins() { return rt_.prefs().getInt(game::pref::kAmount, 0); }
 double GameHost::time() { return rt_.engine().time().time(); }
 int GameHost::logCount(const std::string& text) { return rt_.engine().log().count(text); }
 int GameHost::eventCount(const std::string& s) { return rt_.services().analytics().countEndingWith(s); }

@@ -33,6 +33,7 @@ public:
     Result<void> call(const std::string& operation, const rv::Value& arg) override;
     Result<void> send(ObjectHandle object, const std::string& operation, const rv::Value& arg) override;
     Result<void> teleport(float x, float y, float z, std::optional<float> yaw) override;
+    Result<void> seed(std::uint32_t value) override;
     Result<void> look(float pitch, float yaw) override;
     Result<void> aim(ObjectHandle object) override;
     Result<void> approach(ObjectHandle object, float distance) override;

@@ -1,6 +1,9 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "game/text/texts.h"
 
 namespace rv::app {
 namespace {
@@ -33,6 +36,8 @@ std::string helpText() {
            "                        requests recorded only (the default headless)\n"
            "  --verbose             also print the game's trace lines to the terminal (they always go to\n"
            "                        the log file and count for log.count)\n"
+           "  --locale NAME         the table of texts to use (default: English; `pseudo` lengthens every\n"
+           "                        text by a third and marks it, to find texts that overflow)\n"
            "  --export-save FILE    write the player's progress to FILE and exit\n"
            "  --import-save FILE    check FILE as a damaged store is checked and, if it is sound, make it\n"
            "                        the progress (the old one is kept as a generation), then exit\n"
@@ -75,6 +80,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.exportSave)) return fail("--export-save needs a file");
         } else if (a == "--import-save") {
             if (!value(o.importSave)) return fail("--import-save needs a file");
+        } else if (a == "--locale") {
+            const std::vector<std::string> names = game::localeNames();
+            if (!value(v) || std::find(names.begin(), names.end(), v) == names.end()) {
+                std::string list;
+                for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+                return fail("--locale needs one of: " + list);
+            }
+            o.locale = v;
         } else if (a == "--ads") {
             if (!value(v) || (v != "house" && v != "none")) return fail("--ads needs house or none");
             o.ads = v == "house" ? AdsMode::House : AdsMode::None;

@@ -22,6 +22,7 @@ struct Options {
     std::string logFile;
     AdsMode ads = AdsMode::Default;  // Default: house ads in a window, none headless
     bool verbose = false;            // trace and info lines on the terminal too
+    std::string locale = "en";       // the table of texts (see game/text/texts.h)
     std::string exportSave;          // write the progress to this file and exit
     std::string importSave;          // make this file the progress (after checking it) and exit
     bool version = false;

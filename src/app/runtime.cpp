@@ -13,6 +13,7 @@
 #include "app/frame_pacer.h"
 #include "app/page_loop.h"
 #include "game/core/game_facts.h"
+#include "game/text/texts.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/sdl_gamepad.h"
 #include "platform/input/sdl_input.h"
@@ -57,6 +58,8 @@ bool Runtime::start(std::string* error) {
     game::registerGameFacts();
     watchTerminationSignals();
     log.setVerbose(options_.verbose);
+    // Before any scene is built: every text comes from this table.
+    game::setLocale(options_.locale);
     // Without a scenario nothing reads the line counts: a long game keeps a bounded number.
     if (options_.script.empty() && !options_.demo) log.setCountLimit(kUnscriptedCountedLines);
     DataFolderResult folder = resolveDataFolder(options_.dataDir);

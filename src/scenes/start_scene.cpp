@@ -1,5 +1,6 @@
 // The start scene: the splash picture while the play scene is on its way.
 #include "game/core/tags.h"
+#include "game/text/texts.h"
 #include "game/ui/home_scene.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
@@ -39,7 +40,7 @@ void buildStartScene(Engine& engine) {
 
     RectTransform& caption = ui::createBox(engine, "Caption", canvas, {0.5f, 0.f}, {0, 120}, {900, 80});
     Text& text = caption.object().addComponent<Text>();
-    text.text = "Loading...";
+    text.text = game::tx("loading.splash");
     text.fontSize = 44;
     text.bold = true;
     text.alignment = TextAnchor::MiddleCenter;

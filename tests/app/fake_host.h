@@ -111,6 +111,10 @@ public:
         calls.push_back("send " + of(o).name + " " + op + " " + argText(arg));
         return {};
     }
+    Result<void> seed(std::uint32_t value) override {
+        calls.push_back("seed " + std::to_string(value));
+        return {};
+    }
     Result<void> teleport(float x, float y, float z, std::optional<float> yaw) override {
         calls.push_back("teleport " + formatFloat(x) + "," + formatFloat(y) + "," + formatFloat(z) +
                         (yaw ? " yaw " + formatFloat(*yaw) : ""));

@@ -64,6 +64,17 @@ TEST(Options, Errors) {
     }
 }
 
+TEST(Options, Locale) {
+    EXPECT_EQ(parseOptions({}).options.locale, "en");
+    EXPECT_EQ(parseOptions({"--locale", "pseudo"}).options.locale, "pseudo");
+    EXPECT_EQ(parseOptions({"--locale", "en"}).options.locale, "en");
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--locale"}, {"--locale", "klingon"}}) {
+        const auto r = parseOptions(bad);
+        EXPECT_NE(r.error.find("--locale needs one of: en, pseudo"), std::string::npos) << r.error;
+    }
+    EXPECT_NE(helpText().find("--locale NAME"), std::string::npos);
+}
+
 TEST(Options, HelpNamesEveryOption) {
     const std::string h = helpText();
     for (const char* o : {"--headless", "--data-dir", "--seed", "--size", "--fps", "--script", "--demo",

@@ -18,8 +18,10 @@ namespace fs = std::filesystem;
 // A folder tree laid out as each case needs, made fresh per test.
 struct AssetRootsTest : ::testing::Test {
     fs::path base;
+    rv::AppFacts before;  // put back after, so tests that run later in this process see the neutral facts
 
     void SetUp() override {
+        before = rv::appFacts();
         rv::AppFacts facts;
         facts.folderName = "some-game";
         rv::registerAppFacts(facts);
@@ -28,7 +30,10 @@ struct AssetRootsTest : ::testing::Test {
                 std::to_string(getpid()));
         fs::remove_all(base);
     }
-    void TearDown() override { fs::remove_all(base); }
+    void TearDown() override {
+        fs::remove_all(base);
+        rv::registerAppFacts(before);
+    }
 
     fs::path make(const std::string& rel) {
         fs::create_directories(base / rel);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "game/core/game_facts.h"
+#include "game/core/pref_keys.h"
 #include "game/ui/main_manu.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -55,7 +56,7 @@ struct MenuFixture : ::testing::Test {
 TEST_F(MenuFixture, FirstRunWritesTheToolSelectionOnce) {
     MainManu& m = buildMenu();
     m.object().setActive(true);
-    EXPECT_EQ(prefs.getInt("IsToolSelected"), 1);
+    EXPECT_EQ(prefs.getInt(game::pref::kIsToolSelected), 1);
     EXPECT_EQ(prefs.getInt("0", -1), 0);
     EXPECT_EQ(prefs.getInt("1"), 4);
     EXPECT_EQ(prefs.getInt("2"), 8);

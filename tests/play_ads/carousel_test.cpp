@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads_fixture.h"
+#include "game/core/pref_keys.h"
 
 namespace rv::testing {
 namespace {
@@ -74,7 +75,7 @@ TEST(Carousel, TheBackKeyAndTheCloseButtonCloseThePanel) {
 // An order stored for a list of 30 apps: the new apps 30 to 37 read their defaults.
 TEST(Carousel, AnOrderStoredForThirtyAppsIsReadWithThirtyEight) {
     AdsSession a({}, [](PrefsStore& p) {
-        p.setInt("LatestAds1", 1);
+        p.setInt(game::pref::kLatestAds, 1);
         for (int i = 0; i < 30; ++i) p.setInt("AdsIndex" + std::to_string(i), 29 - i);
     });
     EXPECT_SCENARIO(a.s, R"(

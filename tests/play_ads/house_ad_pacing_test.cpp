@@ -6,6 +6,7 @@
 
 #include "ads_fixture.h"
 #include "game/ads/house_ad_pacing.h"
+#include "game/core/pref_keys.h"
 #include "game/mail/mail_state.h"
 
 namespace rv::testing {
@@ -56,9 +57,9 @@ void houseAds(app::Options& o) {
     o.fps = 20;  // minutes of play, quickly
 }
 void seasonedPlayer(PrefsStore& p) {
-    p.setInt("Tutorial", 1);
-    p.setInt("Rated", 1);
-    p.setInt("NewPlayerSeconds", 300);
+    p.setInt(game::pref::kTutorial, 1);
+    p.setInt(game::pref::kRated, 1);
+    p.setInt(game::pref::kNewPlayerSeconds, 300);
 }
 
 // In play the game asks for an interstitial every 90 s; a card comes up for every second ask.
@@ -84,8 +85,8 @@ TEST(HouseAdPacing, OneCardPerThreeMinutesOfPlayWhileEveryRequestIsMade) {
 
 TEST(HouseAdPacing, NoCardInANewPlayersFirstFiveMinutesWhichAreKept) {
     AdsSession a(houseAds, [](PrefsStore& p) {
-        p.setInt("Tutorial", 1);
-        p.setInt("Rated", 1);
+        p.setInt(game::pref::kTutorial, 1);
+        p.setInt(game::pref::kRated, 1);
     });
     EXPECT_SCENARIO(a.s, R"SCN(
         call Tutorial

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
+#include "game/core/pref_keys.h"
 #include "platform/input/input.h"
 
 namespace rv::testing {
@@ -12,9 +13,9 @@ namespace {
 void houseAds(app::Options& o) { o.ads = app::AdsMode::House; }
 // A player past the tutorial and the first minutes, to whom the house ads may show a card.
 void seasonedPlayer(PrefsStore& p) {
-    p.setInt("Tutorial", 1);
-    p.setInt("Rated", 1);
-    p.setInt("NewPlayerSeconds", 300);
+    p.setInt(game::pref::kTutorial, 1);
+    p.setInt(game::pref::kRated, 1);
+    p.setInt(game::pref::kNewPlayerSeconds, 300);
 }
 
 TEST(HouseAds, AWatchedVideoPaysFiftyCoins) {
@@ -132,7 +133,7 @@ TEST(HouseAds, ACardIgnoresPressesFromBeforeItAndInItsFirstHalfSecond) {
 
 // Any card that comes up by itself is quiet at first too: the rate prompt.
 TEST(HouseAds, TheRatePromptIgnoresPressesInItsFirstHalfSecond) {
-    AdsSession a(houseAds, [](PrefsStore& p) { p.setInt("Tutorial", 1); });
+    AdsSession a(houseAds, [](PrefsStore& p) { p.setInt(game::pref::kTutorial, 1); });
     EXPECT_SCENARIO(a.s, R"(
         call OpanRatePanel
         wait 0.3

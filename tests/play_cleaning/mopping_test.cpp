@@ -5,6 +5,7 @@
 #include "game/activities/activity_state.h"
 #include "game/core/animator.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "platform/render/mesh_renderer.h"
@@ -52,7 +53,7 @@ struct PatchInRoom {
 
 TEST(Mopping, AnOpaquePatchFadesInFortySevenStepsThenFinishes) {
     PatchInRoom p;
-    p.w.s.prefs().setInt("Sound", 1);
+    p.w.s.prefs().setInt(game::pref::kSound, 1);
     p.w.s.prefs().setInt(p.key(), 1);
     p.tap();
     EXPECT_TRUE(p.w.c->lookState().IsCleaning);
@@ -150,7 +151,7 @@ TEST(Mopping, NoFadeWithTheWrongToolOrWhileACleaningIsSet) {
 
 TEST(Mopping, SoundOffPlaysNoSuccessSound) {
     PatchInRoom p;
-    p.w.s.prefs().setInt("Sound", 0);
+    p.w.s.prefs().setInt(game::pref::kSound, 0);
     p.material()->color.a = 0.2f;
     p.tap();
     EXPECT_FALSE(p.patch->activeSelf());

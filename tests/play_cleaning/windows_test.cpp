@@ -6,6 +6,7 @@
 #include "game/activities/scratch_card_manager.h"
 #include "game/activities/window_cleaner_script.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "platform/ui/canvas.h"
@@ -149,7 +150,7 @@ TEST(WindowCleaning, PercentTextRoundsHalvesToEven) {
 
 TEST(WindowCleaning, AWipedWindowFinishesASecondLaterAndLeavesTheHouse) {
     WindowInRoom v;
-    v.w.s.prefs().setInt("Sound", 1);
+    v.w.s.prefs().setInt(game::pref::kSound, 1);
     v.w.s.prefs().setInt(v.key(), 1);
     v.open();
     v.manager->OnProgress(0.93f);
@@ -185,16 +186,16 @@ TEST(WindowCleaning, TheDragHintShowsOnlyInTheFirstViewEver) {
     };
     for (const Case& k : {Case{-1, true, 0}, Case{0, false, 0}, Case{1, false, 1}}) {
         WindowInRoom v([&](PrefsStore& s) {
-            if (k.stored >= 0) s.setInt("windowToturial", k.stored);
+            if (k.stored >= 0) s.setInt(game::pref::kWindowHint, k.stored);
         });
-        EXPECT_FALSE(v.w.s.prefs().hasKey("windowToturial") && k.stored < 0);
+        EXPECT_FALSE(v.w.s.prefs().hasKey(game::pref::kWindowHint) && k.stored < 0);
         v.open();
         EXPECT_EQ(v.hint()->activeSelf(), k.shown) << k.stored;
-        EXPECT_EQ(v.w.s.prefs().getInt("windowToturial", -1), k.after) << k.stored;
+        EXPECT_EQ(v.w.s.prefs().getInt(game::pref::kWindowHint, -1), k.after) << k.stored;
         if (!k.shown) continue;
         EXPECT_SCENARIO(v.w.s, "drag @type:WindowCleanerScript " + v.panePoint(0.5f, 0.9f) + " 10\nframes 1");
         EXPECT_FALSE(v.hint()->activeSelf());
-        EXPECT_EQ(v.w.s.prefs().getInt("windowToturial", -1), 1);
+        EXPECT_EQ(v.w.s.prefs().getInt(game::pref::kWindowHint, -1), 1);
     }
 }
 

@@ -3,6 +3,7 @@
 // look stays as it was.
 #include <gtest/gtest.h>
 
+#include "game/core/pref_keys.h"
 #include "platform/input/input.h"
 #include "support/play_session.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 struct HoldLook : ::testing::Test {
     testing::PlaySession s{1, [](PrefsStore& p) {
-                               p.setInt("Tutorial", 1);
-                               p.setInt("Rated", 1);
+                               p.setInt(game::pref::kTutorial, 1);
+                               p.setInt(game::pref::kRated, 1);
                            }};
     game::rayCastSript& c = *s.controller();
     Input& in = s.engine().get<Input>();

@@ -8,6 +8,7 @@
 #include "game/activities/look_detected.h"
 #include "game/core/animator.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/core/tags.h"
 #include "game/player/first_person_controller.h"
 #include "game/ui/panel_state.h"
@@ -189,10 +190,10 @@ TEST_F(LookFixture, ThePromptSettingSwitchesThePanelAndIsStored) {
     c->ActionIndicator_Toggle();
     EXPECT_EQ(c->panelState().actionIndicator, !was);
     EXPECT_EQ(c->panelState().actionIndicator, c->lookState().actionCall_textPanel->activeSelf());
-    EXPECT_EQ(cs.s.prefs().getInt("ActionIndicator", -1), was ? 0 : 1);
+    EXPECT_EQ(cs.s.prefs().getInt(game::pref::kActionIndicator, -1), was ? 0 : 1);
     c->ActionIndicator_Toggle();
     EXPECT_EQ(c->panelState().actionIndicator, was);
-    EXPECT_EQ(cs.s.prefs().getInt("ActionIndicator", -1), was ? 1 : 0);
+    EXPECT_EQ(cs.s.prefs().getInt(game::pref::kActionIndicator, -1), was ? 1 : 0);
 }
 
 TEST_F(LookFixture, ThePlayerGoesBackWhereAMoveBegan) {

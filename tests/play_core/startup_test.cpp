@@ -7,6 +7,7 @@
 #include "core_session.h"
 #include "game/ads/ad_state.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/core/tags.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
@@ -28,16 +29,16 @@ TEST(Startup, FirstInstallPaysCoinsOnceAndLeavesTheTogglesAsBuilt) {
     CoreSession cs;
     PrefsStore& prefs = cs.s.prefs();
     // The grant is paid on creation, before the first frame.
-    EXPECT_EQ(prefs.getInt("Amount"), 20);
-    EXPECT_EQ(prefs.getInt("setAmount"), 1);
+    EXPECT_EQ(prefs.getInt(game::pref::kAmount), 20);
+    EXPECT_EQ(prefs.getInt(game::pref::kSetAmount), 1);
     cs.standIns();
     bool built[4];
     for (int i = 0; i < 4; ++i) built[i] = setting(cs.ctl(), i).isOn();
     cs.firstFrame();
 
-    EXPECT_EQ(prefs.getInt("Amount"), 20);
-    EXPECT_EQ(prefs.getInt("Sound"), 1);
-    EXPECT_EQ(prefs.getInt("isMusicOn"), 1);
+    EXPECT_EQ(prefs.getInt(game::pref::kAmount), 20);
+    EXPECT_EQ(prefs.getInt(game::pref::kSound), 1);
+    EXPECT_EQ(prefs.getInt(game::pref::kIsMusicOn), 1);
     game::rayCastSript& c = cs.ctl();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(setting(c, i).isOn(), built[i]) << "toggle " << i;
     EXPECT_EQ(c.panelState().actionIndicator, built[0]);
@@ -48,24 +49,24 @@ TEST(Startup, FirstInstallPaysCoinsOnceAndLeavesTheTogglesAsBuilt) {
 
 TEST(Startup, MarkersAlreadySetLeaveCoinsAndSoundAlone) {
     CoreSession cs([](PrefsStore& p) {
-        p.setInt("setAmount", 1);
-        p.setInt("Amount", 7);
-        p.setInt("isMusicOn", 1);
-        p.setInt("Sound", 0);
+        p.setInt(game::pref::kSetAmount, 1);
+        p.setInt(game::pref::kAmount, 7);
+        p.setInt(game::pref::kIsMusicOn, 1);
+        p.setInt(game::pref::kSound, 0);
     });
     cs.standIns();
     cs.firstFrame();
-    EXPECT_EQ(cs.s.prefs().getInt("Amount"), 7);
-    EXPECT_EQ(cs.s.prefs().getInt("Sound"), 0);
+    EXPECT_EQ(cs.s.prefs().getInt(game::pref::kAmount), 7);
+    EXPECT_EQ(cs.s.prefs().getInt(game::pref::kSound), 0);
     EXPECT_FALSE(cs.ctl().panelState().Sound);
 }
 
 TEST(Startup, StoredSettingsSwitchTheirTogglesWithoutRunningHandlers) {
     // Stored 0 and any int but 1 mean off; a missing key leaves the built state.
     CoreSession cs([](PrefsStore& p) {
-        p.setInt("ActionIndicator", 0);
-        p.setInt("Sound", 1);
-        p.setInt("Vibrate", 7);
+        p.setInt(game::pref::kActionIndicator, 0);
+        p.setInt(game::pref::kSound, 1);
+        p.setInt(game::pref::kVibrate, 7);
     });
     cs.standIns();
     game::rayCastSript& c = cs.ctl();

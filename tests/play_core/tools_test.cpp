@@ -10,6 +10,7 @@
 #include "game/core/animator.h"
 #include "game/core/follow_pose.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/economy/shop_state.h"
 #include "game/ui/panel_state.h"
 #include "platform/render/mesh_renderer.h"
@@ -105,9 +106,9 @@ TEST_F(ToolFixture, AnyToolButtonDropsTheWaitingTapAndKeepsThePlaster) {
 
 TEST_F(ToolFixture, ThePickSoundFollowsTheStoredSetting) {
     c->panelState().Sound = true;
-    cs.s.prefs().setInt("Sound", 0);
+    cs.s.prefs().setInt(game::pref::kSound, 0);
     EXPECT_SCENARIO(cs.s, "call setMopActive\nexpect sounds.count(\"Sounds/Pick\") == 0");
-    cs.s.prefs().setInt("Sound", 1);
+    cs.s.prefs().setInt(game::pref::kSound, 1);
     EXPECT_SCENARIO(cs.s, "call setMopActive\nexpect sounds.count(\"Sounds/Pick\") == 1");
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/draw_pacing.h"
+#include "game/core/pref_keys.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_system.h"
@@ -27,8 +28,8 @@ public:
         s = std::make_unique<testing::PlaySession>(
             1,
             [](PrefsStore& p) {
-                p.setInt("Tutorial", 1);
-                p.setInt("Rated", 1);
+                p.setInt(game::pref::kTutorial, 1);
+                p.setInt(game::pref::kRated, 1);
             },
             "", [](app::Options& o) { o.drawOffscreen = true; });
         if (!render().drawing()) GTEST_SKIP() << "no off-screen drawing here";

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "game/core/pref_keys.h"
 #include "game/economy/coins_animation.h"
 #include "game/economy/integration_daily_rewards.h"
 #include "game/economy/shop_state.h"
@@ -36,11 +37,11 @@ TEST(Coins, AppAmountAddsToTheStoredBalance) {
     rayCastSript& c = *s.controller();
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.before) + " + " + std::to_string(k.add));
-        if (k.stored) s.prefs().setInt("Amount", k.before);
-        else s.prefs().deleteKey("Amount");
+        if (k.stored) s.prefs().setInt(game::pref::kAmount, k.before);
+        else s.prefs().deleteKey(game::pref::kAmount);
         EXPECT_EQ(c.AppAmount(), k.reads);
         c.AppAmount(k.add);
-        EXPECT_EQ(s.prefs().getInt("Amount"), k.after);
+        EXPECT_EQ(s.prefs().getInt(game::pref::kAmount), k.after);
         EXPECT_EQ(c.AppAmount(), k.after);
     }
 }
@@ -48,13 +49,13 @@ TEST(Coins, AppAmountAddsToTheStoredBalance) {
 // A balance out of range in the store (edited or damaged) is shown held and stored repaired.
 TEST(Coins, ABalanceOutOfRangeIsRepairedWhenShown) {
     testing::PlaySession s(1, [](PrefsStore& p) {
-        p.setInt("Amount", INT_MIN);
-        p.setInt("setAmount", 1);
+        p.setInt(game::pref::kAmount, INT_MIN);
+        p.setInt(game::pref::kSetAmount, 1);
     });
     rayCastSript& c = *s.controller();
     c.showBalance();
     EXPECT_EQ(c.shopState().Cash->text, "0");
-    EXPECT_EQ(s.prefs().getInt("Amount"), 0);
+    EXPECT_EQ(s.prefs().getInt(game::pref::kAmount), 0);
 }
 
 // Runs frames until the balance stops changing for a while, noting every change on the way.
@@ -76,7 +77,7 @@ TEST(Coins, DailyGiftPaysAtOnceThenCountsEachCoinInAsItLandsThenHides) {
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
     f.addCoins(f.boxCoins, 3);
-    s.prefs().setInt("Amount", 100);
+    s.prefs().setInt(game::pref::kAmount, 100);
     c.showBalance();
     Object* box = c.shopState().dailyReward->child(0);
     const int prize = s.engine().get<Services>().dailyReward().rewardOf(1).amount;
@@ -111,7 +112,7 @@ TEST(Coins, DailyGiftWithNoCoinObjectsStillPaysAndHides) {
     testing::PlaySession s;
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
-    s.prefs().setInt("Amount", 40);
+    s.prefs().setInt(game::pref::kAmount, 40);
     const int prize = s.engine().get<Services>().dailyReward().rewardOf(1).amount;
 
     c.GetReward();
@@ -128,7 +129,7 @@ TEST(Coins, WatchedAdPaysFiftyAtOnceThenOnePerCoin) {
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
     f.addCoins(c.shopState().watchAdShop->child(0), 3);
-    s.prefs().setInt("Amount", 10);
+    s.prefs().setInt(game::pref::kAmount, 10);
 
     c.AdsReward(false);  // closed early
     s.seconds(1.f);
@@ -150,7 +151,7 @@ TEST(Coins, NoRewardedAdMeansAToastAndNoPay) {
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
     f.addCoins(c.shopState().watchAdShop->child(0), 2);
-    s.prefs().setInt("Amount", 10);
+    s.prefs().setInt(game::pref::kAmount, 10);
 
     c.rewardedAdsReward();
     s.seconds(0.9f);
@@ -165,21 +166,21 @@ TEST(Coins, DailyPrizeGoesToItsOwnKeyNotTheWallet) {
     testing::PlaySession s;
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
-    s.prefs().setInt("Amount", 25);
-    s.prefs().setInt("MY_REWARD_KEY", 5);
+    s.prefs().setInt(game::pref::kAmount, 25);
+    s.prefs().setInt(game::pref::kRewardTotal, 5);
     Object& glue = *c.shopState().dailyReward;
     DailyReward& daily = s.engine().get<Services>().dailyReward();
     const int prize = daily.rewardOf(3).amount;
     ASSERT_GT(prize, 0);
 
     daily.claim(3);
-    EXPECT_EQ(s.prefs().getInt("MY_REWARD_KEY"), 5 + prize);
+    EXPECT_EQ(s.prefs().getInt(game::pref::kRewardTotal), 5 + prize);
     EXPECT_EQ(c.AppAmount(), 25);
     EXPECT_FALSE(s.prefs().hasUnsavedChanges());
 
     glue.setActive(false);  // unsubscribed while inactive
     daily.claim(3);
-    EXPECT_EQ(s.prefs().getInt("MY_REWARD_KEY"), 5 + prize);
+    EXPECT_EQ(s.prefs().getInt(game::pref::kRewardTotal), 5 + prize);
 }
 
 }  // namespace

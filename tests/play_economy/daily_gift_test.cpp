@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/core/pref_keys.h"
 #include "game/economy/daily_gift.h"
 #include "game/economy/integration_daily_rewards.h"
 #include "game/economy/reward_layout.h"
@@ -94,9 +95,9 @@ TEST(DailyGift, OneGiftADayWithAStreakAndNoSecondPayForATurnedBackClock) {
         EXPECT_EQ(l.open(), prizes[1]);
         EXPECT_EQ(l.c().AppAmount(), start + prizes[1]);
         EXPECT_EQ(l.c().shopState().Cash->text, std::to_string(l.c().AppAmount())) << "every coin counted in";
-        EXPECT_EQ(l.s.prefs().getInt("DailyGiftDay"), 20270104);
-        EXPECT_EQ(l.s.prefs().getInt("DailyGiftStreak"), 1);
-        EXPECT_EQ(l.s.prefs().getInt("MY_REWARD_KEY"), prizes[1]);
+        EXPECT_EQ(l.s.prefs().getInt(game::pref::kDailyGiftDay), 20270104);
+        EXPECT_EQ(l.s.prefs().getInt(game::pref::kDailyGiftStreak), 1);
+        EXPECT_EQ(l.s.prefs().getInt(game::pref::kRewardTotal), prizes[1]);
         EXPECT_FALSE(l.box()->activeSelf());
         EXPECT_TRUE(l.taken()->activeInHierarchy());
         EXPECT_EQ(l.takenLine(), "Come back tomorrow");
@@ -122,7 +123,7 @@ TEST(DailyGift, OneGiftADayWithAStreakAndNoSecondPayForATurnedBackClock) {
         EXPECT_EQ(l.box()->child(game::reward_layout::kBoxDay)->getComponent<Text>()->text,
                   "Day " + std::to_string(streak));
         EXPECT_EQ(l.open(), prizes[streak]);
-        EXPECT_EQ(l.s.prefs().getInt("DailyGiftStreak"), streak);
+        EXPECT_EQ(l.s.prefs().getInt(game::pref::kDailyGiftStreak), streak);
     }
     {
         Launch l(wed);  // left open on the menu past midnight
@@ -135,7 +136,7 @@ TEST(DailyGift, OneGiftADayWithAStreakAndNoSecondPayForATurnedBackClock) {
     {
         Launch l(sat);  // Friday missed: the streak starts again
         EXPECT_EQ(l.open(), prizes[1]);
-        EXPECT_EQ(l.s.prefs().getInt("DailyGiftStreak"), 1);
+        EXPECT_EQ(l.s.prefs().getInt(game::pref::kDailyGiftStreak), 1);
         balance = l.c().AppAmount();
     }
     {
@@ -144,15 +145,15 @@ TEST(DailyGift, OneGiftADayWithAStreakAndNoSecondPayForATurnedBackClock) {
         l.c().GetReward();
         l.s.seconds(2.f);
         EXPECT_EQ(l.c().AppAmount(), balance);
-        EXPECT_EQ(l.s.prefs().getInt("DailyGiftDay"), 20270109);
+        EXPECT_EQ(l.s.prefs().getInt(game::pref::kDailyGiftDay), 20270109);
         std::filesystem::remove_all(l.s.dataDir());
     }
 }
 
 TEST(DailyGift, AGiftNotTakenWaitsOnTheMenuAfterPlay) {
     testing::PlaySession s(1, [](PrefsStore& p) {
-        p.setInt("Tutorial", 1);
-        p.setInt("Rated", 1);
+        p.setInt(game::pref::kTutorial, 1);
+        p.setInt(game::pref::kRated, 1);
     });
     game::rayCastSript& c = *s.controller();
     Object* box = c.shopState().dailyReward->child(game::reward_layout::kBox);

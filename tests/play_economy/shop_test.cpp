@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/shop_state.h"
 #include "platform/prefs/prefs_store.h"
@@ -69,17 +70,17 @@ TEST(Shop, ATapOnALockedLookBuysItOnlyWhenTheBalanceCoversThePrice) {
         testing::PlaySession s;
         game::rayCastSript& c = *s.controller();
         ASSERT_EQ(s.run(kOpenLooks).status, 0) << s.lastOutput();
-        s.prefs().setInt("Amount", k.coins);
+        s.prefs().setInt(game::pref::kAmount, k.coins);
         Object* item = shopItem(s, 1);
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(item->child(0)->activeSelf()) << "the look starts locked";
-        ASSERT_EQ(s.prefs().getString("Locks"), kFirstLocks);
+        ASSERT_EQ(s.prefs().getString(game::pref::kLocks), kFirstLocks);
         ASSERT_EQ(s.run("tap @\"Item1\"\nframes 2\n").status, 0) << s.lastOutput();
         Object* toast = c.shopState().purchasingPanel->child(4);
         EXPECT_EQ(item->child(0)->activeSelf(), !k.bought);
         EXPECT_EQ(item->child(2)->activeSelf(), k.bought);
         EXPECT_EQ(c.AppAmount(), k.bought ? 0 : k.coins);
-        EXPECT_EQ(s.prefs().getString("Locks"), k.bought ? "0,0,1,1,0,1,1,1,0,1,1,1" : kFirstLocks);
+        EXPECT_EQ(s.prefs().getString(game::pref::kLocks), k.bought ? "0,0,1,1,0,1,1,1,0,1,1,1" : kFirstLocks);
         EXPECT_EQ(toast->activeSelf(), !k.bought);
         s.seconds(1.1f);
         EXPECT_FALSE(toast->activeSelf());
@@ -92,7 +93,7 @@ TEST(Shop, ABoughtLookIsChosenByTheNextTapAndBothLastToTheNextStart) {
     {
         testing::PlaySession s(1, {}, "-kept");
         ASSERT_EQ(s.run(kOpenLooks).status, 0) << s.lastOutput();
-        s.prefs().setInt("Amount", kSecondHandsLookPrice);
+        s.prefs().setInt(game::pref::kAmount, kSecondHandsLookPrice);
         ASSERT_EQ(s.run("tap @\"Item1\"\nframes 2\ntap @\"Item1\"\nframes 2\n").status, 0) << s.lastOutput();
         EXPECT_EQ(s.prefs().getInt("0"), 1);
         Object* hands = s.controller()->object().child(0);

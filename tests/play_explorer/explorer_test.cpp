@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/core/pref_keys.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "play_explorer/ui_explorer.h"
@@ -18,8 +19,8 @@ namespace {
 
 // Done with the tutorial, with coins to spend and two job offers in the inbox.
 void tutorialDone(PrefsStore& p) {
-    p.setInt("Tutorial", 1);
-    p.setInt("Amount", 500);
+    p.setInt(game::pref::kTutorial, 1);
+    p.setInt(game::pref::kAmount, 500);
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i);
         p.setInt("Email Sprite Index" + n, i);

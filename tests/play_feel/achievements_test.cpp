@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/feel/achievements.h"
 #include "game/mail/mail_state.h"
@@ -19,8 +20,8 @@ using game::AchievementStat;
 using testing::PlaySession;
 
 void skipIntro(PrefsStore& p) {
-    p.setInt("Tutorial", 2);
-    p.setInt("Rated", 1);
+    p.setInt(game::pref::kTutorial, 2);
+    p.setInt(game::pref::kRated, 1);
 }
 
 // The value the store file holds, read by a store of its own (what a new start would read).
@@ -55,17 +56,17 @@ TEST(Achievements, EarnedAtTheGoalSavedAtOnceAndThereAfterANewStart) {
 TEST(Achievements, StatsReadFromTheShopAndTheDailyGiftAreEarnedWhileTheGameRuns) {
     PlaySession s(1, skipIntro);
     // Every mop look (items 4 to 7) but no other: one tool complete, six of twelve looks.
-    s.prefs().setString("Locks", "0,1,1,1,0,0,0,0,0,1,1,1");
-    s.prefs().setInt("DailyGiftStreak", 6);
+    s.prefs().setString(game::pref::kLocks, "0,1,1,1,0,0,0,0,0,1,1,1");
+    s.prefs().setInt(game::pref::kDailyGiftStreak, 6);
     s.seconds(1.f);
     EXPECT_TRUE(game::achievements::earned(s.prefs(), 12)) << "Style Collector";
     EXPECT_FALSE(game::achievements::earned(s.prefs(), 13)) << "Full Wardrobe";
     EXPECT_FALSE(game::achievements::earned(s.prefs(), 14)) << "a six-day streak is not seven";
-    s.prefs().setInt("DailyGiftStreak", 7);
+    s.prefs().setInt(game::pref::kDailyGiftStreak, 7);
     s.seconds(1.f);
     EXPECT_TRUE(game::achievements::earned(s.prefs(), 14));
     // A streak that breaks later takes nothing back.
-    s.prefs().setInt("DailyGiftStreak", 1);
+    s.prefs().setInt(game::pref::kDailyGiftStreak, 1);
     s.seconds(1.f);
     EXPECT_TRUE(game::achievements::earned(s.prefs(), 14));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/pref_keys.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "platform/core/log.h"
@@ -26,9 +27,9 @@ class EveryItem : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         s = std::make_unique<testing::PlaySession>(1, [](PrefsStore& p) {
-            p.setInt("Tutorial", 1);
-            p.setInt("Rated", 1);
-            p.setInt("Amount", 100000);  // buckets for every wall
+            p.setInt(game::pref::kTutorial, 1);
+            p.setInt(game::pref::kRated, 1);
+            p.setInt(game::pref::kAmount, 100000);  // buckets for every wall
         });
         c = s->controller();
         ASSERT_NE(c, nullptr);

@@ -5,14 +5,15 @@
 
 #include <string>
 
+#include "game/core/pref_keys.h"
 #include "game/mail/mail_state.h"
 #include "support/play_session.h"
 
 namespace rv::testing {
 
 inline void tutorialDoneAndRated(PrefsStore& p) {
-    p.setInt("Tutorial", 1);
-    p.setInt("Rated", 1);
+    p.setInt(game::pref::kTutorial, 1);
+    p.setInt(game::pref::kRated, 1);
 }
 
 // Starts play and moves to house `house` (0 is the own house), then lets it settle.

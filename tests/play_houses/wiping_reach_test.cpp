@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/activities/scratch_card_manager.h"
+#include "game/core/pref_keys.h"
 #include "game/mail/mail_state.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -56,7 +57,7 @@ std::string wipeEverySection(const Object& pane, const Rect& sponge) {
 class WipingView : public ::testing::TestWithParam<int> {};
 
 TEST_P(WipingView, WipingEveryVisiblePartFinishesIt) {
-    testing::PlaySession s(1, [](PrefsStore& p) { p.setInt("Tutorial", 1); });
+    testing::PlaySession s(1, [](PrefsStore& p) { p.setInt(game::pref::kTutorial, 1); });
     Object& house = *s.controller()->mailState().houses.at(static_cast<size_t>(GetParam()));
     int windows = 0;
     for (int r = 0; r < house.childCount(); ++r)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
@@ -16,8 +17,8 @@ namespace {
 
 struct HouseCleaned : ::testing::Test {
     testing::PlaySession s{1, [](PrefsStore& p) {
-                               p.setInt("Tutorial", 1);
-                               p.setInt("Rated", 1);
+                               p.setInt(game::pref::kTutorial, 1);
+                               p.setInt(game::pref::kRated, 1);
                            }};
     game::rayCastSript& c = *s.controller();
 
@@ -54,7 +55,7 @@ TEST_F(HouseCleaned, ThePanelFollowsTheEmailAndLeadsToIt) {
     )");
     // The inbox was opened on the way: the new-mail pointer rests.
     EXPECT_FALSE(pointer->activeSelf());
-    EXPECT_EQ(s.prefs().getInt("InboxSeen"), 1);
+    EXPECT_EQ(s.prefs().getInt(game::pref::kInboxSeen), 1);
 }
 
 TEST_F(HouseCleaned, BackOrLaterReturnsToTheCleanHouse) {
@@ -87,8 +88,8 @@ TEST_F(HouseCleaned, NotOverTheMainMenu) {
 // DONE!" with the play screen put away (no tool, bucket or joystick beside it).
 TEST(HouseCleanedLast, TheCardComesBeforeAllDoneAndAllDoneHidesThePlayScreen) {
     testing::PlaySession s{1, [](PrefsStore& p) {
-                               p.setInt("Tutorial", 1);
-                               p.setInt("Rated", 1);
+                               p.setInt(game::pref::kTutorial, 1);
+                               p.setInt(game::pref::kRated, 1);
                                for (int i = 0; i < 3; ++i) {
                                    const std::string n = std::to_string(i);
                                    p.setInt("Email Sprite Index" + n, i);

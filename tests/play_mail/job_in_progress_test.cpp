@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/core/pref_keys.h"
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
 #include "game/tasks/task_state.h"
@@ -14,8 +15,8 @@ namespace rv {
 namespace {
 
 void tutorialDoneAndRated(PrefsStore& p) {
-    p.setInt("Tutorial", 1);
-    p.setInt("Rated", 1);
+    p.setInt(game::pref::kTutorial, 1);
+    p.setInt(game::pref::kRated, 1);
 }
 
 std::string rowProgress(game::rayCastSript& c, int row) {

@@ -1,6 +1,7 @@
 // Job e-mails and the move between houses, in the real play scene.
 #include <gtest/gtest.h>
 
+#include "game/core/pref_keys.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/tutorial_state.h"
@@ -12,8 +13,8 @@ namespace rv {
 namespace {
 
 void skipIntro(PrefsStore& p) {
-    p.setInt("Tutorial", 1);
-    p.setInt("Rated", 1);
+    p.setInt(game::pref::kTutorial, 1);
+    p.setInt(game::pref::kRated, 1);
 }
 
 std::string textOf(Object* o) {
@@ -40,7 +41,7 @@ struct Mail : ::testing::Test {
 
 TEST_F(Mail, AFinishedHouseBringsOneStoredEmailWithPointerAndBadge) {
     start();
-    s->prefs().setInt("email_Generate", 1);
+    s->prefs().setInt(game::pref::kEmailGenerate, 1);
     const int events = s->host().eventCount(":Emailsgenerated:GenerateEmail");
     c->GenrateEmail();
     s->frames(2);
@@ -53,7 +54,7 @@ TEST_F(Mail, AFinishedHouseBringsOneStoredEmailWithPointerAndBadge) {
     EXPECT_NE(textOf(openButton(0)), "COMPLETED");
     EXPECT_TRUE(c->tutorialState().isPointerShown);
     EXPECT_TRUE(c->panelState().tabScreeenPanel->child(1)->child(0)->activeSelf());  // the badge
-    EXPECT_EQ(s->prefs().getInt("email_Generate"), 0);
+    EXPECT_EQ(s->prefs().getInt(game::pref::kEmailGenerate), 0);
 }
 
 TEST_F(Mail, OlderRowsShowCompletedAndReloadKeepsOrder) {

@@ -3,6 +3,7 @@
 
 #include "support/play_session.h"
 
+#include "game/core/pref_keys.h"
 #include "platform/render/render_world.h"
 
 namespace rv {
@@ -20,7 +21,7 @@ class StoredRenderScale : public ::testing::TestWithParam<Case> {};
 TEST_P(StoredRenderScale, IsWhatTheSceneDrawsAt) {
     const Case c = GetParam();
     testing::PlaySession s(c.scene, [&](PrefsStore& p) {
-        if (c.stored >= 0) p.setInt("RenderScale", c.stored);
+        if (c.stored >= 0) p.setInt(game::pref::kRenderScale, c.stored);
     });
     const RenderWorld* world = RenderWorld::of(s.engine());
     ASSERT_NE(world, nullptr);

@@ -2,6 +2,7 @@
 // first frame, and a choice made on the settings panel is still there at the next start.
 #include <gtest/gtest.h>
 
+#include "game/core/pref_keys.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "support/play_session.h"
@@ -20,7 +21,7 @@ class StoredTextScale : public ::testing::TestWithParam<Case> {};
 TEST_P(StoredTextScale, IsWhatTheSceneLaysTextsOutAt) {
     const Case c = GetParam();
     testing::PlaySession s(c.scene, [&](PrefsStore& p) {
-        if (c.stored >= 0) p.setInt("TextScale", c.stored);
+        if (c.stored >= 0) p.setInt(game::pref::kTextScale, c.stored);
     });
     EXPECT_FLOAT_EQ(s.engine().get<UiSystem>().textScale(), c.scale);
 }
@@ -43,7 +44,7 @@ TEST(TextScale, AChoiceIsStoredAndLaysTheNextStartOut) {
         testing::PlaySession s(1, {}, "-text");
         ASSERT_EQ(s.run(kOpenSettings).status, 0) << s.lastOutput();
         ASSERT_EQ(s.run("press NextTextScale\npress NextTextScale\nframes 1\n").status, 0) << s.lastOutput();
-        EXPECT_EQ(s.prefs().getInt("TextScale"), 150);
+        EXPECT_EQ(s.prefs().getInt(game::pref::kTextScale), 150);
         s.runtime().saveState();  // as leaving the game does
     }
     testing::PlaySession again(1, {}, "-text");

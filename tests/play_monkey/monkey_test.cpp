@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/pref_keys.h"
 #include "play_monkey/monkey_player.h"
 
 namespace rv {
@@ -22,7 +23,7 @@ namespace {
 
 // A player with a few coins and two job offers waiting, so buckets and house changes happen.
 void jobsWaiting(PrefsStore& p) {
-    p.setInt("Amount", 500);
+    p.setInt(game::pref::kAmount, 500);
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i);
         p.setInt("Email Sprite Index" + n, i);

@@ -6,6 +6,7 @@
 
 #include "game/ads/ad_state.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/page_back.h"
@@ -152,8 +153,8 @@ TEST(BackKey, EachOpenScreenAnswersAsItsRowSays) {
 // page is left (the exit question), and NO brings play back. The keyboard's back key pauses.
 TEST(BackKey, TheBrowsersBackGestureAsksBeforeLeavingPlay) {
     testing::PlaySession s(1, [](PrefsStore& p) {
-        p.setInt("Tutorial", 1);
-        p.setInt("Rated", 1);
+        p.setInt(game::pref::kTutorial, 1);
+        p.setInt(game::pref::kRated, 1);
     });
     rayCastSript& ctl = *s.controller();
     testing::PanelFixture fixture(s.engine(), ctl);

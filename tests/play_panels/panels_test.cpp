@@ -4,6 +4,7 @@
 
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
@@ -85,19 +86,19 @@ TEST(Panels, SettingsTogglesFlipStoreAndSave) {
     c.panelState().Vibrate = false;
 
     c.Toggle_Sound();
-    EXPECT_EQ(prefs.getInt("Sound", -1), 0);
+    EXPECT_EQ(prefs.getInt(game::pref::kSound, -1), 0);
     EXPECT_FALSE(bodySound->enabled());
     c.Toggle_Music();
-    EXPECT_EQ(prefs.getInt("Music", -1), 0);
+    EXPECT_EQ(prefs.getInt(game::pref::kMusic, -1), 0);
     EXPECT_FALSE(c.panelState().MusicAudio->enabled());
     c.Toggle_Heptic();
-    EXPECT_EQ(prefs.getInt("Vibrate", -1), 1);
+    EXPECT_EQ(prefs.getInt(game::pref::kVibrate, -1), 1);
     EXPECT_FALSE(prefs.hasUnsavedChanges());
 
     c.Toggle_Sound();
     c.Toggle_Music();
-    EXPECT_EQ(prefs.getInt("Sound", -1), 1);
-    EXPECT_EQ(prefs.getInt("Music", -1), 1);
+    EXPECT_EQ(prefs.getInt(game::pref::kSound, -1), 1);
+    EXPECT_EQ(prefs.getInt(game::pref::kMusic, -1), 1);
     EXPECT_TRUE(bodySound->enabled());
     EXPECT_TRUE(c.panelState().MusicAudio->enabled());
     EXPECT_FALSE(prefs.hasUnsavedChanges());
@@ -115,8 +116,8 @@ TEST(Panels, ClickSoundFollowsTheStoredSoundAndVibrateKeys) {
     rayCastSript& c = *s.controller();
     for (const Case& k : cases) {
         SCOPED_TRACE("Sound " + std::to_string(k.sound) + " Vibrate " + std::to_string(k.vibrate));
-        s.prefs().setInt("Sound", k.sound);
-        s.prefs().setInt("Vibrate", k.vibrate);
+        s.prefs().setInt(game::pref::kSound, k.sound);
+        s.prefs().setInt(game::pref::kVibrate, k.vibrate);
         const int heard = clicks(s), felt = vibrations(s);
         c.ClickSound();
         EXPECT_EQ(clicks(s) - heard, k.heard ? 1 : 0);
@@ -162,33 +163,33 @@ TEST(Panels, RestartKeepsBalancePurchasesAndSettingsAndWipesTheProgress) {
     testing::PlaySession s;
     rayCastSript* c = s.controller();
     PrefsStore& prefs = s.prefs();
-    prefs.setInt("Amount", 135);
-    prefs.setInt("Sound", 0);
-    prefs.setInt("Vibrate", 1);
-    prefs.setInt("ActionIndicator", 0);
-    prefs.setInt("Rated", 1);
-    prefs.setInt("isMusicOn", 1);
-    prefs.setString("Locks", "0,1,1");
-    prefs.setInt("isPriceSet", 1);
+    prefs.setInt(game::pref::kAmount, 135);
+    prefs.setInt(game::pref::kSound, 0);
+    prefs.setInt(game::pref::kVibrate, 1);
+    prefs.setInt(game::pref::kActionIndicator, 0);
+    prefs.setInt(game::pref::kRated, 1);
+    prefs.setInt(game::pref::kIsMusicOn, 1);
+    prefs.setString(game::pref::kLocks, "0,1,1");
+    prefs.setInt(game::pref::kIsPriceSet, 1);
     prefs.setInt("1", 5);
-    prefs.setInt("setAmount", 1);
+    prefs.setInt(game::pref::kSetAmount, 1);
     prefs.setInt("Email Sprite Index0", 2);
     prefs.setString("Email Body0", "A/B/C");
     prefs.setInt("emailHouse 1-1", 1);
     prefs.setInt("TotalTaskDoneHouse 1-1", 4);
-    prefs.setInt("InboxSeen", 1);
-    prefs.deleteKey("Music");  // never toggled: must stay unset, not become "off"
+    prefs.setInt(game::pref::kInboxSeen, 1);
+    prefs.deleteKey(game::pref::kMusic);  // never toggled: must stay unset, not become "off"
     game::GlobalValues::isGameRestart = false;
 
     c->Restart();
     EXPECT_TRUE(game::GlobalValues::isGameRestart);
-    EXPECT_EQ(prefs.getInt("Tutorial"), 2);
-    EXPECT_EQ(prefs.getInt("Amount"), 135);
-    EXPECT_EQ(prefs.getInt("Sound", -1), 0);
+    EXPECT_EQ(prefs.getInt(game::pref::kTutorial), 2);
+    EXPECT_EQ(prefs.getInt(game::pref::kAmount), 135);
+    EXPECT_EQ(prefs.getInt(game::pref::kSound, -1), 0);
     for (const char* kept : {"Vibrate", "Rated", "isMusicOn", "isPriceSet"}) EXPECT_EQ(prefs.getInt(kept), 1) << kept;
-    EXPECT_EQ(prefs.getInt("ActionIndicator", -1), 0);
+    EXPECT_EQ(prefs.getInt(game::pref::kActionIndicator, -1), 0);
     EXPECT_EQ(prefs.getInt("1"), 5);
-    EXPECT_EQ(prefs.getString("Locks"), "0,1,1");
+    EXPECT_EQ(prefs.getString(game::pref::kLocks), "0,1,1");
     for (const char* gone : {"Music", "setAmount", "Email Sprite Index0", "Email Body0", "emailHouse 1-1",
                              "TotalTaskDoneHouse 1-1", "InboxSeen"})
         EXPECT_FALSE(prefs.hasKey(gone)) << gone;
@@ -196,7 +197,7 @@ TEST(Panels, RestartKeepsBalancePurchasesAndSettingsAndWipesTheProgress) {
     s.frames(2);  // the play scene loads again at the end of the frame
     EXPECT_EQ(s.engine().activeSceneName(), "SampleScene");
     ASSERT_NE(s.controller(), nullptr);
-    EXPECT_EQ(prefs.getString("Locks"), "0,1,1") << "the reloaded shop keeps what was bought";
+    EXPECT_EQ(prefs.getString(game::pref::kLocks), "0,1,1") << "the reloaded shop keeps what was bought";
     game::GlobalValues::isGameRestart = false;
 }
 
@@ -240,7 +241,7 @@ TEST(Panels, TaskListButtonTogglesTheViewAndEndsTheTutorialOnce) {
     testing::PlaySession s;
     rayCastSript& c = *s.controller();
     testing::PanelFixture f(s.engine(), c);
-    s.prefs().setInt("Vibrate", 1);
+    s.prefs().setInt(game::pref::kVibrate, 1);
     c.tutorialState().isTutorialCompleted = false;
     c.panelState().TaskViewPort->setActive(false);
     const int felt = vibrations(s);

@@ -4,6 +4,7 @@
 
 #include "game/activities/bucket_script.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/economy/shop_state.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/services/services.h"
@@ -39,7 +40,7 @@ TEST_P(BuyBucket, ChargesOnlyWhenTheBalanceCoversThePrice) {
     const PurchaseCase& pc = GetParam();
     RenovationScene w;
     const int price = w.c->shopState().bucketPrice;
-    w.s.prefs().setInt("Amount", price + pc.extraCoins);
+    w.s.prefs().setInt(game::pref::kAmount, price + pc.extraCoins);
     w.c->getBucket();
     ASSERT_TRUE(w.c->shopState().BucketPurchaseConfirmation->activeSelf());
     w.c->BuyBucket();
@@ -65,7 +66,7 @@ struct WithBucket {
     game::BucketScript* script = nullptr;
 
     WithBucket() {
-        w.s.prefs().setInt("Amount", 100);
+        w.s.prefs().setInt(game::pref::kAmount, 100);
         w.take("setTrowlerActive");
         w.c->BuyBucket();
         w.s.seconds(1.5f);
@@ -179,7 +180,7 @@ TEST_P(PlasterPrompts, SayWhatTheToolInHandCanDo) {
     const PromptCase& pc = GetParam();
     RenovationScene w;
     w.take(pc.tool);
-    w.s.prefs().setInt("Amount", 100);
+    w.s.prefs().setInt(game::pref::kAmount, 100);
     if (std::string(pc.target) == "Bucket") w.c->BuyBucket();
     w.s.frames(1);
     w.c->lookState().p_trowler_OnTool = pc.loaded;

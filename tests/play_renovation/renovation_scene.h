@@ -11,6 +11,7 @@
 #include "support/play_session.h"
 
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "platform/scene/engine.h"
@@ -22,7 +23,7 @@ class RenovationScene {
 public:
     explicit RenovationScene(const std::function<void(PrefsStore&)>& prepare = {})
         : s(1, [prepare](PrefsStore& p) {
-              p.setInt("Rated", 1);
+              p.setInt(game::pref::kRated, 1);
               if (prepare) prepare(p);
           }) {
         c = s.controller();

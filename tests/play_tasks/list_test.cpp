@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/pref_keys.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_kinds.h"
@@ -65,7 +66,7 @@ TEST(TaskList, EveryFinishedItemPaysAndMovesTheBarAndTheLastOneFinishesTheHouse)
         EXPECT_EQ(c.taskState().taskDone, k);
         EXPECT_NEAR(t.fill(), static_cast<float>(k) / static_cast<float>(total), 1e-5f);
         EXPECT_EQ(t.finishedMarker(), k == total) << k;
-        EXPECT_EQ(t.prefs().getInt("email_Generate"), k == total ? 1 : 0) << k;
+        EXPECT_EQ(t.prefs().getInt(game::pref::kEmailGenerate), k == total ? 1 : 0) << k;
         EXPECT_EQ(c.AppAmount(), coins + 10 * k);
         EXPECT_EQ(c.shopState().Cash->text, std::to_string(c.AppAmount()));
         EXPECT_EQ(c.shopState().coinCash->text, std::to_string(c.AppAmount()));

@@ -2,6 +2,7 @@
 // panel, then the stars; rating remembers, reports and opens the store page.
 #include <gtest/gtest.h>
 
+#include "game/core/pref_keys.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/services/services.h"
@@ -54,7 +55,7 @@ TEST_F(RatePrompt, RatingRemembersReportsOpensTheStoreAndShrinksEverything) {
 
     const float t0 = static_cast<float>(s.engine().time().time());
     c.YesGoingForRate();
-    EXPECT_EQ(s.prefs().getInt("Rated"), 1);
+    EXPECT_EQ(s.prefs().getInt(game::pref::kRated), 1);
     const auto& events = services.analytics().events();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), services.appInfo().productName() + ":" + services.appInfo().version() + ":Social:Rate");
@@ -106,9 +107,9 @@ class RateAsk : public ::testing::TestWithParam<AskCase> {};
 TEST_P(RateAsk, LoadingTheOwnHouseAsksOnlyWhenItShould) {
     const AskCase k = GetParam();
     testing::PlaySession s(1, [&](PrefsStore& p) {
-        p.setInt("Tutorial", k.tutorial);
-        if (k.rated) p.setInt("Rated", k.rated);
-        if (k.notNow) p.setInt("RateNotNow", k.notNow);
+        p.setInt(game::pref::kTutorial, k.tutorial);
+        if (k.rated) p.setInt(game::pref::kRated, k.rated);
+        if (k.notNow) p.setInt(game::pref::kRateNotNow, k.notNow);
     });
     rayCastSript& c = *s.controller();
     c.Tutorial();

@@ -4,6 +4,7 @@
 
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
@@ -54,7 +55,7 @@ TEST(TutorialStart, FirstStartShowsTheIntroThenAnyLaterStartPlaysWithoutTheTutor
     EXPECT_NEAR(glm::distance(card.transform().position(), backdrop.child(2)->transform().position()), 0.f, 0.5f);
     EXPECT_FLOAT_EQ(card.child(0)->getComponent<Text>()->color.a, 1.f);
     EXPECT_FLOAT_EQ(card.child(2)->transform().localScale().x, 1.f);
-    EXPECT_EQ(s.prefs().getInt("Tutorial"), 0);
+    EXPECT_EQ(s.prefs().getInt(game::pref::kTutorial), 0);
 
     // The same start button now goes straight into play with the tutorial over.
     c.Tutorial();
@@ -62,7 +63,7 @@ TEST(TutorialStart, FirstStartShowsTheIntroThenAnyLaterStartPlaysWithoutTheTutor
     EXPECT_FALSE(c.panelState().MainMenu->activeSelf());
     EXPECT_TRUE(c.tutorialState().isTutorialCompleted);
     EXPECT_EQ(c.mailState().HouseName, "House 1");
-    EXPECT_EQ(s.prefs().getInt("Tutorial"), 1);
+    EXPECT_EQ(s.prefs().getInt(game::pref::kTutorial), 1);
 }
 
 // The intro laid out for one window shape follows the window when it changes, both while it
@@ -89,7 +90,7 @@ TEST(TutorialStart, TheIntroFollowsAResizeWhileAndAfterItSlidesIn) {
 }
 
 TEST(TutorialStart, AStoredTutorialStartsTheOwnHouseWithTheWholeHud) {
-    testing::PlaySession s(1, [](PrefsStore& p) { p.setInt("Tutorial", 1); });
+    testing::PlaySession s(1, [](PrefsStore& p) { p.setInt(game::pref::kTutorial, 1); });
     rayCastSript& c = *s.controller();
     Object* body = c.object().parent()->parent();
     auto& walker = *body->getComponent<game::FirstPersonController>();
@@ -136,11 +137,11 @@ TEST(TutorialStart, AStoredTutorialStartsTheOwnHouseWithTheWholeHud) {
 // over, the starting room labelled although no house had been named yet.
 TEST(TutorialStart, AfterARestartTheTutorialIsOverAtOnce) {
     game::GlobalValues::isGameRestart = true;
-    testing::PlaySession s(1, [](PrefsStore& p) { p.setInt("Tutorial", 2); });
+    testing::PlaySession s(1, [](PrefsStore& p) { p.setInt(game::pref::kTutorial, 2); });
     rayCastSript& c = *s.controller();
     EXPECT_FALSE(game::GlobalValues::isGameRestart);
     EXPECT_TRUE(c.tutorialState().isTutorialCompleted);
-    EXPECT_EQ(s.prefs().getInt("Tutorial"), 1);
+    EXPECT_EQ(s.prefs().getInt(game::pref::kTutorial), 1);
     EXPECT_FALSE(c.panelState().MainMenu->activeSelf());
     EXPECT_EQ(childText(*c.panelState().roomName, 0), "Jrs Bedroom");
     s.seconds(1.5f);
@@ -188,9 +189,9 @@ TEST(TutorialStart, TheDoNotShowAgainTickFlipsAndStoresTheChoice) {
 
     // With nothing pressed there is no tick to flip.
     s.engine().find<EventSystem>()->setSelectedObject(nullptr);
-    s.prefs().setInt("Tutorial", 1);
+    s.prefs().setInt(game::pref::kTutorial, 1);
     s.controller()->DontShowAgain();
-    EXPECT_EQ(s.prefs().getInt("Tutorial"), 1);
+    EXPECT_EQ(s.prefs().getInt(game::pref::kTutorial), 1);
 }
 
 }  // namespace

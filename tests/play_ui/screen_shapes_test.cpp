@@ -1,16 +1,19 @@
 // Every panel at every screen shape from 4:3 to 21:9, at the smallest and the largest text
-// size: its buttons, toggles and texts lie on the screen, none covers another, and every text
-// fits its own box (no glyphs run out of it).
+// size, in English and in the pseudo-locale (every text a third longer): its buttons, toggles
+// and texts lie on the screen, none covers another, and every text fits its own box (no glyphs
+// run out of it).
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/core/pref_keys.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_map.h"
 #include "game/reveal/room_progress.h"
 #include "game/reveal/room_reveal.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/services/services.h"
 #include "platform/ui/canvas.h"
@@ -66,6 +69,15 @@ void finishRoomInView(rayCastSript& c) {
 }
 
 const View kViews[] = {
+    // The play HUD's top row and the tool button: they grow with the text size as a whole.
+    {"Hud", "wait 0.5\n",
+     [](rayCastSript& c, Engine& e) {
+         Object* list = c.taskState().scrollView.get();
+         return std::vector<Object*>{
+             list ? list->child(0) : nullptr, named(e, "PauseButton"),
+             c.panelState().roomName.get(),   c.shopState().Cash ? c.shopState().Cash->object().parent() : nullptr,
+             named(e, "tabButton"),           named(e, "exitButton")};
+     }},
     {"Menu", "call mainMenuButton\nwait 1.5\n",
      [](rayCastSript& c, Engine&) { return std::vector<Object*>{c.panelState().MainMenu.get()}; }},
     {"Pause", "call pauseResumeButton\nwait 1\n",
@@ -110,17 +122,22 @@ const View kViews[] = {
 // The "Text size" setting's smallest and largest choices, in percent.
 const int kTextScales[] = {100, 150};
 
+// The English table and the pseudo-locale, whose longer texts stand for a translation's.
+const char* const kLocales[] = {"en", "pseudo"};
+
 struct Case {
     Shape shape;
     const View* view;
     int textScale;
+    const char* locale;
 };
 
 std::vector<Case> allCases() {
     std::vector<Case> out;
-    for (int scale : kTextScales)
-        for (const View& v : kViews)
-            for (Shape s : kShapes) out.push_back({s, &v, scale});
+    for (const char* locale : kLocales)
+        for (int scale : kTextScales)
+            for (const View& v : kViews)
+                for (Shape s : kShapes) out.push_back({s, &v, scale, locale});
     return out;
 }
 
@@ -140,12 +157,16 @@ class PanelShapes : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PanelShapes, NothingCoversAnythingElseAndAllIsOnScreen) {
     const Case k = GetParam();
-    testing::PlaySession s(1, [&](PrefsStore& p) {
-        p.setInt("Tutorial", 1);
-        p.setInt("Rated", 1);
-        p.setInt("TextScale", k.textScale);
-    });
+    testing::PlaySession s(
+        1,
+        [&](PrefsStore& p) {
+            p.setInt(game::pref::kTutorial, 1);
+            p.setInt(game::pref::kRated, 1);
+            p.setInt(game::pref::kTextScale, k.textScale);
+        },
+        "", [&](app::Options& o) { o.locale = k.locale; });
     ASSERT_FLOAT_EQ(s.engine().get<UiSystem>().textScale(), static_cast<float>(k.textScale) / 100.f);
+    ASSERT_EQ(game::localeName(), k.locale);
     rayCastSript& c = *s.controller();
     // The screen as the window would report it: to the UI and to the scenario's "center".
     s.engine().get<UiSystem>().setScreenSize(k.shape.width, k.shape.height);
@@ -210,7 +231,8 @@ TEST_P(PanelShapes, NothingCoversAnythingElseAndAllIsOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PanelShapes, ::testing::ValuesIn(allCases()), [](const auto& test) {
     return std::string(test.param.view->name) + "_" + std::to_string(test.param.shape.width) + "x" +
-           std::to_string(test.param.shape.height) + "_text" + std::to_string(test.param.textScale);
+           std::to_string(test.param.shape.height) + "_text" + std::to_string(test.param.textScale) +
+           (std::string(test.param.locale) == "en" ? "" : std::string("_") + test.param.locale);
 });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "game/activities/activity_state.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/economy/shop_state.h"
 #include "game/ui/panel_state.h"
 #include "platform/services/services.h"
@@ -28,8 +29,8 @@ class SmallFits : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
         s = std::make_unique<testing::PlaySession>(1, [](PrefsStore& p) {
-            p.setInt("Tutorial", 1);
-            p.setInt("Rated", 1);
+            p.setInt(game::pref::kTutorial, 1);
+            p.setInt(game::pref::kRated, 1);
         });
         const Shape k = GetParam();
         s->engine().get<UiSystem>().setScreenSize(k.width, k.height);

@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 
+#include "game/core/pref_keys.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/services/services.h"
@@ -57,8 +58,9 @@ const Screen kScreens[] = {
      kStart,
      "RevertButton"},
     {"Bucket", "call getBucket\nwait 1\n"},
-    {"Rate", "call OpanRatePanel\nwait 1.5\n", [](rayCastSript& c) { c.engine().get<PrefsStore>().setInt("Rated", 0); },
-     1, false, kStart, "RateButton"},
+    {"Rate", "call OpanRatePanel\nwait 1.5\n",
+     [](rayCastSript& c) { c.engine().get<PrefsStore>().setInt(game::pref::kRated, 0); }, 1, false, kStart,
+     "RateButton"},
     {"Restart", "call RestrtPnlDelay\nwait 1\n"},
     {"HouseCleaned", "wait 2.5\n",
      [](rayCastSript& c) {
@@ -131,10 +133,10 @@ TEST_P(TouchTargets, EveryButtonAndToggleIsAThumbWide) {
     testing::PlaySession s(
         1,
         [&](PrefsStore& p) {
-            p.setInt("Tutorial", k.tutorial);
-            p.setInt("Rated", 1);
+            p.setInt(game::pref::kTutorial, k.tutorial);
+            p.setInt(game::pref::kRated, 1);
             // Past the first minutes, when the house ads may show a card.
-            if (k.houseAds) p.setInt("NewPlayerSeconds", 300);
+            if (k.houseAds) p.setInt(game::pref::kNewPlayerSeconds, 300);
         },
         "",
         [&](app::Options& o) {

@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_system.h"
+#include "platform/render/shadow_pass.h"
 #include "platform/render/visibility.h"
 #include "platform/ui/ui_system.h"
 
@@ -81,6 +82,54 @@ TEST_F(Sunlit, TheShadowMapIsDrawnAgainOnlyWhenACasterMoves) {
     engine.tick(1.f / 60);
     EXPECT_EQ(renderer->shadowMapRenders(), first + 2);
     EXPECT_NEAR(at({1.f, 0.f, 0.9f}).r, at({0.f, 0.f, -0.9f}).r, 4);
+}
+
+// Walking one step of the shadow square on: the new map is drawn over a few frames while the
+// last one still shades, and it ends as the map drawn at once for that place would be.
+TEST_F(Sunlit, AStepOfTheShadowSquareIsSpreadOverFramesAndEndsAsTheWholeMap) {
+    engine.tick(1.f / 60);
+    const long first = renderer->shadowMapRenders();
+    Transform& eye = camera->transform();
+    auto standAt = [&](float x) {
+        eye.setPosition({x, 6.f, 0.5f});
+        eye.lookAt({0.f, 0.f, 0.5f});
+    };
+    standAt(7.6f);  // the square's centre goes from x = 6 to 9
+    for (int f = 1; f < ShadowPass::kSpreadFrames; ++f) {
+        engine.tick(1.f / 60);
+        EXPECT_EQ(renderer->shadowMapRenders(), first) << "frame " << f << " still shades with the last map";
+    }
+    engine.tick(1.f / 60);
+    EXPECT_EQ(renderer->shadowMapRenders(), first + 1);
+    EXPECT_EQ(renderer->shadowMapSpreads(), 1);
+    const auto spread = renderer->readScreen();
+    EXPECT_LT(at({0.f, 0.f, 0.9f}).r + 25, at({0.f, 0.f, -0.9f}).r) << "the post still casts";
+    standAt(40.f);  // far away and back: a jump, drawn at once
+    engine.tick(1.f / 60);
+    standAt(7.6f);
+    engine.tick(1.f / 60);
+    EXPECT_EQ(renderer->shadowMapRenders(), first + 3);
+    EXPECT_EQ(renderer->shadowMapSpreads(), 1) << "jumps are drawn at once";
+    EXPECT_EQ(spread->pixels, renderer->readScreen()->pixels);
+}
+
+// A caster moving in a square that stays: the map is drawn again only where it was and is, and
+// comes out as the whole map drawn afresh.
+TEST_F(Sunlit, ACasterMovingInAStillSquareIsDrawnAgainWhereItWasAndIs) {
+    engine.tick(1.f / 60);
+    post->transform().setPosition({1.f, 1.5f, 0.f});
+    engine.tick(1.f / 60);
+    EXPECT_EQ(renderer->shadowMapPartials(), 1);
+    EXPECT_LT(at({1.f, 0.f, 0.9f}).r + 25, at({0.f, 0.f, 0.9f}).r) << "the shadow went with it";
+    const auto part = renderer->readScreen();
+    Transform& eye = camera->transform();
+    const glm::vec3 here = eye.position();
+    eye.setPosition({40.f, 6.f, 0.5f});  // far away and back: drawn whole
+    engine.tick(1.f / 60);
+    eye.setPosition(here);
+    engine.tick(1.f / 60);
+    EXPECT_EQ(renderer->shadowMapPartials(), 1);
+    EXPECT_EQ(part->pixels, renderer->readScreen()->pixels);
 }
 
 TEST_F(Sunlit, TheHighlightedObjectGlowsAndNothingElse) {

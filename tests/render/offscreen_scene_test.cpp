@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/effects_pass.h"
 #include "platform/render/image_codec.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_system.h"
@@ -155,6 +156,21 @@ TEST_F(OffscreenScene, ALookOutOfSightIsMadeReadyAtOnceAndLeavesThePictureAsItWa
     }()) << "what is made ready is not counted as drawn";
     const auto after = renderer->readScreen();
     EXPECT_EQ(pixel(*before, {0, 0}), pixel(*after, {0, 0}));
+    EXPECT_EQ(before->pixels, after->pixels);
+}
+
+// The particles' and lines' shading is built once, by a clear quad in each blend that marks
+// nothing, so the first scrub or spark of play compiles nothing.
+TEST_F(OffscreenScene, TheEffectsAreMadeReadyWithoutMarkingThePicture) {
+    renderer->drawFrame();
+    const auto before = renderer->readScreen();
+    EffectsPass effects;
+    std::string error;
+    ASSERT_TRUE(effects.init(error)) << error;
+    EXPECT_FALSE(effects.prepared());
+    effects.prepare();
+    EXPECT_TRUE(effects.prepared());
+    const auto after = renderer->readScreen();
     EXPECT_EQ(before->pixels, after->pixels);
 }
 

@@ -23,7 +23,7 @@ struct Host : rv::SchedulerHost {
     std::vector<std::string> failures;
     bool ownerActive(Trackable& o) override { return static_cast<Owner&>(o).active; }
     void callOperation(Trackable& o, const std::string& op) override { static_cast<Owner&>(o).calls.push_back(op); }
-    void routineFailed(Trackable&, const char* what) override { failures.emplace_back(what); }
+    void routineFailed(Trackable&, const char* what, const rv::RefBase*) override { failures.emplace_back(what); }
 };
 
 struct SchedulerTest : ::testing::Test {

@@ -61,6 +61,21 @@ TEST_F(FocusFixture, StartsOnTheBiggestButtonAndMovesToTheNearestOneThatWay) {
     EXPECT_EQ(focus(), "FarDown");
 }
 
+// A question over play: the focus starts on its buttons, not on a bigger one of the screen behind.
+TEST_F(FocusFixture, StartsOnTheCardInTheMiddleOfTheScreen) {
+    button("TaskBar", {300, 1000}, {500, 120});
+    RectTransform& card = box("Question", *canvas, {960, 600}, {600, 400}, false);
+    button("Buy", {150, 100}, {200, 100}, &card.object());
+    button("No", {450, 100}, {200, 100}, &card.object());
+    nav().setEnabled(true);
+    key(Key::Tab);
+    EXPECT_EQ(focus(), "Buy");
+    key(Key::RightArrow);
+    EXPECT_EQ(focus(), "No");
+    key(Key::UpArrow);  // the screen behind is still in reach
+    EXPECT_EQ(focus(), "TaskBar");
+}
+
 // A card that came up by itself takes no key or pad press in its first half second either.
 TEST_F(FocusFixture, AButtonOnACardJustUpTakesNoPressYet) {
     RectTransform& card = box("Card", *canvas, {960, 540}, {800, 600}, false);

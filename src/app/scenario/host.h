@@ -2,6 +2,7 @@
 // What a scenario needs from the running game. The frame driver implements this over the real
 // engine; tests implement it with a recording fake. The runner only talks to the game through
 // here, so every command and value of the language maps to one or two of these calls.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -174,6 +175,11 @@ public:
     virtual Result<void> look(float pitch, float yaw) = 0;
     virtual Result<void> aim(ObjectHandle object) = 0;
     virtual Result<void> approach(ObjectHandle object, float distance) = 0;
+    // Seeds the random generator, so what is rolled from here on repeats whatever came before.
+    virtual Result<void> seed(std::uint32_t value) {
+        (void)value;
+        return fail("there is no random generator here");
+    }
     virtual void prefSetInt(const std::string& key, int value) = 0;
     virtual void prefSetString(const std::string& key, const std::string& value) = 0;
     virtual void prefDelete(const std::string& key) = 0;

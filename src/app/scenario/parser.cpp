@@ -53,6 +53,7 @@ private:
     CommandBody let();
     CommandBody dump();
     CommandBody screenshot();
+    CommandBody seed() { return cmd::Seed{lastNumber("seed", NumberRule::Count)}; }
 
     bool more() const { return pos_ < end_; }
     const Word& next(const std::string& what) {
@@ -104,7 +105,7 @@ CommandBody LineParser::parse() {
         {"expect", &LineParser::expect},     {"print", &LineParser::print},
         {"let", &LineParser::let},           {"dump", &LineParser::dump},
         {"screenshot", &LineParser::screenshot}, {"focus", &LineParser::focus},
-        {"pad", &LineParser::pad},
+        {"pad", &LineParser::pad},           {"seed", &LineParser::seed},
     };
     // clang-format on
     auto h = handlers.find(cmd_);

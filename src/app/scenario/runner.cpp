@@ -1,6 +1,7 @@
 #include "app/scenario/runner.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -152,6 +153,7 @@ struct ScenarioRunner::Exec {
         else h.pointerUp(finger, p);
     }
     void operator()(const cmd::Focus& c) { need(h.focus(c.gained)); }
+    void operator()(const cmd::Seed& c) { need(h.seed(static_cast<std::uint32_t>(r.whole(c.value)))); }
     void operator()(const cmd::Pad& c) {
         switch (c.kind) {
             case cmd::Pad::Kind::Connect:

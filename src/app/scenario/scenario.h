@@ -197,12 +197,15 @@ struct Dump {
 struct Screenshot {
     std::string file;
 };
+struct Seed {
+    NumberArg value;
+};
 }  // namespace cmd
 
 using CommandBody =
     std::variant<cmd::Frames, cmd::Wait, cmd::Until, cmd::Tap, cmd::Drag, cmd::Touch, cmd::Key, cmd::Joystick,
                  cmd::Press, cmd::Call, cmd::Send, cmd::Teleport, cmd::Pref, cmd::Look, cmd::Aim, cmd::Approach,
-                 cmd::Expect, cmd::Print, cmd::Let, cmd::Dump, cmd::Screenshot, cmd::Focus, cmd::Pad>;
+                 cmd::Expect, cmd::Print, cmd::Let, cmd::Dump, cmd::Screenshot, cmd::Focus, cmd::Pad, cmd::Seed>;
 
 struct Command {
     int line = 0;

@@ -3,7 +3,7 @@
 // checks, the success puff and sound, and the mop's scrubbing.
 #include <string>
 
-#include <glm/vec3.hpp>
+#include <glm/fwd.hpp>
 
 #include "game/core/ray_cast_sript.h"
 

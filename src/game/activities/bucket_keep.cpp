@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/activities/bucket_script.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
@@ -27,7 +28,7 @@ bool readSpot(const std::string& text, glm::vec3& out) {
 }  // namespace
 
 std::string bucketSpotsKey(const rayCastSript& c) {
-    return "BucketSpots" + c.mailState().HouseName + std::to_string(c.mailState().OpenedEmail);
+    return pref::kBucketSpotsPrefix + c.mailState().HouseName + std::to_string(c.mailState().OpenedEmail);
 }
 
 void keepBuckets(rayCastSript& c) {

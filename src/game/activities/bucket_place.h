@@ -2,7 +2,7 @@
 // Where a bought bucket may stand. It never blocks the player (it is on a layer the capsule
 // passes through), but it still must not appear inside a wall nor be left in a doorway, where
 // it would look like a barrier.
-#include <glm/vec3.hpp>
+#include <glm/fwd.hpp>
 
 namespace rv {
 class Engine;

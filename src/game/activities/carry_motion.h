@@ -2,7 +2,7 @@
 // Carried things (a furniture copy, a bucket on the floor) slide with the look drag: the
 // vertical part of the drag pushes them along the view's level forward direction, the
 // horizontal part sideways.
-#include <glm/vec3.hpp>
+#include <glm/fwd.hpp>
 
 namespace rv {
 class Engine;

@@ -45,20 +45,20 @@ void DoorScript::onTriggerStay(Collider& other) { markCopy(other, moveableScript
 void DoorScript::onTriggerExit(Collider& other) {
     if (!passesThrough(other)) return;
     CloseFlag = true;
-    invoke("CloseDoor", kCloseDelay);
+    invoke(opName<&DoorScript::CloseDoor>(), kCloseDelay);
     markCopy(other, moveableScript::kFree);
 }
 
 void DoorScript::CloseDoor() {
     Object* door = object().child(house_layout::kDoorLeaf);
     if (!door || door->name().find('1') == std::string::npos || !CloseFlag) return;
-    tween::rotateTo(*door,
-                    tween::args("y", 0.f, "islocal", true, "time", kCloseTime, "easetype", "linear", "oncomplete",
-                                "ToggleName", "oncompletetarget", object(), "oncompleteparams", door));
+    tween::rotateTo(
+        *door, tween::args("y", 0.f, "islocal", true, "time", kCloseTime, "easetype", "linear", "oncomplete",
+                           opName<&DoorScript::ToggleName>(), "oncompletetarget", object(), "oncompleteparams", door));
 }
 
 void DoorScript::ToggleName(Ref<Object> door) {
-    if (Object* d = door.get()) d->setName(toggledName(d->name()));
+    if (Object* d = door.get()) d->setName(toggledName(d->name()));  // the door may be gone by now
 }
 
 void DoorScript::describe(TypeBuilder<DoorScript>& b) {

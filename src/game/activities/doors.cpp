@@ -5,6 +5,7 @@
 #include "game/activities/house_layout.h"
 #include "game/core/look_state.h"
 #include "game/core/tool_bar_layout.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/colliders.h"
@@ -25,7 +26,7 @@ constexpr float kCloseTime = 0.25f;
 void rayCastSript::OpenDoor(Ref<Object> door) {
     Object& d = *door;
     const bool closed = CheckDoor(d.name());
-    activity::setPrompt(*this, closed ? "Click to Open the Door" : "Click to Close the Door");
+    activity::setPrompt(*this, closed ? tx("prompt.open_door") : tx("prompt.close_door"));
     OnOffHintImg(false, tool_bar_layout::kHintHands);
     if (!lookState().click || activity::uiHasSelection(engine())) return;
     lookState().click = false;
@@ -42,7 +43,8 @@ void rayCastSript::OpenDoor(Ref<Object> door) {
         tween::rotateTo(*handle, tween::args("rotation", glm::vec3(hx, 0.f, kHandleDown), "time", kHandleTime,
                                              "islocal", true, "easetype", "linear"));
     tween::rotateTo(d, tween::args("y", closed ? kOpenAngle : 0.f, "time", swing, "islocal", true, "easetype", "linear",
-                                   "oncomplete", "ToggleName", "oncompletetarget", object(), "oncompleteparams", door));
+                                   "oncomplete", opName<&rayCastSript::ToggleName>(), "oncompletetarget", object(),
+                                   "oncompleteparams", door));
     if (handle)
         tween::rotateTo(*handle, tween::args("rotation", glm::vec3(hx, 0.f, 0.f), "time", kHandleTime, "islocal", true,
                                              "easetype", "linear", "delay", swing));

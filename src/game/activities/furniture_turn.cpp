@@ -19,7 +19,7 @@ constexpr float kTurnRate = 4.f;    // degrees a step per second of frame time
 void rayCastSript::RotateRight(bool isRotateRight) {
     activityState().isRotRight = isRotateRight;
     activityState().isRotating = true;
-    invokeRepeating("Rotation", kTurnStep, kTurnStep);
+    invokeRepeating(opName<&rayCastSript::Rotation>(), kTurnStep, kTurnStep);
 }
 
 void rayCastSript::Rotation() {
@@ -32,7 +32,7 @@ void rayCastSript::Rotation() {
 }
 
 void rayCastSript::RotateCompleted() {
-    cancelInvoke("Rotation");
+    cancelInvoke(opName<&rayCastSript::Rotation>());
     activityState().isRotating = false;
     activityState().right_Rot = 0.f;
 }

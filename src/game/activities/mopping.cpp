@@ -8,6 +8,7 @@
 #include "game/core/look_state.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
 
@@ -22,11 +23,11 @@ constexpr int kStepsPerSwish = 28;   // the mop's swish lasts about this many st
 
 void rayCastSript::CleanDirt(Ref<Object> patch) {
     if (!activity::held(lookState().mop)) {
-        activity::setPrompt(*this, "Choose MOP to clean the surfaces");
+        activity::setPrompt(*this, tx("prompt.choose_mop"));
         OnOffHintImg(true, tool_bar_layout::kHintMop);
         return;
     }
-    activity::setPrompt(*this, "Click to clean the surface");
+    activity::setPrompt(*this, tx("prompt.mop"));
     OnOffHintImg(false, tool_bar_layout::kHintHands);
     if (!lookState().click || lookState().IsCleaning || activity::uiHasSelection(engine())) return;
     taskState().canShowGreetings = true;

@@ -12,7 +12,9 @@
 #include "game/core/scene_refs.h"
 #include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
+#include "platform/core/ensure.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
@@ -31,7 +33,7 @@ constexpr float kOccupiedNotice = 0.5f;
 constexpr int kObjectsMask = 256;
 
 void hidePrompt(rayCastSript& c) {
-    if (Text* t = c.lookState().text.get()) {
+    if (Text* t = ensureRef(c.lookState().text, "text")) {
         if (Object* panel = t->object().parent()) panel->setActive(false);
         t->text.clear();
     }
@@ -139,10 +141,10 @@ void moveableScript::fixedUpdate() {
     if (c) {
         if (!activity::held(c->lookState().hands)) {
             c->OnOffHintImg(true, tool_bar_layout::kHintHands);
-            activity::setPrompt(*c, "Choose HANDS to move the Item");
+            activity::setPrompt(*c, tx("prompt.choose_hands_move"));
         } else {
             c->OnOffHintImg(false, tool_bar_layout::kHintHands);
-            activity::setPrompt(*c, "Click to start moving the Item");
+            activity::setPrompt(*c, tx("prompt.move"));
             if (c->lookState().click && !activity::uiHasSelection(engine())) pickUp(*c);
         }
     }
@@ -190,7 +192,7 @@ void moveableScript::placeOrRefuse(rayCastSript& c) {
         if (piece) ToggleTrigger(*piece, true);
         achievements::count(engine(), AchievementStat::Moved);
     } else if (showsSignal(material.get(), kOccupied)) {
-        activity::setPrompt(c, "The Space is occupied");
+        activity::setPrompt(c, tx("prompt.occupied"));
         startRoutine(FadeOut());
     }
 }
@@ -202,7 +204,8 @@ void moveableScript::MoveClone() {
         rb->setVelocity(glm::vec3(0.f));
         return;
     }
-    if (Object* cam = camTransform.get()) rb->setVelocity(dragVelocity(cam->transform(), kSlideSpeed));
+    if (Object* cam = ensureRef(camTransform, "camTransform"))
+        rb->setVelocity(dragVelocity(cam->transform(), kSlideSpeed));
 }
 
 void moveableScript::MyCollisions() {

@@ -16,6 +16,9 @@
 #include "game/mail/mail_state.h"
 #include "game/share/design_events.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
+#include "game/ui/device_wording.h"
+#include "platform/core/ensure.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
@@ -46,22 +49,22 @@ void rayCastSript::Func_getPlaster(Ref<Object> _detected) {
     const bool trowel = activity::held(lookState().p_trowler);
     if (lookState().p_trowler_OnTool || !trowel) {
         if (trowel) {
-            activity::setPrompt(*this, "Cannot get more Plaster");
+            activity::setPrompt(*this, tx("prompt.no_more_plaster"));
             return;
         }
         OnOffHintImg(true, tool_bar_layout::kHintTrowel);
-        activity::setPrompt(*this, "Choose Plaster Trowler to get Paint");
+        activity::setPrompt(*this, tx("prompt.choose_trowel_bucket"));
         return;
     }
     OnOffHintImg(false, tool_bar_layout::kHintHands);
-    activity::setPrompt(*this, "Click to get Plaster on Prowler");
+    activity::setPrompt(*this, tx("prompt.get_plaster"));
     if (!lookState().click || activity::uiHasSelection(engine())) return;
     lookState().click = false;
 
     Object& t = *lookState().p_trowler;
     const glm::vec3 dip = _detected->transform().position() + glm::vec3(0.f, kBucketDip, 0.f);
-    tween::moveTo(t, tween::args("position", dip, "easetype", "linear", "time", kFlightTime, "oncomplete", "MoveBack",
-                                 "oncompletetarget", object()));
+    tween::moveTo(t, tween::args("position", dip, "easetype", "linear", "time", kFlightTime, "oncomplete",
+                                 opName<&rayCastSript::MoveBack>(), "oncompletetarget", object()));
     tween::rotateTo(t, tween::args("x", 90.f, "easeType", "linear", "time", kFlightTime));
     // Loaded from the tap on; the blob shows once the trowel is at the bucket.
     lookState().p_trowler_OnTool = true;
@@ -81,12 +84,11 @@ void rayCastSript::MoveBack() {
 void rayCastSript::Func_applyPlaster(Ref<Object> wall) {
     if (!activity::held(lookState().p_trowler)) {
         OnOffHintImg(true, tool_bar_layout::kHintTrowel);
-        activity::setPrompt(*this, "Choose PLASTERING TROWEL to plaster the Wall");
+        activity::setPrompt(*this, tx("prompt.choose_trowel_wall"));
         return;
     }
     OnOffHintImg(false, tool_bar_layout::kHintHands);
-    activity::setPrompt(
-        *this, lookState().p_trowler_OnTool ? "Click to apply the Plaster" : "Get some Plaster to repair the wall");
+    activity::setPrompt(*this, lookState().p_trowler_OnTool ? tx("prompt.apply_plaster") : tx("prompt.need_plaster"));
     // A selected UI element does not hold this one back.
     if (!lookState().click || !lookState().p_trowler_OnTool) return;
     lookState().click = false;
@@ -97,9 +99,9 @@ void rayCastSript::Func_applyPlaster(Ref<Object> wall) {
     Object& t = *lookState().p_trowler;
     const glm::vec3 front = transform().position() + kSwingReach * transform().forward();
     tween::moveTo(t, tween::args("position", front, "time", kSwingTime, "easetype", "linear"));
-    tween::rotateTo(
-        t, tween::args("x", 0.f, "y", 0.f, "z", 90.f, "islocal", true, "easeType", "linear", "time", kSwingTime,
-                       "oncomplete", "MoveUp", "oncompleteparams", wall, "oncompletetarget", object()));
+    tween::rotateTo(t, tween::args("x", 0.f, "y", 0.f, "z", 90.f, "islocal", true, "easeType", "linear", "time",
+                                   kSwingTime, "oncomplete", opName<&rayCastSript::MoveUp>(), "oncompleteparams", wall,
+                                   "oncompletetarget", object()));
 }
 
 // The stroke runs about the trowel's own height in the controller's space: the trowel hangs
@@ -115,7 +117,8 @@ void rayCastSript::MoveUp(Ref<Object> wall) {
     }
     Object& t = *lookState().p_trowler;
     tween::moveTo(t, tween::args("y", t.transform().localPosition().y + kStrokeUp, "islocal", true, "time", kStrokeTime,
-                                 "easetype", "linear", "oncomplete", "MoveDown", "oncompletetarget", object()));
+                                 "easetype", "linear", "oncomplete", opName<&rayCastSript::MoveDown>(),
+                                 "oncompletetarget", object()));
     playActionSound(*this, "Sounds/Plaster");
     Plasted(wall);
 }
@@ -123,7 +126,8 @@ void rayCastSript::MoveUp(Ref<Object> wall) {
 void rayCastSript::MoveDown() {
     Object& t = *lookState().p_trowler;
     tween::moveTo(t, tween::args("y", t.transform().localPosition().y - kStrokeDown, "time", kStrokeTime, "islocal",
-                                 true, "easetype", "linear", "oncomplete", "MoveToOrg", "oncompletetarget", object()));
+                                 true, "easetype", "linear", "oncomplete", opName<&rayCastSript::MoveToOrg>(),
+                                 "oncompletetarget", object()));
 }
 
 void rayCastSript::MoveToOrg() {
@@ -149,15 +153,16 @@ void rayCastSript::getBucket() {
     playPick(*this);
     Heptic();
     lookState().click = false;
-    if (Object* q = shopState().BucketPurchaseConfirmation.get()) q->setActive(!q->activeSelf());
+    if (Object* q = ensureRef(shopState().BucketPurchaseConfirmation, "BucketPurchaseConfirmation"))
+        q->setActive(!q->activeSelf());
 }
 
 void rayCastSript::BuyBucket() {
     if (AppAmount() < shopState().bucketPrice) {
         setActive(shopState().BucketPurchaseConfirmation, false);
         setActive(shopState().paintCoinsPopup, true);
-        invoke("HidePaintCoinsPopup", kPopupTime);
-    } else if (Object* bucket = shopState().plasterBucket.get()) {
+        invoke(opName<&rayCastSript::HidePaintCoinsPopup>(), kPopupTime);
+    } else if (Object* bucket = ensureRef(shopState().plasterBucket, "plasterBucket")) {
         sendDesignEvent(engine(), ":Purchassing:BuyBuckets");
         Object& copy = engine().instantiate(*bucket);
         AppAmount(-shopState().bucketPrice);
@@ -170,9 +175,12 @@ void rayCastSript::BuyBucket() {
         copy.transform().setPosition(bucketDropPoint(engine(), copy, eyes, kBucketAhead * transform().forward()));
         if (Object* house = mailState().currHouse.get()) copy.setParent(house, true);
         setActive(shopState().BucketPurchaseConfirmation, false);
-        if (Text* t = lookState().text.get()) t->text.clear();
+        if (Text* t = ensureRef(lookState().text, "text")) t->text.clear();
         // Nothing on the screen says what a bucket on the floor waits for.
-        showNotice("Drag to slide the bucket into place, then click to set it down", kBucketHintTime);
+        showNotice(DeviceWording::pick(engine(), tx("bucket.place_hint"),
+                                       "Slide the bucket with the right stick, then press A to set it down",
+                                       "Slide the bucket with R F Q E, then press Space to set it down"),
+                   kBucketHintTime);
     } else {
         engine().log().warning("BuyBucket: no bucket template");
     }

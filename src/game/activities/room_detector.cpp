@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "platform/physics/collider.h"
@@ -51,7 +52,7 @@ void RoomDetector::show(Object& room) {
     if (!shown || shown_.get() == &room) return;
     shown_ = room;
     const std::vector<std::string> parts = split(room.name(), ',');
-    setLine(*shown, top_bar_layout::kRoomName, parts[0]);
+    setLine(*shown, top_bar_layout::kRoomName, roomText(parts[0]));
     if (parts.size() > 1) setLine(*shown, top_bar_layout::kRoomSize, parts[1]);
 }
 

@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "game/text/texts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -13,7 +14,7 @@ std::string ScratchCardManager::percentText(float p) {
     std::fesetround(FE_TONEAREST);
     const long whole = std::lrint(static_cast<double>(p) * 100.0);
     std::fesetround(saved);
-    return std::to_string(whole) + "%";
+    return txf("common.percent", whole);
 }
 
 void ScratchCardManager::OnProgress(float p) {

@@ -6,6 +6,7 @@
 #include "game/core/tool_bar_layout.h"
 #include "game/feel/work_effects.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/colliders.h"
@@ -17,10 +18,10 @@ namespace rv::game {
 void rayCastSript::ThrowTrash(Ref<Object> bag) {
     if (!activity::held(lookState().hands)) {
         OnOffHintImg(true, tool_bar_layout::kHintHands);
-        activity::setPrompt(*this, "Choose HANDS to throw away");
+        activity::setPrompt(*this, tx("prompt.choose_hands_trash"));
         return;
     }
-    activity::setPrompt(*this, "Click to throw away");
+    activity::setPrompt(*this, tx("prompt.throw_away"));
     OnOffHintImg(false, tool_bar_layout::kHintHands);
     if (!lookState().click || activity::uiHasSelection(engine())) return;
     taskState().canShowGreetings = true;
@@ -31,8 +32,8 @@ void rayCastSript::ThrowTrash(Ref<Object> bag) {
     const glm::vec3 at = bag->transform().position();
     tween::moveTo(*bag, tween::args("y", at.y + 0.5f, "easetype", "linear", "time", 0.25f));
     tween::moveTo(*bag, tween::args("y", at.y - 2.f, "z", transform().position().z + 2.f, "easetype", "linear", "time",
-                                    0.5f, "delay", 0.5f, "oncomplete", "DestroyTrash", "oncompleteparams", bag,
-                                    "oncompletetarget", object()));
+                                    0.5f, "delay", 0.5f, "oncomplete", opName<&rayCastSript::DestroyTrash>(),
+                                    "oncompleteparams", bag, "oncompletetarget", object()));
     if (WorkEffects* fx = workEffects(*this)) fx->bagThrown(bag);
 }
 

@@ -19,7 +19,7 @@ void WindowCleanerScript::drag() {
         prefs->setInt(kHintKey, prefs->getInt(kHintKey, 0) + 1);
     }
     // A hint shown for a missed press goes once the sponge is taken.
-    cancelInvoke("HideDragHint");
+    cancelInvoke(opName<&WindowCleanerScript::HideDragHint>());
     HideDragHint();
     card->setInputEnabled(true);
     card->isCleaner = true;
@@ -30,8 +30,8 @@ void WindowCleanerScript::ShowDragHint() {
     Object* hint = object().child(house_layout::kSpongeDragHint);
     if (!hint) return;
     hint->setActive(true);
-    cancelInvoke("HideDragHint");
-    invoke("HideDragHint", kMissHintSeconds);
+    cancelInvoke(opName<&WindowCleanerScript::HideDragHint>());
+    invoke(opName<&WindowCleanerScript::HideDragHint>(), kMissHintSeconds);
 }
 
 void WindowCleanerScript::HideDragHint() {

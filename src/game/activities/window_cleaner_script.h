@@ -3,6 +3,7 @@
 // lets its surface erase; its first child is the drag hint, shown in the very first wiping
 // view ever and gone at the first drag, and shown again for a moment when a press misses it.
 #include "game/activities/window_scratch_card.h"
+#include "game/core/pref_keys.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer_event.h"
@@ -11,7 +12,7 @@ namespace rv::game {
 
 class WindowCleanerScript : public ComponentT<WindowCleanerScript>, public PointerDownHandler, public PointerUpHandler {
 public:
-    static constexpr const char* kHintKey = "windowToturial";
+    static constexpr const char* kHintKey = pref::kWindowHint;
     static constexpr float kMissHintSeconds = 2.5f;
 
     Ref<WindowScratchCard> card;

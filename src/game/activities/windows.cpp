@@ -8,6 +8,7 @@
 #include "game/core/look_state.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 
@@ -26,7 +27,7 @@ void rayCastSript::CleanWindowDirt(Ref<Object> window) {
     const auto* manager = window->getComponent<ScratchCardManager>();
     activityState().ScratchCard_percent = manager ? manager->prog : 0.f;
     if (activity::held(lookState().hands)) {
-        activity::setPrompt(*this, "Click to clean the Window");
+        activity::setPrompt(*this, tx("prompt.clean_window"));
         OnOffHintImg(false, tool_bar_layout::kHintHands);
         if (!lookState().click || lookState().IsCleaning || activity::uiHasSelection(engine())) return;
         lookState().click = false;
@@ -44,7 +45,7 @@ void rayCastSript::CleanWindowDirt(Ref<Object> window) {
         activityState().stop = false;
         return;
     }
-    activity::setPrompt(*this, "Choose Hand to clean the Window");
+    activity::setPrompt(*this, tx("prompt.choose_hand_window"));
     OnOffHintImg(true, tool_bar_layout::kHintHands);
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/ads/promo_games.h"
+#include "game/core/pref_keys.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
@@ -51,8 +52,8 @@ void CustomAds::awake() {
 
 void CustomAds::start() {
     PrefsStore& prefs = engine().get<PrefsStore>();
-    if (prefs.getInt("LatestAds1", 0) == 0) {
-        prefs.setInt("LatestAds1", 1);
+    if (prefs.getInt(pref::kLatestAds, 0) == 0) {
+        prefs.setInt(pref::kLatestAds, 1);
         ResetSequenceOfAds();
     }
     currentAdIndex = 0;
@@ -63,14 +64,15 @@ void CustomAds::start() {
 
 void CustomAds::ResetSequenceOfAds() {
     PrefsStore& prefs = engine().get<PrefsStore>();
-    for (int i = 0; i < static_cast<int>(appUrls.size()); ++i) prefs.setInt("AdsIndex" + std::to_string(i), i);
+    for (int i = 0; i < static_cast<int>(appUrls.size()); ++i)
+        prefs.setInt(pref::kAdsIndexPrefix + std::to_string(i), i);
 }
 
 void CustomAds::updateAdsSequence() {
     PrefsStore& prefs = engine().get<PrefsStore>();
     AdsSequence.clear();
     for (int i = 0; i < static_cast<int>(appUrls.size()); ++i)
-        AdsSequence.push_back(prefs.getInt("AdsIndex" + std::to_string(i), i));
+        AdsSequence.push_back(prefs.getInt(pref::kAdsIndexPrefix + std::to_string(i), i));
 }
 
 void CustomAds::AssignListnersToHolders() {
@@ -124,7 +126,7 @@ void CustomAds::swapAdsValues(int old_Ad_Id) {
 void CustomAds::setSequenceOfAds() {
     PrefsStore& prefs = engine().get<PrefsStore>();
     for (int i = 0; i < static_cast<int>(AdsSequence.size()); ++i)
-        prefs.setInt("AdsIndex" + std::to_string(i), AdsSequence[static_cast<size_t>(i)]);
+        prefs.setInt(pref::kAdsIndexPrefix + std::to_string(i), AdsSequence[static_cast<size_t>(i)]);
 }
 
 void CustomAds::openAppUrl(int id) {

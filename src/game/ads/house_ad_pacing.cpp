@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
@@ -19,7 +20,7 @@ bool shown(const Ref<Object>& o) { return o && o->activeInHierarchy(); }
 // The new player's play is stored in whole seconds, a few seconds at a time, and no more once
 // the limit is reached: the store is not written every frame for it.
 constexpr double kStoreEvery = 5.0;
-constexpr const char* kPlayedKey = "NewPlayerSeconds";
+constexpr const char* kPlayedKey = pref::kNewPlayerSeconds;
 }  // namespace
 
 bool houseAdMayFill(AdKind kind, const HouseAdMoment& m) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "platform/audio/audio_source.h"
 #include "platform/prefs/prefs_store.h"
@@ -15,7 +16,7 @@ namespace {
 // The camera's audio source and the clip, when the Sound setting is on and both exist.
 AudioSource* soundSource(rayCastSript& c, const std::string& clip, std::shared_ptr<AudioClip>* out) {
     PrefsStore* prefs = c.engine().find<PrefsStore>();
-    if (!prefs || prefs->getInt("Sound", 0) != 1) return nullptr;
+    if (!prefs || prefs->getInt(pref::kSound, 0) != 1) return nullptr;
     Object* camera = c.object().parent();
     AudioSource* source = camera ? camera->getComponent<AudioSource>() : nullptr;
     Resources* res = c.engine().find<Resources>();

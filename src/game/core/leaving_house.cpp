@@ -13,6 +13,7 @@
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
 #include "game/ui/panel_state.h"
+#include "platform/core/ensure.h"
 #include "platform/physics/colliders.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
@@ -29,7 +30,7 @@ void rayCastSript::leaveHouse() {
     // is swinging to. No greeting or banner for it over whatever comes next.
     taskState().canShowGreetings = false;
     if (Object* w = activityState().wipedWindow_.get(); w && !activityState().stop) completeTask(TaskKind::Window, w);
-    if (Object* house = mailState().currHouse.get()) {
+    if (Object* house = mailState().currHouse.get()) {  // none before the first house is built
         std::vector<Ref<Object>> inFlight;
         engine().visit([&](Object& o) {
             if (!o.activeInHierarchy()) return false;
@@ -43,7 +44,7 @@ void rayCastSript::leaveHouse() {
         }
     }
     if (activityState().trowelMove_ != 0)
-        if (Object* t = lookState().p_trowler.get()) {
+        if (Object* t = ensureRef(lookState().p_trowler, "p_trowler")) {
             tween::stop(*t);
             t->transform().setLocalPosition(lookState().PlstPos);
             t->transform().setLocalEulerAngles(lookState().PlstRot);
@@ -63,7 +64,7 @@ void rayCastSript::leaveHouse() {
     lookState().prevDetecet = nullptr;
     lookState().click = false;
     activity::setMopScrubbing(*this, false);
-    if (Object* m = lookState().mop.get()) {
+    if (Object* m = ensureRef(lookState().mop, "mop")) {
         tween::stop(*m);
         m->transform().setLocalPosition(lookState().MopPos);
     }
@@ -98,7 +99,7 @@ void rayCastSript::leaveHouse() {
     GlobalValues::originalObject = nullptr;
     setActive(panelState().instructionPanel, false);
 
-    if (Text* t = lookState().text.get()) t->text.clear();
+    if (Text* t = ensureRef(lookState().text, "text")) t->text.clear();
     OnOffHintImg(false, tool_bar_layout::kHintHands);
     setActive(panelState().RestartPnl, false);
     mailState().allDoneAfterCard = false;

@@ -6,10 +6,12 @@
 #include "game/activities/look_detected.h"
 #include "game/core/animator.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/core/tags.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/mail/mail_state.h"
 #include "game/ui/panel_state.h"
+#include "platform/core/ensure.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/prefs_store.h"
@@ -60,7 +62,7 @@ void rayCastSript::DetectObjects() {
 
     auto clearPrompt = [this] {
         lookState().click = false;
-        if (Text* t = lookState().text.get()) {
+        if (Text* t = ensureRef(lookState().text, "text")) {
             if (Object* panel = t->object().parent()) panel->setActive(false);
             t->text.clear();
         }
@@ -91,12 +93,12 @@ void rayCastSript::DetectObjects() {
     }
 
     lookState().IsCleaning = false;
-    if (Object* m = lookState().mop.get())
+    if (Object* m = ensureRef(lookState().mop, "mop"))
         if (auto* scrub = m->getComponent<Animator>()) scrub->setEnabled(false);
     // Every routine of the controller but the house loader: a loading house must come up.
     stopAllRoutinesBut(mailState().houseLoader_);
     activityState().cleaningRoutine_ = 0;
-    if (Object* m = lookState().mop.get())
+    if (Object* m = ensureRef(lookState().mop, "mop"))
         tween::moveTo(*m, tween::args("position", lookState().MopPos, "time", kMopBackTime, "islocal", true, "easetype",
                                       "linear"));
 }
@@ -136,16 +138,17 @@ void rayCastSript::ToggleName(Ref<Object> door) {
 
 void rayCastSript::ActionIndicator_Toggle() {
     panelState().actionIndicator = !panelState().actionIndicator;
-    if (Object* panel = lookState().actionCall_textPanel.get()) panel->setActive(panelState().actionIndicator);
+    if (Object* panel = ensureRef(lookState().actionCall_textPanel, "actionCall_textPanel"))
+        panel->setActive(panelState().actionIndicator);
     if (PrefsStore* prefs = engine().find<PrefsStore>())
-        prefs->setInt("ActionIndicator", panelState().actionIndicator ? 1 : 0);
+        prefs->setInt(pref::kActionIndicator, panelState().actionIndicator ? 1 : 0);
     ClickSound();
 }
 
 Text* rayCastSript::indicatorText() const { return lookState().text.get(); }
 
 void rayCastSript::setIndicatorText(const Text& from) {
-    if (Text* t = lookState().text.get()) t->text = from.text;
+    if (Text* t = ensureRef(lookState().text, "text")) t->text = from.text;
 }
 
 }  // namespace rv::game

@@ -9,12 +9,14 @@
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/core/scene_refs.h"
 #include "game/core/tags.h"
 #include "game/economy/shop_state.h"
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/loading_layout.h"
 #include "game/ui/main_menu_layout.h"
 #include "game/ui/page_back.h"
@@ -22,6 +24,7 @@
 #include "game/ui/settings_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/ensure.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
 #include "platform/prefs/prefs_store.h"
@@ -45,7 +48,8 @@ namespace {
 
 constexpr float kHouseCleanedDelay = 1.8f;  // seconds after the last task's e-mail
 // The four settings in switch order under the settings panel.
-constexpr const char* kSettingKeys[settings_layout::kSwitchCount] = {"ActionIndicator", "Sound", "Music", "Vibrate"};
+constexpr const char* kSettingKeys[settings_layout::kSwitchCount] = {pref::kActionIndicator, pref::kSound, pref::kMusic,
+                                                                     pref::kVibrate};
 static_assert(settings_layout::kActionPrompts == 0 && settings_layout::kSound == 1 && settings_layout::kMusic == 2 &&
               settings_layout::kVibration == 3);
 
@@ -85,15 +89,15 @@ void rayCastSript::awake() {
     mailState().emails.clear();
 
     // The starting grant is paid once per store; a full restart wipes the marker with it.
-    if (PrefsStore* prefs = engine().find<PrefsStore>(); prefs && prefs->getInt("setAmount", 0) == 0) {
+    if (PrefsStore* prefs = engine().find<PrefsStore>(); prefs && prefs->getInt(pref::kSetAmount, 0) == 0) {
         AppAmount(20);
-        prefs->setInt("setAmount", 1);
+        prefs->setInt(pref::kSetAmount, 1);
     }
 }
 
 void rayCastSript::start() {
     PrefsStore* prefs = engine().find<PrefsStore>();
-    if (prefs && prefs->getInt("Tutorial", 0) == 2) TutorialSkipped();
+    if (prefs && prefs->getInt(pref::kTutorial, 0) == 2) TutorialSkipped();
 
     if (Object* body = playerBody()) {
         lookState().OrgPosChar = body->transform().position();
@@ -101,8 +105,8 @@ void rayCastSript::start() {
     }
     lookState().IsCleaning = false;
     lookState().layerMask = Layers::mask({layer_names::kObjects, layer_names::kBucket});
-    if (Object* m = lookState().mop.get()) lookState().MopPos = m->transform().localPosition();
-    if (Object* t = lookState().p_trowler.get()) {
+    if (Object* m = ensureRef(lookState().mop, "mop")) lookState().MopPos = m->transform().localPosition();
+    if (Object* t = ensureRef(lookState().p_trowler, "p_trowler")) {
         lookState().PlstPos = t->transform().localPosition();
         lookState().PlstRot = t->transform().localEulerAngles();
     }
@@ -123,10 +127,9 @@ void rayCastSript::start() {
     LoadSettings();
 
     showBalance();
-    if (Object* q = shopState().BucketPurchaseConfirmation.get())
-        if (Text* t = q->getComponentInChildren<Text>(true))
-            t->text = "Do you want to buy plaster bucket?\nCost: " + std::to_string(shopState().bucketPrice);
-    if (AudioSource* music = panelState().MusicAudio.get()) music->setEnabled(panelState().Music);
+    if (Object* q = ensureRef(shopState().BucketPurchaseConfirmation, "BucketPurchaseConfirmation"))
+        if (Text* t = q->getComponentInChildren<Text>(true)) t->text = txf("bucket.question", shopState().bucketPrice);
+    if (AudioSource* music = ensureRef(panelState().MusicAudio, "MusicAudio")) music->setEnabled(panelState().Music);
 
     // A full restart lands straight in the own house, past the main menu.
     if (GlobalValues::isGameRestart) {
@@ -135,18 +138,18 @@ void rayCastSript::start() {
     }
     // The first run turns sound on, unless a stored setting stands already (a full restart
     // carries it over): the setting shown is the one that acts.
-    if (prefs && prefs->getInt("isMusicOn", 0) == 0) {
-        if (!prefs->hasKey("Sound")) {
-            prefs->setInt("Sound", 1);
+    if (prefs && prefs->getInt(pref::kIsMusicOn, 0) == 0) {
+        if (!prefs->hasKey(pref::kSound)) {
+            prefs->setInt(pref::kSound, 1);
             if (Toggle* t = settingToggle(panelState().settingsPanel, settings_layout::kSound))
                 t->setIsOnWithoutNotify(true);
             panelState().Sound = true;
         }
-        prefs->setInt("isMusicOn", 1);
+        prefs->setInt(pref::kIsMusicOn, 1);
     }
     if (Object* body = playerBody())
         if (auto* source = body->getComponent<AudioSource>()) source->setEnabled(panelState().Sound);
-    if (Text* t = lookState().text.get()) {
+    if (Text* t = ensureRef(lookState().text, "text")) {
         t->object().setActive(true);
         t->text.clear();
     }
@@ -163,8 +166,8 @@ void rayCastSript::LoadSettings() {
     // Vibration is read from the store when a button vibrates: a fresh install stores the
     // tick the player sees, so the setting shown is the one that acts.
     if (Toggle* t = settingToggle(panelState().settingsPanel, settings_layout::kVibration);
-        t && prefs && !prefs->hasKey("Vibrate"))
-        prefs->setInt("Vibrate", t->isOn() ? 1 : 0);
+        t && prefs && !prefs->hasKey(pref::kVibrate))
+        prefs->setInt(pref::kVibrate, t->isOn() ? 1 : 0);
     ApplySettings();
     ApplyLookSettings();
 }
@@ -196,7 +199,7 @@ void rayCastSript::update() {
         GenrateEmail();
         // The room banner has its moment first.
         if (mailState().emails.size() > before || mailState().allDoneAfterCard)
-            invoke("ShowHouseCleaned", kHouseCleanedDelay);
+            invoke(opName<&rayCastSript::ShowHouseCleaned>(), kHouseCleanedDelay);
     }
 
     if (is_Casting) DetectObjects();
@@ -210,7 +213,7 @@ void rayCastSript::update() {
         lookState().actionCall_textPanel->setActive(false);
 
     // Layout pinning: keep these UI pieces on their anchors' world positions.
-    if (Object* menu = panelState().MainMenu.get()) {
+    if (Object* menu = ensureRef(panelState().MainMenu, "MainMenu")) {
         Object* pinned = menu->child(main_menu_layout::kBalance);
         Object* anchor = menu->child(main_menu_layout::kBalancePlace);
         if (pinned && anchor) pinned->transform().setPosition(anchor->transform().position());
@@ -220,9 +223,9 @@ void rayCastSript::update() {
 }
 
 Routine rayCastSript::Init(Ref<Object> House) {
-    if (Object* screen = panelState().LoadingScreen.get()) {
+    if (Object* screen = ensureRef(panelState().LoadingScreen, "LoadingScreen")) {
         panelState().loader = screen->child(loading_layout::kBar);
-        if (Object* bar = panelState().loader.get()) {
+        if (Object* bar = ensureRef(panelState().loader, "loader")) {
             panelState().loaderTxtInChildren = bar->getComponentInChildren<Text>(true);
             if (auto* sb = bar->getComponent<Scrollbar>()) panelState().loaderFill = sb->size();
         }
@@ -244,7 +247,7 @@ Routine rayCastSript::Init(Ref<Object> House) {
     }
 
     tween::valueTo(object(), tween::args("from", 0.f, "to", 99.f, "time", 1.0f, "easetype", "linear", "onupdate",
-                                         "loadingTxtUpdate"));
+                                         opName<&rayCastSript::loadingTxtUpdate>()));
 
     co_await wait::seconds(kLoadingHold);
 
@@ -280,9 +283,10 @@ void rayCastSript::loadingTxtUpdate(float value) {
     engine().log().info("loading text: work++");
     // Halves go to the even neighbour (the default rounding mode).
     const long percent = std::lrint(value);
-    if (Text* t = panelState().loaderTxtInChildren.get()) t->text = std::to_string(percent) + "%";
+    if (Text* t = ensureRef(panelState().loaderTxtInChildren, "loaderTxtInChildren"))
+        t->text = txf("common.percent", percent);
     panelState().loaderFill = value / 100.f;
-    if (Object* bar = panelState().loader.get())
+    if (Object* bar = ensureRef(panelState().loader, "loader"))
         if (auto* sb = bar->getComponent<Scrollbar>()) sb->setSize(panelState().loaderFill);
 }
 

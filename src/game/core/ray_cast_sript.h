@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec3.hpp>
+#include <glm/fwd.hpp>
 
 #include "game/core/ads_calling.h"
 #include "game/core/part.h"

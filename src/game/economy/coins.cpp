@@ -6,11 +6,13 @@
 #include <string>
 
 #include "game/core/camera_sound.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/coins_animation.h"
 #include "game/economy/integration_daily_rewards.h"
 #include "game/economy/reward_layout.h"
 #include "game/economy/shop_state.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
@@ -69,22 +71,22 @@ int flyingCoins(Object* group) {
 constexpr int kMostCoins = 999999999;
 
 int rayCastSript::AppAmount() const {
-    return std::clamp(engine().get<PrefsStore>().getInt("Amount", 0), 0, kMostCoins);
+    return std::clamp(engine().get<PrefsStore>().getInt(pref::kAmount, 0), 0, kMostCoins);
 }
 
 void rayCastSript::AppAmount(int add) {
     PrefsStore& prefs = engine().get<PrefsStore>();
     // Adding, never assigning; the sum stays within 0 and the most a counter holds.
     const std::int64_t sum = static_cast<std::int64_t>(AppAmount()) + add;
-    prefs.setInt("Amount", static_cast<int>(std::clamp<std::int64_t>(sum, 0, kMostCoins)));
+    prefs.setInt(pref::kAmount, static_cast<int>(std::clamp<std::int64_t>(sum, 0, kMostCoins)));
 }
 
 void rayCastSript::showBalance() {
     PrefsStore& prefs = engine().get<PrefsStore>();
-    if (prefs.hasKey("Amount") && prefs.getInt("Amount") != AppAmount()) {
-        engine().log().warning("the stored coin balance " + std::to_string(prefs.getInt("Amount")) +
+    if (prefs.hasKey(pref::kAmount) && prefs.getInt(pref::kAmount) != AppAmount()) {
+        engine().log().warning("the stored coin balance " + std::to_string(prefs.getInt(pref::kAmount)) +
                                " was out of range; held to " + std::to_string(AppAmount()));
-        prefs.setInt("Amount", AppAmount());
+        prefs.setInt(pref::kAmount, AppAmount());
     }
     const std::string balance = std::to_string(AppAmount() - shopState().giftCoinsInFlight);
     if (shopState().Cash) shopState().Cash->text = balance;
@@ -126,14 +128,15 @@ void rayCastSript::GetReward() {
     AppAmount(prize);
     showBalance();
     engine().get<PrefsStore>().save();
-    tween::moveTo(*lid, tween::args("position", mark->transform().position(), "time", 0.5f, "easetype", "spring",
-                                    "oncomplete", "CoinsAnimation", "oncompletetarget", object()));
+    tween::moveTo(
+        *lid, tween::args("position", mark->transform().position(), "time", 0.5f, "easetype", "spring", "oncomplete",
+                          opName<&rayCastSript::CoinsAnimation>(), "oncompletetarget", object()));
 }
 
 void rayCastSript::CoinsAnimation() {
     Object* box = rewardBox(*this);
     launchCoins(*this, box ? box->child(reward_layout::kBoxCoins) : nullptr, shopState().giftCoinsInFlight);
-    invoke("DeavtiveRewardBox", 1.6f);
+    invoke(opName<&rayCastSript::DeavtiveRewardBox>(), 1.6f);
 }
 
 void rayCastSript::DeavtiveRewardBox() {
@@ -159,7 +162,7 @@ void rayCastSript::rewardedAdsReward() {
         ads.showRewardedVideo(done);
     } else {
         engine().log().info("no rewarded ad ready");
-        showToast("Ad no Available", 1.f);
+        showToast(tx("coins.no_ad"), 1.f);
     }
 }
 

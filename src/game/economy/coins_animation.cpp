@@ -17,14 +17,14 @@ void CoinsAnimation::PopUpCoins(glm::vec3 pos) {
     DestPoint = pos;
     const float t1 = engine().random().range(0.1f, 0.3f);
     tween::scaleTo(object(), tween::args("scale", glm::vec3(1.f), "time", t1, "easetype", "spring", "oncomplete",
-                                         "MoveTowardPos"));
+                                         opName<&CoinsAnimation::MoveTowardPos>()));
 }
 
 void CoinsAnimation::MoveTowardPos() {
     const float t2 = engine().random().range(0.2f, 0.5f);
     tween::scaleTo(object(), tween::args("scale", glm::vec3(3.f), "time", t2, "easetype", "linear"));
-    tween::moveTo(object(),
-                  tween::args("position", DestPoint, "time", t2, "easetype", "linear", "oncomplete", "AddCoin"));
+    tween::moveTo(object(), tween::args("position", DestPoint, "time", t2, "easetype", "linear", "oncomplete",
+                                        opName<&CoinsAnimation::AddCoin>()));
 }
 
 void CoinsAnimation::AddCoin() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/services/local_time.h"
+
 namespace rv::game {
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The daily gift's calendar: one gift per local calendar day, and a streak of days in a row
 // that grows to seven and starts again at one after a day without the gift.
-#include "platform/services/local_time.h"
+#include "platform/services/fwd.h"
 
 namespace rv::game {
 

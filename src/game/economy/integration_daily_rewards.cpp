@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "game/core/pref_keys.h"
 #include "game/economy/reward_layout.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
@@ -15,9 +17,7 @@ namespace {
 
 Text* textOf(Object* o) { return o ? o->getComponentInChildren<Text>(true) : nullptr; }
 
-std::string streakLine(int streak) {
-    return streak == 1 ? std::string("1 day in a row") : std::to_string(streak) + " days in a row";
-}
+std::string streakLine(int streak) { return streak == 1 ? tx("gift.streak_one") : txf("gift.streak", streak); }
 
 }  // namespace
 
@@ -49,14 +49,14 @@ void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
     engine().log().info(prize.unit);
     engine().log().info(std::to_string(prize.amount));
     PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("MY_REWARD_KEY", prefs.getInt("MY_REWARD_KEY", 0) + prize.amount);
+    prefs.setInt(pref::kRewardTotal, prefs.getInt(pref::kRewardTotal, 0) + prize.amount);
     prefs.save();
 }
 
 DailyGiftPlan IntegrationDailyRewards::plan() const {
     const PrefsStore& prefs = engine().get<PrefsStore>();
     const int today = dailyGiftDay(engine().get<Services>().localTime().now());
-    return planDailyGift(prefs.getInt("DailyGiftDay", 0), prefs.getInt("DailyGiftStreak", 0), today);
+    return planDailyGift(prefs.getInt(pref::kDailyGiftDay, 0), prefs.getInt(pref::kDailyGiftStreak, 0), today);
 }
 
 int IntegrationDailyRewards::TakeDailyGift() {
@@ -67,8 +67,8 @@ int IntegrationDailyRewards::TakeDailyGift() {
     PrefsStore& prefs = engine().get<PrefsStore>();
     rememberHomes();
     opening_ = true;
-    prefs.setInt("DailyGiftDay", dailyGiftDay(services.localTime().now()));
-    prefs.setInt("DailyGiftStreak", p.streak);
+    prefs.setInt(pref::kDailyGiftDay, dailyGiftDay(services.localTime().now()));
+    prefs.setInt(pref::kDailyGiftStreak, p.streak);
     const DailyPrize prize = services.dailyReward().rewardOf(p.streak);
     engine().log().info("daily gift: day " + std::to_string(p.streak) + " of the streak, " +
                         std::to_string(prize.amount) + " " + prize.unit);
@@ -119,12 +119,12 @@ void IntegrationDailyRewards::refresh() {
     shownDue_ = p.due;
     if (box) {
         if (p.due && !box->activeSelf()) restoreBox();
-        if (Text* day = textOf(box->child(reward_layout::kBoxDay))) day->text = "Day " + std::to_string(p.streak);
+        if (Text* day = textOf(box->child(reward_layout::kBoxDay))) day->text = txf("gift.day", p.streak);
         box->setActive(p.due);
     }
     if (taken) {
         taken->setActive(!p.due);
-        if (Text* line = textOf(taken->child(reward_layout::kTakenLine))) line->text = "Come back tomorrow";
+        if (Text* line = textOf(taken->child(reward_layout::kTakenLine))) line->text = tx("gift.come_back");
         if (Text* streak = textOf(taken->child(reward_layout::kTakenStreak)))
             streak->text = p.streak > 0 ? streakLine(p.streak) : "";
     }

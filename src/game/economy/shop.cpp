@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_layout.h"
@@ -65,13 +66,13 @@ void rayCastSript::ActivateProducts() {
     PrefsStore& prefs = engine().get<PrefsStore>();
     Log& log = engine().log();
     log.traceWarning("1");
-    if (prefs.getInt("isPriceSet") == 0) {
-        prefs.setString("Locks", kFirstLocks);
-        prefs.setInt("isPriceSet", 1);
+    if (prefs.getInt(pref::kIsPriceSet) == 0) {
+        prefs.setString(pref::kLocks, kFirstLocks);
+        prefs.setInt(pref::kIsPriceSet, 1);
     }
     log.traceWarning("2");
     Object* grid = itemGrid(shopState().purchasingPanel);
-    std::vector<std::string> locks = splitLocks(prefs.getString("Locks"));
+    std::vector<std::string> locks = splitLocks(prefs.getString(pref::kLocks));
     log.traceWarning("3");
     for (size_t i = 0; i < locks.size(); ++i) {
         log.traceWarning("4 1");
@@ -175,7 +176,7 @@ void rayCastSript::SelectedPurchaseable() {
             if (Object* toast =
                     shopState().purchasingPanel ? shopState().purchasingPanel->child(shop_layout::kToast) : nullptr)
                 toast->setActive(true);
-            invoke("HideToast", 1.f);
+            invoke(opName<&rayCastSript::HideToast>(), 1.f);
             return;
         }
         cover->setActive(false);
@@ -198,7 +199,7 @@ void rayCastSript::SelectedPurchaseable() {
 
 void rayCastSript::UnlockItem(int index) {
     PrefsStore& prefs = engine().get<PrefsStore>();
-    std::vector<std::string> locks = splitLocks(prefs.getString("Locks"));
+    std::vector<std::string> locks = splitLocks(prefs.getString(pref::kLocks));
     if (index < 0 || index >= static_cast<int>(locks.size())) return;
     locks[static_cast<size_t>(index)].assign(1, '0');
     std::string joined;
@@ -206,7 +207,7 @@ void rayCastSript::UnlockItem(int index) {
         if (k) joined += ',';
         joined += locks[k];
     }
-    prefs.setString("Locks", joined);
+    prefs.setString(pref::kLocks, joined);
 }
 
 }  // namespace rv::game

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/core/pref_keys.h"
 #include "platform/prefs/prefs_store.h"
 
 namespace rv::game {
@@ -13,7 +14,7 @@ namespace {
 // The shop's lock flags ("0" owned), four looks a tool.
 std::vector<bool> ownedLooks(const PrefsStore& prefs) {
     std::vector<bool> out;
-    std::stringstream in(prefs.getString("Locks", ""));
+    std::stringstream in(prefs.getString(pref::kLocks, ""));
     std::string flag;
     while (std::getline(in, flag, ',')) out.push_back(flag == "0");
     return out;
@@ -23,13 +24,13 @@ std::vector<bool> ownedLooks(const PrefsStore& prefs) {
 
 std::string achievementCountKey(AchievementStat stat) {
     switch (stat) {
-        case AchievementStat::Thrown: return "AchThrown";
-        case AchievementStat::Mopped: return "AchMopped";
-        case AchievementStat::Wiped: return "AchWiped";
-        case AchievementStat::Plastered: return "AchPlastered";
-        case AchievementStat::Moved: return "AchMoved";
-        case AchievementStat::Houses: return "AchHouses";
-        case AchievementStat::ThriftyHouses: return "AchThriftyHouses";
+        case AchievementStat::Thrown: return pref::kAchThrown;
+        case AchievementStat::Mopped: return pref::kAchMopped;
+        case AchievementStat::Wiped: return pref::kAchWiped;
+        case AchievementStat::Plastered: return pref::kAchPlastered;
+        case AchievementStat::Moved: return pref::kAchMoved;
+        case AchievementStat::Houses: return pref::kAchHouses;
+        case AchievementStat::ThriftyHouses: return pref::kAchThriftyHouses;
         default: return {};
     }
 }
@@ -50,7 +51,7 @@ int achievementStatValue(const PrefsStore& prefs, AchievementStat stat) {
             const std::vector<bool> owned = ownedLooks(prefs);
             return static_cast<int>(std::count(owned.begin(), owned.end(), true));
         }
-        case AchievementStat::GiftStreak: return std::max(0, prefs.getInt("DailyGiftStreak", 0));
+        case AchievementStat::GiftStreak: return std::max(0, prefs.getInt(pref::kDailyGiftStreak, 0));
         default: return std::max(0, prefs.getInt(achievementCountKey(stat), 0));
     }
 }

@@ -3,6 +3,7 @@
 // Counts live in the preferences store under "Ach" keys, which the full restart keeps.
 #include <array>
 #include <string>
+#include "game/core/pref_keys.h"
 
 namespace rv {
 class PrefsStore;
@@ -24,33 +25,33 @@ enum class AchievementStat {
 };
 
 struct AchievementInfo {
-    const char* id;  // part of its stored key: "AchEarned" + id
-    const char* title;
+    const char* id;     // part of its stored key: "AchEarned" + id
+    const char* title;  // keys of the texts
     const char* text;
     AchievementStat stat;
     int goal;
 };
 
 inline constexpr std::array<AchievementInfo, 15> kAchievements{{
-    {"Bag1", "First Bag Out", "Throw away a trash bag", AchievementStat::Thrown, 1},
-    {"Bag25", "Trash Hauler", "Throw away 25 trash bags", AchievementStat::Thrown, 25},
-    {"Mop10", "Mop Hand", "Mop 10 patches of dirt", AchievementStat::Mopped, 10},
-    {"Mop50", "Spotless Floors", "Mop 50 patches of dirt", AchievementStat::Mopped, 50},
-    {"Wipe5", "Clear View", "Wipe 5 windows clean", AchievementStat::Wiped, 5},
-    {"Wipe25", "Glass Master", "Wipe 25 windows clean", AchievementStat::Wiped, 25},
-    {"Plaster5", "Smooth Operator", "Plaster 5 walls", AchievementStat::Plastered, 5},
-    {"Plaster25", "Wall Doctor", "Plaster 25 walls", AchievementStat::Plastered, 25},
-    {"Move10", "Home Stylist", "Move 10 pieces of furniture", AchievementStat::Moved, 10},
-    {"House1", "Job Done", "Finish a house", AchievementStat::Houses, 1},
-    {"House4", "Every House Sparkles", "Finish all four houses", AchievementStat::Houses, 4},
-    {"Thrifty", "Waste Not", "Finish a house buying one bucket at most", AchievementStat::ThriftyHouses, 1},
-    {"Looks4", "Style Collector", "Own every look of one tool", AchievementStat::BestToolLooks, 4},
-    {"Looks12", "Full Wardrobe", "Own every look in the shop", AchievementStat::AllLooks, 12},
-    {"Gift7", "Regular", "Collect the daily gift 7 days in a row", AchievementStat::GiftStreak, 7},
+    {"Bag1", "award.bag1.title", "award.bag1.text", AchievementStat::Thrown, 1},
+    {"Bag25", "award.bag25.title", "award.bag25.text", AchievementStat::Thrown, 25},
+    {"Mop10", "award.mop10.title", "award.mop10.text", AchievementStat::Mopped, 10},
+    {"Mop50", "award.mop50.title", "award.mop50.text", AchievementStat::Mopped, 50},
+    {"Wipe5", "award.wipe5.title", "award.wipe5.text", AchievementStat::Wiped, 5},
+    {"Wipe25", "award.wipe25.title", "award.wipe25.text", AchievementStat::Wiped, 25},
+    {"Plaster5", "award.plaster5.title", "award.plaster5.text", AchievementStat::Plastered, 5},
+    {"Plaster25", "award.plaster25.title", "award.plaster25.text", AchievementStat::Plastered, 25},
+    {"Move10", "award.move10.title", "award.move10.text", AchievementStat::Moved, 10},
+    {"House1", "award.house1.title", "award.house1.text", AchievementStat::Houses, 1},
+    {"House4", "award.house4.title", "award.house4.text", AchievementStat::Houses, 4},
+    {"Thrifty", "award.thrifty.title", "award.thrifty.text", AchievementStat::ThriftyHouses, 1},
+    {"Looks4", "award.looks4.title", "award.looks4.text", AchievementStat::BestToolLooks, 4},
+    {"Looks12", "award.looks12.title", "award.looks12.text", AchievementStat::AllLooks, 12},
+    {"Gift7", "award.gift7.title", "award.gift7.text", AchievementStat::GiftStreak, 7},
 }};
 
 // Every stored key of the achievements starts with this.
-inline constexpr const char* kAchievementKeyPrefix = "Ach";
+inline constexpr const char* kAchievementKeyPrefix = pref::kAchievementPrefix;
 
 // The stored key of a counted stat; empty for stats read from elsewhere (the shop, the gift).
 std::string achievementCountKey(AchievementStat stat);

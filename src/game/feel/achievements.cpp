@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "game/core/camera_sound.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
+#include "platform/core/ensure.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -20,10 +23,12 @@ namespace {
 
 constexpr double kToastIn = 0.3, kToastHold = 2.6, kToastOut = 0.35;  // real seconds
 constexpr float kToastRise = 260.f;                                   // canvas units above its place while hidden
-constexpr double kCheckEvery = 0.5;                  // the shop's looks and the daily gift are looked at this often
-constexpr const char* kHousesDone = "AchHouseList";  // the houses counted, each followed by "/"
+constexpr double kCheckEvery = 0.5;  // the shop's looks and the daily gift are looked at this often
+constexpr const char* kHousesDone = pref::kAchHouseList;
 
-std::string earnedKey(int index) { return std::string("AchEarned") + kAchievements[static_cast<size_t>(index)].id; }
+std::string earnedKey(int index) {
+    return std::string(pref::kAchEarnedPrefix) + kAchievements[static_cast<size_t>(index)].id;
+}
 
 std::string visitOf(const rayCastSript& c) {
     return c.mailState().HouseName + std::to_string(c.mailState().OpenedEmail);
@@ -64,7 +69,7 @@ void count(Engine& engine, AchievementStat stat, int by) {
     prefs->save();
 }
 
-std::string bucketsKey(const rayCastSript& c) { return "BucketsBought" + visitOf(c); }
+std::string bucketsKey(const rayCastSript& c) { return pref::kBucketsBoughtPrefix + visitOf(c); }
 
 void bucketBought(rayCastSript& c) {
     if (auto* prefs = c.engine().find<PrefsStore>()) prefs->setInt(bucketsKey(c), prefs->getInt(bucketsKey(c), 0) + 1);
@@ -103,10 +108,11 @@ void Achievements::refresh() {
         const bool got = achievements::earned(*prefs, static_cast<int>(i));
         // Earned stays earned: a count read from elsewhere (the daily gift's streak) may fall.
         const int value = got ? a.goal : std::min(achievementStatValue(*prefs, a.stat), a.goal);
-        if (Image* bar = rows[i].bar.get()) bar->setFillAmount(static_cast<float>(value) / static_cast<float>(a.goal));
-        if (Text* t = rows[i].count.get())
-            t->text = got ? "Earned!" : std::to_string(value) + " / " + std::to_string(a.goal);
-        if (Image* trophy = rows[i].trophy.get()) {
+        if (Image* bar = ensureRef(rows[i].bar, "rows[i].bar"))
+            bar->setFillAmount(static_cast<float>(value) / static_cast<float>(a.goal));
+        if (Text* t = ensureRef(rows[i].count, "rows[i].count"))
+            t->text = got ? tx("awards.earned") : txf("common.count", value, a.goal);
+        if (Image* trophy = ensureRef(rows[i].trophy, "rows[i].trophy")) {
             if (got ? trophyOn : trophyOff) trophy->sprite = got ? trophyOn : trophyOff;
             trophy->color = got ? glm::vec4(1.f) : glm::vec4(1.f, 1.f, 1.f, 0.55f);
         }
@@ -134,7 +140,7 @@ void Achievements::showNext() {
     const AchievementInfo& a = kAchievements[static_cast<size_t>(waiting_.front().index)];
     showingInPanel_ = waiting_.front().inPanel;
     waiting_.pop_front();
-    if (Text* t = toastTitle.get()) t->text = a.title;
+    if (Text* t = ensureRef(toastTitle, "toastTitle")) t->text = tx(a.title);
     toast->setActive(true);
     toastAge_ = 0.;
     if (rayCastSript* c = findController(engine())) playActionSound(*c, "Sounds/Achievement");

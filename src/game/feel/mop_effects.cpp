@@ -85,6 +85,8 @@ void WorkEffects::beginScrub(rayCastSript& c, Object& patch) {
 }
 
 void WorkEffects::endScrub(bool finished) {
+    // The sheen and the flecks belong to one scrub: none between scrubs, and a house change may
+    // have taken them.
     if (Object* s = sheen_.get()) {
         const auto* r = s->getComponent<MeshRenderer>();
         const float a = r && r->sharedMaterial() ? r->sharedMaterial()->color.a : kWetAlpha;

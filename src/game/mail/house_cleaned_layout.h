@@ -11,11 +11,11 @@ inline constexpr int kLine = 3;
 inline constexpr int kReadJob = 4;
 inline constexpr int kClose = 5;
 
-// The line and the close button's label: after a house with a new job, and after the last one.
-inline constexpr const char* kJobWaiting = "Every job in this house is done.\nA new job is waiting in your inbox.";
-inline constexpr const char* kSeriesDone = "Every job in this house is done.\nEvery house is clean now!";
-inline constexpr const char* kLater = "LATER";
-inline constexpr const char* kGoOn = "GO ON";
+// Keys of the line and the close button's label: after a house with a new job, and after the last one.
+inline constexpr const char* kJobWaiting = "house_cleaned.job_waiting";
+inline constexpr const char* kSeriesDone = "house_cleaned.series_done";
+inline constexpr const char* kLater = "house_cleaned.later";
+inline constexpr const char* kGoOn = "house_cleaned.go_on";
 // The close button's place across the card's bottom: beside the read button, or alone.
 inline constexpr float kCloseBesideX = 220.f;
 

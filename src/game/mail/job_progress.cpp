@@ -3,10 +3,12 @@
 // the player in a house that is already clean.
 #include <string>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -33,14 +35,14 @@ rayCastSript::JobProgress rayCastSript::jobProgress(int email) const {
     }
     const std::string name = mailState().houses[house]->name();
     const std::string visit = name + std::to_string(email);
-    p.finished = prefs->getInt("email" + visit, 0) == 1;
+    p.finished = prefs->getInt(pref::kEmailPrefix + visit, 0) == 1;
     // The house in play counts as it stands now; the others as they were stored.
     if (mailState().currHouse && mailState().HouseName == name && mailState().OpenedEmail == email) {
         p.done = taskState().taskDone;
         p.total = taskState().totalTasks;
     } else {
-        p.done = prefs->getInt("TotalTaskDone" + visit, 0);
-        p.total = prefs->getInt("TotalTasks" + visit, 0);
+        p.done = prefs->getInt(pref::kTotalTaskDonePrefix + visit, 0);
+        p.total = prefs->getInt(pref::kTotalTasksPrefix + visit, 0);
     }
     p.finished = p.finished || (p.total > 0 && p.done >= p.total);
     return p;
@@ -52,7 +54,7 @@ int rayCastSript::jobInProgress() const {
     const PrefsStore* prefs = engine().find<PrefsStore>();
     if (!prefs) return -1;
     int stored = 0;
-    while (prefs->hasKey("Email Sprite Index" + std::to_string(stored))) ++stored;
+    while (prefs->hasKey(pref::kEmailSpriteIndexPrefix + std::to_string(stored))) ++stored;
     for (int k = stored; k-- > 0;)
         if (!jobProgress(k).finished) return k;
     return -1;
@@ -73,15 +75,15 @@ void rayCastSript::showJobProgress() {
             if (completed) {
                 if (Image* img = button->getComponent<Image>()) img->color = {0.f, 1.f, 0.f, 1.f};
                 if (Text* t = textOf(button->child(tablet_layout::kOpenLabel))) {
-                    t->text = "COMPLETED";
+                    t->text = tx("tablet.completed");
                     // Dark on the bright green, so the word reads.
                     t->color = kOnGreen;
                 }
             }
         if (Text* t = textOf(row->child(tablet_layout::kRowProgress)))
-            t->text = completed ? "All done"
-                      : started ? std::to_string(p.done) + " / " + std::to_string(p.total) + " done"
-                                : "New job";
+            t->text = completed ? tx("tablet.all_done")
+                      : started ? txf("tablet.job_done_count", p.done, p.total)
+                                : tx("tablet.new_job");
     }
 }
 

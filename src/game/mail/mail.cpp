@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/email.h"
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
 #include "game/share/design_events.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_state.h"
@@ -64,7 +66,7 @@ void rayCastSript::GenrateEmail() {
     sendDesignEvent(engine(), ":Emailsgenerated:GenerateEmail");
     mailState().emailGenerated = true;
     PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("email" + mailState().HouseName + std::to_string(mailState().OpenedEmail), 1);
+    prefs.setInt(pref::kEmailPrefix + mailState().HouseName + std::to_string(mailState().OpenedEmail), 1);
     Log& log = engine().log();
     log.traceError(std::to_string(mailState().emails.size()));
     const int limit = static_cast<int>(mailState().houses.size()) - 1;
@@ -95,9 +97,9 @@ void rayCastSript::GenrateEmail() {
     CreateEmailUI(mailState().emails.back());
     const std::string n = std::to_string(mailState().emails.size() - 1);
     const Email& made = mailState().emails.back();
-    prefs.setInt("Email Sprite Index" + n, made.spriteIndex);
-    prefs.setInt("Email House Index" + n, made.HouseIndex);
-    prefs.setString("Email Body" + n, made.Sender + "/" + made.subject + "/" + made.body);
+    prefs.setInt(pref::kEmailSpriteIndexPrefix + n, made.spriteIndex);
+    prefs.setInt(pref::kEmailHouseIndexPrefix + n, made.HouseIndex);
+    prefs.setString(pref::kEmailBodyPrefix + n, made.Sender + "/" + made.subject + "/" + made.body);
     log.traceError(" email:   " + std::to_string(mailState().emails.size()) +
                    "house:" + std::to_string(mailState().houses.size()));
 }
@@ -108,8 +110,8 @@ void rayCastSript::CreateEmailUI(const Email& email) {
     row.setActive(true);
     if (Object* pic = row.child(tablet_layout::kRowPicture))
         setSprite(pic->child(tablet_layout::kFrameSender), email.senderImage);
-    setText(row.child(tablet_layout::kRowSender), "Sender:  " + email.Sender);
-    setText(row.child(tablet_layout::kRowSubject), "Subject:  " + email.subject);
+    setText(row.child(tablet_layout::kRowSender), txf("mail.sender_line", email.Sender));
+    setText(row.child(tablet_layout::kRowSubject), txf("mail.subject_line", email.subject));
     setText(row.child(tablet_layout::kRowPreview), NewLineReplace(email.body, "\n", "  "));
     if (Object* open = row.child(tablet_layout::kRowOpen))
         if (Button* b = open->getComponent<Button>()) b->onClick().addListener(this, "openEmail");
@@ -131,11 +133,11 @@ void rayCastSript::CreateEmailUI(const Email& email) {
     }
     showJobProgress();
     PrefsStore& prefs = engine().get<PrefsStore>();
-    if (prefs.getInt("email_Generate") == 1) {
+    if (prefs.getInt(pref::kEmailGenerate) == 1) {
         Object* app =
             panelState().tabScreeenPanel ? panelState().tabScreeenPanel->child(tablet_layout::kMailApp) : nullptr;
         if (Object* badge = app ? app->child(tablet_layout::kMailBadge) : nullptr) badge->setActive(true);
-        prefs.setInt("email_Generate", 0);
+        prefs.setInt(pref::kEmailGenerate, 0);
     }
 }
 
@@ -150,13 +152,13 @@ std::string rayCastSript::NewLineReplace(std::string InText, const std::string& 
 
 void rayCastSript::LoadEmails() {
     PrefsStore& prefs = engine().get<PrefsStore>();
-    for (int n = 0; prefs.hasKey("Email Sprite Index" + std::to_string(n)); ++n) {
+    for (int n = 0; prefs.hasKey(pref::kEmailSpriteIndexPrefix + std::to_string(n)); ++n) {
         const std::string k = std::to_string(n);
         Email email;
-        email.spriteIndex = prefs.getInt("Email Sprite Index" + k);
-        email.HouseIndex = prefs.getInt("Email House Index" + k);
+        email.spriteIndex = prefs.getInt(pref::kEmailSpriteIndexPrefix + k);
+        email.HouseIndex = prefs.getInt(pref::kEmailHouseIndexPrefix + k);
         if (auto* s = entry(mailState().senderSprites, email.spriteIndex)) email.senderImage = *s;
-        std::vector<std::string> parts = splitSlash(prefs.getString("Email Body" + k));
+        std::vector<std::string> parts = splitSlash(prefs.getString(pref::kEmailBodyPrefix + k));
         email.Sender = parts[0];
         if (parts.size() > 1) email.subject = parts[1];
         if (parts.size() > 2) email.body = parts[2];
@@ -164,7 +166,7 @@ void rayCastSript::LoadEmails() {
         CreateEmailUI(mailState().emails.back());
     }
     // Mail the player has already seen in the inbox is no news.
-    if (!mailState().emails.empty() && prefs.getInt("InboxSeen") >= static_cast<int>(mailState().emails.size()))
+    if (!mailState().emails.empty() && prefs.getInt(pref::kInboxSeen) >= static_cast<int>(mailState().emails.size()))
         restMailPointer();
 }
 
@@ -199,8 +201,9 @@ void rayCastSript::openEmail() {
     const Email* email = entry(mailState().emails, i);
     if (!email || !mailState().openedEmailPanel) return;
     setSprite(mailState().openedEmailPanel->child(tablet_layout::kLetterPicture), email->senderImage);
-    setText(mailState().openedEmailPanel->child(tablet_layout::kLetterSender), "Sender:  " + email->Sender);
-    setText(mailState().openedEmailPanel->child(tablet_layout::kLetterSubject), "Subject:  " + email->subject);
+    setText(mailState().openedEmailPanel->child(tablet_layout::kLetterSender), txf("mail.sender_line", email->Sender));
+    setText(mailState().openedEmailPanel->child(tablet_layout::kLetterSubject),
+            txf("mail.subject_line", email->subject));
     setText(mailState().openedEmailPanel->child(tablet_layout::kLetterBody), email->body);
     openPanel(mailState().openedEmailPanel, true);
     mailState().readEmail = i;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ensure.h"
 #include "platform/render/camera.h"
 #include "platform/time/clock.h"
 
@@ -19,7 +20,7 @@ float FOVKick::progress() const {
 }
 
 void FOVKick::apply(float p) {
-    if (Camera* c = camera.get()) c->fieldOfView = originalFov + IncreaseCurve.Evaluate(p) * FOVIncrease;
+    if (Camera* c = ensureRef(camera, "camera")) c->fieldOfView = originalFov + IncreaseCurve.Evaluate(p) * FOVIncrease;
 }
 
 Routine FOVKick::FOVKickUp(const Clock& clock) {
@@ -40,7 +41,7 @@ Routine FOVKick::FOVKickDown(const Clock& clock) {
         t -= clock.deltaTime();
         co_await wait::endOfFrame();
     }
-    if (Camera* c = camera.get()) c->fieldOfView = originalFov;
+    if (Camera* c = ensureRef(camera, "camera")) c->fieldOfView = originalFov;
 }
 
 }  // namespace rv::game

@@ -3,6 +3,7 @@
 #include "game/player/first_person_controller.h"
 #include "game/player/fixed_touch_field.h"
 #include "platform/scene/object.h"
+#include "platform/ui/joystick.h"
 
 namespace rv::game {
 

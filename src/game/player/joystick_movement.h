@@ -2,7 +2,7 @@
 // Glue on the player body: every frame hands the joystick's axes and the look field's drag to
 // the walker. Its first frame switches the walker to the touch look for good.
 #include "platform/scene/component.h"
-#include "platform/ui/joystick.h"
+#include "platform/ui/fwd.h"
 
 namespace rv::game {
 

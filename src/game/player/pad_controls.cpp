@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "game/activities/activity_state.h"
+#include "game/activities/bucket_script.h"
 #include "game/activities/window_cleaner_script.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
@@ -16,12 +17,20 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/focus_navigator.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 
 namespace rv::game {
 namespace {
 
 bool shows(const Ref<Object>& o) { return o && o->activeInHierarchy(); }
+
+// A bought bucket on the floor holds the view until a tap sets it down.
+bool bucketWaiting(const Engine& engine) {
+    for (const BucketScript* b : engine.findObjectsOfType<BucketScript>())
+        if (b->Detected) return true;
+    return false;
+}
 
 void setShown(const Ref<Object>& o, bool on) {
     if (o && o->activeSelf() != on) o->setActive(on);
@@ -66,7 +75,10 @@ PadControls::Intent PadControls::read(const Input& in) {
     return i;
 }
 
-void PadControls::describe(TypeBuilder<PadControls>& b) { b.field("promptBadge", &PadControls::promptBadge); }
+void PadControls::describe(TypeBuilder<PadControls>& b) {
+    b.field("promptBadge", &PadControls::promptBadge);
+    b.field("keyBadge", &PadControls::keyBadge);
+}
 
 void PadControls::update() {
     rayCastSript* c = findController(engine());
@@ -77,13 +89,18 @@ void PadControls::update() {
     const bool moving = GlobalValues::cloneobject.get() != nullptr;
     const bool wiping = c->activityState().wipedWindow_.get() != nullptr;
     const bool playing = rayCastSript::is_Casting && shows(c->panelState().touchFieldPanel) && viewInReach(*c);
+    // A bought bucket on the floor waits to be slid into place and set down, as a moved piece does.
+    const bool placing = !playing && !moving && bucketWaiting(engine());
     // The pad's own play (and the sponge) has the buttons; every other screen is a menu.
-    if (auto* nav = engine().find<FocusNavigator>()) nav->setEnabled(!playing && !moving && !wiping);
+    if (auto* nav = engine().find<FocusNavigator>()) nav->setEnabled(!playing && !moving && !wiping && !placing);
 
     const Intent intent = read(*in);
-    if (FirstPersonController* w = walker_.get())
-        w->m_MouseLook.padLook = playing || moving ? intent.look : glm::vec2(0.f);
+    // The stick slides a moved piece or a waiting bucket as a look drag does.
+    if (FirstPersonController* w = walker_.get())  // none outside play
+        w->m_MouseLook.padLook = playing || moving || placing ? intent.look : glm::vec2(0.f);
     if (playing) playView(*c, intent);
+    // A sets a bought bucket down where it stands, as a tap does.
+    if (placing && intent.act) tap(*c);
     if (moving) furnitureMove(*c, intent);
     else if (turning_ != 0) {
         turning_ = 0;
@@ -93,8 +110,38 @@ void PadControls::update() {
     else if (wiping_) letGoOfSponge();
     wiping_ = wiping;
 
-    const bool badge = in->lastDevice() == InputDevice::Pad && shows(c->lookState().actionCall_textPanel);
-    setShown(promptBadge, badge);
+    showBadge(*c, *in);
+}
+
+// The button that acts beside the prompt's "Click to ...": A for the pad, Space for the keyboard;
+// the line moves over to keep clear of it.
+void PadControls::showBadge(rayCastSript& c, const Input& in) {
+    const bool prompt = shows(c.lookState().actionCall_textPanel);
+    const InputDevice device = in.lastDevice();
+    setShown(promptBadge, prompt && device == InputDevice::Pad);
+    setShown(keyBadge, prompt && device == InputDevice::Keyboard);
+    Object* shown = prompt && device == InputDevice::Pad        ? promptBadge.get()
+                    : prompt && device == InputDevice::Keyboard ? keyBadge.get()
+                                                                : nullptr;
+    if (shown == badgeShown_) return;
+    badgeShown_ = shown;
+    Text* line = c.lookState().text.get();
+    auto* lineRect = line ? line->object().getComponent<RectTransform>() : nullptr;
+    auto* pill = c.lookState().actionCall_textPanel ? c.lookState().actionCall_textPanel->getComponent<RectTransform>()
+                                                    : nullptr;
+    if (!lineRect || !pill) return;
+    if (lineBox_.x == 0.f) {
+        lineBox_ = lineRect->sizeDelta();
+        linePos_ = lineRect->anchoredPosition();
+    }
+    float right = 0.f;  // the badge's right edge, from the pill's left edge
+    if (shown)
+        if (auto* rt = shown->getComponent<RectTransform>())
+            right = rt->anchoredPosition().x + rt->sizeDelta().x * 0.5f;
+    const float width = pill->sizeDelta().x, margin = (width - lineBox_.x) * 0.5f;
+    const float left = std::max(margin, right + 10.f);
+    lineRect->setSizeDelta({width - margin - left, lineBox_.y});
+    lineRect->setAnchoredPosition({linePos_.x + (left - margin) * 0.5f, linePos_.y});
 }
 
 void PadControls::onDisable() {

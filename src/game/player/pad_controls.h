@@ -32,6 +32,7 @@ public:
     static constexpr float kSpongeSpeed = 0.9f;
 
     Ref<Object> promptBadge;  // the A on the action prompt
+    Ref<Object> keyBadge;     // the Space key on it, played by the keyboard alone
 
     void update() override;
     void onDisable() override;
@@ -53,6 +54,7 @@ private:
     void letGoOfSponge();
     void tap(rayCastSript& c);
     bool viewInReach(rayCastSript& c) const;
+    void showBadge(rayCastSript& c, const Input& in);
 
     Ref<FirstPersonController> walker_;
     bool wiping_ = false;
@@ -62,7 +64,9 @@ private:
     // goes back to where it lay when the view closes.
     Ref<RectTransform> spongeRect_;
     glm::vec2 spongeHome_{0.f}, spongeStart_{0.f};
-    int turning_ = 0;  // -1 left, 1 right, 0 not turning
+    int turning_ = 0;                        // -1 left, 1 right, 0 not turning
+    Object* badgeShown_ = nullptr;           // the badge the prompt's line makes room for
+    glm::vec2 lineBox_{0.f}, linePos_{0.f};  // the line's box as built
 };
 
 }  // namespace rv::game

@@ -8,6 +8,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/resources.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/layers.h"
 
 namespace rv::game {

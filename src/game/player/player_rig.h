@@ -8,14 +8,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/audio/fwd.h"
 #include "platform/core/assets.h"
-#include "platform/scene/engine.h"
-
-namespace rv {
-class Camera;
-class CharacterController;
-class AudioSource;
-}  // namespace rv
+#include "platform/physics/fwd.h"
+#include "platform/render/fwd.h"
+#include "platform/scene/fwd.h"
 
 namespace rv::game {
 

@@ -14,6 +14,7 @@
 #include "game/reveal/room_progress.h"
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/render_world.h"
@@ -150,7 +151,7 @@ void HouseMap::draw() {
             frt->setOffsetMax(glm::vec2(-kWallInset));
         }
         tint(floor, progress.finished() ? kFloorDone : static_cast<int>(i) == here ? kFloorHere : kFloorOpen);
-        const std::string line = displayName(r.objectName) + "\n" + std::to_string(progress.percent()) + " %";
+        const std::string line = txf("map.room_line", roomText(displayName(r.objectName)), progress.percent());
         if (Object* label = o.child(1))
             if (auto* t = label->getComponent<Text>()) t->text = line;
         roomLines.push_back(line);
@@ -232,9 +233,9 @@ void HouseMap::refreshFind() {
     const bool anything = house_ && !openItems(*c, *house_).empty();
     if (findButton) findButton->setInteractable(anything && wait <= 0);
     if (!findNote) return;
-    if (!anything) findNote->text = "Nothing left to find";
-    else if (wait > 0) findNote->text = "Find again in " + std::to_string(static_cast<int>(std::ceil(wait))) + " s";
-    else findNote->text = "Lights up the nearest job";
+    if (!anything) findNote->text = tx("map.nothing_left");
+    else if (wait > 0) findNote->text = txf("map.find_again", static_cast<int>(std::ceil(wait)));
+    else findNote->text = tx("map.find_note");
 }
 
 void HouseMap::Find() {

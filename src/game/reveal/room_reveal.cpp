@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "game/core/camera_sound.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_plan.h"
@@ -13,6 +14,7 @@
 #include "game/reveal/room_progress.h"
 #include "game/share/test.h"
 #include "game/tasks/task_kinds.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
@@ -30,7 +32,7 @@ namespace {
 
 // Set once a picture has been kept: a store without it has lost (or never had) the progress
 // the pictures belong to.
-constexpr const char* kMarkerKey = "RoomPictures";
+constexpr const char* kMarkerKey = pref::kRoomPictures;
 constexpr double kAfterDelay = 0.3;  // the finished item has gone from the picture
 constexpr double kCardDelay = 1.4;   // after the room's last job: the banner has its moment
 constexpr double kSweepTime = 1.3;   // the slider's opening sweep from before to the middle
@@ -230,8 +232,8 @@ void RoomReveal::openCard() {
     }
     if (beforeImage) beforeImage->sprite = spriteOf(shownBefore_);
     if (afterImage) afterImage->sprite = spriteOf(shownAfter_);
-    if (roomTitle) roomTitle->text = displayName(name);
-    if (coinsText) coinsText->text = "+" + std::to_string(kCoinsPerTask * roomProgress(*c, name).total) + " coins";
+    if (roomTitle) roomTitle->text = roomText(displayName(name));
+    if (coinsText) coinsText->text = txf("common.plus_coins", kCoinsPerTask * roomProgress(*c, name).total);
     cardRoom = name;
     ++cardsShown;
     SetSlider(1.f);
@@ -300,7 +302,7 @@ void RoomReveal::fillHouseStrip() {
             std::shared_ptr<Texture2D> t =
                 it != afters_.end() ? it->second
                                     : loadRoomPicture(roomPicturePath(visitFolder(), p->rooms[i].objectName, true));
-            if (t) shots.emplace_back(displayName(p->rooms[i].objectName), t);
+            if (t) shots.emplace_back(roomText(displayName(p->rooms[i].objectName)), t);
         }
     const int slots = strip->childCount();
     const int n = std::min(slots, static_cast<int>(shots.size()));

@@ -4,6 +4,7 @@
 
 #include "game/core/ray_cast_sript.h"
 #include "game/share/design_events.h"
+#include "game/text/texts.h"
 #include "platform/render/image_codec.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
@@ -80,7 +81,7 @@ void Test::ShareScreenshotWithText(const std::shared_ptr<Texture2D>& texture) {
 
 Routine Test::delayedShare(std::string screenShotPath) {
     while (!engine().get<Services>().files().exists(screenShotPath)) co_await wait::seconds(kFileCheck);
-    share(screenShotPath, "Renovara 3D", "Repair the houses.\n" + url + "\n");
+    share(screenShotPath, "Renovara 3D", txf("share.text", url));
 }
 
 void Test::Screenshot() { startRoutine(GetScreenshot()); }
@@ -125,8 +126,9 @@ void Test::share(const std::string& file, const std::string& subject, const std:
     ShareSheet& sheet = engine().get<Services>().shareSheet();
     sheet.show({file, subject, text});
     // Where there is no system share sheet the player is told where the picture went.
-    const std::string note = sheet.desktopNote();
-    if (note.empty()) return;
+    if (sheet.desktopNote().empty()) return;
+    std::string note = file.empty() ? std::string() : txf("share.saved", file);
+    if (sheet.desktopCopied()) note += (note.empty() ? "" : " ") + tx("share.copied");
     if (rayCastSript* c = findController(engine())) c->showNotice(note, kToastTime);
 }
 

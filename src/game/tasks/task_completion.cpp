@@ -2,12 +2,14 @@
 // state, the house's progress and pay, the kind's stored lists and the room banner.
 #include <algorithm>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/feel/achievements.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -61,7 +63,7 @@ void rayCastSript::completeTask(TaskKind kind, Ref<Object> item) {
     PrefsStore& prefs = engine().get<PrefsStore>();
     const std::string key = taskObjectKey(o);
     const std::string room = o->parent() ? o->parent()->name() : std::string();
-    if (kind == TaskKind::Plaster) prefs.setInt("isPlasted" + key, 1);
+    if (kind == TaskKind::Plaster) prefs.setInt(pref::kIsPlastedPrefix + key, 1);
 
     const TaskLists l = taskLists(*this, kind);
     const int i = roomIndex(l, room);
@@ -72,7 +74,7 @@ void rayCastSript::completeTask(TaskKind kind, Ref<Object> item) {
         Object* row = rowFor(*this, l.letter + std::to_string(i));
         if (Object* countText = row ? row->child(task_list_layout::kRowCount) : nullptr)
             if (auto* count = countText->getComponentInChildren<Text>(true))
-                count->text = std::to_string(l.done[at]) + " / " + std::to_string(l.tasks[at]);
+                count->text = txf("common.count", l.done[at], l.tasks[at]);
         if (l.done[at] == l.tasks[at]) {
             if (kind == TaskKind::Window) engine().log().info("change the image on success window clean");
             if (auto* image = row ? row->getComponent<Image>() : nullptr) image->sprite = taskState().OnTasksComplete;

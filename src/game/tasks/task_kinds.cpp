@@ -11,28 +11,28 @@ TaskLists taskLists(rayCastSript& c, TaskKind kind) {
         case TaskKind::Trash:
             return {kind,
                     "t",
-                    " - Throw Away Trash",
+                    "tasks.trash_row",
                     c.taskState().trashBagScript_parents,
                     c.taskState().trashBagScript_task,
                     c.taskState().trashBagScript_tasksDone};
         case TaskKind::Dirt:
             return {kind,
                     "d",
-                    " - Clean the Dirt",
+                    "tasks.dirt_row",
                     c.taskState().dirt_parents,
                     c.taskState().dirt_task,
                     c.taskState().dirt_tasksDone};
         case TaskKind::Window:
             return {kind,
                     "w",
-                    " - Clean the Dirty Window ",
+                    "tasks.window_row",
                     c.taskState().dirt_window_parents,
                     c.taskState().dirt_window_task,
                     c.taskState().dirt_window_tasksDone};
         case TaskKind::Plaster: break;
     }
     return {TaskKind::Plaster,          "p",
-            " - Paster the Wall",       c.taskState().plaster_parents,
+            "tasks.wall_row",           c.taskState().plaster_parents,
             c.taskState().plaster_task, c.taskState().plaster_tasksDone};
 }
 

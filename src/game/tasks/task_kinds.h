@@ -15,7 +15,7 @@ using TaskKind = rayCastSript::TaskKind;
 struct TaskLists {
     TaskKind kind;
     const char* letter;  // "t", "d", "w", "p"
-    const char* label;   // after the room's display name in the row
+    const char* label;   // the key of the row's text; the room's name is its {0}
     std::vector<std::string>& parents;
     std::vector<int>& tasks;
     std::vector<int>& done;

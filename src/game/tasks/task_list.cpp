@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "game/core/camera_sound.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/player/rig_layout.h"
 #include "game/reveal/room_reveal.h"
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/particle_system.h"
@@ -45,7 +47,7 @@ void setProgressFill(const rayCastSript& c) {
     // The count beside the bar says it in figures.
     if (Object* count = holder->child(task_list_layout::kBarCount))
         if (Text* t = count->getComponent<Text>())
-            t->text = std::to_string(c.taskState().taskDone) + " / " + std::to_string(c.taskState().totalTasks);
+            t->text = txf("common.count", c.taskState().taskDone, c.taskState().totalTasks);
 }
 
 void buildRows(rayCastSript& c, TaskKind kind) {
@@ -60,9 +62,9 @@ void buildRows(rayCastSript& c, TaskKind kind) {
         const int total = n < l.tasks.size() ? l.tasks[n] : 0;
         if (row.childCount() == 2) {
             if (Text* label = textIn(row.child(task_list_layout::kRowLabel)))
-                label->text = displayName(l.parents[n]) + l.label;
+                label->text = txf(l.label, roomText(displayName(l.parents[n])));
             if (Text* count = textIn(row.child(task_list_layout::kRowCount)))
-                count->text = std::to_string(done) + " / " + std::to_string(total);
+                count->text = txf("common.count", done, total);
         }
         row.setActive(true);
         if (done == total) {
@@ -98,7 +100,7 @@ void rayCastSript::IncTasks() {
     taskState().taskDone += 1;
     if (taskState().taskDone == taskState().totalTasks) {
         if (Object* marker = finishedMarker(*this)) marker->setActive(true);
-        engine().get<PrefsStore>().setInt("email_Generate", 1);
+        engine().get<PrefsStore>().setInt(pref::kEmailGenerate, 1);
     }
     setProgressFill(*this);
     AppAmount(10);
@@ -119,7 +121,7 @@ void rayCastSript::IsAllTaskCompleted(const std::string& ParentName) {
     if (!taskState().TaskCompleteNotify) return;
     Object& banner = *taskState().TaskCompleteNotify;
     banner.setActive(true);
-    if (Text* t = textIn(&banner)) t->text = "Tasks in " + displayName(ParentName) + " are Completed";
+    if (Text* t = textIn(&banner)) t->text = txf("tasks.room_done", roomText(displayName(ParentName)));
     const float showY = panelState().MainMenu ? panelState().MainMenu->transform().position().y / 2.f : 0.f;
     tween::moveTo(banner, tween::args("y", showY, "time", 1.0f, "easetype", "linear"));
     tween::scaleTo(banner, tween::args("scale", glm::vec3(0.f), "time", 1.0f, "easetype", "linear", "delay", 2.0f));
@@ -141,8 +143,8 @@ void rayCastSript::GreetingOnTaskCompletion() {
         engine().log().info("GreetingTask Done!    " + (sprite ? sprite->name : std::string()));
     }
     tween::scaleTo(*taskState().greetings, tween::args("scale", glm::vec3(1.f), "time", 0.25f, "easetype", "spring"));
-    invoke("PlayGreetingVFX", 0.1f);
-    invoke("StopGreetings", 0.7f);
+    invoke(opName<&rayCastSript::PlayGreetingVFX>(), 0.1f);
+    invoke(opName<&rayCastSript::StopGreetings>(), 0.7f);
 }
 
 void rayCastSript::PlayGreetingVFX() {

@@ -1,5 +1,6 @@
 #include "game/tasks/task_objects.h"
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/tags.h"
 #include "game/tasks/task_kinds.h"
@@ -29,7 +30,7 @@ std::string roomOf(const Object& o) { return o.parent() ? o.parent()->name() : s
 // The look index stored for the item set up last under the name in "catagory" (the item's
 // own name), or the fallback when there is none.
 int storedLook(PrefsStore& prefs, const char* suffix, int fallback) {
-    return prefs.getInt(prefs.getString("catagory") + suffix, fallback);
+    return prefs.getInt(prefs.getString(pref::kCategory) + suffix, fallback);
 }
 
 bool inRange(int i, size_t n) { return i >= 0 && static_cast<size_t>(i) < n; }
@@ -93,13 +94,13 @@ void mouldScript::awake() {
     object().setActive(d.value == 1);
     if (!d.stored) {
         randomTexture = Material.empty() ? 0 : engine().random().range(0, static_cast<int>(Material.size()));
-        prefs.setString("catagory", object().name());
-        prefs.setInt(object().name() + "mould_index", randomTexture);
+        prefs.setString(pref::kCategory, object().name());
+        prefs.setInt(object().name() + pref::kMouldIndexSuffix, randomTexture);
     } else {
-        prefs.setString("catagory", object().name());
+        prefs.setString(pref::kCategory, object().name());
     }
     // Shared, not the renderer's own copy: a fade later takes its own copy of this look.
-    const int look = storedLook(prefs, "mould_index", randomTexture);
+    const int look = storedLook(prefs, pref::kMouldIndexSuffix, randomTexture);
     if (auto* r = object().getComponent<MeshRenderer>(); r && inRange(look, Material.size()))
         r->setSharedMaterial(Material[static_cast<size_t>(look)]);
     if (!d.stored && d.value == 1) registerTask(taskLists(*c, TaskKind::Dirt), roomOf(object()));
@@ -114,20 +115,20 @@ void plastingScript::awake() {
     PrefsStore& prefs = prefsOf(*this);
     const Decision d = decide(*this, HashKey, false);
     object().setActive(d.value == 1);
-    prefs.setString("catagory", object().name());
+    prefs.setString(pref::kCategory, object().name());
     if (!d.stored) {
         randomTexture = texture.empty() ? 0 : engine().random().range(0, static_cast<int>(texture.size()));
-        prefs.setInt(object().name() + "dryWall_index", randomTexture);
-        prefs.setInt("isPlasted" + HashKey, 0);
+        prefs.setInt(object().name() + pref::kDryWallIndexSuffix, randomTexture);
+        prefs.setInt(pref::kIsPlastedPrefix + HashKey, 0);
     }
     auto* renderer = object().getComponent<MeshRenderer>();
-    const int look = storedLook(prefs, "dryWall_index", randomTexture);
+    const int look = storedLook(prefs, pref::kDryWallIndexSuffix, randomTexture);
     auto applyLook = [&] {
         if (renderer && inRange(look, texture.size()))
             if (auto m = renderer->material()) m->setMainTexture(texture[static_cast<size_t>(look)]);
     };
     applyLook();
-    if (d.stored && prefs.getInt("isPlasted" + HashKey) == 1) {
+    if (d.stored && prefs.getInt(pref::kIsPlastedPrefix + HashKey) == 1) {
         // Plastered on an earlier visit: nothing left to offer, though it still counts.
         object().setTag(tags::kUntagged);
         applyLook();

@@ -2,11 +2,13 @@
 // counters and e-mail flag beside them.
 #include <algorithm>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/tasks/task_kinds.h"
 #include "game/tasks/task_objects.h"
 #include "game/tasks/task_state.h"
+#include "platform/core/ensure.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 
@@ -24,14 +26,14 @@ struct ListKeys {
 ListKeys listKeys(const rayCastSript& c, const TaskLists& l) {
     const std::string e = std::to_string(c.mailState().OpenedEmail);
     const std::string h = c.mailState().HouseName + l.letter;
-    return {h + "_parents" + e, h + "_tasks" + e, h + "_TD" + e};
+    return {h + pref::kTaskRoomsInfix + e, h + pref::kTaskListInfix + e, h + pref::kTasksDoneInfix + e};
 }
 
 void saveCounters(rayCastSript& c) {
     PrefsStore& prefs = prefsOf(c);
-    prefs.setInt("TotalTaskDone" + visit(c), c.taskState().taskDone);
-    prefs.setInt("TotalTasks" + visit(c), c.taskState().totalTasks);
-    prefs.setInt("email" + visit(c), c.mailState().emailGenerated ? 1 : 0);
+    prefs.setInt(pref::kTotalTaskDonePrefix + visit(c), c.taskState().taskDone);
+    prefs.setInt(pref::kTotalTasksPrefix + visit(c), c.taskState().totalTasks);
+    prefs.setInt(pref::kEmailPrefix + visit(c), c.mailState().emailGenerated ? 1 : 0);
 }
 
 void saveKind(rayCastSript& c, TaskKind kind) {
@@ -54,7 +56,7 @@ int pendingOf(const rayCastSript& c, const Object& room, bool walls) {
         const Object* item = room.child(i);
         if (!item->getComponent<T>()) continue;
         const std::string key = c.taskObjectKey(item);
-        if (prefs.getInt(key) == 1 && !(walls && prefs.getInt("isPlasted" + key) == 1)) ++n;
+        if (prefs.getInt(key) == 1 && !(walls && prefs.getInt(pref::kIsPlastedPrefix + key) == 1)) ++n;
     }
     return n;
 }
@@ -149,10 +151,11 @@ void rayCastSript::SaveAllTasks() {
 void rayCastSript::LoadAllTasks() {
     engine().log().info("Load all tasks");
     PrefsStore& prefs = prefsOf(*this);
-    mailState().emailGenerated = prefs.getInt("email" + visit(*this)) == 1;
-    if (prefs.hasKey("TotalTaskDone" + visit(*this)))
-        taskState().taskDone = prefs.getInt("TotalTaskDone" + visit(*this));
-    if (prefs.hasKey("TotalTasks" + visit(*this))) taskState().totalTasks = prefs.getInt("TotalTasks" + visit(*this));
+    mailState().emailGenerated = prefs.getInt(pref::kEmailPrefix + visit(*this)) == 1;
+    if (prefs.hasKey(pref::kTotalTaskDonePrefix + visit(*this)))
+        taskState().taskDone = prefs.getInt(pref::kTotalTaskDonePrefix + visit(*this));
+    if (prefs.hasKey(pref::kTotalTasksPrefix + visit(*this)))
+        taskState().totalTasks = prefs.getInt(pref::kTotalTasksPrefix + visit(*this));
     LoadTarshTasks();
     LoadDirtTasks();
     LoadWindowDirtTasks();
@@ -185,7 +188,7 @@ void rayCastSript::ClearTasks() {
     taskState().taskDone = 0;
     taskState().totalTasks = 0;
     // The row template may live under content too; it must survive for the next house.
-    if (Object* rows = taskState().content.get())
+    if (Object* rows = ensureRef(taskState().content, "content"))
         for (int i = 0; i < rows->childCount(); ++i)
             if (Object* row = rows->child(i); row != taskState().prefabText.get()) engine().destroy(*row);
 }

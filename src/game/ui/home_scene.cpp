@@ -4,7 +4,7 @@
 
 namespace rv::game {
 
-void HomeScene::start() { invoke("LoadScene", 0.2f); }
+void HomeScene::start() { invoke(opName<&HomeScene::LoadScene>(), 0.2f); }
 
 void HomeScene::LoadScene() { engine().loadScene(1); }
 

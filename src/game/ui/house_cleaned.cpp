@@ -1,12 +1,14 @@
 // The moment a house is done: "House cleaned!" with the coins it paid, and a way straight to
 // the job e-mail that has just arrived. It goes through the tablet and the inbox as a player's
 // taps would, so the e-mail steps stay as they are.
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/house_cleaned_layout.h"
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
 #include "game/reveal/room_reveal.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "platform/prefs/prefs_store.h"
@@ -41,13 +43,12 @@ void rayCastSript::ShowHouseCleaned() {
     if (reveal) reveal->fillHouseStrip();
     using namespace house_cleaned_layout;
     const bool last = mailState().allDoneAfterCard;
-    if (Text* t = textAt(panel, kCoins))
-        t->text = "+" + std::to_string(kCoinsPerTask * taskState().totalTasks) + " coins";
-    if (Text* t = textAt(panel, kLine)) t->text = last ? kSeriesDone : kJobWaiting;
+    if (Text* t = textAt(panel, kCoins)) t->text = txf("common.plus_coins", kCoinsPerTask * taskState().totalTasks);
+    if (Text* t = textAt(panel, kLine)) t->text = tx(last ? kSeriesDone : kJobWaiting);
     // No new job after the last house: the card closes onto the restart offer.
     if (Object* read = panel->child(kReadJob)) read->setActive(!last);
     if (Object* close = panel->child(kClose)) {
-        if (Text* t = close->getComponentInChildren<Text>(true)) t->text = last ? kGoOn : kLater;
+        if (Text* t = close->getComponentInChildren<Text>(true)) t->text = tx(last ? kGoOn : kLater);
         if (auto* rt = close->getComponent<RectTransform>())
             rt->setAnchoredPosition({last ? 0.f : kCloseBesideX, rt->anchoredPosition().y});
     }
@@ -92,7 +93,7 @@ void rayCastSript::restMailPointer() {
                 tween::pause(*pointer);
                 pointer->setActive(false);
             }
-    engine().get<PrefsStore>().setInt("InboxSeen", static_cast<int>(mailState().emails.size()));
+    engine().get<PrefsStore>().setInt(pref::kInboxSeen, static_cast<int>(mailState().emails.size()));
 }
 
 }  // namespace rv::game

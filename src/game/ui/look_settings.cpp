@@ -5,11 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/player/first_person_controller.h"
+#include "game/text/texts.h"
 #include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/settings_layout.h"
+#include "platform/core/ensure.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/scrollbar.h"
@@ -19,8 +22,8 @@
 namespace rv::game {
 namespace {
 
-constexpr const char* kSpeedKey = "LookSpeed";
-constexpr const char* kInvertKey = "InvertLook";
+constexpr const char* kSpeedKey = pref::kLookSpeed;
+constexpr const char* kInvertKey = pref::kInvertLook;
 constexpr int kSpeedStep = 25;  // percent per step of the bar
 constexpr int kDefaultSpeed = 100;
 
@@ -61,13 +64,13 @@ void rayCastSript::ApplyLookSettings() {
             walker->m_MouseLook.lookScale = static_cast<float>(speed) / 100.f;
             walker->m_MouseLook.invertY = invert;
         }
-    if (Object* row = panelState().lookSpeedRow.get()) {
+    if (Object* row = ensureRef(panelState().lookSpeedRow, "lookSpeedRow")) {
         if (Object* value = row->child(settings_layout::kLookSpeedValue))
-            if (Text* t = value->getComponent<Text>()) t->text = std::to_string(speed) + "%";
+            if (Text* t = value->getComponent<Text>()) t->text = txf("common.percent", speed);
         if (Object* track = row->child(settings_layout::kLookSpeedBar))
             if (auto* bar = track->getComponent<Scrollbar>()) bar->setValueWithoutNotify(positionOf(speed));
     }
-    if (Object* o = panelState().invertLookToggle.get())
+    if (Object* o = ensureRef(panelState().invertLookToggle, "invertLookToggle"))
         if (auto* t = o->getComponent<Toggle>()) t->setIsOnWithoutNotify(invert);
     MotionSetting::apply(engine());
 }

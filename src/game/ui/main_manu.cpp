@@ -1,5 +1,6 @@
 #include "game/ui/main_manu.h"
 
+#include "game/core/pref_keys.h"
 #include "game/share/design_events.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -10,12 +11,12 @@ namespace rv::game {
 
 void MainManu::awake() {
     PrefsStore& prefs = engine().get<PrefsStore>();
-    if (prefs.getInt("IsToolSelected") != 0) return;
+    if (prefs.getInt(pref::kIsToolSelected) != 0) return;
     // The first look of each tool category is the one held.
-    prefs.setInt("0", 0);
-    prefs.setInt("1", 4);
-    prefs.setInt("2", 8);
-    prefs.setInt("IsToolSelected", 1);
+    prefs.setInt(pref::kToolLook[0], 0);
+    prefs.setInt(pref::kToolLook[1], 4);
+    prefs.setInt(pref::kToolLook[2], 8);
+    prefs.setInt(pref::kIsToolSelected, 1);
 }
 
 void MainManu::onEnable() {
@@ -30,7 +31,7 @@ void MainManu::onEnable() {
 void MainManu::TitleAnimation() {
     tween::moveTo(*title.at(0),
                   tween::args("position", title.at(1)->transform().position(), "time", 0.8f, "easetype", "spring"));
-    invoke("PlayBtn", 0.4f);
+    invoke(opName<&MainManu::PlayBtn>(), 0.4f);
 }
 
 void MainManu::PlayBtn() {

@@ -2,13 +2,14 @@
 // The "Reduce motion" setting, stored as "ReduceMotion": no head bob and no widening of the
 // view when running, and panels that appear at once instead of springing open. Its component
 // sits on the settings switch; the stored value is applied at start with the look settings.
+#include "game/core/pref_keys.h"
 #include "platform/scene/component.h"
 
 namespace rv::game {
 
 class MotionSetting : public ComponentT<MotionSetting> {
 public:
-    static constexpr const char* kKey = "ReduceMotion";
+    static constexpr const char* kKey = pref::kReduceMotion;
 
     void onEnable() override;
     // The switch's operation: stores the choice and applies it at once.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/camera_sound.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_state.h"
@@ -48,7 +49,7 @@ void rayCastSript::ClickSound() {
 }
 
 void rayCastSript::Heptic() {
-    if (engine().get<PrefsStore>().getInt("Vibrate", 0) == 1) engine().get<Services>().haptics().vibrate();
+    if (engine().get<PrefsStore>().getInt(pref::kVibrate, 0) == 1) engine().get<Services>().haptics().vibrate();
 }
 
 void rayCastSript::showToast(const std::string& text, float time) {
@@ -61,8 +62,8 @@ void rayCastSript::showToast(const std::string& text, float time) {
         if (Text* t = label->getComponentInChildren<Text>(true)) t->text = text;
     toast->setActive(true);
     // A newer toast gets its whole time; the hide still due from an earlier one would cut it short.
-    cancelInvoke("HideToast");
-    invoke("HideToast", time);
+    cancelInvoke(opName<&rayCastSript::HideToast>());
+    invoke(opName<&rayCastSript::HideToast>(), time);
 }
 
 void rayCastSript::showNotice(const std::string& text, float time) {
@@ -73,8 +74,8 @@ void rayCastSript::showNotice(const std::string& text, float time) {
     }
     if (Text* t = note->getComponentInChildren<Text>(true)) t->text = text;
     note->setActive(true);
-    cancelInvoke("HideNotice");
-    invoke("HideNotice", time);
+    cancelInvoke(opName<&rayCastSript::HideNotice>());
+    invoke(opName<&rayCastSript::HideNotice>(), time);
 }
 
 void rayCastSript::HideNotice() {

@@ -13,6 +13,7 @@
 #include "game/ads/ad_state.h"
 #include "game/core/global_values.h"
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
 #include "game/economy/shop_state.h"
@@ -271,6 +272,9 @@ void rayCastSript::backKey(bool askBeforeLeaving) {
     else if (isActive(panelState().MainMenu)) openPanel(panelState().ExitConfoPanel, true);
     // The wiping view closes (a window finishing takes its second on its own).
     else if (activityState().wipedWindow_) CloseWipeView();
+    // A piece in the middle of a move goes back where it stood, as CANCEL does: the pad and the
+    // keys have no focus on that button while the piece moves.
+    else if (GlobalValues::cloneobject) RevertObject();
     // In plain play the browser's back gesture would leave the page: the game asks first.
     // A bucket waiting to be placed hides the tool bar; back pauses as in plain play, and the
     // pause sets the bucket down.
@@ -281,7 +285,7 @@ void rayCastSript::backKey(bool askBeforeLeaving) {
 void rayCastSript::Toggle_Sound() {
     panelState().Sound = !panelState().Sound;
     PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("Sound", panelState().Sound ? 1 : 0);
+    prefs.setInt(pref::kSound, panelState().Sound ? 1 : 0);
     prefs.save();
     if (Object* body = object().parent() ? object().parent()->parent() : nullptr)
         if (auto* source = body->getComponent<AudioSource>()) source->setEnabled(panelState().Sound);
@@ -291,7 +295,7 @@ void rayCastSript::Toggle_Sound() {
 void rayCastSript::Toggle_Music() {
     panelState().Music = !panelState().Music;
     PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("Music", panelState().Music ? 1 : 0);
+    prefs.setInt(pref::kMusic, panelState().Music ? 1 : 0);
     prefs.save();
     if (panelState().MusicAudio) panelState().MusicAudio->setEnabled(panelState().Music);
     ClickSound();
@@ -300,7 +304,7 @@ void rayCastSript::Toggle_Music() {
 void rayCastSript::Toggle_Heptic() {
     panelState().Vibrate = !panelState().Vibrate;
     PrefsStore& prefs = engine().get<PrefsStore>();
-    prefs.setInt("Vibrate", panelState().Vibrate ? 1 : 0);
+    prefs.setInt(pref::kVibrate, panelState().Vibrate ? 1 : 0);
     prefs.save();
     ClickSound();
 }
@@ -315,7 +319,7 @@ void rayCastSript::Restart() {
             if (auto v = prefs.value(key)) kept.emplace_back(key, *v);
     prefs.deleteAll();
     GlobalValues::isGameRestart = true;
-    prefs.setInt("Tutorial", 2);
+    prefs.setInt(pref::kTutorial, 2);
     for (const auto& [key, v] : kept) {
         if (const auto* i = std::get_if<std::int32_t>(&v)) prefs.setInt(key, *i);
         else if (const auto* f = std::get_if<float>(&v)) prefs.setFloat(key, *f);

@@ -1,5 +1,6 @@
 // The rate prompt: a panel that pops in with its five stars when the own house has loaded,
 // and opens the store page. It is never deactivated, only scaled between nothing and full.
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/share/design_events.h"
 #include "game/ui/rate_layout.h"
@@ -13,7 +14,7 @@ namespace rv::game {
 namespace {
 
 constexpr int kStarCount = 5;
-constexpr const char* kNotNowKey = "RateNotNow";
+constexpr const char* kNotNowKey = pref::kRateNotNow;
 constexpr int kNotNowLimit = 2;
 
 // The stars, in order, are the children of the card's star row.
@@ -28,9 +29,10 @@ Object& starRow(Object& panel) {
 
 void rayCastSript::OpanRatePanel() {
     // A player who has rated is not asked again.
-    if (engine().get<PrefsStore>().getInt("Rated") == 1) return;
-    tween::scaleTo(*tutorialState().ratePanel, tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring",
-                                                           "oncomplete", "Stars", "oncompletetarget", object()));
+    if (engine().get<PrefsStore>().getInt(pref::kRated) == 1) return;
+    tween::scaleTo(*tutorialState().ratePanel,
+                   tween::args("scale", glm::vec3(1.f), "time", 0.5f, "easetype", "spring", "oncomplete",
+                               opName<&rayCastSript::Stars>(), "oncompletetarget", object()));
 }
 
 void rayCastSript::Stars() {
@@ -43,8 +45,9 @@ void rayCastSript::Stars() {
 
 void rayCastSript::HideRatePanel() {
     ClickSound();
-    tween::scaleTo(*tutorialState().ratePanel, tween::args("scale", glm::vec3(0.f), "time", 0.3f, "easetype", "linear",
-                                                           "oncomplete", "HideStars", "oncompletetarget", object()));
+    tween::scaleTo(*tutorialState().ratePanel,
+                   tween::args("scale", glm::vec3(0.f), "time", 0.3f, "easetype", "linear", "oncomplete",
+                               opName<&rayCastSript::HideStars>(), "oncompletetarget", object()));
 }
 
 // Shrunk again, so they pop in anew next time.
@@ -57,8 +60,8 @@ void rayCastSript::HideStars() {
 
 bool rayCastSript::mayAskForRating() const {
     const PrefsStore& prefs = engine().get<PrefsStore>();
-    return tutorialState().isTutorialCompleted && !tutorialState().rateAskedThisRun && prefs.getInt("Rated") != 1 &&
-           prefs.getInt(kNotNowKey) < kNotNowLimit;
+    return tutorialState().isTutorialCompleted && !tutorialState().rateAskedThisRun &&
+           prefs.getInt(pref::kRated) != 1 && prefs.getInt(kNotNowKey) < kNotNowLimit;
 }
 
 void rayCastSript::RateNotNow() {
@@ -69,7 +72,7 @@ void rayCastSript::RateNotNow() {
 }
 
 void rayCastSript::YesGoingForRate() {
-    engine().get<PrefsStore>().setInt("Rated", 1);
+    engine().get<PrefsStore>().setInt(pref::kRated, 1);
     sendDesignEvent(engine(), ":Social:Rate");
     Services& s = engine().get<Services>();
     s.urls().open("https://play.google.com/store/apps/details?id=" + s.appInfo().packageId());

@@ -3,6 +3,7 @@
 // player who closed the offer or quit while it showed can still start over.
 #include <string>
 
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
 #include "game/mail/mail_state.h"
@@ -20,7 +21,7 @@ bool rayCastSript::allHousesFinished() const {
     for (size_t i = 0; i < mailState().houses.size(); ++i) {
         if (!mailState().houses[i]) return false;
         const std::string visit = mailState().houses[i]->name() + std::to_string(static_cast<int>(i) - 1);
-        if (prefs->getInt("email" + visit, 0) != 1) return false;
+        if (prefs->getInt(pref::kEmailPrefix + visit, 0) != 1) return false;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "game/text/texts.h"
 #include "game/ui/save_notice.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
@@ -52,16 +53,13 @@ void SaveNotice::ExportProgress() {
         // A browser has no folder to copy from: the file comes down as a download.
         const std::string name = fs::path(file).filename().string();
         if (services->fileHandoff().offer(file, name)) {
-            ShowSaveCard("Your progress was downloaded as " + name +
-                         ". Open the game in the other browser and press Import progress there.");
+            ShowSaveCard(txf("save.downloaded", name));
             return;
         }
-        ShowSaveCard("Your progress was written to " + file +
-                     ". Copy it to the other machine's game folder and "
-                     "press Import progress there.");
+        ShowSaveCard(txf("save.written", file));
     } else {
         engine().log().warning("export: " + error);
-        ShowSaveCard("Your progress could not be written: " + error);
+        ShowSaveCard(txf("save.write_failed", error));
     }
 }
 
@@ -73,8 +71,7 @@ void SaveNotice::ImportProgress() {
         return;
     const std::string file = newestProgressFile(services->appInfo().dataFolder());
     if (file.empty()) {
-        ShowSaveCard("No progress file was found. Put a file named " + std::string(kPrefix) + "....sqlite in " +
-                     services->appInfo().dataFolder() + ", then press Import progress again.");
+        ShowSaveCard(txf("save.no_file", std::string(kPrefix) + "....sqlite", services->appInfo().dataFolder()));
         return;
     }
     ImportProgressFrom(file);
@@ -85,19 +82,18 @@ void SaveNotice::ImportProgressFrom(std::string path) {
     pendingImport_.clear();
     if (!PrefsStore::readImport(path, pendingImport_, error)) {
         engine().log().warning("import: " + error);
-        ShowSaveCard("This progress cannot be used: " + error);
+        ShowSaveCard(txf("save.unusable", error));
         return;
     }
-    ask("Replace your progress with the one in " + path +
-        "? Your progress now is kept as an earlier copy beside the save.");
+    ask(txf("save.replace_question", path));
 }
 
 void SaveNotice::ConfirmImport() {
     auto* prefs = engine().find<PrefsStore>();
     if (!prefs || pendingImport_.empty()) return CloseSaveCard();
     if (prefs->readOnlyNewer() || !prefs->isOpen() || !prefs->replaceWith(pendingImport_)) {
-        ShowSaveCard("The progress could not be replaced: " +
-                     (prefs->saveProblem().empty() ? std::string("the save cannot be written") : prefs->saveProblem()));
+        ShowSaveCard(
+            txf("save.replace_failed", prefs->saveProblem().empty() ? tx("save.cannot_write") : prefs->saveProblem()));
         return;
     }
     pendingImport_.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/core/pref_keys.h"
 #include "game/feel/achievement_list.h"
 
 namespace rv::game {
@@ -10,14 +11,16 @@ namespace {
 
 // clang-format off
 constexpr std::array<std::string_view, 22> kKept = {
-    "Amount",                                                      // coins
-    "Locks", "isPriceSet", "0", "1", "2", "IsToolSelected",        // bought and chosen looks
-    "ActionIndicator", "Sound", "Music", "Vibrate", "isMusicOn",   // settings
-    "LookSpeed", "InvertLook", "RenderScale", "ReduceMotion",      // look, motion and picture
-    "TextScale",                                                   // the text size
-    "Rated",                                                       // the rate prompt's answer
-    "MY_REWARD_KEY", "DailyGiftDay", "DailyGiftStreak",            // daily gifts paid, the streak
-    "NewPlayerSeconds",                                            // a player's first minutes
+    pref::kAmount,                                                                 // coins
+    pref::kLocks, pref::kIsPriceSet, pref::kToolLook[0], pref::kToolLook[1],       // bought and chosen looks
+    pref::kToolLook[2], pref::kIsToolSelected,
+    pref::kActionIndicator, pref::kSound, pref::kMusic, pref::kVibrate,            // settings
+    pref::kIsMusicOn,
+    pref::kLookSpeed, pref::kInvertLook, pref::kRenderScale, pref::kReduceMotion,  // look, motion and picture
+    pref::kTextScale,                                                              // the text size
+    pref::kRated,                                                                  // the rate prompt's answer
+    pref::kRewardTotal, pref::kDailyGiftDay, pref::kDailyGiftStreak,               // daily gifts paid, the streak
+    pref::kNewPlayerSeconds,                                                       // a player's first minutes
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/core/look_state.h"
+#include "game/core/pref_keys.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/core/scene_refs.h"
 #include "game/core/tool_bar_layout.h"
@@ -12,10 +13,12 @@
 #include "game/mail/mail_state.h"
 #include "game/player/first_person_controller.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "game/ui/tutorial_layout.h"
 #include "game/ui/tutorial_state.h"
+#include "platform/core/ensure.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween.h"
@@ -55,7 +58,7 @@ Object& childAt(Object& parent, int index) {
 }  // namespace
 
 void rayCastSript::Tutorial() {
-    if (tutorialState().isTutorialLoaded || engine().get<PrefsStore>().getInt("Tutorial") != 0) {
+    if (tutorialState().isTutorialLoaded || engine().get<PrefsStore>().getInt(pref::kTutorial) != 0) {
         play();
         TutorialSkipped();
     } else {
@@ -143,18 +146,18 @@ void rayCastSript::SecondTutorialCompleted() {
     setChildActive(tutorialState().skip_Tutorial, tutorial_layout::kTaskViewHint, true);
     setActive(taskState().scrollView, true);
     setActive(tutorialState().taskPointer, true);
-    if (Object* pointer = tutorialState().taskPointer.get())
+    if (Object* pointer = ensureRef(tutorialState().taskPointer, "taskPointer"))
         tween::moveTo(*pointer, tween::args("y", pointer->transform().position().y - 50.f, "time", 0.5f, "easetype",
                                             "linear", "looptype", "pingPong"));
     tutorialState().isJoystickTutorialDone = true;
 }
 
 void rayCastSript::TutorialSkipped() {
-    engine().get<PrefsStore>().setInt("Tutorial", 1);
+    engine().get<PrefsStore>().setInt(pref::kTutorial, 1);
 
     setActive(panelState().joyStickPanel, true);
     setActive(lookState().toolsPanel, true);
-    if (Text* cash = shopState().Cash.get())
+    if (Text* cash = ensureRef(shopState().Cash, "Cash"))
         if (Object* counter = cash->object().parent()) counter->setActive(true);
     setActive(panelState().touchFieldPanel, true);
     setActive(panelState().tabButton, true);
@@ -165,7 +168,7 @@ void rayCastSript::TutorialSkipped() {
 
     setActive(tutorialState().skip_Tutorial, false);
     tutorialState().isFirstTutorialShown = true;
-    if (Object* pointer = tutorialState().taskPointer.get()) {
+    if (Object* pointer = ensureRef(tutorialState().taskPointer, "taskPointer")) {
         pointer->setActive(false);
         if (auto* image = pointer->getComponent<Image>()) image->setEnabled(false);
     }
@@ -175,7 +178,7 @@ void rayCastSript::TutorialSkipped() {
     // Hands in hand, the picker folded to the hands button.
     for (int i = 0; i < tool_bar_layout::kHeldToolCount; ++i)
         if (Object* tool = object().child(i)) tool->setActive(i == tool_bar_layout::kHeldHands);
-    if (Object* bar = lookState().toolsPanel.get()) {
+    if (Object* bar = ensureRef(lookState().toolsPanel, "toolsPanel")) {
         for (int i = 0; i < bar->childCount(); ++i) bar->child(i)->setActive(false);
         if (Object* handButton = bar->child(tool_bar_layout::kHandsButton)) handButton->setActive(true);
     }
@@ -183,7 +186,7 @@ void rayCastSript::TutorialSkipped() {
 
     setActive(shopState().BucketPurchaseConfirmation, false);
 
-    if (Object* label = panelState().roomName.get()) {
+    if (Object* label = ensureRef(panelState().roomName, "roomName")) {
         // A restart ends the tutorial before the first frame has named the house; the game
         // then starts in the own house.
         std::string house = mailState().HouseName;
@@ -191,7 +194,7 @@ void rayCastSript::TutorialSkipped() {
             house = mailState().houses.front()->name();
         for (const StartRoom& r : kStartRooms)
             if (house == r.house) {
-                setChildText(*label, top_bar_layout::kRoomName, r.room);
+                setChildText(*label, top_bar_layout::kRoomName, roomText(std::string(r.room)));
                 setChildText(*label, top_bar_layout::kRoomSize, r.size);
             }
         label->setActive(true);
@@ -208,7 +211,7 @@ void rayCastSript::DontShowAgain() {
         return;
     }
     tick->setActive(!tick->activeSelf());
-    engine().get<PrefsStore>().setInt("Tutorial", tick->activeSelf() ? 1 : 0);
+    engine().get<PrefsStore>().setInt(pref::kTutorial, tick->activeSelf() ? 1 : 0);
 }
 
 void rayCastSript::Tutorials() { setActive(tutorialState().skip_Tutorial, true); }

@@ -24,7 +24,7 @@ void TutorialAnim::describe(TypeBuilder<TutorialAnim>& b) { b.field("gestureSpri
 
 void EyeBlinking::start() {
     const float every = engine().random().range(3.f, 5.f);
-    invokeRepeating("Blinking", kFirstBlink, every);
+    invokeRepeating(opName<&EyeBlinking::Blinking>(), kFirstBlink, every);
 }
 
 void EyeBlinking::Blinking() {

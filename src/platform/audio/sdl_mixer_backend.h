@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/core/fwd.h"
 
 struct Mix_Chunk;
 
 namespace rv {
-
-class Log;
 
 class SdlMixerBackend : public AudioBackend {
 public:

@@ -16,9 +16,17 @@ struct LifeToken {
     Trackable* target = nullptr;  // null once the target is gone
 };
 
+class RefBase;
+
 class NullReferenceError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    NullReferenceError(const std::string& what, const RefBase* source) : std::runtime_error(what), source_(source) {}
+    // The reference that was used, so the engine can name the field it sits in; null when unknown.
+    const RefBase* source() const { return source_; }
+
+private:
+    const RefBase* source_ = nullptr;
 };
 
 // Base of everything a Ref can point at. Copies get a token of their own.
@@ -39,8 +47,6 @@ protected:
 private:
     std::shared_ptr<LifeToken> token_;
 };
-
-class RefBase;
 
 // While a template is being copied, every reference copied is noted here so that, once the
 // whole copy exists, references into the copied tree can be pointed at the copies.
@@ -101,7 +107,7 @@ public:
 private:
     T& deref() const {
         T* p = get();
-        if (!p) throw NullReferenceError(isDestroyed() ? "reference to a destroyed object" : "null reference");
+        if (!p) throw NullReferenceError(isDestroyed() ? "reference to a destroyed object" : "null reference", this);
         return *p;
     }
 };

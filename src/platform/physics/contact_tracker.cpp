@@ -97,11 +97,14 @@ void ContactTracker::report(PhysicsWorld::Impl& w) {
                 const Entry& e1 = c1->physicsState()->entry;
                 pr.trigger = e0.trigger || e1.trigger;
                 pr.alive = pairReports(e0, e1, pr.trigger);
-                pr.velocityA = velocityOf(*c0, true);
-                pr.velocityB = velocityOf(*c1, true);
+                if (!pr.trigger) {
+                    pr.velocityA = velocityOf(*c0, true);
+                    pr.velocityB = velocityOf(*c1, true);
+                }
             }
             Pair& pr = next[indexPairs_[slot]];
-            if (!pr.alive) continue;
+            // A trigger's report names the other collider only: no points, push or speeds.
+            if (!pr.alive || pr.trigger) continue;
             pr.impulse += n * p.getAppliedImpulse();
             if (pr.points.size() < kMaxPoints) {
                 ContactPoint cp;
@@ -209,6 +212,17 @@ void ContactTracker::deliver(const Pair& p, Phase phase) {
 }
 
 void ContactTracker::deliverSide(Collider& self, Collider& other, const Pair& p, bool sideA, Phase phase) {
+    Object* targets[2] = {&self.object(), nullptr};
+    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->object() != targets[0]) targets[1] = &rb->object();
+    auto hears = [&](const Object* o) {
+        if (!o || !o->activeInHierarchy()) return false;
+        if (phase != Phase::Stay) return true;
+        for (int i = 0, n = o->componentCount(); i < n; ++i)
+            if (o->component(i)->hearsStay(p.trigger)) return true;
+        return false;  // a wall of many colliders, say: nothing there to call
+    };
+    const bool heard[2] = {hears(targets[0]), hears(targets[1])};
+    if (!heard[0] && !heard[1]) return;
     // A handler may end contacts, which delivers again from in here: each depth has its own.
     if (static_cast<size_t>(depth_) == scratch_.size()) scratch_.emplace_back();
     Scratch& scratch = scratch_[static_cast<size_t>(depth_)];
@@ -236,13 +250,14 @@ void ContactTracker::deliverSide(Collider& self, Collider& other, const Pair& p,
                 std::swap(cp.thisCollider, cp.otherCollider);
             }
     }
-    Object* targets[2] = {&self.object(), nullptr};
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->object() != targets[0]) targets[1] = &rb->object();
     const char* moment = momentName(p.trigger, static_cast<int>(phase));
-    for (Object* o : targets) {
-        if (!o || !o->activeInHierarchy()) continue;
+    for (int t = 0; t < 2; ++t) {
+        Object* o = targets[t];
+        // The first side's handlers may have changed the second: it is looked at afresh.
+        if (t == 0 ? !heard[0] : !hears(o)) continue;
         o->getComponents(scratch.components);
         for (Component* c : scratch.components) {
+            if (phase == Phase::Stay && !c->hearsStay(p.trigger)) continue;
             engine_.guarded(c, moment, [&] {
                 if (p.trigger) {
                     if (phase == Phase::Enter) c->onTriggerEnter(other);

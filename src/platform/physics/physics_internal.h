@@ -148,6 +148,10 @@ public:
     // A trigger meeting a round shape gets a touch test of its own (trigger_pairs.cpp).
     btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                                         btPersistentManifold* shared, ebtDispatcherQueryType query) override;
+    // Bullet's pass over the pair cache, with the pairs of two sleepers passed over in the loop
+    // itself: in a big house nearly every pair is one.
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
 
 private:
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
@@ -235,6 +239,8 @@ struct PhysicsWorld::Impl {
     ContactTracker contacts;
     physics_detail::RayIndex rayIndex;  // static objects, for rays
     int addsSinceOptimize = 0;
+    // The step from which the broadphase's static tree is rebuilt once more (0: none due).
+    std::uint64_t optimizeAt = 0;
 
     bool collide(int a, int b) const { return (matrix[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u; }
 

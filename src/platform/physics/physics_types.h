@@ -5,12 +5,10 @@
 
 #include <glm/vec3.hpp>
 
-namespace rv {
+#include "platform/physics/fwd.h"
+#include "platform/scene/fwd.h"
 
-class Object;
-class Collider;
-class Rigidbody;
-class CharacterController;
+namespace rv {
 
 // An axis-aligned box in world space.
 struct Bounds {

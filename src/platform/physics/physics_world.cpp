@@ -72,6 +72,10 @@ glm::vec3 maskAxes(const glm::vec3& v, RigidbodyConstraints c) {
 PhysicsWorld::Impl::Impl(PhysicsWorld& o, Engine& e)
     : owner(o), engine(e), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config, movers), contacts(e) {
     matrix.fill(~0u);
+    // The static tree is rebuilt when a house goes in (syncAll). Bullet's default also re-inserts
+    // a hundredth of its leaves every step for as long as anything joins it, which is every step
+    // while something moves, and costs in proportion to the house.
+    broadphase.m_fupdates = 0;
     world.setGravity(toBt(gravity));
     world.setForceUpdateAllAabbs(false);
     filter = std::make_unique<PairFilter>(*this);
@@ -144,6 +148,10 @@ void PhysicsWorld::Impl::step() {
     syncAll();
     applyMoves();
     settleKinematics();
+    if (optimizeAt != 0 && steps >= optimizeAt) {
+        optimizeAt = 0;
+        broadphase.optimize();
+    }
     for (Rigidbody* b : bodies) {
         BodyState& bs = *b->physicsState();
         bs.preVelocity = toGlm(bs.rb->getLinearVelocity());

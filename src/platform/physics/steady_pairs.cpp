@@ -6,17 +6,29 @@ SteadyPairDispatcher::SteadyPairDispatcher(btCollisionConfiguration* config) : b
     setNearCallback(&SteadyPairDispatcher::nearCallback);
 }
 
+void SteadyPairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info,
+                                                     btDispatcher*) {
+    // Two sleepers (static, or kinematic and still): Bullet would not look either; their
+    // contacts found last still stand. The near callback never removes a pair, so the array
+    // stays as it is while it is walked.
+    btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+    for (int i = 0, n = pairs.size(); i < n; ++i) {
+        btBroadphasePair& pair = pairs[i];
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (!a->isActive() && !b->isActive()) {
+            ++skipped_;
+            continue;
+        }
+        nearCallback(pair, *this, info);
+    }
+}
+
 void SteadyPairDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                         const btDispatcherInfo& info) {
     auto& self = static_cast<SteadyPairDispatcher&>(dispatcher);
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    // Two sleepers (static, or kinematic and still): Bullet would not look either; their
-    // contacts found last still stand.
-    if (!a->isActive() && !b->isActive()) {
-        ++self.skipped_;
-        return;
-    }
     if (pair.m_algorithm && a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) {
         // Stale entries of pairs gone would only grow the table: start it afresh now and then.
         if (self.seen_.size() > 4096) self.seen_.clear();

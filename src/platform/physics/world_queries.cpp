@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/core/ensure.h"
 #include "platform/physics/physics_internal.h"
 
 namespace rv {
@@ -234,11 +235,31 @@ void runRay(const PhysicsWorld::Impl& w, RayQuery& q) {
         test(o);
         return limit();
     });
+    // Most movers are furniture far from the ray: their boxes miss the ray's own box.
+    btVector3 lo = q.from, hi = q.from;
+    lo.setMin(q.to);
+    hi.setMax(q.to);
     for (const btCollisionObject* o : w.movers) {
         const btBroadphaseProxy* p = o->getBroadphaseHandle();
+        const btVector3 &mn = p->m_aabbMin, &mx = p->m_aabbMax;
+        if (mn.x() > hi.x() || mx.x() < lo.x() || mn.z() > hi.z() || mx.z() < lo.z() || mn.y() > hi.y() ||
+            mx.y() < lo.y())
+            continue;
         float enter;
         if (segmentEntersBox(ray, p->m_aabbMin, p->m_aabbMax, limit(), enter)) test(o);
     }
+}
+
+[[maybe_unused]] bool finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// What every ray and sweep asks of its caller (checked in debug builds).
+void expectRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) {
+    RV_EXPECT(finite(origin), "physics query: the origin is not finite");
+    RV_EXPECT(finite(direction) && glm::length(direction) > 1e-8f,
+              "physics query: the direction is zero or not finite");
+    RV_EXPECT(maxDistance >= 0.f, "physics query: the distance is negative or not a number");
 }
 
 bool rayEnds(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, btVector3& from, btVector3& to,
@@ -255,6 +276,7 @@ bool rayEnds(const glm::vec3& origin, const glm::vec3& direction, float maxDista
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                                 int layerMask, bool hitTriggers) {
+    expectRay(origin, direction, maxDistance);
     btVector3 from, to;
     float length;
     if (!rayEnds(origin, direction, maxDistance, from, to, length)) return std::nullopt;
@@ -267,6 +289,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                                  int layerMask, bool hitTriggers) {
+    expectRay(origin, direction, maxDistance);
     btVector3 from, to;
     float length;
     if (!rayEnds(origin, direction, maxDistance, from, to, length)) return {};
@@ -290,6 +313,9 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const 
 
 std::vector<Collider*> PhysicsWorld::overlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                                                 const glm::quat& rotation, int layerMask, bool hitTriggers) {
+    RV_EXPECT(finite(center) && finite(halfExtents), "overlapBox: the centre or the size is not finite");
+    RV_EXPECT(std::isfinite(glm::length(rotation)) && glm::length(rotation) > 1e-6f,
+              "overlapBox: the rotation is zero or not finite");
     impl_->ensureSynced();
     btBoxShape box(toBt(glm::max(glm::abs(halfExtents), glm::vec3(1e-4f))));
     btCollisionObject probe;
@@ -305,6 +331,8 @@ std::vector<Collider*> PhysicsWorld::overlapBox(const glm::vec3& center, const g
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                                    float maxDistance, int layerMask, bool hitTriggers) {
+    expectRay(origin, direction, maxDistance);
+    RV_EXPECT(std::isfinite(radius) && radius > 0.f, "sphereCast: the radius is not a positive number");
     btVector3 from, to;
     float length;
     if (!rayEnds(origin, direction, maxDistance, from, to, length) || !(radius > 0.f)) return std::nullopt;

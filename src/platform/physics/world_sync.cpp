@@ -106,6 +106,9 @@ void PhysicsWorld::Impl::syncAll() {
         // A house just went in: rebalance the broadphase once rather than live with insertion order.
         addsSinceOptimize = 0;
         broadphase.optimize();
+        // Bullet moves what keeps still into its static tree a few steps later, one leaf at a
+        // time: that tree is rebuilt once they are all there.
+        optimizeAt = steps + btDbvtBroadphase::STAGECOUNT + 1;
     }
     rayIndex.tidy();  // rebuilds its tree only when enough has changed
 }

@@ -16,11 +16,6 @@
 
 namespace rv {
 
-EffectsPass::~EffectsPass() {
-    if (vbo_) glDeleteBuffers(1, &vbo_);
-    if (vao_) glDeleteVertexArrays(1, &vao_);
-}
-
 bool EffectsPass::init(std::string& error) {
     static const VertexLayout layout(sizeof(Vertex), {{"aPosition", 0, 3, offsetof(Vertex, x)},
                                                       {"aUv", 1, 2, offsetof(Vertex, u)},
@@ -28,13 +23,7 @@ bool EffectsPass::init(std::string& error) {
     const std::string vertex = vertexSource({&layout}, shaders::kEffectVertex);
     if (!program_.build(vertex.c_str(), shaders::kEffectFragment, error)) return false;
     viewProjU_ = program_.uniform("uViewProj");
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    layout.enable();
-    layout.point();
-    glBindVertexArray(0);
+    stream_.init(layout);
     return true;
 }
 
@@ -54,17 +43,38 @@ void EffectsPass::quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& 
 
 int EffectsPass::flush(bool additive) {
     if (vertices_.empty()) return 0;
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
-    if (bytes > capacity_) {
-        capacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    stream_.upload(vertices_.data(), vertices_.size() * sizeof(Vertex));
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     vertices_.clear();
     return 1;
+}
+
+void EffectsPass::prepare() {
+    if (prepared_) return;
+    prepared_ = true;
+    program_.use();
+    const glm::mat4 screen(1.f);  // the quad in clip space, over the whole screen
+    glUniformMatrix4fv(viewProjU_, 1, GL_FALSE, glm::value_ptr(screen));
+    stream_.bind();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    const glm::vec4 clear(0.f);
+    for (const bool additive : {false, true}) {
+        quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, clear, true);
+        flush(additive);
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
 }
 
 int EffectsPass::draw(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj) {
@@ -77,7 +87,7 @@ int EffectsPass::draw(const RenderWorld& world, const Camera& camera, const glm:
 
     program_.use();
     glUniformMatrix4fv(viewProjU_, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glBindVertexArray(vao_);
+    stream_.bind();
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

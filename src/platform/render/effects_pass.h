@@ -10,6 +10,7 @@
 
 #include "platform/render/gl.h"
 #include "platform/render/gl_program.h"
+#include "platform/render/stream_vertices.h"
 
 namespace rv {
 
@@ -18,14 +19,14 @@ class Camera;
 
 class EffectsPass {
 public:
-    EffectsPass() = default;
-    ~EffectsPass();
-    EffectsPass(const EffectsPass&) = delete;
-    EffectsPass& operator=(const EffectsPass&) = delete;
-
     bool init(std::string& error);
     // Returns the number of draw calls made.
     int draw(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProj);
+    // Once: draws a clear quad into pixel (0,0) with each blend the effects use, so the
+    // rasteriser builds their shading before the first scrub or spark needs it (and the vertex
+    // buffer has its first storage). The frame must paint that pixel afresh afterwards.
+    void prepare();
+    bool prepared() const { return prepared_; }
 
 private:
     struct Vertex {
@@ -36,8 +37,8 @@ private:
     int flush(bool additive);
 
     GlProgram program_;
-    GLuint vao_ = 0, vbo_ = 0;
-    size_t capacity_ = 0;
+    StreamVertices stream_;
+    bool prepared_ = false;
     GLint viewProjU_ = -1;
     std::vector<Vertex> vertices_;
 };

@@ -9,6 +9,7 @@
 
 #include "platform/render/font_library.h"
 #include "platform/render/gl.h"
+#include "platform/render/gl_objects.h"
 
 namespace rv {
 
@@ -23,7 +24,6 @@ public:
     static constexpr int kPageSize = 1024;
 
     explicit GlyphAtlas(FontLibrary& fonts) : fonts_(fonts) {}
-    ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
@@ -32,7 +32,7 @@ public:
 
 private:
     struct Page {
-        GLuint texture = 0;
+        GlTexture texture;
         int x = 0, y = 0, rowHeight = 0;
     };
     bool place(int w, int h, Page*& page, int& x, int& y);

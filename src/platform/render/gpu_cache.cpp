@@ -52,27 +52,15 @@ void halve(const std::uint8_t* src, int w, int h, std::vector<std::uint8_t>& out
 
 GpuCache::GpuCache() {
     const std::uint8_t px[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
+    glBindTexture(GL_TEXTURE_2D, white_.create());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-GpuCache::~GpuCache() {
-    for (auto& [k, e] : textures_) glDeleteTextures(1, &e.id);
-    for (auto& [k, e] : meshes_) {
-        glDeleteVertexArrays(1, &e.gpu.vao);
-        glDeleteBuffers(1, &e.gpu.vbo);
-        glDeleteBuffers(1, &e.gpu.ibo);
-    }
-    glDeleteTextures(1, &white_);
-}
-
 void GpuCache::upload(TexEntry& e, const Texture2D& t) {
-    const bool fresh = e.id == 0;
-    if (fresh) glGenTextures(1, &e.id);
-    glBindTexture(GL_TEXTURE_2D, e.id);
+    const bool fresh = !e.texture;
+    glBindTexture(GL_TEXTURE_2D, e.texture.create());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (fresh || e.width != t.width || e.height != t.height)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
@@ -113,30 +101,25 @@ void GpuCache::upload(TexEntry& e, const Texture2D& t) {
 
 GLuint GpuCache::texture(const std::shared_ptr<Texture2D>& t) {
     if (!t || t->width <= 0 || t->height <= 0 || t->pixels.size() < static_cast<size_t>(t->width) * t->height * 4)
-        return white_;
+        return white_.id();
     TexEntry& e = textures_[t.get()];
     // The same address may belong to a new texture once the old one is gone.
-    if (e.id && e.owner.lock() != t) e.version = 0;
+    if (e.texture && e.owner.lock() != t) e.version = 0;
     e.owner = t;
     if (e.version != t->version || e.repeat != t->repeat || e.filter != t->filter) upload(e, *t);
-    return e.id;
+    return e.texture.id();
 }
 
 GLuint GpuCache::texture(const Texture2D* t) {
-    if (!t) return white_;
+    if (!t) return white_.id();
     auto it = textures_.find(t);
     if (it != textures_.end()) {
         if (auto sp = it->second.owner.lock()) return texture(sp);
     }
-    return white_;
+    return white_.id();
 }
 
 void GpuCache::upload(GpuMesh& g, const Mesh& m) {
-    if (!g.vao) {
-        glGenVertexArrays(1, &g.vao);
-        glGenBuffers(1, &g.vbo);
-        glGenBuffers(1, &g.ibo);
-    }
     const size_t n = m.positions.size();
     std::vector<float> data;
     data.reserve(n * 8);
@@ -146,10 +129,10 @@ void GpuCache::upload(GpuMesh& g, const Mesh& m) {
         const glm::vec2 uv = i < m.uvs.size() ? m.uvs[i] : glm::vec2(0.f);
         data.insert(data.end(), {p.x, p.y, p.z, nn.x, nn.y, nn.z, uv.x, uv.y});
     }
-    glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBindVertexArray(g.vao.create());
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo.create());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo.create());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
                  m.indices.data(), GL_STATIC_DRAW);
     meshVertexLayout().enable();
@@ -176,7 +159,6 @@ const GpuMesh* GpuCache::mesh(const std::shared_ptr<Mesh>& m) {
 void GpuCache::collect() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.owner.expired()) {
-            glDeleteTextures(1, &it->second.id);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -184,9 +166,6 @@ void GpuCache::collect() {
     }
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.owner.expired()) {
-            glDeleteVertexArrays(1, &it->second.gpu.vao);
-            glDeleteBuffers(1, &it->second.gpu.vbo);
-            glDeleteBuffers(1, &it->second.gpu.ibo);
             it = meshes_.erase(it);
         } else {
             ++it;

@@ -9,13 +9,15 @@
 
 #include "platform/core/assets.h"
 #include "platform/render/gl.h"
+#include "platform/render/gl_objects.h"
 #include "platform/render/mesh.h"
 #include "platform/render/vertex_layout.h"
 
 namespace rv {
 
 struct GpuMesh {
-    GLuint vao = 0, vbo = 0, ibo = 0;
+    GlVertexArray vao;
+    GlBuffer vbo, ibo;
     std::uint64_t version = 0;
     glm::vec3 center{0.f};  // bounding sphere in mesh space
     float radius = 0;
@@ -31,14 +33,13 @@ inline constexpr std::size_t kInstanceFloats = 25;
 class GpuCache {
 public:
     GpuCache();
-    ~GpuCache();
     GpuCache(const GpuCache&) = delete;
     GpuCache& operator=(const GpuCache&) = delete;
 
     // The texture's GL name, uploaded or refreshed as needed; the white texture for null.
     GLuint texture(const std::shared_ptr<Texture2D>& t);
     GLuint texture(const Texture2D* t);
-    GLuint whiteTexture() const { return white_; }
+    GLuint whiteTexture() const { return white_.id(); }
     // Null for a missing or empty mesh. The VAO's instance attributes are set per draw.
     const GpuMesh* mesh(const std::shared_ptr<Mesh>& m);
 
@@ -48,7 +49,7 @@ public:
 private:
     struct TexEntry {
         std::weak_ptr<Texture2D> owner;
-        GLuint id = 0;
+        GlTexture texture;
         std::uint64_t version = 0;
         int width = 0, height = 0;
         bool repeat = true, filter = true;
@@ -60,7 +61,7 @@ private:
     void upload(TexEntry& e, const Texture2D& t);
     void upload(GpuMesh& g, const Mesh& m);
 
-    GLuint white_ = 0;
+    GlTexture white_;
     std::unordered_map<const Texture2D*, TexEntry> textures_;
     std::unordered_map<const Mesh*, MeshEntry> meshes_;
 };

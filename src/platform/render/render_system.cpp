@@ -7,6 +7,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
+#include "platform/render/gl_objects.h"
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/gpu_cache.h"
 #include "platform/render/image_codec.h"
@@ -24,31 +25,22 @@ struct RenderSystem::Gl {
     UiPass ui;
     // A frame buffer with colour and depth, made or resized on demand.
     struct Target {
-        GLuint fbo = 0, color = 0, depth = 0;
+        GlFramebuffer fbo;
+        GlRenderbuffer color, depth;
         glm::ivec2 size{0};
-        ~Target() {
-            if (fbo) glDeleteFramebuffers(1, &fbo);
-            if (color) glDeleteRenderbuffers(1, &color);
-            if (depth) glDeleteRenderbuffers(1, &depth);
-        }
         // Binds it, made or resized first as needed; false when it is incomplete.
         bool bind(glm::ivec2 want) {
             if (fbo && size == want) {
-                glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+                glBindFramebuffer(GL_FRAMEBUFFER, fbo.id());
                 return true;
             }
-            if (!fbo) {
-                glGenFramebuffers(1, &fbo);
-                glGenRenderbuffers(1, &color);
-                glGenRenderbuffers(1, &depth);
-            }
-            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-            glBindRenderbuffer(GL_RENDERBUFFER, color);
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo.create());
+            glBindRenderbuffer(GL_RENDERBUFFER, color.create());
             glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, want.x, want.y);
-            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth.create());
             glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, want.x, want.y);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.id());
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth.id());
             size = want;
             return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         }
@@ -59,13 +51,10 @@ struct RenderSystem::Gl {
     Target scaledScene;
     // Pictures of a view other than the screen's (drawView).
     Target view;
-    GLuint fragmentQuery = 0;
+    GlQuery fragmentQuery;
 
     Gl(std::unique_ptr<Window> w, FontLibrary& fonts)
         : window(std::move(w)), glyphs(fonts), scene(cache), ui(cache, glyphs) {}
-    ~Gl() {
-        if (fragmentQuery) glDeleteQueries(1, &fragmentQuery);
-    }
     bool ensureSceneTarget(glm::ivec2 size) { return scaledScene.bind(size); }
     bool ensureFramebuffer(glm::ivec2 size) { return offscreen.bind(size); }
 };
@@ -101,6 +90,8 @@ RenderSystem::~RenderSystem() {
 }
 
 long RenderSystem::shadowMapRenders() const { return gl_ ? gl_->scene.shadows().renders() : 0; }
+long RenderSystem::shadowMapSpreads() const { return gl_ ? gl_->scene.shadows().spreads() : 0; }
+long RenderSystem::shadowMapPartials() const { return gl_ ? gl_->scene.shadows().partial() : 0; }
 
 Window* RenderSystem::window() const { return gl_ ? gl_->window.get() : nullptr; }
 
@@ -217,9 +208,9 @@ void RenderSystem::drawFrame() {
         stats_.shadowsOn = stats_.shadowsOn || s.shadowsOn;
     }
     if (scaled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->scaledScene.fbo);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->scaledScene.fbo.id());
         bindTarget();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->scaledScene.fbo);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->scaledScene.fbo.id());
         glBlitFramebuffer(0, 0, inner.x, inner.y, view.x, view.y, view.x + view.z, view.y + view.w, GL_COLOR_BUFFER_BIT,
                           inner != viewSize ? GL_LINEAR : GL_NEAREST);
         bindTarget();
@@ -230,8 +221,7 @@ void RenderSystem::drawFrame() {
                        stats_.glowFragments + stats_.otherFragments;
 #ifdef GL_SAMPLES_PASSED  // OpenGL ES only says whether any sample passed: no count there
     if (countFragments) {
-        if (!gl_->fragmentQuery) glGenQueries(1, &gl_->fragmentQuery);
-        glBeginQuery(GL_SAMPLES_PASSED, gl_->fragmentQuery);
+        glBeginQuery(GL_SAMPLES_PASSED, gl_->fragmentQuery.create());
     }
 #endif
     if (auto* ui = engine_.find<UiSystem>()) stats_.uiDrawCalls = gl_->ui.draw(*ui, size);
@@ -239,7 +229,7 @@ void RenderSystem::drawFrame() {
     if (countFragments) {
         glEndQuery(GL_SAMPLES_PASSED);
         GLuint samples = 0;
-        glGetQueryObjectuiv(gl_->fragmentQuery, GL_QUERY_RESULT, &samples);
+        glGetQueryObjectuiv(gl_->fragmentQuery.id(), GL_QUERY_RESULT, &samples);
         stats_.uiFragments = static_cast<long>(samples);
         stats_.fragments += stats_.uiFragments;
     }

@@ -120,6 +120,10 @@ public:
     const RenderStats& stats() const { return stats_; }
     // The shadow map's drawing count (it is drawn again only when what casts changed).
     long shadowMapRenders() const;
+    // Of those, the maps drawn over several frames (a step of the shadow square).
+    long shadowMapSpreads() const;
+    // And those drawn again only where casters moved.
+    long shadowMapPartials() const;
     // Counts the fragments that reach shading in each drawn frame (a GL query that waits for
     // the picture: for measuring, not for play).
     bool countFragments = false;

@@ -12,8 +12,7 @@ namespace rv {
 
 void ScenePass::beginSamples() {
 #ifdef GL_SAMPLES_PASSED  // OpenGL ES only says whether any sample passed: no count there
-    if (!samplesQuery_) glGenQueries(1, &samplesQuery_);
-    glBeginQuery(GL_SAMPLES_PASSED, samplesQuery_);
+    glBeginQuery(GL_SAMPLES_PASSED, samplesQuery_.create());
 #endif
 }
 
@@ -21,7 +20,7 @@ long ScenePass::endSamples() {
 #ifdef GL_SAMPLES_PASSED
     glEndQuery(GL_SAMPLES_PASSED);
     GLuint samples = 0;
-    glGetQueryObjectuiv(samplesQuery_, GL_QUERY_RESULT, &samples);
+    glGetQueryObjectuiv(samplesQuery_.id(), GL_QUERY_RESULT, &samples);
     return static_cast<long>(samples);
 #else
     return 0;

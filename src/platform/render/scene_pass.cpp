@@ -23,12 +23,6 @@ bool under(const Object& o, const Object& root) { return &o == &root || o.isChil
 
 }  // namespace
 
-ScenePass::~ScenePass() {
-    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
-    if (samplesQuery_) glDeleteQueries(1, &samplesQuery_);
-    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
-}
-
 bool ScenePass::buildMeshPrograms(std::initializer_list<int> variants, std::string& error) {
     for (const int variant : variants) {
         std::string defines;
@@ -63,8 +57,8 @@ bool ScenePass::init(std::string& error) {
     skyU_ = {sky_.uniform("uInvViewProj"), sky_.uniform("uTop"), sky_.uniform("uHorizon"), sky_.uniform("uGround")};
     glowU_ = {glow_.uniform("uViewProj"),    glow_.uniform("uCameraPos"), glow_.uniform("uGlow"),
               glow_.uniform("uUvTransform"), glow_.uniform("uTexture"),   glow_.uniform("uCoverage")};
-    glGenBuffers(1, &instanceBuffer_);
-    glGenVertexArrays(1, &emptyVao_);
+    instanceBuffer_.create();
+    emptyVao_.create();
     return true;
 }
 
@@ -169,7 +163,7 @@ void ScenePass::drawSky(const Camera& camera, const glm::mat4& viewProj) {
     glUniform3fv(skyU_.top, 1, glm::value_ptr(camera.skyTopColor));
     glUniform3fv(skyU_.horizon, 1, glm::value_ptr(camera.skyHorizonColor));
     glUniform3fv(skyU_.ground, 1, glm::value_ptr(camera.skyGroundColor));
-    glBindVertexArray(emptyVao_);
+    glBindVertexArray(emptyVao_.id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
@@ -243,8 +237,8 @@ void ScenePass::bindMaterial(const Material* m, bool transparentPass, bool glowi
 }
 
 void ScenePass::drawRun(const Key& key, SubMesh range, size_t offset, size_t count) {
-    glBindVertexArray(key.mesh->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBindVertexArray(key.mesh->vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
     meshInstanceLayout().point(offset * sizeof(Instance));
     glFrontFace(key.mirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(
@@ -352,7 +346,7 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     const size_t prepareStart = upload_.size();
     for (const auto& t : unprepared_) upload_.push_back(t.instance);
     if (!upload_.empty()) {
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
         const size_t bytes = upload_.size() * sizeof(Instance);
         if (bytes > instanceCapacity_) {
             instanceCapacity_ = bytes + bytes / 2;
@@ -367,9 +361,10 @@ void ScenePass::draw(const RenderWorld& world, const Camera& camera, glm::ivec2 
     // Only under a camera that paints every pixel afresh (the sky or a colour): the pixel used
     // is drawn over.
     const ScenePassStats kept = stats_;
-    if (camera.clearFlags == Camera::Clear::Sky || camera.clearFlags == Camera::Clear::SolidColor)
+    if (camera.clearFlags == Camera::Clear::Sky || camera.clearFlags == Camera::Clear::SolidColor) {
         prepare(world, camera, viewProj, prepareStart);
-    else
+        effects_.prepare();
+    } else
         for (const Item& it : unprepared_) it.key.material->preparedIn = 0;  // a later camera does it
     stats_ = kept;
     clearBackground(camera);

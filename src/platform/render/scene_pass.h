@@ -13,6 +13,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/render/effects_pass.h"
+#include "platform/render/gl_objects.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gpu_cache.h"
 #include "platform/render/mesh.h"
@@ -42,7 +43,6 @@ struct ScenePassStats {
 class ScenePass {
 public:
     explicit ScenePass(GpuCache& cache) : cache_(cache), shadows_(cache) {}
-    ~ScenePass();
     ScenePass(const ScenePass&) = delete;
     ScenePass& operator=(const ScenePass&) = delete;
 
@@ -113,7 +113,9 @@ private:
     MeshProgram meshPrograms_[kMeshVariants];
     const MeshProgram* current_ = nullptr;
     GlProgram sky_, glow_;
-    GLuint instanceBuffer_ = 0, emptyVao_ = 0, samplesQuery_ = 0;
+    GlBuffer instanceBuffer_;
+    GlVertexArray emptyVao_;
+    GlQuery samplesQuery_;
     glm::mat4 viewProj_{1.f};
     size_t instanceCapacity_ = 0;
     std::vector<Item> opaque_, transparent_, glowing_, beaconing_, unprepared_;

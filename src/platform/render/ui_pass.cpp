@@ -18,12 +18,6 @@
 
 namespace rv {
 
-UiPass::~UiPass() {
-    for (auto& [k, m] : masks_) glDeleteTextures(1, &m.id);
-    if (vbo_) glDeleteBuffers(1, &vbo_);
-    if (vao_) glDeleteVertexArrays(1, &vao_);
-}
-
 bool UiPass::init(std::string& error) {
     static const VertexLayout layout(sizeof(Vertex), {{"aPosition", 0, 2, offsetof(Vertex, x)},
                                                       {"aUv", 1, 2, offsetof(Vertex, u)},
@@ -38,13 +32,7 @@ bool UiPass::init(std::string& error) {
         p->texture = p->program.uniform("uTexture");
         p->mask = p->program.uniform("uMask");
     }
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    layout.enable();
-    layout.point();
-    glBindVertexArray(0);
+    stream_.init(layout);
     return true;
 }
 
@@ -211,9 +199,9 @@ void UiPass::text(const Text& t, const Frame& f, glm::vec2 size, const UiDrawIte
 GLuint UiPass::maskTexture(const ScratchMask& mask) {
     MaskTexture& m = masks_[&mask];
     m.lastUsed = frame_;
-    if (!m.id) glGenTextures(1, &m.id);
+    const GLuint id = m.texture.create();
     if (m.version != mask.version() || m.width != mask.width() || m.height != mask.height()) {
-        glBindTexture(GL_TEXTURE_2D, m.id);
+        glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (m.width != mask.width() || m.height != mask.height())
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, mask.width(), mask.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -230,7 +218,7 @@ GLuint UiPass::maskTexture(const ScratchMask& mask) {
         m.width = mask.width();
         m.height = mask.height();
     }
-    return m.id;
+    return id;
 }
 
 void UiPass::scratch(const ScratchCard& card, const Frame& f, const UiDrawItem& item) {
@@ -258,7 +246,6 @@ int UiPass::draw(UiSystem& ui, glm::ivec2 viewport) {
     if ((frame_ & 127) == 0)
         for (auto it = masks_.begin(); it != masks_.end();) {
             if (it->second.lastUsed < frame_ - 120) {
-                glDeleteTextures(1, &it->second.id);
                 it = masks_.erase(it);
             } else {
                 ++it;
@@ -278,14 +265,8 @@ int UiPass::draw(UiSystem& ui, glm::ivec2 viewport) {
         glUniform1i(p->mask, 1);
     }
     const Program* current = &masked_;
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
-    if (bytes > capacity_) {
-        capacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    stream_.bind();
+    stream_.upload(vertices_.data(), vertices_.size() * sizeof(Vertex));
     int calls = 0;
     for (const Command& c : commands_) {
         if (c.count == 0) continue;

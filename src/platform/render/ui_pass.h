@@ -16,6 +16,7 @@
 #include "platform/render/gl_program.h"
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/gpu_cache.h"
+#include "platform/render/stream_vertices.h"
 #include "platform/ui/rect.h"
 
 namespace rv {
@@ -30,7 +31,6 @@ struct UiDrawItem;
 class UiPass {
 public:
     UiPass(GpuCache& cache, GlyphAtlas& glyphs) : cache_(cache), glyphs_(glyphs) {}
-    ~UiPass();
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
 
@@ -74,12 +74,11 @@ private:
         GLint screen = -1, texture = -1, mask = -1;
     };
     Program plain_, masked_;
-    GLuint vao_ = 0, vbo_ = 0;
-    size_t capacity_ = 0;
+    StreamVertices stream_;
     std::vector<Vertex> vertices_;
     std::vector<Command> commands_;
     struct MaskTexture {
-        GLuint id = 0;
+        GlTexture texture;
         std::uint64_t version = 0;
         int width = 0, height = 0;
         long lastUsed = 0;

@@ -8,14 +8,13 @@
 
 #include "platform/core/ref.h"
 #include "platform/core/value.h"
+#include "platform/scene/fwd.h"
 #include "platform/scene/type_info.h"
 #include "platform/time/routine.h"
 
 namespace rv {
 
-class Object;
-class Transform;
-class Engine;
+// The physics layer's contact types: it stands above the scene, which names them only here.
 class Collider;
 struct Collision;
 struct ControllerHit;
@@ -65,11 +64,16 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider&) {}
-    virtual void onTriggerStay(Collider&) {}
+    // The defaults of the stay moments mark the component as deaf to them, so a steady contact
+    // is not delivered every step to components that do nothing with it.
+    virtual void onTriggerStay(Collider&) { deafToStays_ |= kDeafToTriggerStay; }
     virtual void onTriggerExit(Collider&) {}
     virtual void onCollisionEnter(const Collision&) {}
-    virtual void onCollisionStay(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) { deafToStays_ |= kDeafToCollisionStay; }
     virtual void onCollisionExit(const Collision&) {}
+    bool hearsStay(bool trigger) const {
+        return !(deafToStays_ & (trigger ? kDeafToTriggerStay : kDeafToCollisionStay));
+    }
 
 protected:
     Component() = default;
@@ -91,6 +95,8 @@ private:
     bool wantsFixedUpdate_ = true;
     bool inUpdateList_ = false;
     bool inFixedList_ = false;
+    static constexpr unsigned char kDeafToTriggerStay = 1, kDeafToCollisionStay = 2;
+    unsigned char deafToStays_ = 0;
 };
 
 // Base of every concrete component type: gives it its type information and its copy.

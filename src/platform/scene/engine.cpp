@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/core/ensure.h"
 #include "platform/scene/lifecycle.h"
 
 namespace rv {
 
-Engine::Engine() = default;
+Engine::Engine() : outerEnsureLog_(setEnsureLog(&log_)) {}
 
 Engine::~Engine() {
     // Tear down without moments: the program is ending.
@@ -17,6 +18,7 @@ Engine::~Engine() {
     roots_.clear();
     // Adopted systems go last, newest first: objects may still have used them above.
     while (!owned_.empty()) owned_.pop_back();
+    if (ensureLog() == &log_) setEnsureLog(outerEnsureLog_);
 }
 
 void Engine::takeMovedTransforms(std::vector<Transform*>& out) {
@@ -35,7 +37,8 @@ void Engine::removeSystem(EngineSystem* s) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
 }
 
-void Engine::reportError(const Component* c, const char* moment, const char* what, std::string_view detail) {
+void Engine::reportError(const Component* c, const char* moment, const char* what, std::string_view detail,
+                         const RefBase* nullRef) {
     std::string line = "error in ";
     if (c) {
         line += c->typeName();
@@ -53,6 +56,16 @@ void Engine::reportError(const Component* c, const char* moment, const char* wha
     }
     line += ": ";
     line += what;
+    if (c && nullRef) {
+        std::string field = c->typeInfo().refFieldName(*c, nullRef);
+        for (size_t i = 0; field.empty() && c->owner_ && i < c->owner_->components_.size(); ++i) {
+            const Component& other = *c->owner_->components_[i];
+            if (&other == c) continue;
+            if (std::string n = other.typeInfo().refFieldName(other, nullRef); !n.empty())
+                field = other.typeName() + "." + n;
+        }
+        if (!field.empty()) line += " in field '" + field + "'";
+    }
     log_.error(line);
 }
 
@@ -81,6 +94,10 @@ struct CloneScope {
 };
 
 Object& Engine::instantiate(const Object& original, Object* parent, bool worldPositionStays) {
+    RV_EXPECT(original.engine_ == this, "instantiate: the template '" + original.name_ + "' belongs to another engine");
+    RV_EXPECT(!parent || parent->engine_ == this, "instantiate: the parent belongs to another engine");
+    RV_EXPECT(!parent || !parent->destroyPending_,
+              "instantiate: the parent '" + (parent ? parent->name_ : std::string()) + "' is being destroyed");
     TokenMap map;
     std::unique_ptr<Object> copy;
     {

@@ -140,6 +140,8 @@ public:
         try {
             fn();
             return true;
+        } catch (const NullReferenceError& e) {
+            reportError(c, moment, e.what(), detail, e.source());
         } catch (const std::exception& e) {
             reportError(c, moment, e.what(), detail);
         } catch (...) {
@@ -147,7 +149,10 @@ public:
         }
         return false;
     }
-    void reportError(const Component* c, const char* moment, const char* what, std::string_view detail = {});
+    // A null reference names the registered field it was read from, when the engine finds it on
+    // the component or on another component of its object.
+    void reportError(const Component* c, const char* moment, const char* what, std::string_view detail = {},
+                     const RefBase* nullRef = nullptr);
 
     // Scheduling (used through Component); the scheduler does the work.
     RoutineId startRoutine(Component& owner, Routine routine);
@@ -200,7 +205,7 @@ private:
     // The scheduler's questions about its owners, which are always components.
     bool ownerActive(Trackable& owner) override;
     void callOperation(Trackable& owner, const std::string& operation) override;
-    void routineFailed(Trackable& owner, const char* what) override;
+    void routineFailed(Trackable& owner, const char* what, const RefBase* nullRef) override;
     void runStarts();
     void runUpdates();
     void runFixedUpdates();
@@ -211,6 +216,7 @@ private:
     void compactLists();
 
     Log log_;
+    Log* outerEnsureLog_ = nullptr;  // the ensure log before this engine, set back when it goes
     Clock clock_;
     Scheduler scheduler_{clock_, *this};
     Random random_;

@@ -32,8 +32,8 @@ void Engine::callOperation(Trackable& owner, const std::string& operation) {
     static_cast<Component&>(owner).call(operation);
 }
 
-void Engine::routineFailed(Trackable& owner, const char* what) {
-    reportError(&static_cast<Component&>(owner), "routine step", what);
+void Engine::routineFailed(Trackable& owner, const char* what, const RefBase* nullRef) {
+    reportError(&static_cast<Component&>(owner), "routine step", what, {}, nullRef);
 }
 
 }  // namespace rv

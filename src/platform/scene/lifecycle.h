@@ -1,9 +1,8 @@
 #pragma once
 // Activation and deactivation of objects and components: the order of the moments.
-namespace rv {
+#include "platform/scene/fwd.h"
 
-class Object;
-class Component;
+namespace rv {
 
 class Lifecycle {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ensure.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/lifecycle.h"
 
@@ -77,6 +78,10 @@ void Object::setActive(bool on) {
 }
 
 void Object::setParent(Object* newParent, bool worldPositionStays) {
+    RV_EXPECT(!newParent || newParent->engine_ == engine_,
+              "setParent: '" + name_ + "' and its new parent are in two engines");
+    RV_EXPECT(!newParent || !newParent->destroyPending_,
+              "setParent: the new parent of '" + name_ + "' is being destroyed");
     if (newParent == parent_) return;
     if (newParent == this || (newParent && newParent->isChildOf(*this))) {
         engine_->log().error("cannot make '" + name_ + "' a child of itself or of its own child");

@@ -14,7 +14,9 @@
 #include <stdexcept>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
+#include "platform/core/ensure.h"
 #include "platform/core/value.h"
 
 namespace rv {
@@ -33,6 +35,8 @@ struct Operation {
     enum class Arg { None, Bool, Int, Float, String, Object };
     Arg arg = Arg::None;
     std::function<void(Component&, const Value&)> call;
+    // Whether this operation calls the member function at `fn` (of type `type`).
+    std::function<bool(std::type_index type, const void* fn)> calls;
 };
 
 class OperationError : public std::runtime_error {
@@ -45,10 +49,26 @@ struct TypeInfo {
     std::map<std::string, Operation, std::less<>> operations;
     std::map<std::string, std::function<FieldValue(const Component&)>, std::less<>> fields;
     std::vector<std::string> fieldOrder;
+    // For the registered fields that hold references: the field's name ("name[i]" for an item of
+    // a list) when the reference at that address is this component's, else empty.
+    std::vector<std::function<std::string(const Component&, const RefBase*)>> refFields;
+
+    // The registered field the reference sits in, or empty.
+    std::string refFieldName(const Component& c, const RefBase* ref) const {
+        for (const auto& f : refFields)
+            if (std::string n = f(c, ref); !n.empty()) return n;
+        return {};
+    }
 
     const Operation* findOperation(std::string_view n) const {
         auto it = operations.find(n);
         return it == operations.end() ? nullptr : &it->second;
+    }
+    // The name the member function at `fn` is registered under; empty when it is not.
+    std::string operationCalling(std::type_index type, const void* fn) const {
+        for (const auto& [opName, op] : operations)
+            if (op.calls && op.calls(type, fn)) return opName;
+        return {};
     }
 };
 
@@ -91,6 +111,40 @@ template <class X>
 struct IsRef<Ref<X>> : std::true_type {};
 
 template <class F>
+std::function<bool(std::type_index, const void*)> callsMember(F fn) {
+    return [fn](std::type_index type, const void* other) {
+        return type == std::type_index(typeid(F)) && *static_cast<const F*>(other) == fn;
+    };
+}
+
+template <class C, class... A>
+C memberClass(void (C::*)(A...));
+
+// Fields that are a reference or a list of references.
+template <class F>
+constexpr bool holdsRefs() {
+    if constexpr (std::is_base_of_v<RefBase, F>) return true;
+    else if constexpr (requires(const F& v) { std::begin(v); }) {
+        using E = std::remove_cvref_t<decltype(*std::begin(std::declval<const F&>()))>;
+        return std::is_base_of_v<RefBase, E>;
+    } else return false;
+}
+
+template <class F>
+std::string locateRef(const F& v, const RefBase* ref, const std::string& name) {
+    if constexpr (std::is_base_of_v<RefBase, F>) {
+        return static_cast<const RefBase*>(&v) == ref ? name : std::string();
+    } else {
+        int i = 0;
+        for (const auto& e : v) {
+            if (static_cast<const RefBase*>(&e) == ref) return name + "[" + std::to_string(i) + "]";
+            ++i;
+        }
+        return {};
+    }
+}
+
+template <class F>
 FieldValue readField(const F& v) {
     if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, int> || std::is_same_v<F, float> ||
                   std::is_same_v<F, std::string> || std::is_same_v<F, glm::vec3> ||
@@ -112,20 +166,26 @@ public:
     template <class C>
     requires std::is_base_of_v<C, T> TypeBuilder& op(const std::string& name, void (C::*fn)()) {
         info_.operations[name] = {Operation::Arg::None,
-                                  [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }};
+                                  [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); },
+                                  detail::callsMember(fn)};
         return *this;
     }
     template <class C, class A>
     requires std::is_base_of_v<C, T> TypeBuilder& op(const std::string& name, void (C::*fn)(A)) {
-        info_.operations[name] = {detail::argKind<std::decay_t<A>>(), [fn](Component& c, const Value& v) {
-                                      (static_cast<T&>(c).*fn)(detail::convertArg<A>(v));
-                                  }};
+        info_.operations[name] = {
+            detail::argKind<std::decay_t<A>>(),
+            [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(detail::convertArg<A>(v)); },
+            detail::callsMember(fn)};
         return *this;
     }
     // A member field readable by name (for inspection in scenarios and tests).
     template <class C, class F>
     requires std::is_base_of_v<C, T> TypeBuilder& field(const std::string& name, F C::*member) {
         addField(name, [member](const Component& c) { return detail::readField(static_cast<const T&>(c).*member); });
+        if constexpr (detail::holdsRefs<F>())
+            info_.refFields.push_back([member, name](const Component& c, const RefBase* r) {
+                return detail::locateRef(static_cast<const T&>(c).*member, r, name);
+            });
         return *this;
     }
     // A field of a part the component holds, reached through the part's accessor and read under
@@ -136,12 +196,19 @@ public:
         addField(name, [part, member](const Component& c) {
             return detail::readField((static_cast<const T&>(c).*part)().*member);
         });
+        if constexpr (detail::holdsRefs<F>())
+            info_.refFields.push_back([part, member, name](const Component& c, const RefBase* r) {
+                return detail::locateRef((static_cast<const T&>(c).*part)().*member, r, name);
+            });
         return *this;
     }
     // A class-wide field.
     template <class F>
     TypeBuilder& field(const std::string& name, F* global) {
         addField(name, [global](const Component&) { return detail::readField(*global); });
+        if constexpr (detail::holdsRefs<F>())
+            info_.refFields.push_back(
+                [global, name](const Component&, const RefBase* r) { return detail::locateRef(*global, r, name); });
         return *this;
     }
     TypeBuilder& field(const std::string& name, std::function<FieldValue(const T&)> getter) {
@@ -169,6 +236,21 @@ const TypeInfo& typeInfoOf() {
         return i;
     }();
     return info;
+}
+
+// The name an operation was registered under, found by its member function, for the calls that
+// go by name (delayed calls, a tween's completion): written this way a call cannot name an
+// operation that does not exist. When the function was never registered the line says where
+// and the name is empty (the call by name then logs that there is no such operation).
+template <auto Fn, class T = decltype(detail::memberClass(Fn))>
+const std::string& opName(const SourceLocation& where = SourceLocation::current()) {
+    static const std::string name = [] {
+        static constexpr auto fn = Fn;
+        return typeInfoOf<T>().operationCalling(std::type_index(typeid(fn)), &fn);
+    }();
+    if (name.empty()) [[unlikely]]
+        reportFailure("operation not registered", typeInfoOf<T>().name, where);
+    return name;
 }
 
 }  // namespace rv

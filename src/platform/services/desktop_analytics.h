@@ -3,12 +3,11 @@
 // to analytics.jsonl in the data folder, so a play-test can be read back afterwards.
 #include <filesystem>
 
+#include "platform/core/fwd.h"
 #include "platform/services/analytics.h"
+#include "platform/services/fwd.h"
 
 namespace rv {
-
-class Log;
-class LocalTime;
 
 class DesktopAnalytics final : public Analytics {
 public:

@@ -71,6 +71,7 @@ void DesktopShareSheet::show(const ShareRequest& request) {
     log_.info("share: subject \"" + oneLine(request.subject) + "\", text \"" + oneLine(request.text) + "\", file " +
               (request.file.empty() ? std::string("(none)") : request.file));
     const bool copied = copy(request.text);
+    copied_ = copied;
     std::string note;
 #ifdef __EMSCRIPTEN__
     const int offered = request.file.empty() || !systemClipboard_ ? 0 : offerPicture(request.file, request.text);

@@ -16,6 +16,7 @@ public:
     void show(const ShareRequest& request) override;
     const std::vector<ShareRequest>& shares() const override { return shares_; }
     std::string desktopNote() const override { return note_; }
+    bool desktopCopied() const override { return copied_; }
 
     // The text the last share put on the clipboard.
     const std::string& clipboard() const { return clipboard_; }
@@ -28,6 +29,7 @@ private:
     std::vector<ShareRequest> shares_;
     std::string clipboard_;
     std::string note_;
+    bool copied_ = false;
 };
 
 }  // namespace rv

@@ -20,7 +20,7 @@ public:
     bool pick(const std::string& into);
 
 private:
-    Log& log_;
+    [[maybe_unused]] Log& log_;  // read by the browser's side only
     bool enabled_;
 };
 

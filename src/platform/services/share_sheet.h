@@ -23,6 +23,9 @@ public:
     // What the player should be told after the last share where there is no system sheet to
     // show (empty where the system sheet takes over).
     virtual std::string desktopNote() const { return {}; }
+    // Whether the last share's text went to the clipboard (the note's second half), so a game
+    // can word the note in its own language.
+    virtual bool desktopCopied() const { return false; }
     // An empty request when nothing was shared yet.
     ShareRequest last() const { return shares().empty() ? ShareRequest{} : shares().back(); }
 };

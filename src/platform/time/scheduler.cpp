@@ -39,10 +39,12 @@ bool Scheduler::step(RoutineEntry& e) {
     if (auto err = e.handle.promise().error) {
         try {
             std::rethrow_exception(err);
+        } catch (const NullReferenceError& ex) {
+            host_.routineFailed(*owner, ex.what(), ex.source());
         } catch (const std::exception& ex) {
-            host_.routineFailed(*owner, ex.what());
+            host_.routineFailed(*owner, ex.what(), nullptr);
         } catch (...) {
-            host_.routineFailed(*owner, "unknown error");
+            host_.routineFailed(*owner, "unknown error", nullptr);
         }
         e.handle.destroy();
         e.handle = {};

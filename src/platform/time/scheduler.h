@@ -18,7 +18,8 @@ public:
     virtual ~SchedulerHost() = default;
     virtual bool ownerActive(Trackable& owner) = 0;
     virtual void callOperation(Trackable& owner, const std::string& operation) = 0;
-    virtual void routineFailed(Trackable& owner, const char* what) = 0;
+    // nullRef: the reference that was null, when that was the error.
+    virtual void routineFailed(Trackable& owner, const char* what, const RefBase* nullRef) = 0;
 };
 
 class Scheduler {

@@ -66,6 +66,20 @@ Object* startingPoint(const std::vector<Object*>& all) {
 
 }  // namespace
 
+// Where the focus starts: on the biggest button of the card in front (what holds the middle of the
+// screen: a question over play, a panel over the menu), else of the whole screen. A button at the
+// middle is one of its card's, not a card of its own.
+Object* FocusNavigator::startOn(const std::vector<Object*>& all) const {
+    for (Object* o = events_.raycast(ui_.screenSize() * 0.5f); o; o = o->parent()) {
+        if (pressable(*o)) continue;
+        std::vector<Object*> inside;
+        for (Object* c : all)
+            if (within(c, o)) inside.push_back(c);
+        if (!inside.empty()) return startingPoint(inside);
+    }
+    return startingPoint(all);
+}
+
 FocusNavigator::FocusNavigator(Engine& engine, Input& input, EventSystem& events, UiSystem& ui)
     : engine_(engine), input_(input), events_(events), ui_(ui) {}
 
@@ -146,7 +160,7 @@ void FocusNavigator::step(Move m) {
     Object* cur = focused_.get();
     auto at = std::find(all.begin(), all.end(), cur);
     // Nothing focused yet: the first move only shows where the focus starts.
-    if (at == all.end()) return setFocus(startingPoint(all));
+    if (at == all.end()) return setFocus(startOn(all));
     if (Scrollbar* bar = slider(*cur); bar && bar->axis() == 0 && (m == Move::Left || m == Move::Right)) {
         const float stepSize = 1.f / static_cast<float>(bar->numberOfSteps - 1);
         const bool up = (m == Move::Right) == (bar->direction == Scrollbar::Direction::LeftToRight);
@@ -200,7 +214,7 @@ void FocusNavigator::frame(double now) {
         // Played by keys or a pad, whatever comes up shows its focus at once: where it was on
         // this screen before, else on its biggest button.
         if (Object* back = comeBackTo()) setFocus(back);
-        else if (const std::vector<Object*> all = candidates(); !all.empty()) setFocus(startingPoint(all));
+        else if (const std::vector<Object*> all = candidates(); !all.empty()) setFocus(startOn(all));
     }
     const Move m = readMove(now);
     if (m != Move::None) {

@@ -15,14 +15,12 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/ref.h"
+#include "platform/input/fwd.h"
+#include "platform/scene/fwd.h"
 #include "platform/scene/object.h"
+#include "platform/ui/fwd.h"
 
 namespace rv {
-
-class Engine;
-class Input;
-class EventSystem;
-class UiSystem;
 
 class FocusNavigator {
 public:
@@ -68,6 +66,7 @@ private:
     void scrollIntoView(Object& o);
     void placeHighlight();
     Object* comeBackTo();
+    Object* startOn(const std::vector<Object*>& all) const;
 
     Engine& engine_;
     Input& input_;

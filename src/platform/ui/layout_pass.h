@@ -16,21 +16,11 @@
 
 #include <glm/vec2.hpp>
 
-namespace rv {
+#include "platform/core/fwd.h"
+#include "platform/scene/fwd.h"
+#include "platform/ui/fwd.h"
 
-class Engine;
-class Canvas;
-class Object;
-class RectTransform;
-class LayoutGroup;
-class HorizontalOrVerticalLayoutGroup;
-class GridLayoutGroup;
-class ContentSizeFitter;
-class LayoutElement;
-class Text;
-class Image;
-class TextMeasurer;
-struct Sprite;
+namespace rv {
 
 class LayoutPass {
 public:

@@ -7,10 +7,10 @@
 // object gets it. Enter and exit go to each object the pointer comes into or leaves.
 #include <glm/vec2.hpp>
 
-namespace rv {
+#include "platform/scene/fwd.h"
+#include "platform/ui/fwd.h"
 
-class Object;
-class EventSystem;
+namespace rv {
 
 enum class PointerButton { Left, Right, Middle };
 

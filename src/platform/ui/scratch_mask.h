@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <glm/vec2.hpp>
+#include <glm/fwd.hpp>
 
 namespace rv {
 

@@ -4,19 +4,9 @@
 // in turn (a dynamic cast per component and type) was most of their cost; here each concrete
 // component type is classified once and then recognised by its type information.
 #include "platform/scene/object.h"
+#include "platform/ui/fwd.h"
 
 namespace rv {
-
-class RectTransform;
-class Canvas;
-class CanvasScaler;
-class RectMask;
-class Graphic;
-class Image;
-class Text;
-class LayoutGroup;
-class ContentSizeFitter;
-class LayoutElement;
 
 struct UiParts {
     RectTransform* rect = nullptr;

@@ -24,15 +24,12 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/focus_navigator.h"
+#include "platform/ui/fwd.h"
 #include "platform/ui/layout_pass.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text_layout.h"
 
 namespace rv {
-
-class Canvas;
-class Graphic;
-class RectTransform;
 
 // One graphic to draw. Screen pixels; clip is the RectMask area when clipped.
 struct UiDrawItem {

@@ -5,14 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include "platform/scene/fwd.h"
+#include "platform/ui/fwd.h"
 #include "platform/ui/rect.h"
 
 namespace rv {
-
-class Engine;
-class Canvas;
-class Graphic;
-class RectTransform;
 
 // Active and enabled root canvases, back to front (sortingOrder, then scene order).
 std::vector<Canvas*> visibleRootCanvases(const Engine& engine);

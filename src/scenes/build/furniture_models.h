@@ -4,7 +4,7 @@
 // The first submesh is the piece's own look (the part a furniture copy tints green or red).
 #include <cstdint>
 
-#include <glm/vec3.hpp>
+#include <glm/fwd.hpp>
 
 #include "scenes/build/parts.h"
 #include "scenes/house/house_data.h"

@@ -52,6 +52,7 @@
 // door leaf and handle (under their frame).
 #include <functional>
 
+#include "game/core/pref_keys.h"
 #include "scenes/house/house_data.h"
 
 namespace rv {
@@ -105,7 +106,7 @@ void applyHouseLighting(RenderWorld& world, Light* sun);
 // The player's render scale, stored under "RenderScale": a percentage of the screen's pixels the
 // 3D picture is drawn at (50 to 100), or 0 (the default) for the renderer's own choice from the
 // frame times it measures.
-inline constexpr const char* kRenderScaleKey = "RenderScale";
+inline constexpr const char* kRenderScaleKey = game::pref::kRenderScale;
 void applyRenderScale(RenderWorld& world, int storedPercent);
 
 }  // namespace rv::scenes

@@ -4,6 +4,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/feel/achievements.h"
 #include "game/mail/tablet_layout.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
@@ -41,9 +42,9 @@ game::Achievements::Row buildRow(Engine& engine, Object& list, const game::Achie
     el.preferredHeight = el.minHeight = kRowHeight;
     game::Achievements::Row row;
     row.trophy = &image(engine, "Trophy", rt.object(), {0.f, 0.5f}, {76, 0}, {96, 96}, "UI/TrophyDim");
-    label(engine, "Title", rt.object(), {0.f, 0.5f}, {150 + 300, 24}, {600, 52}, a.title, font::body, color::text,
-          TextAnchor::MiddleLeft, true);
-    label(engine, "Text", rt.object(), {0.f, 0.5f}, {150 + 300, -26}, {600, 44}, a.text, font::caption,
+    label(engine, "Title", rt.object(), {0.f, 0.5f}, {150 + 300, 24}, {600, 52}, game::tx(a.title), font::body,
+          color::text, TextAnchor::MiddleLeft, true);
+    label(engine, "Text", rt.object(), {0.f, 0.5f}, {150 + 300, -26}, {600, 44}, game::tx(a.text), font::caption,
           color::textMuted, TextAnchor::MiddleLeft, false);
     row.bar = &progressBar(engine, "Progress", rt.object(), {1.f, 0.5f}, {-250, 18}, {380, 40});
     row.count = &label(engine, "Count", rt.object(), {1.f, 0.5f}, {-250, -30}, {380, 40}, "", font::caption,
@@ -59,7 +60,7 @@ void buildScreen(Engine& engine, Object& canvas, game::rayCastSript& c, game::Ac
     hit.color = color::clear;
     RectTransform& list = scrollList(engine, "AwardList", port.object(), {20, 20, 10, 10}, 14);
     for (const game::AchievementInfo& a : game::kAchievements) shown.rows.push_back(buildRow(engine, list.object(), a));
-    cardTitle(engine, box.object(), "AWARDS", 520);
+    cardTitle(engine, box.object(), game::tx("awards.title"), 520);
     cornerButton(engine, "BackButton", box.object(), "UI/Back", &c, "openAchievements");
     shown.panel = &box.object();
     c.panelState().achievementsPanel = &box.object();
@@ -76,8 +77,8 @@ void buildApp(Engine& engine, game::rayCastSript& c) {
     }
     Button& b = roundButton(engine, "AwardsApp", *device, kCentre, {kAppSpacing, kAppY}, {210, 210}, "UI/Trophy", &c,
                             "openAchievements");
-    label(engine, "Name", b.object(), {0.5f, 0.f}, {0, -44}, {320, 60}, "Awards", font::body, color::textOnDark,
-          TextAnchor::MiddleCenter, true);
+    label(engine, "Name", b.object(), {0.5f, 0.f}, {0, -44}, {320, 60}, game::tx("awards.app"), font::body,
+          color::textOnDark, TextAnchor::MiddleCenter, true);
 }
 
 void buildToast(Engine& engine, game::Achievements& shown) {
@@ -85,8 +86,8 @@ void buildToast(Engine& engine, game::Achievements& shown) {
     Image& plate = card(engine, "AwardToast", canvas, {0.5f, 1.f}, {0, -110}, {760, 150}, CardKind::Dark);
     plate.raycastTarget = false;
     image(engine, "Trophy", plate.object(), {0.f, 0.5f}, {86, 0}, {112, 112}, "UI/Trophy");
-    label(engine, "Caption", plate.object(), {0.f, 0.5f}, {170 + 270, 28}, {540, 44}, "AWARD EARNED!", font::caption,
-          color::accent, TextAnchor::MiddleLeft, true);
+    label(engine, "Caption", plate.object(), {0.f, 0.5f}, {170 + 270, 28}, {540, 44}, game::tx("awards.earned_toast"),
+          font::caption, color::accent, TextAnchor::MiddleLeft, true);
     shown.toastTitle = &label(engine, "Title", plate.object(), {0.f, 0.5f}, {170 + 270, -22}, {540, 60}, "",
                               font::heading, color::textOnDark, TextAnchor::MiddleLeft, true);
     shown.toast = &plate.object();

@@ -1,7 +1,7 @@
 #pragma once
 // The play scene's parts that make the work feel like work and reward it: the tablet's awards
 // screen with its app, the toast of a new award, and the effects of the four kinds of work.
-#include <glm/vec2.hpp>
+#include <glm/fwd.hpp>
 
 namespace rv {
 class Engine;

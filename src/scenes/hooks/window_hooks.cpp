@@ -10,6 +10,7 @@
 #include "game/activities/scratch_card_manager.h"
 #include "game/activities/window_cleaner_script.h"
 #include "game/activities/window_scratch_card.h"
+#include "game/ui/device_wording.h"
 #include "platform/physics/colliders.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -142,8 +143,10 @@ void attachWindowView(Engine& engine, Object& window, const house::WorkItem&) {
     attachWipeTrail(engine, pane, card, onScreen);
 
     Image& fill = style::progressBar(engine, "Progress", *view, {0.5f, 1.f}, {-60, -48}, {720, 52}, 0.f);
-    style::label(engine, "Goal", *view, {0.5f, 0.f}, {0, 60}, {1200, 64}, "Drag the sponge over the dirt",
-                 style::font::body, style::color::text, TextAnchor::MiddleCenter, true);
+    Text& goal = style::label(engine, "Goal", *view, {0.5f, 0.f}, {0, 60}, {1200, 64}, "Drag the sponge over the dirt",
+                              style::font::body, style::color::text, TextAnchor::MiddleCenter, true);
+    game::DeviceWording::attach(goal.object(), "Hold A and steer the sponge with the left stick",
+                                "Hold Space and steer the sponge with W A S D");
     Text& percent = style::label(engine, "ProgTxt", *view, {0.5f, 1.f}, {390, -48}, {160, 60}, "0%",
                                  style::font::heading, style::color::text, TextAnchor::MiddleLeft, true);
     addWipeViewCloseButton(engine, *view);

@@ -6,9 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
+#include <glm/fwd.hpp>
 #include <nlohmann/json.hpp>
 
 namespace rv::house {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/ads/promo_games.h"
+#include "game/text/texts.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/services/services.h"
@@ -30,11 +31,10 @@ void HouseAdCard::refresh() {
     if (!countdown) return;
     if (rewarded) {
         const int left = static_cast<int>(std::ceil(kRewardSeconds - elapsed));
-        countdown->text =
-            watched() ? "Reward earned! Close to collect your coins." : "Reward in " + std::to_string(left) + " s";
+        countdown->text = watched() ? game::tx("ad.reward_earned") : game::txf("ad.reward_in", left);
     } else {
         const int left = static_cast<int>(std::ceil(kClosableAfter - elapsed));
-        countdown->text = closable() ? "" : "You can close this in " + std::to_string(left) + " s";
+        countdown->text = closable() ? "" : game::txf("ad.close_in", left);
     }
 }
 
@@ -91,12 +91,12 @@ void HouseAdPresenter::present(AdKind kind, std::function<void(bool watched)> do
     dim.color = {0.04f, 0.06f, 0.11f, 0.92f};
 
     Image& box = style::card(engine_, "HouseAd", canvas, kCentre, {0, 0}, {1000, 900});
-    cardTitle(engine_, box.object(), "AD");
+    cardTitle(engine_, box.object(), game::tx("ad.title"));
     Image& picture = image(engine_, "Picture", box.object(), kCentre, {0, 90}, {460, 460}, game.picture);
     label(engine_, "Name", box.object(), kCentre, {0, -185}, {880, 80}, game.name, font::heading, color::text,
           TextAnchor::MiddleCenter, true);
-    label(engine_, "Maker", box.object(), kCentre, {0, -250}, {880, 56}, "A new game from the makers of Renovara 3D",
-          font::caption, color::textMuted, TextAnchor::MiddleCenter, false);
+    label(engine_, "Maker", box.object(), kCentre, {0, -250}, {880, 56}, game::tx("ad.maker"), font::caption,
+          color::textMuted, TextAnchor::MiddleCenter, false);
     Text& count = label(engine_, "Countdown", box.object(), {0.5f, 0.f}, {0, 80}, {880, 60}, "", font::body,
                         color::primaryDark, TextAnchor::MiddleCenter, true);
 

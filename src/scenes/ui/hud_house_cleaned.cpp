@@ -4,6 +4,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/house_cleaned_layout.h"
 #include "game/mail/mail_state.h"
+#include "game/text/texts.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -20,22 +21,24 @@ using namespace style;
 void buildHouseCleaned(Engine& engine, Object& canvas, game::rayCastSript& c) {
     const glm::vec2 centre{0.5f, 0.5f}, bottom{0.5f, 0.f};
     Image& box = card(engine, "HouseCleanedPanel", canvas, centre, {0, 0}, {1400, 900});
-    atSlot(*cardTitle(engine, box.object(), "House cleaned!").object().parent(), game::house_cleaned_layout::kTitle);
-    atSlot(label(engine, "Coins", box.object(), centre, {120, 270}, {420, 110}, "+0 coins", font::title,
-                 color::primaryDark, TextAnchor::MiddleLeft, true)
+    atSlot(*cardTitle(engine, box.object(), game::tx("house_cleaned.title")).object().parent(),
+           game::house_cleaned_layout::kTitle);
+    atSlot(label(engine, "Coins", box.object(), centre, {120, 270}, {420, 110}, game::txf("common.plus_coins", 0),
+                 font::title, color::primaryDark, TextAnchor::MiddleLeft, true)
                .object(),
            game::house_cleaned_layout::kCoins);
     image(engine, "Coin", box.object(), centre, {-170, 270}, {120, 120}, "UI/Coin");
-    atSlot(label(engine, "Text", box.object(), centre, {0, 130}, {1000, 130}, game::house_cleaned_layout::kJobWaiting,
-                 font::body, color::text, TextAnchor::MiddleCenter, false)
+    atSlot(label(engine, "Text", box.object(), centre, {0, 130}, {1000, 130},
+                 game::tx(game::house_cleaned_layout::kJobWaiting), font::body, color::text, TextAnchor::MiddleCenter,
+                 false)
                .object(),
            game::house_cleaned_layout::kLine);
     atSlot(button(engine, "ReadJobButton", box.object(), bottom, {-200, 110}, {380, metric::buttonHeight},
-                  "READ THE JOB", &c, "ReadNewJobEmail", {}, ButtonKind::Accent)
+                  game::tx("house_cleaned.read_job"), &c, "ReadNewJobEmail", {}, ButtonKind::Accent)
                .object(),
            game::house_cleaned_layout::kReadJob);
     atSlot(button(engine, "KeepLookingButton", box.object(), bottom, {game::house_cleaned_layout::kCloseBesideX, 110},
-                  {300, metric::buttonHeight}, game::house_cleaned_layout::kLater, &c, "HideHouseCleaned", {},
+                  {300, metric::buttonHeight}, game::tx(game::house_cleaned_layout::kLater), &c, "HideHouseCleaned", {},
                   ButtonKind::Neutral)
                .object(),
            game::house_cleaned_layout::kClose);

@@ -3,6 +3,7 @@
 #include "game/activities/activity_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/resources.h"
@@ -21,32 +22,14 @@ struct Letter {
     int portrait;  // Senders/Sender<n>: the face that fits the name
 };
 
-// Texts must not hold a slash: the inbox stores the three parts joined by one.
+// Keys of the texts, which must not hold a slash: the inbox stores the three parts joined by one.
 constexpr Letter kLetters[] = {
-    {"Grandma Rose", "My cottage needs a helping hand",
-     "Hello dear,\nMy old cottage has not been cleaned since the winter. There is dust everywhere and a few bags "
-     "of rubbish in the hall.\nCould you come and make it cosy again? I will bake you a cake!\nLove, Rose",
-     2},
-    {"Mark Tanner", "Moving in next week",
-     "Hi there,\nI just bought a house and the last owners left it in a sorry state: dirty windows, mouldy "
-     "corners and cracked walls.\nI move in next week. Can you get it ready in time?\nThanks, Mark",
-     0},
-    {"Lisa and Tom", "Party disaster!",
-     "Hey!\nWe threw a big party last night and, well, the house shows it. Trash bags, sticky floors, smudges on "
-     "every window.\nOur parents are back on Sunday. Please help!\nLisa and Tom",
-     3},
-    {"Mr. Patel", "Renovation of my family home",
-     "Good morning,\nMy family home has stood empty for a year. The walls need fresh plaster and the rooms a "
-     "good scrub.\nI heard you are the best in town. When can you start?\nKind regards, Raj Patel",
-     5},
-    {"Emma Clarke", "Spring cleaning offer",
-     "Hello,\nSpring is here and my house feels grey and tired. I would love the windows to shine again and the "
-     "dirt gone from the floors.\nI pay well for good work.\nBest wishes, Emma",
-     1},
-    {"Uncle Joe", "Help an old sailor out",
-     "Ahoy!\nBack from a long trip at sea and my house is a shipwreck. Rubbish in every room and mould in the "
-     "bathroom.\nCome aboard and clean it up, I will pay in gold coins!\nJoe",
-     4},
+    {"mail.rose.sender", "mail.rose.subject", "mail.rose.body", 2},
+    {"mail.mark.sender", "mail.mark.subject", "mail.mark.body", 0},
+    {"mail.lisa_tom.sender", "mail.lisa_tom.subject", "mail.lisa_tom.body", 3},
+    {"mail.patel.sender", "mail.patel.subject", "mail.patel.body", 5},
+    {"mail.emma.sender", "mail.emma.subject", "mail.emma.body", 1},
+    {"mail.joe.sender", "mail.joe.subject", "mail.joe.body", 4},
 };
 
 AudioSource& source(Engine& engine, Object& parent, const char* name, const char* clip, bool loop) {
@@ -65,9 +48,9 @@ void fillSceneData(Engine& engine, game::rayCastSript& c) {
     c.mailState().body.clear();
     c.mailState().senderSprites.clear();
     for (const Letter& l : kLetters) {
-        c.mailState().senderNames.emplace_back(l.sender);
-        c.mailState().subjects.emplace_back(l.subject);
-        c.mailState().body.emplace_back(l.body);
+        c.mailState().senderNames.emplace_back(game::tx(l.sender));
+        c.mailState().subjects.emplace_back(game::tx(l.subject));
+        c.mailState().body.emplace_back(game::tx(l.body));
         c.mailState().senderSprites.push_back(style::sprite(engine, "Senders/Sender" + std::to_string(l.portrait)));
     }
 

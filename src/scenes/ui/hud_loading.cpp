@@ -1,5 +1,6 @@
 // The loading screen shown while a house is put together.
 #include "game/core/ray_cast_sript.h"
+#include "game/text/texts.h"
 #include "game/ui/loading_layout.h"
 #include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
@@ -33,8 +34,8 @@ void buildLoadingScreen(Engine& engine, Object& canvas, game::rayCastSript& c) {
     atSlot(bar.object(), game::loading_layout::kBar);
     Image& pill = card(engine, "PercentPlate", bar.object(), {0.5f, 1.f}, {0, -36}, {260, 72}, CardKind::Dark);
     pill.raycastTarget = false;
-    label(engine, "Percent", pill.object(), {0.5f, 0.5f}, {0, 3}, {220, 56}, "0%", font::body, color::textOnDark,
-          TextAnchor::MiddleCenter, true);
+    label(engine, "Percent", pill.object(), {0.5f, 0.5f}, {0, 3}, {220, 56}, game::txf("common.percent", 0), font::body,
+          color::textOnDark, TextAnchor::MiddleCenter, true);
     RectTransform& trackRect = panel(engine, "Track", bar.object(), {0.5f, 0.f}, {0, 42}, {900, 84});
     Image& track = trackRect.object().addComponent<Image>();
     track.sprite = style::sprite(engine, "UI/ProgressBg");
@@ -56,9 +57,8 @@ void buildLoadingScreen(Engine& engine, Object& canvas, game::rayCastSript& c) {
     (void)logo;
     Image& tipPlate = card(engine, "Tip", screen.object(), {0.5f, 0.f}, {0, 370}, {1100, 90}, CardKind::Dark);
     tipPlate.color = {1, 1, 1, 0.9f};
-    label(engine, "Text", tipPlate.object(), {0.5f, 0.5f}, {0, 4}, {1040, 64},
-          "Tip: look at a job and tap the screen to do it", font::caption, color::textOnDark, TextAnchor::MiddleCenter,
-          true);
+    label(engine, "Text", tipPlate.object(), {0.5f, 0.5f}, {0, 4}, {1040, 64}, game::tx("loading.tip"), font::caption,
+          color::textOnDark, TextAnchor::MiddleCenter, true);
 
     c.panelState().LoadingScreen = &screen.object();
     screen.object().setActive(false);

@@ -1,5 +1,5 @@
-// The game controller's play: its component on the controller's object, and the A it shows on
-// the action prompt while the pad is in use.
+// The game controller's play: its component on the controller's object, and the A (or, played by
+// the keyboard alone, the Space key) it shows on the action prompt.
 #include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/player/pad_controls.h"
@@ -23,6 +23,13 @@ void buildPadControls(Engine& engine, game::rayCastSript& c) {
           TextAnchor::MiddleCenter, true);
     badge.object().setActive(false);
     pad.promptBadge = &badge.object();
+    Image& key =
+        image(engine, "KeySpace", *prompt, {0.f, 0.5f}, {104, 2}, {160, 72}, "UI/ButtonGrey", glm::vec4(1.f), true);
+    key.raycastTarget = false;
+    label(engine, "Text", key.object(), {0.5f, 0.5f}, {0, 4}, {140, 60}, "Space", font::caption, color::textOnDark,
+          TextAnchor::MiddleCenter, true);
+    key.object().setActive(false);
+    pad.keyBadge = &key.object();
 }
 
 }  // namespace rv::scenes::hud

@@ -2,6 +2,7 @@
 // the restart offer after the last house. Each panel object is its card, so the pop-in
 // animation scales the card and the overlay stays put.
 #include "game/core/ray_cast_sript.h"
+#include "game/text/texts.h"
 #include "game/ui/motion_setting.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/settings_layout.h"
@@ -31,17 +32,18 @@ constexpr glm::vec2 kWide{560, metric::buttonHeight};
 
 void buildPause(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& box = card(engine, "pauseScreenPanel", canvas, kCentre, {0, -10}, {760, 800});
-    cardTitle(engine, box.object(), "PAUSED");
+    cardTitle(engine, box.object(), game::tx("pause.title"));
     struct Entry {
         const char* name;
         const char* text;
         const char* operation;
         ButtonKind kind;
     };
-    const Entry entries[] = {{"ResumeButton", "RESUME", "pauseResumeButton", ButtonKind::Success},
-                             {"SettingsButton", "SETTINGS", "settingsBtn", ButtonKind::Primary},
-                             {"ShopButton", "SHOP", "Shop", ButtonKind::Accent},
-                             {"MainMenuButton", "MAIN MENU", "mainMenuButton", ButtonKind::Neutral}};
+    const Entry entries[] = {
+        {"ResumeButton", game::tx("pause.resume").c_str(), "pauseResumeButton", ButtonKind::Success},
+        {"SettingsButton", game::tx("pause.settings").c_str(), "settingsBtn", ButtonKind::Primary},
+        {"ShopButton", game::tx("pause.shop").c_str(), "Shop", ButtonKind::Accent},
+        {"MainMenuButton", game::tx("pause.main_menu").c_str(), "mainMenuButton", ButtonKind::Neutral}};
     float y = -190;
     for (const Entry& e : entries) {
         button(engine, e.name, box.object(), kTop, {0, y}, kWide, e.text, &c, e.operation, {}, e.kind);
@@ -60,10 +62,10 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
     plate.sprite = style::sprite(engine, "UI/Row");
     if (plate.sprite && plate.sprite->sliced()) plate.type = Image::Type::Sliced;
     plate.raycastTarget = false;
-    label(engine, "Label", row.object(), {0.f, 1.f}, {40 + 200, -50}, {400, 60}, "Look speed", font::body, color::text,
-          TextAnchor::MiddleLeft, true);
-    atSlot(label(engine, "Value", row.object(), {1.f, 1.f}, {-40 - 90, -50}, {180, 60}, "100%", font::body,
-                 color::primaryDark, TextAnchor::MiddleRight, true)
+    label(engine, "Label", row.object(), {0.f, 1.f}, {40 + 200, -50}, {400, 60}, game::tx("settings.look_speed"),
+          font::body, color::text, TextAnchor::MiddleLeft, true);
+    atSlot(label(engine, "Value", row.object(), {1.f, 1.f}, {-40 - 90, -50}, {180, 60},
+                 game::tx("settings.percent_full"), font::body, color::primaryDark, TextAnchor::MiddleRight, true)
                .object(),
            game::settings_layout::kLookSpeedValue);
     RectTransform& track = panel(engine, "Track", row.object(), {0.5f, 0.f}, {0, 58}, {size.x - 80, 56});
@@ -89,13 +91,13 @@ void buildLookSettings(Engine& engine, Object& box, game::rayCastSript& c, glm::
     // Rows 16 apart: the progress buttons come under the last one.
     constexpr float gap = 16;
     const float below = at.y - (size.y + 60) / 2.f - gap - size.y / 2.f;
-    Toggle& invert =
-        toggleRow(engine, "InvertLookToggle", box, kTop, {at.x, below}, size, "Invert look", nullptr, "", false);
+    Toggle& invert = toggleRow(engine, "InvertLookToggle", box, kTop, {at.x, below}, size,
+                               game::tx("settings.invert_look"), nullptr, "", false);
     invert.onValueChanged().addValueListener(&c, "SetInvertLook");
     c.panelState().invertLookToggle = &invert.object();
     buildRenderScaleRow(engine, box, size.x, {at.x, below - size.y - gap});
     Toggle& motion = toggleRow(engine, "ReduceMotionToggle", box, kTop, {at.x, below - 2 * (size.y + gap)}, size,
-                               "Reduce motion", nullptr, "", false);
+                               game::tx("settings.reduce_motion"), nullptr, "", false);
     auto& setting = motion.object().addComponent<game::MotionSetting>();
     motion.onValueChanged().addValueListener(&setting, "SetReduceMotion");
 }
@@ -112,10 +114,12 @@ void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
         const char* operation;
     };
     namespace layout = game::settings_layout;
-    const Row rows[] = {{layout::kActionPrompts, "ActionPromptsToggle", "Action prompts", "ActionIndicator_Toggle"},
-                        {layout::kSound, "SoundToggle", "Sound", "Toggle_Sound"},
-                        {layout::kMusic, "MusicToggle", "Music", "Toggle_Music"},
-                        {layout::kVibration, "VibrationToggle", "Vibration", "Toggle_Heptic"}};
+    const Row rows[] = {
+        {layout::kActionPrompts, "ActionPromptsToggle", game::tx("settings.action_prompts").c_str(),
+         "ActionIndicator_Toggle"},
+        {layout::kSound, "SoundToggle", game::tx("settings.sound").c_str(), "Toggle_Sound"},
+        {layout::kMusic, "MusicToggle", game::tx("settings.music").c_str(), "Toggle_Music"},
+        {layout::kVibration, "VibrationToggle", game::tx("settings.vibration").c_str(), "Toggle_Heptic"}};
     float y = -200;
     for (const Row& r : rows) {
         // The handlers flip the controller's own flags; the toggle only reports that it changed.
@@ -125,7 +129,7 @@ void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
         t.onValueChanged().addListener(&c, r.operation);
         y -= metric::rowHeight + 16;
     }
-    cardTitle(engine, box.object(), "SETTINGS");
+    cardTitle(engine, box.object(), game::tx("settings.title"));
     cornerButton(engine, "CloseButton", box.object(), "UI/Close", &c, "settingsBtn");
     buildLookSettings(engine, box.object(), c, {380, -200 - 30});
     buildTextScaleRow(engine, box.object(), 700, {-380, y});
@@ -135,15 +139,14 @@ void buildSettings(Engine& engine, Object& canvas, game::rayCastSript& c) {
 
 void buildExitQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& box = card(engine, "ExitConfoPanel", canvas, kCentre, {0, 0}, {800, 460});
-    cardTitle(engine, box.object(), "QUIT");
+    cardTitle(engine, box.object(), game::tx("quit.title"));
     // All the height between the title and the buttons: room for both lines at the larger text sizes.
-    label(engine, "Question", box.object(), kCentre, {0, 22}, {680, 164},
-          "Do you want to quit the game?\nYour progress is saved.", font::body, color::text, TextAnchor::MiddleCenter,
-          false);
-    button(engine, "YesButton", box.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", &c,
-           "YesButton", {}, ButtonKind::Danger);
-    button(engine, "NoButton", box.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", &c, "NoButton",
-           {}, ButtonKind::Primary);
+    label(engine, "Question", box.object(), kCentre, {0, 22}, {680, 164}, game::tx("quit.question"), font::body,
+          color::text, TextAnchor::MiddleCenter, false);
+    button(engine, "YesButton", box.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight},
+           game::tx("common.yes"), &c, "YesButton", {}, ButtonKind::Danger);
+    button(engine, "NoButton", box.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight},
+           game::tx("common.no"), &c, "NoButton", {}, ButtonKind::Primary);
     c.panelState().ExitConfoPanel = &box.object();
     box.object().setActive(false);
 }
@@ -152,19 +155,17 @@ void buildExitQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
 void buildRestartOffer(Engine& engine, Object& canvas, game::rayCastSript& c) {
     // Wider than the action prompt under it: the play screen stays live behind the offer.
     Image& box = card(engine, "RestartPnl", canvas, kCentre, {0, 0}, {1040, 600});
-    cardTitle(engine, box.object(), "ALL DONE!");
+    cardTitle(engine, box.object(), game::tx("restart.title"));
     image(engine, "Star", box.object(), kTop, {-140, -200}, {110, 110}, "UI/Star");
     image(engine, "Star", box.object(), kTop, {0, -190}, {130, 130}, "UI/Star");
     image(engine, "Star", box.object(), kTop, {140, -200}, {110, 110}, "UI/Star");
-    label(engine, "Text", box.object(), kCentre, {0, -40}, {780, 130},
-          "Every house is sparkling clean! Play again?\nThe houses and job e-mails start over;\nyour coins, "
-          "bought looks and settings stay.",
-          font::body, color::text, TextAnchor::MiddleCenter, false);
-    button(engine, "RestartButton", box.object(), {0.5f, 0.f}, {-160, 100}, {460, metric::buttonHeight}, "PLAY AGAIN",
-           &c, "Restart", {}, ButtonKind::Accent);
+    label(engine, "Text", box.object(), kCentre, {0, -40}, {780, 130}, game::tx("restart.text"), font::body,
+          color::text, TextAnchor::MiddleCenter, false);
+    button(engine, "RestartButton", box.object(), {0.5f, 0.f}, {-160, 100}, {460, metric::buttonHeight},
+           game::tx("restart.play_again"), &c, "Restart", {}, ButtonKind::Accent);
     // The offer can wait: the tablet offers the same fresh start later.
-    button(engine, "RestartLaterButton", box.object(), {0.5f, 0.f}, {250, 100}, {300, metric::buttonHeight}, "LATER",
-           &c, "RestartLater", {}, ButtonKind::Neutral);
+    button(engine, "RestartLaterButton", box.object(), {0.5f, 0.f}, {250, 100}, {300, metric::buttonHeight},
+           game::tx("common.later"), &c, "RestartLater", {}, ButtonKind::Neutral);
     c.panelState().RestartPnl = &box.object();
     // It comes up by itself when the last house is done, under the finger that finished it.
     box.object().addComponent<PressGuard>();

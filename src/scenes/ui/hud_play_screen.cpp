@@ -2,6 +2,7 @@
 #include "game/core/look_state.h"
 #include "game/core/ray_cast_sript.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/image.h"
@@ -39,8 +40,9 @@ void buildBanner(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& banner = card(engine, "TaskCompleteNotify", canvas, {0.5f, 0.f}, {0, -260}, {1100, 170});
     banner.raycastTarget = false;
     image(engine, "Star", banner.object(), {0.f, 0.5f}, {84, 6}, {96, 96}, "UI/Star");
-    Text& line = label(engine, "Text", banner.object(), kCentre, {0, 4}, {800, 136}, "Tasks in this room are Completed",
-                       font::body, color::text, TextAnchor::MiddleCenter, true);
+    Text& line = label(engine, "Text", banner.object(), kCentre, {0, 4}, {800, 136},
+                       game::txf("tasks.room_done", game::tx("tasks.this_room")), font::body, color::text,
+                       TextAnchor::MiddleCenter, true);
     line.wrap = true;
     image(engine, "Star", banner.object(), {1.f, 0.5f}, {-84, 6}, {96, 96}, "UI/Star");
     c.taskState().TaskCompleteNotify = &banner.object();

@@ -7,7 +7,9 @@
 #include "game/mail/mail_state.h"
 #include "game/reveal/house_map.h"
 #include "game/reveal/room_reveal.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
+#include "platform/core/ensure.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
@@ -58,7 +60,7 @@ void buildRevealCard(Engine& engine, Object& canvas, game::rayCastSript& c) {
     auto& reveal = holder.addComponent<game::RoomReveal>();
 
     Image& box = card(engine, "RevealCard", canvas, kCentre, {0, -10}, {1560, 960});
-    reveal.roomTitle = &cardTitle(engine, box.object(), "Room", 640);
+    reveal.roomTitle = &cardTitle(engine, box.object(), game::tx("reveal.room"), 640);
 
     Image& edge = plain(engine, "PictureEdge", box.object(), kCentre, {0, 46}, kFrame + glm::vec2(16), kFrameEdge);
     Image& frame = plain(engine, "Pictures", edge.object(), kCentre, {0, 0}, kFrame, kWhite);
@@ -70,8 +72,8 @@ void buildRevealCard(Engine& engine, Object& canvas, game::rayCastSript& c) {
     before.fillMethod = Image::FillMethod::Horizontal;
     before.fillOrigin = 0;
     reveal.beforeImage = &before;
-    tag(engine, frame.object(), "BeforeTag", {0.f, 1.f}, {136, -56}, "BEFORE");
-    tag(engine, frame.object(), "AfterTag", {1.f, 1.f}, {-136, -56}, "AFTER");
+    tag(engine, frame.object(), "BeforeTag", {0.f, 1.f}, {136, -56}, game::tx("reveal.before").c_str());
+    tag(engine, frame.object(), "AfterTag", {1.f, 1.f}, {-136, -56}, game::tx("reveal.after").c_str());
 
     // The slider: a white line over the frame's height with a round knob in the middle.
     RectTransform& handle = ui::createBox(engine, "Slider", frame.object(), kCentre, {0, 0}, {12, kFrame.y});
@@ -80,24 +82,25 @@ void buildRevealCard(Engine& engine, Object& canvas, game::rayCastSript& c) {
     line.raycastTarget = false;
     Image& knob = image(engine, "Knob", handle.object(), kCentre, {0, 0}, {104, 104}, "UI/Round");
     knob.raycastTarget = false;
-    label(engine, "Arrows", knob.object(), kCentre, {0, 4}, {96, 60}, "< >", font::caption, color::textOnDark,
-          TextAnchor::MiddleCenter, true);
+    label(engine, "Arrows", knob.object(), kCentre, {0, 4}, {96, 60}, game::tx("reveal.arrows"), font::caption,
+          color::textOnDark, TextAnchor::MiddleCenter, true);
     reveal.sliderHandle = &handle;
 
     image(engine, "Coin", box.object(), kBottom, {-680, 96}, {100, 100}, "UI/Coin");
-    reveal.coinsText = &label(engine, "Coins", box.object(), kBottom, {-420, 96}, {400, 90}, "+0 coins", font::heading,
-                              color::primaryDark, TextAnchor::MiddleLeft, true);
-    button(engine, "ShareRevealButton", box.object(), kBottom, {170, 96}, {300, metric::buttonHeight}, "SHARE", &reveal,
-           "ShareReveal", {}, ButtonKind::Primary);
-    button(engine, "ContinueRevealButton", box.object(), kBottom, {560, 96}, {360, metric::buttonHeight}, "CONTINUE",
-           &reveal, "ContinueReveal", {}, ButtonKind::Accent);
+    reveal.coinsText =
+        &label(engine, "Coins", box.object(), kBottom, {-420, 96}, {400, 90}, game::txf("common.plus_coins", 0),
+               font::heading, color::primaryDark, TextAnchor::MiddleLeft, true);
+    button(engine, "ShareRevealButton", box.object(), kBottom, {170, 96}, {300, metric::buttonHeight},
+           game::tx("reveal.share"), &reveal, "ShareReveal", {}, ButtonKind::Primary);
+    button(engine, "ContinueRevealButton", box.object(), kBottom, {560, 96}, {360, metric::buttonHeight},
+           game::tx("reveal.continue"), &reveal, "ContinueReveal", {}, ButtonKind::Accent);
 
     reveal.card = &box.object();
     box.object().setActive(false);
     c.panelState().featurePanels.push_back({&box.object(), &holder, "BackKey"});
 
     // "House cleaned!": a row of the rooms after, each picture with its name under it.
-    if (Object* cleaned = c.mailState().houseCleanedPanel.get()) {
+    if (Object* cleaned = ensureRef(c.mailState().houseCleanedPanel, "houseCleanedPanel")) {
         RectTransform& strip = ui::createBox(engine, "RoomStrip", *cleaned, kCentre, {0, -110}, {1260, 250});
         for (int i = 0; i < kStripSlots; ++i) {
             Image& shot = plain(engine, "RoomAfter", strip.object(), kCentre, {0, 0}, {300, 169}, kWhite);
@@ -153,7 +156,7 @@ void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
     auto& map = holder.addComponent<game::HouseMap>();
 
     Image& box = card(engine, "HouseMapPanel", canvas, kCentre, {0, -10}, {1640, 960});
-    cardTitle(engine, box.object(), "House map", 560);
+    cardTitle(engine, box.object(), game::tx("map.title"), 560);
     cornerButton(engine, "CloseMapButton", box.object(), "UI/Close", &map, "CloseHouseMap");
 
     Image& ground =
@@ -190,7 +193,8 @@ void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
     map.playerMarker = you.object().getComponent<RectTransform>();
 
     // The legend: the dots' kinds.
-    const char* kinds[] = {"Trash", "Dirt", "Window", "Wall"};
+    const char* kinds[] = {game::tx("map.trash").c_str(), game::tx("map.dirt").c_str(), game::tx("map.window").c_str(),
+                           game::tx("map.wall").c_str()};
 
     for (int k = 0; k < 4; ++k) {
         const float x = -730.f + static_cast<float>(k) * 190.f;
@@ -203,24 +207,24 @@ void buildMap(Engine& engine, Object& canvas, game::rayCastSript& c) {
     map.findNote = &label(engine, "FindNote", box.object(), kBottom, {240, 90}, {400, 60}, "", font::caption,
                           color::textMuted, TextAnchor::MiddleRight, false);
     map.findButton = &button(engine, "FindButton", box.object(), kBottom, {620, 90}, {280, metric::buttonHeight},
-                             "Find", &map, "Find", {}, ButtonKind::Accent);
+                             game::tx("map.find"), &map, "Find", {}, ButtonKind::Accent);
 
     map.panel = &box.object();
     box.object().setActive(false);
     c.panelState().featurePanels.push_back({&box.object(), &holder, "BackKey"});
 
     // Under the exit button at the top right of the HUD (it comes and goes with it).
-    if (Object* exit = c.panelState().exitButton.get()) {
+    if (Object* exit = ensureRef(c.panelState().exitButton, "exitButton")) {
         Button& b = roundButton(engine, "MapButton", *exit, kCentre, {0, -142}, {116, 116}, "", &map, "OpenHouseMap");
         mapIcon(engine, b.object());
     }
 
     // On the tablet: the map app, and the apps there are spread evenly over a wider dock.
-    if (Object* device = c.panelState().tabScreeenPanel.get()) {
+    if (Object* device = ensureRef(c.panelState().tabScreeenPanel, "tabScreeenPanel")) {
         Button& app =
             roundButton(engine, "MapApp", *device, kCentre, {0, kAppY}, {210, 210}, "", &map, "OpenMapFromTablet");
         mapIcon(engine, app.object());
-        label(engine, "Name", app.object(), {0.5f, 0.f}, {0, -44}, {kAppLabel, 60}, "Map", font::body,
+        label(engine, "Name", app.object(), {0.5f, 0.f}, {0, -44}, {kAppLabel, 60}, game::tx("map.app"), font::body,
               color::textOnDark, TextAnchor::MiddleCenter, true);
         layOutApps(*device);
     }

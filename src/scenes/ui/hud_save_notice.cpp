@@ -1,6 +1,8 @@
 #include "game/core/ray_cast_sript.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/save_notice.h"
+#include "platform/core/ensure.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -31,16 +33,16 @@ void buildSaveNotice(Engine& engine, game::rayCastSript& c) {
 
     Image& dim = overlay(engine, "SaveCard", canvas, false);
     Image& box = card(engine, "Card", dim.object(), {0.5f, 0.5f}, {0, 0}, {1100, 560});
-    cardTitle(engine, box.object(), "YOUR SAVE");
+    cardTitle(engine, box.object(), game::tx("save.title"));
     notice.cardText = &label(engine, "SaveCardText", box.object(), {0.5f, 0.5f}, {0, 40}, {960, 260}, "", font::body);
-    notice.okButton =
-        &button(engine, "SaveCardOk", box.object(), {0.5f, 0.f}, {0, 110}, {360, 130}, "OK", &notice, "CloseSaveCard")
-             .object();
-    notice.yesButton = &button(engine, "SaveCardYes", box.object(), {0.5f, 0.f}, {-200, 110}, {360, 130}, "YES",
-                               &notice, "ConfirmImport", {}, ButtonKind::Danger)
+    notice.okButton = &button(engine, "SaveCardOk", box.object(), {0.5f, 0.f}, {0, 110}, {360, 130},
+                              game::tx("common.ok"), &notice, "CloseSaveCard")
+                           .object();
+    notice.yesButton = &button(engine, "SaveCardYes", box.object(), {0.5f, 0.f}, {-200, 110}, {360, 130},
+                               game::tx("common.yes"), &notice, "ConfirmImport", {}, ButtonKind::Danger)
                             .object();
-    notice.noButton = &button(engine, "SaveCardNo", box.object(), {0.5f, 0.f}, {200, 110}, {360, 130}, "NO", &notice,
-                              "CancelImport", {}, ButtonKind::Neutral)
+    notice.noButton = &button(engine, "SaveCardNo", box.object(), {0.5f, 0.f}, {200, 110}, {360, 130},
+                              game::tx("common.no"), &notice, "CancelImport", {}, ButtonKind::Neutral)
                            .object();
     notice.yesButton->setActive(false);
     notice.noButton->setActive(false);
@@ -48,12 +50,12 @@ void buildSaveNotice(Engine& engine, game::rayCastSript& c) {
 
     // The settings panel's two progress buttons, in the look column under its last row (the
     // switches' column ends with the text size, the picture buttons take the bottom row).
-    if (Object* settings = c.panelState().settingsPanel.get()) {
+    if (Object* settings = ensureRef(c.panelState().settingsPanel, "settingsPanel")) {
         const glm::vec2 size{340, 78};
         Button& out = button(engine, "ExportProgressButton", *settings, {0.5f, 1.f}, {380 - 178, -807}, size,
-                             "Export progress", &notice, "ExportProgress");
+                             game::tx("save.export"), &notice, "ExportProgress");
         Button& in = button(engine, "ImportProgressButton", *settings, {0.5f, 1.f}, {380 + 178, -807}, size,
-                            "Import progress", &notice, "ImportProgress");
+                            game::tx("save.import"), &notice, "ImportProgress");
         for (Button* b : {&out, &in})
             if (Text* t = b->object().getComponentInChildren<Text>(true)) t->sizeGroup = "ProgressButtons";
     }

@@ -2,7 +2,9 @@
 // buttons on the settings panel, all calling the share component.
 #include "game/core/ray_cast_sript.h"
 #include "game/share/test.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
+#include "platform/core/ensure.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -36,7 +38,7 @@ void buildShareButtons(Engine& engine, game::rayCastSript& c) {
     shareButton(engine, c.panelState().tabScreeenPanel, share);
 
     // Settings: the card grows at the bottom by one row for the two picture buttons.
-    if (Object* settings = c.panelState().settingsPanel.get())
+    if (Object* settings = ensureRef(c.panelState().settingsPanel, "settingsPanel"))
         if (auto* rt = settings->getComponent<RectTransform>()) {
             constexpr float extra = metric::buttonHeight + 40.f;
             rt->setSizeDelta(rt->sizeDelta() + glm::vec2(0, extra));
@@ -44,9 +46,10 @@ void buildShareButtons(Engine& engine, game::rayCastSript& c) {
             // Wide enough for the longer name at the size of the shorter: the pair reads as one row.
             const glm::vec2 size{580, metric::buttonHeight - 20.f};
             Button& save = button(engine, "SavePictureButton", *settings, {0.5f, 0.f}, {-310, 90}, size,
-                                  "Save a picture", &share, "Screenshot", {}, ButtonKind::Primary);
-            Button& clear = button(engine, "DeletePicturesButton", *settings, {0.5f, 0.f}, {310, 90}, size,
-                                   "Delete saved pictures", &share, "Clear_SavedScreenShots", {}, ButtonKind::Danger);
+                                  game::tx("share.save_picture"), &share, "Screenshot", {}, ButtonKind::Primary);
+            Button& clear =
+                button(engine, "DeletePicturesButton", *settings, {0.5f, 0.f}, {310, 90}, size,
+                       game::tx("share.delete_pictures"), &share, "Clear_SavedScreenShots", {}, ButtonKind::Danger);
             // At every text size the pair keeps one size.
             for (Button* b : {&save, &clear})
                 if (Text* t = b->object().getComponentInChildren<Text>(true)) t->sizeGroup = "PictureButtons";

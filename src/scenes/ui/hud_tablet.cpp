@@ -3,6 +3,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/mail/mail_state.h"
 #include "game/mail/tablet_layout.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
@@ -40,21 +41,19 @@ Button& app(Engine& engine, Object& parent, const char* name, glm::vec2 pos, con
 // Once every house is finished: [5] "Start over" at the top left of the screen, and [6] the
 // question it asks first (yes restarts, no closes it).
 void buildStartOver(Engine& engine, Object& device, game::rayCastSript& c) {
-    Button& start = button(engine, "StartOverButton", device, kTopLeft, {245, -95}, {360, 84}, "START OVER", &c,
-                           "StartOver", {}, ButtonKind::Danger);
+    Button& start = button(engine, "StartOverButton", device, kTopLeft, {245, -95}, {360, 84},
+                           game::tx("tablet.start_over"), &c, "StartOver", {}, ButtonKind::Danger);
     start.object().setActive(false);
     c.panelState().startOverButton = &start.object();
 
     Image& ask = card(engine, "StartOverQuestion", device, kCentre, {0, -10}, {900, 480});
-    cardTitle(engine, ask.object(), "START OVER?");
-    label(engine, "Question", ask.object(), kCentre, {0, 20}, {780, 150},
-          "Every house gets dirty again and the job e-mails\nstart over; you begin in your own house.\nYour coins, "
-          "bought looks and settings stay.",
+    cardTitle(engine, ask.object(), game::tx("tablet.start_over_title"));
+    label(engine, "Question", ask.object(), kCentre, {0, 20}, {780, 150}, game::tx("tablet.start_over_question"),
           font::body, color::text, TextAnchor::MiddleCenter, false);
-    button(engine, "StartOverYes", ask.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight}, "YES", &c,
-           "Restart", {}, ButtonKind::Danger);
-    button(engine, "StartOverNo", ask.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight}, "NO", &c,
-           "StartOver", {}, ButtonKind::Primary);
+    button(engine, "StartOverYes", ask.object(), {0.5f, 0.f}, {-180, 100}, {320, metric::buttonHeight},
+           game::tx("common.yes"), &c, "Restart", {}, ButtonKind::Danger);
+    button(engine, "StartOverNo", ask.object(), {0.5f, 0.f}, {180, 100}, {320, metric::buttonHeight},
+           game::tx("common.no"), &c, "StartOver", {}, ButtonKind::Primary);
     ask.object().setActive(false);
     c.panelState().startOverQuestion = &ask.object();
 }
@@ -69,21 +68,24 @@ void buildHome(Engine& engine, Object& canvas, game::rayCastSript& c) {
     atSlot(screen.object(), game::tablet_layout::kScreen);
     Image& bar = image(engine, "StatusBar", screen.object(), {0.5f, 1.f}, {0, -50}, {kDevice.x - 90, 100}, "",
                        {0.10f, 0.14f, 0.24f, 0.7f}, true);
-    label(engine, "Title", bar.object(), kCentre, {0, 0}, {900, 80}, "My Tablet", font::heading, color::textOnDark,
-          TextAnchor::MiddleCenter, true);
+    label(engine, "Title", bar.object(), kCentre, {0, 0}, {900, 80}, game::tx("tablet.title"), font::heading,
+          color::textOnDark, TextAnchor::MiddleCenter, true);
     // A dim dock under the apps keeps their names and the message readable on the picture.
     card(engine, "Dock", screen.object(), kCentre, {0, -30}, {860, 440}, CardKind::Dark).color = {1, 1, 1, 0.82f};
 
-    Button& mail = app(engine, device.object(), "EmailApp", {-180, 60}, "UI/Email", "Jobs", c, "openEmails");
+    Button& mail = app(engine, device.object(), "EmailApp", {-180, 60}, "UI/Email", game::tx("tablet.jobs").c_str(), c,
+                       "openEmails");
     mail.object().setSiblingIndex(game::tablet_layout::kMailApp);
     Image& badge = image(engine, "Badge", mail.object(), {1.f, 1.f}, {-22, -22}, {72, 72}, "UI/Badge");
     badge.object().setSiblingIndex(game::tablet_layout::kMailBadge);
     badge.object().setActive(false);
-    atSlot(app(engine, device.object(), "MyHouseApp", {180, 60}, "UI/Back", "Go Home", c, "MyHouse").object(),
+    atSlot(app(engine, device.object(), "MyHouseApp", {180, 60}, "UI/Back", game::tx("tablet.go_home").c_str(), c,
+               "MyHouse")
+               .object(),
            game::tablet_layout::kHomeApp);
 
     Text& note = label(engine, "AtHomeMessage", device.object(), {0.5f, 0.f}, {0, 235}, {800, 64},
-                       "You are already at home!", font::body, {1, 1, 1, 0}, TextAnchor::MiddleCenter, true);
+                       game::tx("tablet.already_home"), font::body, {1, 1, 1, 0}, TextAnchor::MiddleCenter, true);
     atSlot(note.object(), game::tablet_layout::kAtHomeMessage);
     cornerButton(engine, "CloseButton", device.object(), "UI/Close", &c, "tabBtn");
     buildStartOver(engine, device.object(), c);
@@ -106,12 +108,12 @@ Object& buildRowTemplate(Engine& engine, Object& parent) {
     atSlot(image(engine, "Sender", frame.object(), kCentre, {0, 0}, {156, 156}, "Senders/Sender0").object(),
            game::tablet_layout::kFrameSender);
     const float textX = 210 + 350;
-    atSlot(label(engine, "SenderText", rt.object(), {0.f, 0.5f}, {textX, 52}, {700, 50}, "Sender:  ", font::caption,
-                 color::textMuted, TextAnchor::MiddleLeft, true)
+    atSlot(label(engine, "SenderText", rt.object(), {0.f, 0.5f}, {textX, 52}, {700, 50},
+                 game::txf("mail.sender_line", ""), font::caption, color::textMuted, TextAnchor::MiddleLeft, true)
                .object(),
            game::tablet_layout::kRowSender);
-    atSlot(label(engine, "SubjectText", rt.object(), {0.f, 0.5f}, {textX, 4}, {700, 54}, "Subject:  ", font::body,
-                 color::text, TextAnchor::MiddleLeft, true)
+    atSlot(label(engine, "SubjectText", rt.object(), {0.f, 0.5f}, {textX, 4}, {700, 54},
+                 game::txf("mail.subject_line", ""), font::body, color::text, TextAnchor::MiddleLeft, true)
                .object(),
            game::tablet_layout::kRowSubject);
     // One line of the letter: broken at the width, the rest dropped.
@@ -121,7 +123,7 @@ Object& buildRowTemplate(Engine& engine, Object& parent) {
     preview.bestFit = false;
     atSlot(preview.object(), game::tablet_layout::kRowPreview);
     Button& open = button(engine, "OpenButton", rt.object(), {1.f, 0.5f}, {-40 - 130, 4}, {260, metric::buttonHeight},
-                          "OPEN", nullptr, "", {}, ButtonKind::Primary);
+                          game::tx("tablet.open"), nullptr, "", {}, ButtonKind::Primary);
     atSlot(open.object(), game::tablet_layout::kRowOpen);
     atSlot(label(engine, "Progress", rt.object(), {1.f, 0.5f}, {-40 - 130, -76}, {300, 40}, "", font::caption,
                  color::textMuted, TextAnchor::MiddleCenter, true)
@@ -138,12 +140,11 @@ void buildInbox(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& hit = port.object().addComponent<Image>();  // takes the drags that scroll the list
     hit.color = color::clear;
     // Under the list, where the first row will cover it.
-    label(engine, "NoMail", port.object(), {0.5f, 1.f}, {0, -110}, {1000, 180},
-          "No job offers yet.\nFinish every task here and clients will write to you!", font::body, color::textMuted,
-          TextAnchor::MiddleCenter, false);
+    label(engine, "NoMail", port.object(), {0.5f, 1.f}, {0, -110}, {1000, 180}, game::tx("tablet.no_mail"), font::body,
+          color::textMuted, TextAnchor::MiddleCenter, false);
     RectTransform& list = scrollList(engine, "emailScreen", port.object(), {20, 20, 10, 10}, 18);
     Object& row = buildRowTemplate(engine, box.object());
-    cardTitle(engine, box.object(), "JOB OFFERS", 560);
+    cardTitle(engine, box.object(), game::tx("tablet.job_offers"), 560);
     cornerButton(engine, "BackButton", box.object(), "UI/Back", &c, "openEmails");
     c.mailState().emailpanel = &box.object();
     c.mailState().emailScreen = &list.object();
@@ -158,12 +159,12 @@ void buildOpenedEmail(Engine& engine, Object& canvas, game::rayCastSript& c) {
     atSlot(image(engine, "SenderPicture", box.object(), kTopLeft, {70 + 100, -70 - 100}, {200, 200}, "Senders/Sender0")
                .object(),
            game::tablet_layout::kLetterPicture);
-    atSlot(label(engine, "SenderText", box.object(), kTopLeft, {310 + 450, -110}, {900, 60}, "Sender:  ", font::body,
-                 color::textMuted, TextAnchor::MiddleLeft, true)
+    atSlot(label(engine, "SenderText", box.object(), kTopLeft, {310 + 450, -110}, {900, 60},
+                 game::txf("mail.sender_line", ""), font::body, color::textMuted, TextAnchor::MiddleLeft, true)
                .object(),
            game::tablet_layout::kLetterSender);
     atSlot(label(engine, "SubjectText", box.object(), kTopLeft, {310 + 450, -190}, {900, 70},
-                 "Subject:  ", font::heading, color::text, TextAnchor::MiddleLeft, true)
+                 game::txf("mail.subject_line", ""), font::heading, color::text, TextAnchor::MiddleLeft, true)
                .object(),
            game::tablet_layout::kLetterSubject);
     // The letter: a paper plate with the body text inside.
@@ -173,8 +174,8 @@ void buildOpenedEmail(Engine& engine, Object& canvas, game::rayCastSript& c) {
     if (paper.sprite && paper.sprite->sliced()) paper.type = Image::Type::Sliced;
     label(engine, "BodyText", paper.object(), kCentre, {0, 0}, {kDevice.x - 220, 330}, "", font::body, color::text,
           TextAnchor::UpperLeft, false);
-    button(engine, "ContinueButton", box.object(), {0.5f, 0.f}, {0, 100}, {620, metric::buttonHeight}, "TAKE THE JOB",
-           &c, "ContinueButton", {}, ButtonKind::Accent);
+    button(engine, "ContinueButton", box.object(), {0.5f, 0.f}, {0, 100}, {620, metric::buttonHeight},
+           game::tx("tablet.take_job"), &c, "ContinueButton", {}, ButtonKind::Accent);
     cornerButton(engine, "BackButton", box.object(), "UI/Back", &c, "openEmail");
     c.mailState().openedEmailPanel = &box.object();
     box.object().setActive(false);

@@ -7,6 +7,8 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/core/tool_bar_layout.h"
 #include "game/economy/shop_state.h"
+#include "game/text/texts.h"
+#include "game/ui/device_wording.h"
 #include "game/ui/panel_state.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -96,13 +98,12 @@ void buildTools(Engine& engine, Object& canvas, game::rayCastSript& c) {
 void buildBucketQuestion(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& box = card(engine, "BucketPurchaseConfirmation", canvas, kCentre, {0, 120}, {880, 440});
     label(engine, "Question", box.object(), kCentre, {0, 34}, {820, 110},
-          "Do you want to buy plaster bucket?\nCost: " + std::to_string(c.shopState().bucketPrice), 38, color::text,
-          TextAnchor::MiddleCenter, true);
+          game::txf("bucket.question", c.shopState().bucketPrice), 38, color::text, TextAnchor::MiddleCenter, true);
     image(engine, "Bucket", box.object(), {0.5f, 1.f}, {0, -70}, {110, 110}, "UI/Bucket");
-    button(engine, "BuyButton", box.object(), {0.5f, 0.f}, {-180, 82}, {320, metric::buttonHeight}, "BUY", &c,
-           "BuyBucket", {}, ButtonKind::Success);
-    button(engine, "CancelButton", box.object(), {0.5f, 0.f}, {180, 82}, {320, metric::buttonHeight}, "NO", &c,
-           "getBucket", {}, ButtonKind::Neutral);
+    button(engine, "BuyButton", box.object(), {0.5f, 0.f}, {-180, 82}, {320, metric::buttonHeight},
+           game::tx("bucket.buy"), &c, "BuyBucket", {}, ButtonKind::Success);
+    button(engine, "CancelButton", box.object(), {0.5f, 0.f}, {180, 82}, {320, metric::buttonHeight},
+           game::tx("common.no"), &c, "getBucket", {}, ButtonKind::Neutral);
     c.shopState().BucketPurchaseConfirmation = &box.object();
     box.object().setActive(false);
 }
@@ -130,8 +131,8 @@ void buildCoinsPopup(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& pop = card(engine, "paintCoinsPopup", canvas, kCentre, {0, 40}, {700, 190});
     pop.raycastTarget = false;
     image(engine, "Coin", pop.object(), {0.f, 0.5f}, {100, 4}, {120, 120}, "UI/Coin");
-    label(engine, "Text", pop.object(), kCentre, {70, 4}, {480, 120}, "Not enough coins", font::heading, color::danger,
-          TextAnchor::MiddleCenter, true);
+    label(engine, "Text", pop.object(), kCentre, {70, 4}, {480, 120}, game::tx("bucket.not_enough"), font::heading,
+          color::danger, TextAnchor::MiddleCenter, true);
     c.shopState().paintCoinsPopup = &pop.object();
     pop.object().setActive(false);
 }
@@ -156,13 +157,15 @@ void buildInstructions(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Image& hint = card(engine, "PlaceHint", root.object(), {0.5f, 1.f}, {0, -228}, {760, 96}, CardKind::Dark);
     hint.color = {1, 1, 1, 0.9f};
     hint.raycastTarget = false;
-    label(engine, "Text", hint.object(), kCentre, {0, 4}, {700, 66}, "Drag to slide, tap to place", font::body,
-          color::textOnDark, TextAnchor::MiddleCenter, true);
+    Text& line = label(engine, "Text", hint.object(), kCentre, {0, 4}, {700, 66}, game::tx("furniture.hint"),
+                       font::body, color::textOnDark, TextAnchor::MiddleCenter, true);
+    game::DeviceWording::attach(line.object(), "Right stick slides, shoulders turn, A places",
+                                "R F Q E slide, Z C turn, Space places");
     const glm::vec2 row{-metric::margin - 330, metric::margin + 85};
     turnButton(engine, root.object(), "RotateLeft", row + glm::vec2(-240, 0), false, c);
     turnButton(engine, root.object(), "RotateRight", row + glm::vec2(-70, 0), true, c);
     button(engine, "RevertButton", root.object(), kBottomRight, row + glm::vec2(180, 0), {280, metric::buttonHeight},
-           "CANCEL", &c, "RevertObject", {}, ButtonKind::Danger);
+           game::tx("furniture.cancel"), &c, "RevertObject", {}, ButtonKind::Danger);
     c.panelState().instructionPanel = &root.object();
     root.object().setActive(false);
 }

@@ -4,6 +4,7 @@
 #include "game/economy/shop_state.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
 #include "game/ui/top_bar_layout.h"
 #include "platform/scene/object.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/ui_build.h"
 #include "scenes/layout_slot.h"
 #include "scenes/ui/hud_parts.h"
+#include "scenes/ui/top_bar_fit.h"
 #include "scenes/ui/ui_style.h"
 
 namespace rv::scenes::hud {
@@ -48,11 +50,12 @@ Object& buildRowTemplate(Engine& engine, Object& parent) {
     constexpr float kCheck = 86.f;
     const float labelWidth = kListWidth - 28.f - 56.f - 150.f - (kCheck - 28.f);
     Text& name = label(engine, "Label", rt.object(), {0.f, 0.5f}, {28.f + labelWidth / 2.f, 3}, {labelWidth, 64},
-                       "Room - Task", font::caption, color::text, TextAnchor::MiddleLeft, true);
+                       game::tx("tasks.row_placeholder"), font::caption, color::text, TextAnchor::MiddleLeft, true);
     name.wrap = false;
     atSlot(name.object(), game::task_list_layout::kRowLabel);
-    Text& count = label(engine, "Count", rt.object(), {1.f, 0.5f}, {-kCheck - 65.f, 3}, {130, 64}, "0 / 0",
-                        font::caption, color::primaryDark, TextAnchor::MiddleRight, true);
+    Text& count =
+        label(engine, "Count", rt.object(), {1.f, 0.5f}, {-kCheck - 65.f, 3}, {130, 64},
+              game::txf("common.count", 0, 0), font::caption, color::primaryDark, TextAnchor::MiddleRight, true);
     count.wrap = false;
     atSlot(count.object(), game::task_list_layout::kRowCount);
     rt.object().setActive(false);
@@ -84,14 +87,18 @@ void buildTaskList(Engine& engine, Object& canvas, game::rayCastSript& c) {
     fillImage.raycastTarget = false;
     atSlot(fillRect.object(), game::task_list_layout::kBarFill);
     image(engine, "ListIcon", bar.object(), {0.f, 0.5f}, {58, 2}, {76, 76}, "UI/TaskList");
-    label(engine, "Title", bar.object(), {0.f, 0.5f}, {106 + 75, 2}, {150, 64}, "TASKS", font::body, color::textOnDark,
-          TextAnchor::MiddleLeft, true);
+    // The bar grows as a whole with the text size (TopBarFit): its texts keep their size in it.
+    label(engine, "Title", bar.object(), {0.f, 0.5f}, {106 + 75, 2}, {150, 64}, game::tx("tasks.title"), font::body,
+          color::textOnDark, TextAnchor::MiddleLeft, true)
+        .scalable = false;
     Image& done = image(engine, "Finished", bar.object(), {0.f, 0.5f}, {412, 2}, {64, 64}, "UI/Check");
     done.object().setActive(false);
     atSlot(done.object(), game::task_list_layout::kBarFinished);
-    Text& count = label(engine, "Count", bar.object(), {1.f, 0.5f}, {-58, 2}, {100, 60}, "0 / 0", font::caption,
-                        color::textOnDark, TextAnchor::MiddleCenter, true);
+    Text& count =
+        label(engine, "Count", bar.object(), {1.f, 0.5f}, {-58, 2}, {100, 60}, game::txf("common.count", 0, 0),
+              font::caption, color::textOnDark, TextAnchor::MiddleCenter, true);
     count.wrap = false;
+    count.scalable = false;
     atSlot(count.object(), game::task_list_layout::kBarCount);
     Button& toggle = bar.object().addComponent<Button>();
     toggle.targetGraphic = &track;
@@ -128,11 +135,11 @@ void buildRoomLabel(Engine& engine, Object& canvas, game::rayCastSript& c) {
     plate.color = {1, 1, 1, 0.9f};
     plate.raycastTarget = false;
     // The two lines take the plate's whole height, so they can grow with the text size.
-    atSlot(label(engine, "Name", plate.object(), {0.5f, 0.5f}, {0, 20}, {400, 64}, "My House", 44, color::textOnDark,
-                 TextAnchor::MiddleCenter, true)
+    atSlot(label(engine, "Name", plate.object(), {0.5f, 0.5f}, {0, 20}, {400, 64}, game::tx("room.my_house"), 44,
+                 color::textOnDark, TextAnchor::MiddleCenter, true)
                .object(),
            game::top_bar_layout::kRoomName);
-    atSlot(label(engine, "Size", plate.object(), {0.5f, 0.5f}, {0, -31}, {400, 44}, "", font::caption, color::accent,
+    atSlot(label(engine, "Size", plate.object(), {0.5f, 0.5f}, {0, -33}, {400, 40}, "", font::caption, color::accent,
                  TextAnchor::MiddleCenter, true)
                .object(),
            game::top_bar_layout::kRoomSize);
@@ -202,6 +209,13 @@ void buildTopBar(Engine& engine, Object& canvas, game::rayCastSript& c) {
     buildCoinCounter(engine, canvas, c);
     buildTabletButton(engine, canvas, c);
     buildExitButton(engine, canvas, c);
+    auto& fit = canvas.addComponent<TopBarFit>();
+    if (Object* list = c.taskState().scrollView.get()) {
+        fit.taskBar = list->child(game::task_list_layout::kProgressBar);
+        fit.taskList = list->child(game::task_list_layout::kViewport);
+    }
+    fit.roomLabel = c.panelState().roomName;
+    if (Text* cash = c.shopState().Cash.get()) fit.coinCounter = cash->object().parent();
 }
 
 }  // namespace rv::scenes::hud

@@ -2,6 +2,7 @@
 #include "game/economy/integration_daily_rewards.h"
 #include "game/economy/reward_layout.h"
 #include "game/economy/shop_state.h"
+#include "game/text/texts.h"
 #include "game/ui/main_manu.h"
 #include "game/ui/main_menu_layout.h"
 #include "game/ui/panel_state.h"
@@ -57,16 +58,18 @@ Object& buildLowerBar(Engine& engine, Object& menu, game::rayCastSript& c, game:
     Image& bar = card(engine, "LowerBar", area.object(), kBottom, place, {1400, 230}, CardKind::Dark);
     bar.color = {1, 1, 1, 0.94f};
 
-    barButton(engine, bar.object(), "MenuShopButton", -560, "UI/Shop", "Shop", &c, "Shop");
-    barButton(engine, bar.object(), "MenuSettingsButton", -370, "UI/Settings", "Settings", &c, "settingsBtn");
-    barButton(engine, bar.object(), "MenuLikeUsButton", 370, "UI/Star", "Like us", &mm, "LikeUs");
+    barButton(engine, bar.object(), "MenuShopButton", -560, "UI/Shop", game::tx("menu.shop").c_str(), &c, "Shop");
+    barButton(engine, bar.object(), "MenuSettingsButton", -370, "UI/Settings", game::tx("menu.settings").c_str(), &c,
+              "settingsBtn");
+    barButton(engine, bar.object(), "MenuLikeUsButton", 370, "UI/Star", game::tx("menu.like_us").c_str(), &mm,
+              "LikeUs");
 #ifndef __EMSCRIPTEN__
     // A page is left by closing its tab: there is no Exit in a browser.
-    barButton(engine, bar.object(), "MenuExitButton", 560, "UI/Back", "Exit", &c, "Exit");
+    barButton(engine, bar.object(), "MenuExitButton", 560, "UI/Back", game::tx("menu.exit").c_str(), &c, "Exit");
 #endif
 
-    Button& playButton = button(engine, "PlayButton", bar.object(), kMiddle, {0, 8}, {460, 170}, "PLAY", &c, "Tutorial",
-                                {}, ButtonKind::Accent);
+    Button& playButton = button(engine, "PlayButton", bar.object(), kMiddle, {0, 8}, {460, 170}, game::tx("menu.play"),
+                                &c, "Tutorial", {}, ButtonKind::Accent);
     if (Text* t = playButton.object().getComponentInChildren<Text>(true)) {
         t->fontSize = t->maxSize = 76;
         t->minSize = 40;
@@ -86,8 +89,8 @@ Object& buildRewardBox(Engine& engine, Object& column, game::rayCastSript& c) {
     Image& box = sideCard(engine, group.object(), "RewardBoxPanel", kTop, {0, -125}, {250, 250});
     atSlot(box.object(), game::reward_layout::kBox);
     box.object().getComponent<Button>()->onClick().addListener(&c, "GetReward");
-    label(engine, "Caption", box.object(), kBottom, {0, 42}, {220, 48}, "Daily gift", font::caption, color::text,
-          TextAnchor::MiddleCenter, true);
+    label(engine, "Caption", box.object(), kBottom, {0, 42}, {220, 48}, game::tx("menu.daily_gift"), font::caption,
+          color::text, TextAnchor::MiddleCenter, true);
     RectTransform& lid = fill(engine, "Gift", box.object());
     atSlot(lid.object(), game::reward_layout::kBoxGift);
     atSlot(image(engine, "GiftPicture", lid.object(), kMiddle, {0, 26}, {150, 150}, "UI/Gift").object(),
@@ -96,7 +99,7 @@ Object& buildRewardBox(Engine& engine, Object& column, game::rayCastSript& c) {
     RectTransform& coins = fill(engine, "Coins", box.object());
     atSlot(coins.object(), game::reward_layout::kBoxCoins);
     rewardCoins(engine, coins.object(), 10, 40.f, 46.f);
-    atSlot(label(engine, "StreakDay", box.object(), kTop, {0, -24}, {200, 40}, "Day 1", font::caption,
+    atSlot(label(engine, "StreakDay", box.object(), kTop, {0, -24}, {200, 40}, game::tx("menu.day_one"), font::caption,
                  color::primaryDark, TextAnchor::MiddleCenter, true)
                .object(),
            game::reward_layout::kBoxDay);
@@ -104,7 +107,7 @@ Object& buildRewardBox(Engine& engine, Object& column, game::rayCastSript& c) {
 
     Image& taken = card(engine, "GiftTakenCard", group.object(), kTop, {0, -125}, {250, 250});
     atSlot(taken.object(), game::reward_layout::kGiftTaken);
-    atSlot(label(engine, "Line", taken.object(), kBottom, {0, 52}, {230, 70}, "Come back tomorrow", font::caption,
+    atSlot(label(engine, "Line", taken.object(), kBottom, {0, 52}, {230, 70}, game::tx("gift.come_back"), font::caption,
                  color::text, TextAnchor::MiddleCenter, true)
                .object(),
            game::reward_layout::kTakenLine);
@@ -129,10 +132,10 @@ Object& buildWatchAd(Engine& engine, Object& column, game::rayCastSript& c) {
     atSlot(coins.object(), game::reward_layout::kWatchAdCoins);
     rewardCoins(engine, coins.object(), 8, 40.f, 60.f);
     image(engine, "VideoPicture", cardImage.object(), kMiddle, {0, 40}, {120, 120}, "UI/Video");
-    label(engine, "Reward", cardImage.object(), kMiddle, {0, -38}, {220, 52}, "+50", font::body, color::primaryDark,
-          TextAnchor::MiddleCenter, true);
-    label(engine, "Caption", cardImage.object(), kBottom, {0, 38}, {220, 44}, "Free coins", font::caption, color::text,
-          TextAnchor::MiddleCenter, true);
+    label(engine, "Reward", cardImage.object(), kMiddle, {0, -38}, {220, 52}, game::tx("menu.free_coins_amount"),
+          font::body, color::primaryDark, TextAnchor::MiddleCenter, true);
+    label(engine, "Caption", cardImage.object(), kBottom, {0, 38}, {220, 44}, game::tx("menu.free_coins"),
+          font::caption, color::text, TextAnchor::MiddleCenter, true);
     c.shopState().watchAdShop = &cardImage.object();
     return cardImage.object();
 }

@@ -5,7 +5,9 @@
 #include "game/ads/ad_state.h"
 #include "game/ads/custom_ads.h"
 #include "game/core/ray_cast_sript.h"
+#include "game/text/texts.h"
 #include "game/ui/panel_state.h"
+#include "platform/core/ensure.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -44,9 +46,9 @@ Object& holder(Engine& engine, Object& parent, int i, glm::vec2 pos) {
 void buildMoreGames(Engine& engine, game::rayCastSript& c) {
     Object& canvas = ui::createCanvas(engine, "MoreGamesCanvas", kMoreGamesOrder);
     Image& box = card(engine, "moreGamesPanel", canvas, kCentre, {0, -20}, {1420, 940});
-    cardTitle(engine, box.object(), "MORE GAMES", 600);
-    label(engine, "Hint", box.object(), {0.5f, 1.f}, {0, -150}, {1200, 56}, "Tap a game to see it in the store",
-          font::caption, color::textMuted, TextAnchor::MiddleCenter, false);
+    cardTitle(engine, box.object(), game::tx("more_games.title"), 600);
+    label(engine, "Hint", box.object(), {0.5f, 1.f}, {0, -150}, {1200, 56}, game::tx("more_games.hint"), font::caption,
+          color::textMuted, TextAnchor::MiddleCenter, false);
     auto& carousel = box.object().addComponent<game::CustomAds>();
     Ref<Object>* slots[] = {&carousel.Ad_Holder1, &carousel.Ad_Holder2, &carousel.Ad_Holder3,
                             &carousel.Ad_Holder4, &carousel.Ad_Holder5, &carousel.Ad_Holder6};
@@ -59,12 +61,12 @@ void buildMoreGames(Engine& engine, game::rayCastSript& c) {
     box.object().setActive(false);
 
     // The way in: a card at the main menu's left edge, across from the reward column.
-    if (Object* menu = c.panelState().MainMenu.get()) {
+    if (Object* menu = ensureRef(c.panelState().MainMenu, "MainMenu")) {
         Image& way = card(engine, "MoreGamesButton", *menu, {0.f, 0.5f}, {metric::margin + 135, 40}, {250, 250});
         menus::pressable(way).onClick().addListener(&c, "MoreGames");
         image(engine, "Picture", way.object(), kCentre, {0, 30}, {150, 150}, "Promos/7Ad");
-        label(engine, "Caption", way.object(), {0.5f, 0.f}, {0, 38}, {220, 44}, "More games", font::caption,
-              color::text, TextAnchor::MiddleCenter, true);
+        label(engine, "Caption", way.object(), {0.5f, 0.f}, {0, 38}, {220, 44}, game::tx("more_games.caption"),
+              font::caption, color::text, TextAnchor::MiddleCenter, true);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/core/ray_cast_sript.h"
+#include "game/text/texts.h"
 #include "game/ui/rate_layout.h"
 #include "game/ui/tutorial_state.h"
 #include "platform/scene/object.h"
@@ -35,15 +36,15 @@ void buildRatePanel(Engine& engine, Object& canvas, game::rayCastSript& c) {
         star.object().transform().setLocalScale(glm::vec3(0.f));
     }
 
-    label(engine, "Title", cardObj, {0.5f, 1.f}, {0, -305}, {880, 80}, "Enjoying Renovara 3D?", font::heading,
+    label(engine, "Title", cardObj, {0.5f, 1.f}, {0, -305}, {880, 80}, game::tx("rate.title"), font::heading,
           color::text, TextAnchor::MiddleCenter, true);
-    label(engine, "Line", cardObj, {0.5f, 1.f}, {0, -390}, {820, 90},
-          "A quick rating helps us make more houses to fix up.", font::caption, color::textMuted);
-    button(engine, "RateButton", cardObj, {0.5f, 0.f}, {-200, 110}, {360, 130}, "Rate now", &c, "YesGoingForRate", {},
-           ButtonKind::Accent);
-    button(engine, "LaterButton", cardObj, {0.5f, 0.f}, {200, 110}, {360, 130}, "Not now", &c, "RateNotNow", {},
-           ButtonKind::Neutral);
-    cardTitle(engine, cardObj, "RATE US");
+    label(engine, "Line", cardObj, {0.5f, 1.f}, {0, -390}, {820, 90}, game::tx("rate.line"), font::caption,
+          color::textMuted);
+    button(engine, "RateButton", cardObj, {0.5f, 0.f}, {-200, 110}, {360, 130}, game::tx("rate.rate_now"), &c,
+           "YesGoingForRate", {}, ButtonKind::Accent);
+    button(engine, "LaterButton", cardObj, {0.5f, 0.f}, {200, 110}, {360, 130}, game::tx("rate.not_now"), &c,
+           "RateNotNow", {}, ButtonKind::Neutral);
+    cardTitle(engine, cardObj, game::tx("rate.heading"));
     cornerButton(engine, "RateClose", cardObj, "UI/Close", &c, "HideRatePanel");
 
     c.tutorialState().ratePanel = &panel;

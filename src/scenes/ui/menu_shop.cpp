@@ -1,6 +1,7 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/economy/shop_layout.h"
 #include "game/economy/shop_state.h"
+#include "game/text/texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -31,7 +32,7 @@ constexpr glm::vec2 kCell{280, 304};
 
 // The looks of the three tools, four each; the first of each is free.
 constexpr const char* kToolPictures[3] = {"Tools/Hands", "Tools/Mop", "Tools/Trowel"};
-constexpr const char* kToolNames[3] = {"Hands", "Mop", "Trowel"};
+constexpr const char* kToolNames[3] = {"shop.hands", "shop.mop", "shop.trowel"};
 constexpr int kPrices[4] = {0, 100, 200, 300};
 
 // Header: the title ribbon, the balance and the close button, on the panel's card.
@@ -39,7 +40,7 @@ void buildHeader(Engine& engine, Object& shop, game::rayCastSript& c) {
     Image& bg = card(engine, "Background", shop, kMiddle, {0, 0}, {0, 0});
     bg.rectTransform()->stretchToParent();
     Object& b = bg.object();
-    cardTitle(engine, b, "SHOP");
+    cardTitle(engine, b, game::tx("shop.title"));
     Text& balance = coinPill(engine, "Balance", b, {0.f, 1.f}, {60 + 150, -100}, {300, 100});
     if (c.shopState().coinCash) balance.object().addComponent<MenuTextMirror>().source = c.shopState().coinCash;
     cornerButton(engine, "ShopClose", b, "UI/Close", &c, "Shop");
@@ -50,7 +51,7 @@ void buildHeader(Engine& engine, Object& shop, game::rayCastSript& c) {
 void buildTabs(Engine& engine, Object& shop, game::rayCastSript& c) {
     RectTransform& bar = panel(engine, "Tabs", shop, kTop, {0, -215}, {kPageSize.x, 100});
     atSlot(bar.object(), game::shop_layout::kTabs);
-    const char* names[2] = {"Free coins", "Tool looks"};
+    const char* names[2] = {game::tx("shop.free_coins").c_str(), game::tx("shop.tool_looks").c_str()};
     for (int i = 0; i < 2; ++i) {
         Image& tab = image(engine, std::string("Tab") + std::to_string(i), bar.object(), kMiddle,
                            {(i == 0 ? -1.f : 1.f) * 200.f, 0}, {390, 96}, i == 0 ? "UI/TabSelected" : "UI/Tab",
@@ -82,11 +83,13 @@ Object& offerCard(Engine& engine, Object& page, float x, const char* picture, co
 void buildCoinsPage(Engine& engine, Object& shop, game::rayCastSript& c) {
     RectTransform& page = panel(engine, "Page0", shop, kTop, {0, kPageY}, kPageSize);
     atSlot(page.object(), game::shop_layout::kCoinsPage);
-    Object& video = offerCard(engine, page.object(), -500, "UI/Video", "+50 coins", "Watch a short video", true);
-    button(engine, "WatchButton", video, kBottom, {0, 90}, {360, 120}, "Watch", &c, "rewardedAdsReward", {},
-           ButtonKind::Accent);
-    offerCard(engine, page.object(), 0, "UI/Gift", "Daily gift", "Open the gift on the main menu for free coins");
-    offerCard(engine, page.object(), 500, "UI/Coin", "+10 coins", "for every job you finish in a house");
+    Object& video = offerCard(engine, page.object(), -500, "UI/Video", game::tx("shop.video_coins").c_str(),
+                              game::tx("shop.video_line").c_str(), true);
+    button(engine, "WatchButton", video, kBottom, {0, 90}, {360, 120}, game::tx("shop.watch"), &c, "rewardedAdsReward",
+           {}, ButtonKind::Accent);
+    offerCard(engine, page.object(), 0, "UI/Gift", game::tx("shop.gift").c_str(), game::tx("shop.gift_line").c_str());
+    offerCard(engine, page.object(), 500, "UI/Coin", game::tx("shop.job_coins").c_str(),
+              game::tx("shop.job_line").c_str());
 }
 
 // One item: the lock cover with the price, the picture, the selection marker.
@@ -116,8 +119,8 @@ void buildItem(Engine& engine, Object& grid, game::rayCastSript& c, int item) {
     mark.object().setActive(free);
     atSlot(mark.object(), game::shop_layout::kItemMarker);
 
-    label(engine, "Name", o, {0.f, 1.f}, {24 + 80, -38}, {160, 44}, kToolNames[tool], font::caption, color::textMuted,
-          TextAnchor::MiddleLeft, true);
+    label(engine, "Name", o, {0.f, 1.f}, {24 + 80, -38}, {160, 44}, game::tx(kToolNames[tool]), font::caption,
+          color::textMuted, TextAnchor::MiddleLeft, true);
 }
 
 // The looks page: the twelve looks in a horizontal scroll view holding the grid, two rows, each
@@ -174,7 +177,7 @@ Object& buildToast(Engine& engine, Object& parent, const char* name = "Toast", f
     Image& toast = image(engine, name, parent, kBottom, {0, up}, {820, 112}, buttonSprite(ButtonKind::Danger),
                          glm::vec4(1.f), true);
     toast.object().setActive(false);
-    Text& t = label(engine, "Text", toast.object(), kMiddle, {0, 2}, {760, 80}, "Not enough coins!", font::body,
+    Text& t = label(engine, "Text", toast.object(), kMiddle, {0, 2}, {760, 80}, game::tx("shop.not_enough"), font::body,
                     color::textOnDark, TextAnchor::MiddleCenter, true);
     atSlot(t.object(), game::shop_layout::kToastText);
     return toast.object();

@@ -1,6 +1,8 @@
 #include "game/core/ray_cast_sript.h"
 #include "game/tasks/task_list_layout.h"
 #include "game/tasks/task_state.h"
+#include "game/text/texts.h"
+#include "game/ui/device_wording.h"
 #include "game/ui/tutorial_anim.h"
 #include "game/ui/tutorial_layout.h"
 #include "game/ui/tutorial_state.h"
@@ -54,8 +56,8 @@ void buildTick(Engine& engine, Object& parent, game::rayCastSript& c) {
     Button& b = row.object().addComponent<Button>();
     b.transition = Selectable::Transition::None;
     b.onClick().addListener(&c, "DontShowAgain");
-    label(engine, "Label", row.object(), {0.f, 0.5f}, {100 + 220, 0}, {440, 64}, "Don't show this again", font::caption,
-          color::textOnDark, TextAnchor::MiddleLeft);
+    label(engine, "Label", row.object(), {0.f, 0.5f}, {100 + 220, 0}, {440, 64}, game::tx("tutorial.dont_show"),
+          font::caption, color::textOnDark, TextAnchor::MiddleLeft);
     Image& box = image(engine, "Box", row.object(), {0.f, 0.5f}, {44, 0}, {72, 72}, "UI/ToggleBg");
     atSlot(box.object(), game::tutorial_layout::kTickBox);
     Image& tick = image(engine, "Tick", box.object(), kMiddle, {4, 6}, {70, 70}, "UI/Check");
@@ -83,13 +85,11 @@ Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
     Object& msg = cardImage.object();
     atSlot(msg, game::tutorial_layout::kMessage);
     // Between the heading and the buttons, clear of both at every text size.
-    Text& body = label(engine, "Text", msg, kTop, {0, -270}, {980, 210},
-                       "This old house needs a lot of love. Throw out the trash, mop the floors, wipe the windows "
-                       "and fix the walls. A quick tour shows you how.",
-                       font::body, {1, 1, 1, 0});
+    Text& body = label(engine, "Text", msg, kTop, {0, -270}, {980, 210}, game::tx("tutorial.welcome_text"), font::body,
+                       {1, 1, 1, 0});
     body.alignment = TextAnchor::UpperCenter;
     atSlot(body.object(), game::tutorial_layout::kMessageText);
-    label(engine, "Heading", msg, kTop, {0, -95}, {980, 90}, "Welcome, new cleaner!", font::heading, color::accent,
+    label(engine, "Heading", msg, kTop, {0, -95}, {980, 90}, game::tx("tutorial.welcome"), font::heading, color::accent,
           TextAnchor::MiddleCenter, true);
 
     RectTransform& choices = panel(engine, "Choices", msg, kBottom, {0, 190}, {1000, 320});
@@ -97,11 +97,11 @@ Object& buildIntro(Engine& engine, Object& canvas, game::rayCastSript& c) {
     atSlot(choices.object(), game::tutorial_layout::kMessageChoices);
     // They pop up after PLAY, where a second tap on PLAY would land.
     choices.object().addComponent<PressGuard>();
-    button(engine, "StartTutorial", choices.object(), kMiddle, {-245, 60}, {460, 130}, "Show me how", &c, "play", {},
-           ButtonKind::Accent);
+    button(engine, "StartTutorial", choices.object(), kMiddle, {-245, 60}, {460, 130}, game::tx("tutorial.show_me"), &c,
+           "play", {}, ButtonKind::Accent);
     // Skipping starts the game straight away, with the whole HUD.
-    Button& skip = button(engine, "SkipTutorial", choices.object(), kMiddle, {245, 60}, {460, 130}, "Skip", &c, "play",
-                          {}, ButtonKind::Neutral);
+    Button& skip = button(engine, "SkipTutorial", choices.object(), kMiddle, {245, 60}, {460, 130},
+                          game::tx("tutorial.skip"), &c, "play", {}, ButtonKind::Neutral);
     skip.onClick().addListener(&c, "TutorialSkipped");
     buildTick(engine, choices.object(), c);
 
@@ -134,8 +134,8 @@ Object& buildOverlay(Engine& engine, Object& canvas, game::rayCastSript& c) {
     const glm::vec2 topRight{1.f, 1.f}, bottomLeft{0.f, 0.f};
     const glm::vec2 stepLine{0, 200}, stepLineSize{900, 110};
 
-    atSlot(button(engine, "SkipButton", o, topRight, {-226, -241}, {380, 110}, "Skip tutorial", &c, "TutorialSkipped",
-                  {}, ButtonKind::Neutral)
+    atSlot(button(engine, "SkipButton", o, topRight, {-226, -241}, {380, 110}, game::tx("tutorial.skip_tutorial"), &c,
+                  "TutorialSkipped", {}, ButtonKind::Neutral)
                .object(),
            game::tutorial_layout::kSkipButton);
 
@@ -145,19 +145,24 @@ Object& buildOverlay(Engine& engine, Object& canvas, game::rayCastSript& c) {
     auto& anim = gesture.object().addComponent<game::TutorialAnim>();
     for (const char* s : {"Tutorial/Swipe", "Tutorial/Drag"})
         if (auto sp = sprite(engine, s)) anim.gestureSprites.push_back(sp);
-    hintPlate(engine, look.object(), "LookText", kBottom, stepLine, stepLineSize, "Drag on the screen to look around");
+    Text& lookLine = hintPlate(engine, look.object(), "LookText", kBottom, stepLine, stepLineSize,
+                               game::tx("tutorial.look").c_str());
+    game::DeviceWording::attach(lookLine.object(), "Move the right stick to look around",
+                                "Press Q or E to look around");
 
     RectTransform& walk = fill(engine, "JoystickHint", o, false);
     atSlot(walk.object(), game::tutorial_layout::kJoystickHint);
     image(engine, "Gesture", walk.object(), bottomLeft, {260, 560}, {220, 220}, "Tutorial/Joystick");
-    hintPlate(engine, walk.object(), "WalkText", kBottom, stepLine, stepLineSize, "Use the joystick to walk");
+    Text& walkLine = hintPlate(engine, walk.object(), "WalkText", kBottom, stepLine, stepLineSize,
+                               game::tx("tutorial.walk").c_str());
+    game::DeviceWording::attach(walkLine.object(), "Push the left stick to walk", "Press W A S D to walk");
 
     Image& task = card(engine, "TaskHint", o, topRight, {-metric::margin - 430, -410}, {860, 180}, CardKind::Light);
     atSlot(task.object(), game::tutorial_layout::kTaskViewHint);
-    label(engine, "Text", task.object(), {0.f, 0.5f}, {30 + 290, 0}, {580, 140},
-          "Your jobs are in the task list. Finish them all to earn coins!", font::caption, color::text,
-          TextAnchor::MiddleLeft, true);
-    button(engine, "GotIt", task.object(), {1.f, 0.5f}, {-140, 0}, {220, 110}, "Got it", &c, "TaskViewTutorial");
+    label(engine, "Text", task.object(), {0.f, 0.5f}, {30 + 290, 0}, {580, 140}, game::tx("tutorial.task_list"),
+          font::caption, color::text, TextAnchor::MiddleLeft, true);
+    button(engine, "GotIt", task.object(), {1.f, 0.5f}, {-140, 0}, {220, 110}, game::tx("tutorial.got_it"), &c,
+           "TaskViewTutorial");
     // One instruction at a time: the card belongs to the task-list step.
     task.object().setActive(false);
 
@@ -195,7 +200,9 @@ Object& buildTaskPointer(Engine& engine, Object& canvas, game::rayCastSript& c) 
         image(engine, "taskPointer", canvas, anchor, at - glm::vec2(0, barHalf + 80), {120, 120}, "UI/PointerArrow");
     pointer.object().transform().setLocalEulerAngles({0, 0, 180});
     // Its line bobs along under it; turned back upright inside the turned arrow.
-    Text& line = hintPlate(engine, pointer.object(), "TapText", kMiddle, {0, 140}, {480, 100}, "Tap the task list");
+    Text& line = hintPlate(engine, pointer.object(), "TapText", kMiddle, {0, 140}, {480, 100},
+                           game::tx("tutorial.tap_list").c_str());
+    game::DeviceWording::attach(line.object(), "Press Back for the task list", "Press L for the task list");
     line.object().parent()->transform().setLocalEulerAngles({0, 0, 180});
     pointer.object().setActive(false);
     c.tutorialState().taskPointer = &pointer.object();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
@@ -15,7 +16,9 @@
 
 namespace rv::scenes {
 
-std::string RenderScaleSetting::label(int percent) { return percent <= 0 ? "Auto" : std::to_string(percent) + "%"; }
+std::string RenderScaleSetting::label(int percent) {
+    return percent <= 0 ? game::tx("settings.auto") : game::txf("common.percent", percent);
+}
 
 int RenderScaleSetting::choiceOf(int stored) {
     if (stored <= 0) return 0;
@@ -74,8 +77,8 @@ void RenderScaleSetting::describe(TypeBuilder<RenderScaleSetting>& b) {
 }
 
 void buildRenderScaleRow(Engine& engine, Object& box, float width, glm::vec2 at) {
-    const style::StepperParts parts =
-        style::stepperRow(engine, "RenderScaleRow", box, width, at, "Render scale", "Auto");
+    const style::StepperParts parts = style::stepperRow(engine, "RenderScaleRow", box, width, at,
+                                                        game::tx("settings.render_scale"), game::tx("settings.auto"));
     auto& setting = parts.row->addComponent<RenderScaleSetting>();
     style::bindStepper(parts, setting, "PreviousRenderScale", "NextRenderScale");
     setting.value = parts.value;

@@ -24,8 +24,10 @@ StepperParts stepperRow(Engine& engine, const std::string& name, Object& box, fl
     const float labelWidth = size.x - 40.f - (-previousX + arrow / 2.f) - 8.f;
     StepperParts parts;
     parts.row = &row.object();
+    // One line at every text size: a long label shrinks to its box rather than breaking in two.
     label(engine, "Label", row.object(), {0.f, 0.5f}, {40.f + labelWidth / 2.f, 4.f}, {labelWidth, size.y - 24.f},
-          labelText, font::body, color::text, TextAnchor::MiddleLeft, true);
+          labelText, font::body, color::text, TextAnchor::MiddleLeft, true)
+        .wrap = false;
     parts.value = &label(engine, "Value", row.object(), {1.f, 0.5f}, {valueX, 4.f}, {valueWidth, size.y - 24.f},
                          valueText, font::body, color::primaryDark, TextAnchor::MiddleCenter, true);
     parts.previous = &roundButton(engine, "Previous", row.object(), {1.f, 0.5f}, {previousX, 4.f}, {arrow, arrow},

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "game/core/ray_cast_sript.h"
+#include "game/text/texts.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
@@ -52,7 +53,7 @@ void TextScaleSetting::SetTextScale(int percent) {
 void TextScaleSetting::refresh() {
     const int percent = storedPercent(engine());
     const int at = choiceOf(percent);
-    if (Text* t = value.get()) t->text = std::to_string(percent) + "%";
+    if (Text* t = value.get()) t->text = game::txf("common.percent", percent);
     if (Button* b = previous.get()) b->setInteractable(at > 0);
     if (Button* b = next.get()) b->setInteractable(at < kChoiceCount - 1);
 }
@@ -70,7 +71,8 @@ void TextScaleSetting::describe(TypeBuilder<TextScaleSetting>& b) {
 }
 
 void buildTextScaleRow(Engine& engine, Object& box, float width, glm::vec2 at) {
-    const style::StepperParts parts = style::stepperRow(engine, "TextScaleRow", box, width, at, "Text size", "100%");
+    const style::StepperParts parts = style::stepperRow(
+        engine, "TextScaleRow", box, width, at, game::tx("settings.text_size"), game::txf("common.percent", 100));
     auto& setting = parts.row->addComponent<TextScaleSetting>();
     style::bindStepper(parts, setting, "PreviousTextScale", "NextTextScale");
     setting.value = parts.value;

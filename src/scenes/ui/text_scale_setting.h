@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/core/pref_keys.h"
 #include "platform/scene/component.h"
 
 namespace rv {
@@ -16,7 +17,7 @@ class Text;
 
 namespace rv::scenes {
 
-inline constexpr const char* kTextScaleKey = "TextScale";
+inline constexpr const char* kTextScaleKey = game::pref::kTextScale;
 
 class TextScaleSetting : public ComponentT<TextScaleSetting> {
 public:
