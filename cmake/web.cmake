@@ -76,7 +76,7 @@ function(rv_web_game target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
     RUNTIME_OUTPUT_DIRECTORY ${RENOVARA_WEB_OUT})
   target_link_options(${target} PRIVATE
-    "SHELL:--shell-file ${web}/shell.html" -sMINIFY_HTML=0
+    "SHELL:--shell-file ${web}/shell.html" "SHELL:--js-library ${web}/pixel_ratio.js" -sMINIFY_HTML=0
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS,ccall
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets")
@@ -93,7 +93,7 @@ function(rv_web_game target)
   add_dependencies(${target} assetgen_page)
 
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${web}/shell.html ${RENOVARA_HOST_ASSETS}/.stamp)
+    ${web}/shell.html ${web}/pixel_ratio.js ${RENOVARA_HOST_ASSETS}/.stamp)
 endfunction()
 
 # The engine's tests run under node with the machine's own files (temporary folders, fixtures).

@@ -18,7 +18,8 @@ versions=$(for p in "${packages[@]}"; do
   [ -n "$v" ] || { echo "web-deps: no source package $p (are the deb-src lines there? run scripts/setup.sh web)" >&2; exit 1; }
   echo "$p=$v"
 done)
-key=$( { cat "$0"; echo "$versions"; emcc --version | head -1; } | sha256sum | cut -c1-16)
+# (sed reads all of it: with head, emcc could be cut off mid-write and fail the pipe.)
+key=$( { cat "$0"; echo "$versions"; emcc --version | sed -n 1p; } | sha256sum | cut -c1-16)
 prefix=$cache/$key
 mkdir -p "$(dirname "$link")"
 

@@ -142,9 +142,7 @@ bool Runtime::start(std::string* error) {
         }
     }
     render_->setCaptureFolder(screenshotFolder_);
-    if (Window* w = render_->window()) {
-        w->listener().focusChanged = [this](bool focused) { focusChanged(focused); };
-    }
+    if (render_->window()) windowOpened();
     // The demo plays by itself and a card would stop it: it shows house ads only when asked.
     const bool houseAds =
         options_.ads == AdsMode::House || (options_.ads == AdsMode::Default && !options_.headless && !options_.demo);
@@ -165,10 +163,19 @@ bool Runtime::openWindow(std::string* error) {
                      " (run under a display, e.g. xvfb-run, or use --headless)";
         return false;
     }
-    if (Window* w = render_->window()) w->listener().focusChanged = [this](bool focused) { focusChanged(focused); };
-    gamepads_ = std::make_unique<SdlGamepads>();
+    windowOpened();
     watchTerminationSignals();  // SDL puts in handlers of its own
     return true;
+}
+
+// A window, opened at the start (the page, scripts) or later: its focus, and the game
+// controllers, which SDL reads with the window's events (an off-screen run plays only the
+// script's own pad).
+void Runtime::windowOpened() {
+    Window* w = render_->window();
+    if (!w) return;
+    w->listener().focusChanged = [this](bool focused) { focusChanged(focused); };
+    if (!gamepads_ && !w->offscreen()) gamepads_ = std::make_unique<SdlGamepads>();
 }
 
 void Runtime::startSound() {

@@ -82,6 +82,7 @@ private:
     bool start(std::string* error);
     // The windowed game's late start-up: the window, then (after its first picture) the sound.
     bool openWindow(std::string* error);
+    void windowOpened();
     void startSound();
     // SIGTERM, SIGHUP or SIGINT: save and end the process with 128 + sig.
     [[noreturn]] void endOnSignal(int sig);

@@ -4,6 +4,10 @@
 
 #include "platform/core/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace rv {
 
 namespace {
@@ -18,6 +22,35 @@ std::string oneLine(const std::string& s) {
     }
     return out;
 }
+
+#ifdef __EMSCRIPTEN__
+// In a browser the data folder is the page's own, out of the player's reach: the picture goes
+// to the browser's share sheet where there is one for files (phones), or down as a download.
+// 1 shared, 2 downloaded, 0 neither.
+int offerPicture(const std::string& path, const std::string& text) {
+    // The braces hold JavaScript, which the C++ style would break.
+    // clang-format off
+    return EM_ASM_INT({
+        try {
+            const path = UTF8ToString($0);
+            const name = path.slice(path.lastIndexOf('/') + 1);
+            const file = new File([FS.readFile(path)], name, { type: 'image/png' });
+            if (navigator.canShare && navigator.canShare({ files: [file] })) {
+                navigator.share({ files: [file], text: UTF8ToString($1) }).catch(() => {});
+                return 1;
+            }
+            const link = document.createElement('a');
+            link.href = URL.createObjectURL(file);
+            link.download = name;
+            document.body.appendChild(link);
+            link.click();
+            setTimeout(() => { URL.revokeObjectURL(link.href); link.remove(); }, 60000);
+            return 2;
+        } catch (e) { console.warn('share: ' + e); return 0; }
+    }, path.c_str(), text.c_str());
+    // clang-format on
+}
+#endif
 
 }  // namespace
 
@@ -40,7 +73,13 @@ void DesktopShareSheet::show(const ShareRequest& request) {
     const bool copied = copy(request.text);
     copied_ = copied;
     std::string note;
+#ifdef __EMSCRIPTEN__
+    const int offered = request.file.empty() || !systemClipboard_ ? 0 : offerPicture(request.file, request.text);
+    if (offered == 2) note = "Picture downloaded: " + request.file.substr(request.file.rfind('/') + 1) + ".";
+    if (offered == 0 && !request.file.empty()) note = "Picture saved: " + request.file + ".";
+#else
     if (!request.file.empty()) note = "Picture saved: " + request.file + ".";
+#endif
     if (copied) note += std::string(note.empty() ? "" : " ") + "Text and link copied.";
     note_ = note;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Linux desktops have no system share sheet, so a share is recorded and logged, its text goes
 // to the clipboard and the picture stays in the data folder for the player to pick up; the
-// note says where. Headless runs keep the clipboard text in memory only.
+// note says where. Headless runs keep the clipboard text in memory only. In a browser the
+// picture goes to the browser's share sheet, or down as a download.
 #include "platform/services/share_sheet.h"
 
 namespace rv {
