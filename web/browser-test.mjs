@@ -136,6 +136,17 @@ try {
     await awards(p);
     await p.close();
   }
+  // The pseudo-locale by the page's address: the page's own texts and the game's are both in it.
+  {
+    const p = await openPage(browser, url + '?locale=pseudo', 844, 390, true);
+    const bye = await p.eval('document.querySelector("#bye h1").textContent');
+    await waitForMenu(p);
+    const play = await p.probe('print obj("PlayButton").text');
+    check(bye.includes('[Ţĥàñķš') && play.includes('[ÞĻÀÝ'), '?locale=pseudo shows the page and the game in the pseudo-locale',
+          `${bye} / ${play}`);
+    await p.screenshot('menu-pseudo-phone.png');
+    await p.close();
+  }
   // Keys alone, and a game controller alone, each in a first game of its own.
   {
     const p = await openPage(browser, url, 1280, 720, false);
