@@ -12,19 +12,6 @@ namespace ag {
 
 namespace {
 
-constexpr float kTau = 6.2831853f;
-
-Sound render(float secs, const std::function<float(float)>& f) {
-    Sound s(secs);
-    for (size_t i = 0; i < s.samples.size(); ++i) s.samples[i] = f(float(i) / s.rate);
-    return s;
-}
-
-void finish(Sound& s) {
-    fadeEdges(s);
-    normalizePeak(s, -3.0f);
-}
-
 // A soft heavy bag on other bags: a low thud and the plastic's rustle after it.
 Sound bagLand() {
     WhiteNoise n(901), r(902);

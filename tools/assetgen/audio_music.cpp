@@ -11,7 +11,6 @@ namespace ag {
 
 namespace {
 
-constexpr float kTau = 6.2831853f;
 constexpr float kBeat = 60.0f / 90.0f;
 constexpr int kBars = 12;
 constexpr float kLoop = kBars * 4 * kBeat;

@@ -10,20 +10,6 @@ namespace ag {
 
 namespace {
 
-constexpr float kTau = 6.2831853f;
-
-// Renders f(t) for every sample; f keeps its own oscillator state.
-Sound render(float secs, const std::function<float(float)>& f) {
-    Sound s(secs);
-    for (size_t i = 0; i < s.samples.size(); ++i) s.samples[i] = f(float(i) / s.rate);
-    return s;
-}
-
-void finish(Sound& s) {
-    fadeEdges(s);
-    normalizePeak(s, -3.0f);
-}
-
 // A thump: a sine falling in pitch plus a little low noise.
 Sound thump(float secs, float f0, float f1, float decay, uint32_t seed) {
     WhiteNoise n(seed);

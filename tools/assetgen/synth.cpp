@@ -8,7 +8,6 @@
 namespace ag {
 
 namespace {
-constexpr float kTau = 6.28318531f;
 
 void put16(std::ofstream& o, uint16_t v) {
     char b[2] = {char(v & 255), char(v >> 8)};
@@ -120,6 +119,17 @@ void normalizePeak(Sound& s, float dbfs) {
     if (p <= 0) return;
     float k = std::pow(10.0f, dbfs / 20.0f) / p;
     for (float& v : s.samples) v *= k;
+}
+
+Sound render(float secs, const std::function<float(float)>& f) {
+    Sound s(secs);
+    for (size_t i = 0; i < s.samples.size(); ++i) s.samples[i] = f(float(i) / s.rate);
+    return s;
+}
+
+void finish(Sound& s) {
+    fadeEdges(s);
+    normalizePeak(s, -3.0f);
 }
 
 void fadeEdges(Sound& s, float inSec, float outSec) {

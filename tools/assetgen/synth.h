@@ -2,12 +2,14 @@
 // A small synthesiser: oscillators, envelopes, filters and mixing into mono buffers.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ag {
 
 inline constexpr int kRate = 44100;
+inline constexpr float kTau = 6.2831853f;
 
 struct Sound {
     int rate = kRate;
@@ -69,6 +71,11 @@ void normalizePeak(Sound& s, float dbfs = -3.0f);
 // Short fades so a clip never starts or ends on a step.
 void fadeEdges(Sound& s, float inSec = 0.002f, float outSec = 0.01f);
 float peak(const Sound& s);
+
+// Renders f(t) for every sample of a clip `secs` long; f keeps its own oscillator state.
+Sound render(float secs, const std::function<float(float)>& f);
+// A sound effect's last touch: soft edges, the peak at -3 dBFS.
+void finish(Sound& s);
 
 // 16-bit PCM mono WAV.
 bool writeWav(const std::string& path, const Sound& s);
