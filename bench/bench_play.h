@@ -12,6 +12,7 @@
 #include "app/runtime.h"
 #include "game/core/play_parts.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
 #include "scenes/scenes.h"
 
@@ -25,6 +26,14 @@ inline rv::app::Options benchOptions(const std::string& tag) {
         (std::filesystem::temp_directory_path() / ("renovara-bench-" + tag + "-" + std::to_string(getpid()))).string();
     std::filesystem::remove_all(o.dataDir);
     return o;
+}
+
+// Opens the off-screen drawing of a headless run at a fixed render scale, so frames compare
+// (readScreen draws the first frame); false when there is no GL context.
+inline bool openDrawing(rv::RenderSystem& r) {
+    r.world().settings().autoRenderScale = false;
+    r.readScreen();
+    return r.drawing();
 }
 
 // A quiet runtime; null when it cannot start.

@@ -322,10 +322,8 @@ void BM_DrawHouse(benchmark::State& state) {
     }
     rv::RenderSystem& r = rt->render();
     r.world().settings().shadows = state.range(2) != 0;
-    r.world().settings().autoRenderScale = false;
     r.world().settings().renderScale = static_cast<float>(state.range(3)) / 100.f;
-    r.readScreen();  // opens the off-screen context of a headless run
-    if (!r.drawing()) {
+    if (!bench::openDrawing(r)) {
         state.SkipWithError("no GL context");
         return;
     }

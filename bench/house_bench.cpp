@@ -113,9 +113,7 @@ void BM_DrawFrameGrowth(benchmark::State& state) {
         return;
     }
     rv::RenderSystem& r = rt->render();
-    r.world().settings().autoRenderScale = false;
-    r.readScreen();  // opens the off-screen context of a headless run
-    if (!r.drawing()) {
+    if (!bench::openDrawing(r)) {
         state.SkipWithError("no GL context");
         return;
     }

@@ -122,9 +122,7 @@ void BM_WalkHouse(benchmark::State& state) {
     auto* c = rv::game::findController(e);
     auto* fpc = e.findObjectOfType<rv::game::FirstPersonController>();
     rv::RenderSystem& r = rt->render();
-    r.world().settings().autoRenderScale = false;
-    r.readScreen();  // opens the off-screen context of a headless run
-    if (!c || !fpc || !r.drawing() || h.startRoomIndex < 0) {
+    if (!bench::openDrawing(r) || !c || !fpc || h.startRoomIndex < 0) {
         state.SkipWithError("no player or no GL context");
         return;
     }
