@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "game/core/play_parts.h"
 #include "game/text/texts.h"
@@ -21,11 +20,8 @@ std::string RenderScaleSetting::label(int percent) {
 }
 
 int RenderScaleSetting::choiceOf(int stored) {
-    if (stored <= 0) return 0;
-    int best = 1;
-    for (int i = 1; i < kChoiceCount; ++i)
-        if (std::abs(kChoices[i] - stored) < std::abs(kChoices[best] - stored)) best = i;
-    return best;
+    // Auto is the first choice; any other stored value is the nearest of the percentages.
+    return stored <= 0 ? 0 : style::nearestChoice(kChoices, stored, 1);
 }
 
 int RenderScaleSetting::stored() const {
@@ -54,9 +50,8 @@ void RenderScaleSetting::SetRenderScale(int percent) {
 void RenderScaleSetting::refresh() {
     const int v = stored();
     const int at = choiceOf(v);
-    if (Text* t = value.get()) t->text = label(v <= 0 ? 0 : std::clamp(v, 50, 100));
-    if (Button* b = previous.get()) b->setInteractable(at > 0);
-    if (Button* b = next.get()) b->setInteractable(at < kChoiceCount - 1);
+    style::showStepper(value.get(), previous.get(), next.get(), label(v <= 0 ? 0 : std::clamp(v, 50, 100)), at,
+                       kChoiceCount);
 }
 
 void RenderScaleSetting::describe(TypeBuilder<RenderScaleSetting>& b) {

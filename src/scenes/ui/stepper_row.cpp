@@ -1,5 +1,7 @@
 #include "scenes/ui/stepper_row.h"
 
+#include <cstdlib>
+
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -41,6 +43,19 @@ StepperParts stepperRow(Engine& engine, const std::string& name, Object& box, fl
 void bindStepper(const StepperParts& parts, Component& setting, const char* previousOp, const char* nextOp) {
     parts.previous->onClick().addListener(&setting, previousOp);
     parts.next->onClick().addListener(&setting, nextOp);
+}
+
+int nearestChoice(std::span<const int> choices, int value, int from) {
+    int best = from;
+    for (int i = from + 1; i < static_cast<int>(choices.size()); ++i)
+        if (std::abs(choices[i] - value) < std::abs(choices[best] - value)) best = i;
+    return best;
+}
+
+void showStepper(Text* value, Button* previous, Button* next, const std::string& text, int at, int count) {
+    if (value) value->text = text;
+    if (previous) previous->setInteractable(at > 0);
+    if (next) next->setInteractable(at < count - 1);
 }
 
 }  // namespace rv::scenes::style

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 
 #include "game/core/play_parts.h"
@@ -16,12 +15,7 @@
 
 namespace rv::scenes {
 
-int TextScaleSetting::choiceOf(int stored) {
-    int best = 0;
-    for (int i = 1; i < kChoiceCount; ++i)
-        if (std::abs(kChoices[i] - stored) < std::abs(kChoices[best] - stored)) best = i;
-    return best;
-}
+int TextScaleSetting::choiceOf(int stored) { return style::nearestChoice(kChoices, stored); }
 
 int TextScaleSetting::storedPercent(const Engine& engine) {
     const auto* prefs = engine.find<PrefsStore>();
@@ -52,9 +46,7 @@ void TextScaleSetting::SetTextScale(int percent) {
 void TextScaleSetting::refresh() {
     const int percent = storedPercent(engine());
     const int at = choiceOf(percent);
-    if (Text* t = value.get()) t->text = game::txf("common.percent", percent);
-    if (Button* b = previous.get()) b->setInteractable(at > 0);
-    if (Button* b = next.get()) b->setInteractable(at < kChoiceCount - 1);
+    style::showStepper(value.get(), previous.get(), next.get(), game::txf("common.percent", percent), at, kChoiceCount);
 }
 
 void TextScaleSetting::describe(TypeBuilder<TextScaleSetting>& b) {
